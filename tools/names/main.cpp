@@ -1,0 +1,71 @@
+// zqnames: generates the C++ names of what the text files under data/ define.
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <map>
+
+#include "tools/text/message_source.h"
+
+namespace {
+
+// File name to content.
+using Generated = std::map<std::string, std::string>;
+
+std::string HeaderTop(std::string_view folder, std::string_view topic) {
+  return fmt::format("// Generated from data/{}/{}.txt.\n#pragma once\n", folder, topic);
+}
+
+std::string MessageHeader(const MessageTopic& topic) {
+  static constexpr struct {
+    TextSpace space;
+    std::string_view scope, type;
+  } kScopes[] = {{TextSpace::kMessage, "Msg", "MessageId"},
+                 {TextSpace::kLines, "Lines", "LineListId"},
+                 {TextSpace::kString, "Res", "ResourceId"}};
+
+  std::string header = HeaderTop("messages", topic.name);
+  header += "\n#include \"platform/values/message_id.h\"\n";
+  for (const auto& [space, scope, type] : kScopes) {
+    std::string names;
+    for (const MessageEntry& entry : topic.entries) {
+      if (entry.space != space) continue;
+      names += fmt::format("inline constexpr {} k{}{{{}}};\n", type, entry.name, entry.number);
+    }
+    if (!names.empty()) header += fmt::format("\nnamespace {} {{\n{}}}\n", scope, names);
+  }
+  return header;
+}
+
+Generated MessageHeaders(const std::string& data) {
+  Generated headers;
+  for (const MessageTopic& topic : ReadMessageTopics(data + "/messages")) {
+    headers[topic.name + ".h"] = MessageHeader(topic);
+  }
+  return headers;
+}
+
+// A file left from a topic that is gone would let code compile here that compiles nowhere else.
+void ReplaceFolder(const std::string& folder, const Generated& files) {
+  for (const std::filesystem::path old : SourceFiles(folder)) {
+    if (!files.contains(old.filename())) std::filesystem::remove(old);
+  }
+  for (const auto& [name, content] : files) WriteIfChanged(folder + "/" + name, content);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  const std::map<std::string, Generated (*)(const std::string&)> generators = {
+      {"messages", MessageHeaders}};
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (arguments.size() != 3 || !generators.contains(arguments[0])) {
+    fmt::print(stderr, "usage: zqnames messages|keys|members DATA_FOLDER GENERATED_FOLDER\n");
+    return 2;
+  }
+  const std::string& kind = arguments[0];
+  ReplaceFolder(arguments[2] + "/" + kind, generators.at(kind)(arguments[1]));
+  return 0;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "{}\n", error.what());
+  return 1;
+}
