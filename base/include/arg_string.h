@@ -1,0 +1,117 @@
+// The text that may go with a command: pairs name='value' separated by blanks. A single quote
+// inside a value is written twice.
+//
+//   const std::string text = CArgString().Add("input", "default").Add("cdno", code).text();
+//   CBackorderArgs(text).ParseInto(selection);
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/values/text.h"
+
+class CArgString {
+ public:
+  CArgString() = default;
+  explicit CArgString(std::string_view text) : text_(text) {}
+  virtual ~CArgString() = default;
+
+  void Init(std::string_view text) { text_ = text; }
+  const std::string& text() const { return text_; }
+
+  CArgString& Add(std::string_view name, std::string_view value);
+  CArgString& AddInt(std::string_view name, int32_t value);
+
+  // Hands each pair to SetParam. Stops with false at the first pair that is malformed or refused,
+  // and at blanks after the last one; the pairs before it keep their effect.
+  bool Parse();
+
+  // Parses, with "cdno" going into `code`.
+  template <size_t N>
+  bool ParseCode(Text<N>& code) {
+    std::string value = code.str();
+    const bool parsed = ParseCode(value);
+    if (code != value) code = value;
+    return parsed;
+  }
+  bool ParseCode(std::string& code);
+
+ protected:
+  // True when the pair was taken. This one takes "cdno", during ParseCode.
+  virtual bool SetParam(std::string_view name, std::string_view value);
+
+ private:
+  std::string text_;
+  std::string* codeTarget_ = nullptr;
+};
+
+// A key set: the names that one command knows, and the record that their values go into.
+template <class Record>
+class CArgRecord : public CArgString {
+ public:
+  using CArgString::CArgString;
+
+  bool ParseInto(Record& record) {
+    record_ = &record;
+    const bool parsed = Parse();
+    record_ = nullptr;
+    return parsed;
+  }
+
+ protected:
+  // False for a name that is not in the set.
+  virtual bool Store(Record& record, std::string_view name, std::string_view value) = 0;
+
+ private:
+  bool SetParam(std::string_view name, std::string_view value) final {
+    return record_ != nullptr && Store(*record_, name, value);
+  }
+
+  Record* record_ = nullptr;
+};
+
+// The two keys that every report knows. A report's selection derives from this.
+struct ReportArgs {
+  // Takes "input", in lower case, and "output", as given.
+  bool Store(std::string_view name, std::string_view value);
+
+  std::string input;
+  std::string output;  // for ReportOptions
+};
+
+// Blank, or containing "screen": the report shows its selection screen.
+bool ArgInputShowsScreen(std::string_view input);
+// Contains ".htm", in any case.
+bool ArgOutputIsHtml(std::string_view output);
+// The whole number at the start of a value; 0 when there is none.
+int32_t ArgInteger(std::string_view value);
+
+struct BackorderSelection : ReportArgs {
+  int sortBy = 0;  // "sortby"
+  Text<15> from;   // "cpbeg"
+  Text<15> to;     // "cpend"
+};
+
+class CBackorderArgs : public CArgRecord<BackorderSelection> {
+ public:
+  using CArgRecord::CArgRecord;
+
+ private:
+  bool Store(BackorderSelection& selection, std::string_view name, std::string_view value) override;
+};
+
+// The document that a link leads to.
+struct TranLink {
+  Text<11> transaction;  // "tranno"
+  int32_t receipt = 0;   // "mrno"
+  Text<11> custVend;     // "cvno"
+};
+
+class CTranLinkArgs : public CArgRecord<TranLink> {
+ public:
+  using CArgRecord::CArgRecord;
+
+ private:
+  bool Store(TranLink& link, std::string_view name, std::string_view value) override;
+};
