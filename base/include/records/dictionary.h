@@ -37,7 +37,7 @@ struct TagDictRecord {
   Stored<int16_t> length;  // in bytes
   Stored<int16_t> displayWidth;
   Stored<int16_t> offset;
-  YesNo hidden;
+  uint8_t hidden = 0;      // the column lookup lists the fields that have 0
   uint8_t attributes = 0;  // holds kSortDescending; a field description takes it as its decimals
   Text<32> title;
   Text<16> format;
