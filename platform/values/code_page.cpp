@@ -120,9 +120,11 @@ bool IsValidUtf8(std::string_view bytes) {
 }
 
 std::string DecodeText(std::string_view bytes) {
-  if (!IsValidUtf8(bytes)) return std::string(bytes);
-  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-  return FromUtf8Lossy(bytes);
+  return IsValidUtf8(bytes) ? FromUtf8Lossy(WithoutByteOrderMark(bytes)) : std::string(bytes);
+}
+
+std::string_view WithoutByteOrderMark(std::string_view bytes) {
+  return bytes.substr(bytes.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
 }
 
 char ToUpper(char character) {

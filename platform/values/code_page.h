@@ -17,6 +17,7 @@ bool IsValidUtf8(std::string_view bytes);
 // For outside text of unknown encoding: valid UTF-8 is converted (lossily, without its byte order
 // mark), anything else is taken to be in the code page already.
 std::string DecodeText(std::string_view bytes);
+std::string_view WithoutByteOrderMark(std::string_view bytes);
 
 // Case covers the accented letters too, and never depends on the locale.
 char ToUpper(char character);

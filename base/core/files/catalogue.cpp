@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/framework/paths.h"
 #include "platform/recmgr/recmgr.h"
 #include "platform/values/text.h"
 
@@ -139,10 +140,6 @@ struct {
 std::string FolderOf(FolderKind kind) {
   if (kind == kData) return folders.data;
   return kind == kDictionary ? FilesGetDictionaryFolder() : folders.base;
-}
-
-std::string JoinPath(std::string_view folder, std::string_view name) {
-  return std::string(folder).append(folder.ends_with('/') ? "" : "/").append(name);
 }
 
 }  // namespace
