@@ -55,6 +55,7 @@ class KeyValue {
   requires(std::is_constructible_v<SegmentValue, const T&>&&...) KeyValue(const T&... values)
       : segments_{SegmentValue(values)...}, count_(sizeof...(T)) {}
 
+  void Append(SegmentValue value) { segments_[count_++] = value; }
   std::span<const SegmentValue> segments() const { return {segments_, count_}; }
 
  private:
