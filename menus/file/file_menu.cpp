@@ -1,0 +1,30 @@
+#include "menus/file/file_menu.h"
+
+#include "base/include/help.h"
+#include "base/include/shell.h"
+#include "menus/file/desktop_commands.h"
+
+namespace {
+
+constexpr CommandId kRepaintDesktop{147};
+
+const std::initializer_list<MenuCommand> kCommands = {
+    {CommandId::kShowMessage, [](CommandArgs) { ShowPendingMessage(); }},
+    {CommandId::kRefreshDesktop, [](CommandArgs) { RefreshCompanyDisplay(); }},
+    {CommandId::kAskExit, [](CommandArgs) { AskExit(); }},
+    {CommandId::kHelpTopic, [](CommandArgs) { HelpShowTopic(kHelpDesktop); }},
+    {CommandId::kHelpIndex, [](CommandArgs) { HelpIndex(); }},
+    {kRepaintDesktop, [](CommandArgs) { ShellRefreshDesktop(); }},
+};
+
+[[maybe_unused]] const bool kRegisteredOnLoad = FileMenuRegister();
+
+}  // namespace
+
+Dispatched FileMenuDispatch(CommandArgs arguments) {
+  return MenuRunCurrentCommand(MenuSlot::kFile, kCommands, arguments);
+}
+
+bool FileMenuRegister() {
+  return MenuRegisterHandler({FileMenuDispatch, kCommands}, MenuSlot::kFile);
+}

@@ -1,0 +1,25 @@
+#include "menus/reports/reports_menu.h"
+
+namespace {
+
+constexpr CommandId kSpareReport{402};
+
+void DoNothing(CommandArgs) {}
+
+const std::initializer_list<MenuCommand> kCommands = {
+    {CommandId::kCustomerLabels, DoNothing},  // the router gives these two to the Journals library
+    {CommandId::kVendorLabels, DoNothing},
+    {kSpareReport, DoNothing},
+};
+
+[[maybe_unused]] const bool kRegisteredOnLoad = ReportsMenuRegister();
+
+}  // namespace
+
+Dispatched ReportsMenuDispatch(CommandArgs arguments) {
+  return MenuRunCurrentCommand(MenuSlot::kReports, kCommands, arguments);
+}
+
+bool ReportsMenuRegister() {
+  return MenuRegisterHandler({ReportsMenuDispatch, kCommands}, MenuSlot::kReports);
+}

@@ -1,0 +1,52 @@
+#include "platform/framework/application.h"
+
+#include <utility>
+
+#include "platform/values/strings.h"
+
+namespace {
+
+struct Application {
+  AppIdentity identity{.title = "Quillet Accounting"};
+  CommandLine line;
+  bool autoRun = false;
+  DisplayInformation display;
+};
+
+Application& TheApplication() {
+  static Application application;
+  return application;
+}
+
+}  // namespace
+
+void ZqFxAppSetIdentity(AppIdentity identity) { TheApplication().identity = std::move(identity); }
+
+const std::string& ZqFxAppTitle() { return TheApplication().identity.title; }
+
+const std::string& ZqFxAppRegKey() { return TheApplication().identity.settingsKey; }
+
+std::string ZqFxAppVersionText() {
+  return ZqFxStrTrim(ZqFxAppTitle() + " " + TheApplication().identity.version);
+}
+
+void ZqFxAppSetCommandLine(CommandLine line) {
+  ZqFxAppSetAutoRun(line.command != 0);
+  TheApplication().line = std::move(line);
+}
+
+const CommandLine& ZqFxAppObject() { return TheApplication().line; }
+
+bool ZqFxAppIsEmbedded() { return ZqFxAppObject().embedded; }
+
+bool ZqFxAppAutoRun() { return TheApplication().autoRun; }
+
+void ZqFxAppSetAutoRun(bool autoRun) { TheApplication().autoRun = autoRun; }
+
+int ZqFxAppPendingCommand() { return ZqFxAppObject().command; }
+
+void DisplayInformation::Set(DisplaySlot slot, std::string_view text) {
+  texts_[static_cast<int>(slot)] = TrimView(text);
+}
+
+DisplayInformation& ZqFxAppSettings() { return TheApplication().display; }
