@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <map>
 
+#include "tools/names/member_table.h"
+#include "tools/text/key_source.h"
 #include "tools/text/message_source.h"
 
 namespace {
@@ -44,6 +46,21 @@ Generated MessageHeaders(const std::string& data) {
   return headers;
 }
 
+Generated KeyHeaders(const std::string& data) {
+  Generated headers;
+  for (const std::string& path : SourceFiles(data + "/keys", ".txt")) {
+    std::string& header = headers[TopicOf(path) + ".h"] = HeaderTop("keys", TopicOf(path));
+    for (const KeySet& set : ReadKeySets(path)) {
+      header += fmt::format("\nenum class {} {{\n", set.enumeration);
+      for (const KeyEntry& key : set.keys) header += fmt::format("  k{},\n", key.name);
+      header += "};\n";
+    }
+  }
+  return headers;
+}
+
+Generated MemberSource(const std::string& data) { return {{"members.cpp", MemberTable(data)}}; }
+
 // A file left from a topic that is gone would let code compile here that compiles nowhere else.
 void ReplaceFolder(const std::string& folder, const Generated& files) {
   for (const std::filesystem::path old : SourceFiles(folder)) {
@@ -56,7 +73,7 @@ void ReplaceFolder(const std::string& folder, const Generated& files) {
 
 int main(int argc, char** argv) try {
   const std::map<std::string, Generated (*)(const std::string&)> generators = {
-      {"messages", MessageHeaders}};
+      {"messages", MessageHeaders}, {"keys", KeyHeaders}, {"members", MemberSource}};
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (arguments.size() != 3 || !generators.contains(arguments[0])) {
     fmt::print(stderr, "usage: zqnames messages|keys|members DATA_FOLDER GENERATED_FOLDER\n");
