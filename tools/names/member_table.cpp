@@ -26,7 +26,7 @@ bool IsRecordName(std::string_view word) {
 
 bool IsMemberPath(std::string_view path) {
   const auto allowed = [](unsigned char c) {
-    return std::isalnum(c) || c == '.' || c == '[' || c == ']';
+    return std::isalnum(c) || c == '.' || c == '[' || c == ']' || c == ':';
   };
   return path.size() > 1 && std::islower(static_cast<unsigned char>(path[1])) &&
          std::ranges::all_of(path, allowed);

@@ -47,7 +47,7 @@ constexpr struct {
     {FileNo::kGLTranHeaders, {"ZQAGLTH", 59, kPage, kData}},
     {FileNo::kCompanyAddresses, {"ZQAGNRA", 401, kPage, kData}},
     {FileNo::kGeneral, {"ZQAGNRL", 16, kPage, kData}},
-    {FileNo::kSpare, {"ZQAGRAX", 3039, kPage, kData}},
+    {FileNo::kGraphs, {"ZQAGRAX", 3039, kPage, kData}},
     {FileNo::kBillingLines, {"ZQAINDT", 260, kPage, kData}},
     {FileNo::kBillingHeaders, {"ZQAINHD", 1292, kPage, kData}},
     {FileNo::kRecurringInvoiceLines, {"ZQAINRD", 260, kPage, kData}},

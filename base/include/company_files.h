@@ -1,0 +1,75 @@
+// Whether a folder holds a company, and of which version; and the creation of record files.
+// An empty folder argument means the folder of the file's kind.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "base/include/records/files_version.h"
+#include "base/include/records/key_definition.h"
+#include "base/include/settings.h"
+
+// Presence. Nothing is shown.
+struct Presence {
+  explicit operator bool() const { return missing == FileNo::kNone; }
+  FileNo missing = FileNo::kNone;  // the first one
+};
+bool FileExistsInFolder(std::string_view folder, FileNo file);
+Presence FilesCheckBaseFolder(std::string_view folder = {});
+Presence FilesCheckDataFolder(std::string_view folder = {});
+// The files of a company from before there were version records.
+Presence FilesCheckOldestSet(std::string_view folder = {});
+
+// Versions. Read failures are shown.
+enum class FolderVersion {
+  kNone = 0,
+  // Known only by a marker file.
+  kVersion2 = 2,
+  kVersion3 = 3,
+  kVersion4 = 4,
+  kVersion43 = 5,
+  kVersion43WithCustomers = 6,
+  kVersion43WithQueries = 7,
+  // Without a version record; told apart by the length of the company record.
+  kShortCompanyRecord = 8,
+  kLongCompanyRecord = 9,
+  kVersion8 = 10,
+  kVersion9 = 11,
+  kVersion10 = 12,
+  kVersion11 = 13,
+  kCurrent = 14,
+  kChartFileOnly = 19,
+  kDamaged = 20,  // a file is missing or unreadable, or the version is unknown
+};
+struct DetectedVersion {
+  FolderVersion version = FolderVersion::kNone;
+  FileNo missing = FileNo::kNone;
+};
+DetectedVersion FilesDetectVersion(std::string_view folder = {});
+
+// 8, 9 or 10 from the older record; 1100 or 1200 from the newer one, or 20 when that holds
+// anything else. missing() when the folder has neither.
+Result<int> FilesReadVersion(std::string_view folder);
+// Whether the company record is no longer than it was in the oldest versions.
+Result<bool> FilesCompanyFits(std::string_view folder);
+
+// Records the current version. A folder without a general file gives kNoSuchFile.
+Status FilesStampVersion(std::string_view folder);
+Outcome FilesVersionWrite(SettingsFile& general);  // shows nothing
+
+// Creation. Failures are shown, and a file that exists is replaced.
+inline constexpr Status kNoSuchFile{-1};
+using KeyDefinitionFile = DataFile<TagKeyDefinition>;
+
+// Without `definitions` the key-definition file is opened for the call.
+Result<std::vector<KeySpec>> FileReadKeySpec(std::string_view fileName,
+                                             KeyDefinitionFile* definitions = nullptr);
+// `extension`, without its point, takes the place of the file's own. A file that only the build
+// can make gives kNoSuchFile.
+Status FileCreate(FileNo file, std::string_view folder = {}, std::string_view extension = {},
+                  KeyDefinitionFile* definitions = nullptr);
+// All company files but those that come from templates. It stops at the first failure.
+Status FilesCreateAllData(std::string_view folder = {});
+// Whether the item-description file is there now.
+bool FileCreateItemDescriptions();
+void FileDeletePreImage(std::string_view path);

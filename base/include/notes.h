@@ -1,0 +1,20 @@
+// The note that a master record may carry: a text file directly in the company folder.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/include/catalogue.h"
+
+// With its point; empty for a file whose records have no notes.
+std::string_view NoteFileExtension(FileNo file);
+// The name stored in the record, or a new one made of its key when that is blank.
+std::string NoteFileName(std::string_view storedName, std::string_view key, FileNo file);
+// Nothing for a blank name, or for one that could lead out of the company folder.
+std::optional<std::string> NoteFilePath(std::string_view name);
+
+// Asks first, when there is such a note.
+void NoteDeleteAsk(std::string_view name);
+// Whether a file was deleted.
+bool NoteDelete(std::string_view name);
