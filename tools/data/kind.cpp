@@ -20,14 +20,16 @@ void Require(const Outcome& outcome) {
 }
 
 RecordWriter::RecordWriter(const std::string& path, const FileSpec& spec) {
-  Require(FileError{.status = RecMgrCreate(path, spec), .operation = Operation::kCreate, .path = path});
+  Require(
+      FileError{.status = RecMgrCreate(path, spec), .operation = Operation::kCreate, .path = path});
   Require(file_.Open(path));
 }
 
 void RecordWriter::InsertBytes(const SourceLine& origin, Bytes record) {
   const Outcome inserted = file_.Write(Operation::kInsert, record);
   if (inserted.status() == Status::kDuplicateKey) origin.Fail("another record has the same key");
-  if (!inserted) origin.Fail(fmt::format("refused with status {}", static_cast<int>(inserted.status())));
+  if (!inserted)
+    origin.Fail(fmt::format("refused with status {}", static_cast<int>(inserted.status())));
 }
 
 void RecordWriter::Finish() {

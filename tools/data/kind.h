@@ -36,7 +36,8 @@ void Require(const Outcome& outcome);
 class RecordWriter {
  public:
   RecordWriter(const std::string& path, const FileSpec& spec);
-  RecordWriter(const Build& build, FileNo file) : RecordWriter(FileGetPath(file), build.SpecOf(file)) {}
+  RecordWriter(const Build& build, FileNo file)
+      : RecordWriter(FileGetPath(file), build.SpecOf(file)) {}
 
   // A refused record, such as a duplicate, is a fault of the line that it came from.
   void InsertBytes(const SourceLine& origin, Bytes record);

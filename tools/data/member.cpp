@@ -51,21 +51,17 @@ void StoreMember(const SourceLine& line, const Member& member, std::string_view 
   if (cell.empty() && member.type != MemberType::kText) return;
   const Bytes target = record.subspan(member.offset(), member.size);
   switch (member.type) {
-    case MemberType::kText:
-      return StoreText(line, cell, target);
+    case MemberType::kText: return StoreText(line, cell, target);
     case MemberType::kYesNo:
       if (cell != "Y" && cell != "N") line.Fail(fmt::format("{} is Y or N", member.name));
       return Put(target, cell.front());
-    case MemberType::kLetter:
-      return Put(target, StoredText(line, cell, 1).front());
+    case MemberType::kLetter: return Put(target, StoredText(line, cell, 1).front());
     case MemberType::kInteger:
-    case MemberType::kDate:
-      return Put(target, IntegerOfSize(line, cell, target.size()));
+    case MemberType::kDate: return Put(target, IntegerOfSize(line, cell, target.size()));
     case MemberType::kFloat:
       if (target.size() == sizeof(float)) return Put(target, static_cast<float>(line.Number(cell)));
       return Put(target, line.Number(cell));
-    case MemberType::kOther:
-      line.Fail(fmt::format("{} holds no single value", member.name));
+    case MemberType::kOther: line.Fail(fmt::format("{} holds no single value", member.name));
   }
 }
 

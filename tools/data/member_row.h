@@ -34,7 +34,8 @@ inline constexpr Record kBlankRecord{};
 template <class Record, class T>
 consteval Member MemberRow(std::string_view name, const Record& record, const T& member) {
   // Reading the member makes an index past the end of an array a compile error.
-  if constexpr (!std::is_array_v<T>) [[maybe_unused]] const T copy = member;
+  if constexpr (!std::is_array_v<T>) [[maybe_unused]]
+    const T copy = member;
   return {name, TypeOfMember(&member), sizeof(T), sizeof(Record), &member, &record};
 }
 

@@ -54,7 +54,8 @@ void Collect(const std::string& file, Mentions& mentions) {
 std::string MemberTable(const std::string& data) {
   Mentions mentions;
   for (const std::string& file : SourceFiles(data, ".txt")) {
-    const bool isProse = file.starts_with(data + "/messages/") || file.starts_with(data + "/shipped/");
+    const bool isProse =
+        file.starts_with(data + "/messages/") || file.starts_with(data + "/shipped/");
     if (!isProse) Collect(file, mentions);
   }
 

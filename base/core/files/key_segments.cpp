@@ -36,7 +36,8 @@ std::vector<KeySpec> KeySegmentsUnpack(std::span<const TagKeySegment> segments) 
   bool continued = false;
   for (const TagKeySegment& segment : segments) {
     const auto has = [&](SegmentFlag flag) { return (*segment.flags & flag) != 0; };
-    if (!continued) keys.push_back({.duplicates = has(kDuplicates), .modifiable = has(kModifiable)});
+    if (!continued)
+      keys.push_back({.duplicates = has(kDuplicates), .modifiable = has(kModifiable)});
     keys.back().segments.push_back({
         .offset = segment.position - 1,
         .length = segment.length,
