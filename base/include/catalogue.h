@@ -40,7 +40,7 @@ enum class FileNo : int16_t {
   kGLTranHeaders = 27,
   kCompanyAddresses = 28,
   kGeneral = 29,  // the settings records
-  kGraphs = 30,    // created with every company; nothing reads it
+  kGraphs = 30,   // created with every company; nothing reads it
   kBillingLines = 31,
   kBillingHeaders = 32,
   kRecurringInvoiceLines = 33,
