@@ -1,7 +1,9 @@
 // Other programs and optional libraries. No shell is involved: each argument arrives as given.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +20,9 @@ enum class [[nodiscard]] StartResult{kStarted, kNoSuchFolder, kFailed};
 StartResult StartProgram(const ProgramCall& call);
 // Commits, and waits for the program's end. Its exit code is not looked at.
 StartResult RunProgram(const ProgramCall& call);
+
+// The bytes of memory that could be had without swapping; empty when the host does not say.
+std::optional<uint64_t> ZqFxMemAvailable();
 
 // A library that may be absent. It is unloaded with this object.
 class OptionalLibrary {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/include/records/address.h"
+#include "platform/values/code_page.h"
 #include "platform/values/date.h"
 #include "platform/values/stored.h"
 #include "platform/values/text.h"
@@ -57,6 +58,10 @@ static_assert(sizeof(TagCashTranHdr) == 484);
 static_assert(offsetof(TagCashTranHdr, type) == 79);
 static_assert(offsetof(TagCashTranHdr, date) == 86);
 static_assert(offsetof(TagCashTranHdr, payee) == 118);
+
+inline bool CashTransIsVoid(const TagCashTranHdr& header) {
+  return StartsWithNoCase(header.reference, "VOID");
+}
 
 // The part of a cash transaction that goes to one invoice or one account.
 struct TagCashTranLine {

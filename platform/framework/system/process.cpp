@@ -7,6 +7,7 @@
 
 #include "platform/framework/events.h"
 #include "platform/framework/files.h"
+#include "platform/values/picture.h"
 
 namespace {
 
@@ -45,6 +46,15 @@ StartResult RunProgram(const ProgramCall& call) {
     process.waitForFinished(kNoTimeLimit);
     return true;
   });
+}
+
+std::optional<uint64_t> ZqFxMemAvailable() {
+  constexpr std::string_view kLabel = "MemAvailable:";
+  constexpr uint64_t kKilobyte = 1024;
+  const auto report = ReadWholeFile("/proc/meminfo");
+  const size_t line = report->find(kLabel);
+  if (line == std::string::npos) return std::nullopt;
+  return static_cast<uint64_t>(LeadingNumber(report->substr(line + kLabel.size()))) * kKilobyte;
 }
 
 OptionalLibrary::OptionalLibrary(std::string_view path) {
