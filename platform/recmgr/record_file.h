@@ -86,7 +86,7 @@ class RawWalk {
   bool done() const { return done_; }
 
  private:
-  void Take(Status status, Operation operation, ConstBytes record);
+  void Take(Status status, Operation operation, Bytes record);
 
   RawFile& file_;
   std::vector<std::byte> start_;  // empty for the whole file

@@ -1,0 +1,35 @@
+// How a record file lies in its database.
+//
+// `records` has a row for each record: its position, its bytes, and its place under each key
+// (key0, key1, ...; see keys.h), each with an index. The one row of `header` holds the file's
+// specification, the number of its last commit and the last position given out.
+//
+// The indexes are not UNIQUE, and the engine looks for duplicates itself: a logged save that swaps
+// the keys of two records could otherwise not be replayed.
+#pragma once
+
+#include <string>
+
+#include "platform/recmgr/engine/sqlite.h"
+#include "platform/recmgr/file_spec.h"
+
+namespace recmgr {
+
+constexpr uint8_t kFormatVersion = 0x70;
+constexpr int kStoragePageSize = 4096;
+constexpr size_t kMaxKeys = 64;
+
+Status CheckKey(const KeySpec& key, int recordLength);
+Status CheckSpec(const FileSpec& spec);
+
+std::string KeyColumn(size_t key);
+std::string JournalOf(const std::string& path);
+
+// Opens an empty file that nobody else knows yet and begins a transaction, without journal or sync.
+Status BeginDraft(Connection& connection, const std::string& path);
+// Turns an empty file into an empty record file.
+Status Format(const std::string& path, const FileSpec& spec);
+// kNotRecordFile for any other database.
+Status ReadSpec(const Connection& connection, FileSpec& spec);
+
+}  // namespace recmgr

@@ -1,0 +1,175 @@
+#include "platform/recmgr/engine/record_table.h"
+
+#include <fmt/core.h>
+
+#include "platform/recmgr/engine/file_format.h"
+#include "platform/recmgr/engine/keys.h"
+#include "platform/recmgr/engine/return_if_failed.h"
+
+namespace recmgr {
+namespace {
+
+enum Column { kDataColumn, kOrderColumn };
+enum Parameter { kPositionParameter = 1, kDataParameter, kFirstKeyParameter };
+
+int64_t RowId(Position position) { return static_cast<uint32_t>(position); }
+
+bool Contains(uint64_t keys, int key) { return (keys >> key) & 1; }
+
+std::string ScanSql(int key, Direction direction) {
+  const bool forward = direction == Direction::kForward;
+  return fmt::format("SELECT data, {0} FROM records WHERE {0} {1} ? ORDER BY {0} {2}",
+                     key == kInsertionOrder ? "position" : KeyColumn(key), forward ? ">=" : "<",
+                     forward ? "ASC" : "DESC");
+}
+
+std::string InsertSql(int keyCount) {
+  std::string sql = "INSERT INTO records VALUES(?, ?";
+  for (int key = 0; key < keyCount; ++key) sql += ", ?";
+  return sql + ")";
+}
+
+std::string UpdateSql(int keyCount, uint64_t keys) {
+  std::string sql = "UPDATE records SET data = ?2";
+  for (int key = 0; key < keyCount; ++key) {
+    if (Contains(keys, key)) sql += fmt::format(", {} = ?{}", KeyColumn(key), kFirstKeyParameter + key);
+  }
+  return sql + " WHERE position = ?1";
+}
+
+}  // namespace
+
+RecordTable::RecordTable(const Connection& connection, const FileSpec& spec)
+    : connection_(connection), spec_(spec), orders_(spec.keys.size() + 1) {}
+
+RecordTable::Scan& RecordTable::ScanOf(int key, Direction direction) {
+  return direction == Direction::kForward ? OrderOf(key).forward : OrderOf(key).backward;
+}
+
+Status RecordTable::Seek(int key, Direction direction, std::string_view bound, Row& row,
+                         Ticket& ticket) {
+  Scan& scan = ScanOf(key, direction);
+  if (!scan.statement.prepared()) scan.statement = connection_.Prepare(ScanSql(key, direction));
+  scan.statement.Reset();
+  if (key == kInsertionOrder) {
+    scan.statement.Bind(1, RowId(PositionOfPlace(bound)));
+  } else {
+    scan.statement.Bind(1, scan.bound.assign(bound));
+  }
+  ticket = scan.ticket = Ticket{++lastTicket_};
+  RETURN_IF_FAILED(TakeRow(scan, key, row));
+
+  // A damaged index could send a walk round in circles.
+  const bool inOrder =
+      key == kInsertionOrder || (row.place >= bound) == (direction == Direction::kForward);
+  return inOrder ? Status::kOk : Status::kNotRecordFile;
+}
+
+bool RecordTable::CanContinue(int key, Direction direction, Ticket ticket) {
+  return ticket != Ticket::kNone && ScanOf(key, direction).ticket == ticket;
+}
+
+Status RecordTable::Continue(int key, Direction direction, Row& row) {
+  return TakeRow(ScanOf(key, direction), key, row);
+}
+
+Status RecordTable::TakeRow(Scan& scan, int key, Row& row) {
+  Statement& statement = scan.statement;
+  if (const Status status = statement.Step(); status != Status::kOk) {
+    statement.Reset();
+    scan.ticket = Ticket::kNone;
+    return status;
+  }
+  row.data = statement.Blob(kDataColumn);
+  if (key == kInsertionOrder) {
+    row.place = {};
+    row.position = static_cast<Position>(statement.Integer(kOrderColumn));
+  } else {
+    row.place = statement.Blob(kOrderColumn);
+    row.position = PositionOfPlace(row.place);
+  }
+  return std::ssize(row.data) >= spec_.recordLength ? Status::kOk : Status::kNotRecordFile;
+}
+
+void RecordTable::EndSeeks() {
+  for (Order& order : orders_) {
+    for (Scan* scan : {&order.forward, &order.backward}) {
+      if (scan->ticket != Ticket::kNone) scan->statement.Reset();
+      scan->ticket = Ticket::kNone;
+    }
+  }
+}
+
+Status RecordTable::Fetch(Position position, Row& row) {
+  if (!fetch_.prepared()) fetch_ = connection_.Prepare("SELECT data FROM records WHERE position = ?");
+  const Status status = fetch_.Bind(1, RowId(position)).Step();
+  if (status == Status::kOk) fetched_ = fetch_.Blob(kDataColumn);
+  fetch_.Reset();
+  if (status != Status::kOk) return status == Status::kEndOfFile ? Status::kInvalidPosition : status;
+  row = {position, fetched_};
+  return std::ssize(row.data) >= spec_.recordLength ? Status::kOk : Status::kNotRecordFile;
+}
+
+Status RecordTable::Count(uint32_t& count) {
+  if (!count_.prepared()) count_ = connection_.Prepare("SELECT count(*) FROM records");
+  const Status status = count_.Step();
+  if (status == Status::kOk) count = static_cast<uint32_t>(count_.Integer(0));
+  count_.Reset();
+  return status;
+}
+
+Status RecordTable::CheckUnique(int key) {
+  if (spec_.keys[key].duplicates) return Status::kOk;
+  Statement& first = OrderOf(key).firstPlace;
+  if (!first.prepared()) {
+    first = connection_.Prepare(
+        fmt::format("SELECT {0} FROM records WHERE {0} >= ? ORDER BY {0}", KeyColumn(key)));
+  }
+  const std::string_view sortKey = SortKeyOfPlace(OrderOf(key).newPlace);
+  Status status = first.Bind(1, sortKey).Step();
+  if (status == Status::kOk && first.Blob(0).starts_with(sortKey)) status = Status::kDuplicateKey;
+  first.Reset();
+  return status == Status::kEndOfFile ? Status::kOk : status;
+}
+
+Status RecordTable::Store(Statement& statement, Position position, std::string_view data,
+                          KeySet keys) {
+  EndSeeks();
+  statement.Bind(kPositionParameter, RowId(position)).Bind(kDataParameter, data);
+  for (int key = 0; key < keyCount(); ++key) {
+    if (Contains(keys, key)) statement.Bind(kFirstKeyParameter + key, OrderOf(key).newPlace);
+  }
+  return statement.Run();
+}
+
+Status RecordTable::Insert(Position position, std::string_view data) {
+  for (int key = 0; key < keyCount(); ++key) {
+    MakePlace(spec_.keys[key], data, position, OrderOf(key).newPlace);
+    RETURN_IF_FAILED(CheckUnique(key));
+  }
+  if (!insert_.prepared()) insert_ = connection_.Prepare(InsertSql(keyCount()));
+  return Store(insert_, position, data, ~KeySet{0});
+}
+
+Status RecordTable::Update(Position position, std::string_view before, std::string_view after) {
+  KeySet changed = 0;
+  for (int key = 0; key < keyCount(); ++key) {
+    MakePlace(spec_.keys[key], before, position, oldPlace_);
+    MakePlace(spec_.keys[key], after, position, OrderOf(key).newPlace);
+    if (OrderOf(key).newPlace == oldPlace_) continue;
+    if (!spec_.keys[key].modifiable) return Status::kKeyNotModifiable;
+    RETURN_IF_FAILED(CheckUnique(key));
+    changed |= KeySet{1} << key;
+  }
+  Statement& update = updates_[changed];
+  if (!update.prepared()) update = connection_.Prepare(UpdateSql(keyCount(), changed));
+  return Store(update, position, after, changed);
+}
+
+Status RecordTable::Delete(Position position) {
+  if (!delete_.prepared()) delete_ = connection_.Prepare("DELETE FROM records WHERE position = ?");
+  EndSeeks();
+  return delete_.Bind(1, RowId(position)).Run();
+}
+
+}  // namespace recmgr

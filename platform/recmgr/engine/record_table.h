@@ -1,0 +1,84 @@
+// The rows of one record file, through statements that are prepared once. It knows nothing of
+// locks or transactions.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/recmgr/engine/sqlite.h"
+#include "platform/recmgr/recmgr.h"
+
+namespace recmgr {
+
+// In place of a key number: the order of insertion, in which a place is just a position.
+constexpr int kInsertionOrder = -1;
+
+enum class Direction { kForward, kBackward };
+
+// The bytes last until the table is next used.
+struct Row {
+  Position position = Position::kNone;
+  std::string_view data;
+  std::string_view place;  // only from a seek by key
+};
+
+// Names a seek whose statement still stands on its row, so that the rows ahead cost one step each.
+// It lapses with any write, with the read transaction, and with another seek in the same order.
+enum class Ticket : uint64_t { kNone = 0 };
+
+class RecordTable {
+ public:
+  RecordTable(const Connection& connection, const FileSpec& spec);
+
+  // The first row at or after `bound`, or backward the last one before it; else kEndOfFile.
+  Status Seek(int key, Direction direction, std::string_view bound, Row& row, Ticket& ticket);
+  bool CanContinue(int key, Direction direction, Ticket ticket);
+  Status Continue(int key, Direction direction, Row& row);
+  void EndSeeks();
+
+  // kInvalidPosition when there is no such record.
+  Status Fetch(Position position, Row& row);
+  Status Count(uint32_t& count);
+
+  // Both give kDuplicateKey or kKeyNotModifiable before anything is written.
+  Status Insert(Position position, std::string_view data);
+  Status Update(Position position, std::string_view before, std::string_view after);
+  Status Delete(Position position);
+
+ private:
+  struct Scan {
+    Statement statement;
+    std::string bound;
+    Ticket ticket = Ticket::kNone;
+  };
+  struct Order {
+    Scan forward;
+    Scan backward;
+    Statement firstPlace;
+    std::string newPlace;  // of the record being written
+  };
+  using KeySet = uint64_t;
+
+  Order& OrderOf(int key) { return orders_[key - kInsertionOrder]; }
+  Scan& ScanOf(int key, Direction direction);
+  Status TakeRow(Scan& scan, int key, Row& row);
+  Status CheckUnique(int key);
+  Status Store(Statement& statement, Position position, std::string_view data, KeySet keys);
+  int keyCount() const { return static_cast<int>(spec_.keys.size()); }
+
+  const Connection& connection_;
+  const FileSpec& spec_;
+  std::vector<Order> orders_;
+  uint64_t lastTicket_ = 0;
+  std::string fetched_;
+  std::string oldPlace_;
+  Statement fetch_;
+  Statement count_;
+  Statement insert_;
+  Statement delete_;
+  std::map<KeySet, Statement> updates_;  // by the keys they change: other indexes are left alone
+};
+
+}  // namespace recmgr

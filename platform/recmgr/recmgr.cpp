@@ -1,0 +1,191 @@
+#include "platform/recmgr/recmgr.h"
+
+#include "platform/recmgr/engine/engine.h"
+#include "platform/recmgr/engine/file_format.h"
+#include "platform/recmgr/engine/keys.h"
+
+using recmgr::Engine;
+using recmgr::Handle;
+using recmgr::ViewOf;
+
+namespace {
+
+constexpr int kEngineMajorVersion = 7;
+
+Handle* Find(FileHandle file) { return Engine::Instance().Find(file); }
+
+recmgr::Transaction& TheTransaction() { return Engine::Instance().transaction(); }
+
+template <class Action>
+Status With(FileHandle file, Action action) {
+  Handle* handle = Find(file);
+  if (!handle) return Status::kFileNotOpen;
+  if constexpr (std::is_void_v<decltype(action(*handle))>) {
+    action(*handle);
+    return Status::kOk;
+  } else {
+    return action(*handle);
+  }
+}
+
+TagRecMgrFolders& Folders() {
+  static TagRecMgrFolders folders;
+  return folders;
+}
+
+}  // namespace
+
+Status RecMgrCreate(std::string_view path, const FileSpec& spec, CreateMode mode) {
+  recmgr::FileCache& files = Engine::Instance().files();
+  return mode == CreateMode::kWorkFile ? files.CreateWorkFile(std::string(path), spec)
+                                       : files.CreateOrReplace(std::string(path), spec);
+}
+
+Result<FileHandle> RecMgrOpen(std::string_view path, OpenMode mode) {
+  FileHandle handle = FileHandle::kNone;
+  const Status status = Engine::Instance().Open(std::string(path), mode, handle);
+  if (status == Status::kOk) return handle;
+  return FileError{.status = status, .mode = mode, .path = std::string(path)};
+}
+
+Status RecMgrClose(FileHandle file) { return Engine::Instance().Close(file); }
+
+Result<FileStat> RecMgrStat(FileHandle file) {
+  const Result<uint32_t> count = RecMgrRecordCount(file);
+  if (!count) return count.error();
+  return FileStat{Find(file)->file().spec(), recmgr::kFormatVersion, *count};
+}
+
+Result<uint32_t> RecMgrRecordCount(FileHandle file) {
+  Handle* handle = Find(file);
+  if (!handle) return FileError{Status::kFileNotOpen, Operation::kStat};
+  uint32_t count = 0;
+  const Status status = handle->Count(count);
+  if (status == Status::kOk) return count;
+  return FileError{status, Operation::kStat, handle->mode(), 0, handle->file().path()};
+}
+
+bool RecMgrEndFile(FileHandle file) {
+  const Handle* handle = Find(file);
+  return handle && handle->ranOffEnd();
+}
+
+Status RecMgrGet(Operation operation, FileHandle file, Bytes key, Bytes record, Lock lock) {
+  return With(file,
+              [&](Handle& handle) { return handle.Get(operation, ViewOf(key), key, record, lock); });
+}
+
+Status RecMgrGetDirect(FileHandle file, Position position, Bytes record, Lock lock) {
+  return With(file, [&](Handle& handle) { return handle.GetDirect(position, record, lock); });
+}
+
+size_t RecMgrLastLength(FileHandle file) {
+  const Handle* handle = Find(file);
+  return handle ? handle->lastLength() : 0;
+}
+
+Position RecMgrPosition(FileHandle file) {
+  const Handle* handle = Find(file);
+  return handle ? handle->position() : Position::kNone;
+}
+
+bool RecMgrKeyMatches(FileHandle file, ConstBytes record, ConstBytes key, size_t segments) {
+  const KeySpec* spec = RecMgrGetKeySpec(file, RecMgrGetKey(file));
+  if (!spec) return false;
+  std::string whole(ViewOf(record));
+  whole.resize(Find(file)->file().spec().recordLength);
+  std::string place;
+  recmgr::MakePlace(*spec, whole, Position::kNone, place);
+  std::string prefix = recmgr::SortKeyOfProbe(*spec, ViewOf(key));
+  prefix.resize(recmgr::KeyLength(*spec, segments));
+  return place.starts_with(prefix);
+}
+
+Status RecMgrWrite(Operation operation, FileHandle file, Bytes record) {
+  return With(file, [&](Handle& handle) { return handle.Write(operation, record); });
+}
+
+Status RecMgrUnlock(FileHandle file) {
+  return With(file, [](Handle& handle) { handle.UnlockAll(); });
+}
+
+Status RecMgrUnlock(FileHandle file, Position position) {
+  return With(file, [&](Handle& handle) { handle.Unlock(position); });
+}
+
+Status RecMgrUnlockSingle(FileHandle file) {
+  return With(file, [](Handle& handle) { handle.UnlockSingle(); });
+}
+
+void RecMgrWait(int tenthsOfSecond) {
+  constexpr int64_t kMicrosecondsPerTenth = 100'000;
+  TheTransaction().GiveWay();
+  TheTransaction().EndReads();
+  recmgr::SleepMicroseconds(tenthsOfSecond * kMicrosecondsPerTenth);
+}
+
+int RecMgrGetKey(FileHandle file) {
+  const Handle* handle = Find(file);
+  return handle ? handle->key() : 0;
+}
+
+Status RecMgrSetKey(FileHandle file, int key) {
+  return With(file, [&](Handle& handle) { return handle.SetKey(key); });
+}
+
+const KeySpec* RecMgrGetKeySpec(FileHandle file, int key) {
+  const Handle* handle = Find(file);
+  return handle ? handle->SpecOfKey(key) : nullptr;
+}
+
+Status RecMgrCreateIndex(FileHandle file, const KeySpec& key) {
+  return With(file, [&](Handle& handle) { return handle.CreateIndex(key); });
+}
+
+Status RecMgrDropLastIndex(FileHandle file) {
+  return With(file, [](Handle& handle) { return handle.DropIndex(handle.lastKey()); });
+}
+
+Status RecMgrDropIndex(FileHandle file, int key) {
+  return With(file, [&](Handle& handle) { return handle.DropIndex(key); });
+}
+
+std::span<const unsigned char, 256> RecMgrGetCollatingSequence() { return recmgr::kFoldedWeights; }
+
+CommitResult RecMgrCommit() { return TheTransaction().Commit(); }
+
+CommitResult RecMgrCommitIfDue() { return TheTransaction().CommitIfDue(); }
+
+CommitResult RecMgrReleaseFile(std::string_view path) {
+  CommitResult result = RecMgrCommit();
+  if (!result.outcome) return result;
+  const std::string name(path);
+  const Status status = Engine::Instance().files().Release(name);
+  if (status == Status::kOk) return {};
+  return {FileError{.status = status, .operation = Operation::kClose, .path = name}};
+}
+
+RecMgrTransaction::RecMgrTransaction() { TheTransaction().BeginScope(); }
+
+RecMgrTransaction::~RecMgrTransaction() { Rollback(); }
+
+void RecMgrTransaction::Commit() {
+  if (std::exchange(open_, false)) TheTransaction().EndScope(true);
+}
+
+void RecMgrTransaction::Rollback() {
+  if (std::exchange(open_, false)) TheTransaction().EndScope(false);
+}
+
+void RecMgrSetFolders(const TagRecMgrFolders& folders) { Folders() = folders; }
+
+const TagRecMgrFolders& RecMgrGetFolders() { return Folders(); }
+
+// The engine is linked in and starts by itself.
+bool RecMgrIsEngineLoaded() { return true; }
+
+EngineVersion RecMgrGetEngineVersion() {
+  return {.major = kEngineMajorVersion, .storage = recmgr::StorageVersion()};
+}
+
+CommitResult RecMgrShutdown() { return Engine::Instance().Shutdown(); }

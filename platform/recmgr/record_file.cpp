@@ -1,0 +1,144 @@
+#include "platform/recmgr/record_file.h"
+
+#include <algorithm>
+
+#include "platform/recmgr/engine/engine.h"
+#include "platform/recmgr/engine/keys.h"
+
+using recmgr::Handle;
+using recmgr::ViewOf;
+
+namespace {
+
+Handle* HandleOf(const RawFile& file) { return recmgr::Engine::Instance().Find(file.handle()); }
+
+const KeySpec* CurrentKeyOf(const Handle* handle) {
+  return handle ? handle->SpecOfKey(handle->key()) : nullptr;
+}
+
+Outcome OutcomeOf(const RawFile& file, Status status, Operation operation) {
+  if (status == Status::kOk) return {};
+  return file.ErrorOf(status, operation);
+}
+
+std::vector<std::byte> ToBytes(std::string_view text) {
+  const ConstBytes bytes = std::as_bytes(std::span(text));
+  return {bytes.begin(), bytes.end()};
+}
+
+}  // namespace
+
+RawFile::RawFile(RawFile&& other) noexcept { *this = std::move(other); }
+
+RawFile& RawFile::operator=(RawFile&& other) noexcept {
+  if (this == &other) return *this;
+  Close();
+  handle_ = std::exchange(other.handle_, FileHandle::kNone);
+  mode_ = other.mode_;
+  fileNumber_ = other.fileNumber_;
+  path_ = std::move(other.path_);
+  return *this;
+}
+
+RawFile::~RawFile() { Close(); }
+
+Outcome RawFile::Open(std::string_view path, OpenMode mode, int16_t fileNumber) {
+  Close();
+  path_ = path;
+  mode_ = mode;
+  fileNumber_ = fileNumber;
+  const Result<FileHandle> opened = RecMgrOpen(path_, mode);
+  handle_ = *opened;
+  return OutcomeOf(*this, opened.status(), Operation::kOpen);
+}
+
+void RawFile::Close() {
+  if (isOpen()) (void)RecMgrClose(std::exchange(handle_, FileHandle::kNone));
+}
+
+void RawFile::UseKey(KeyNumber key) { (void)RecMgrSetKey(handle_, key.value); }
+
+Outcome RawFile::CreateIndex(const KeySpec& key) {
+  return OutcomeOf(*this, RecMgrCreateIndex(handle_, key), Operation::kCreateIndex);
+}
+
+Outcome RawFile::DropLastIndex() {
+  return OutcomeOf(*this, RecMgrDropLastIndex(handle_), Operation::kDropIndex);
+}
+
+Outcome RawFile::Get(Operation operation, const KeyValue& key, Bytes record, Lock lock) {
+  Handle* handle = HandleOf(*this);
+  if (!handle) return ErrorOf(Status::kFileNotOpen, operation);
+  const KeySpec* spec = key.segments().empty() ? nullptr : CurrentKeyOf(handle);
+  const std::string probe = spec ? recmgr::MakeProbe(*spec, key) : std::string();
+  return OutcomeOf(*this, handle->Get(operation, probe, {}, record, lock), operation);
+}
+
+Outcome RawFile::GetDirect(Position position, Bytes record, Lock lock) {
+  return OutcomeOf(*this, RecMgrGetDirect(handle_, position, record, lock), Operation::kGetDirect);
+}
+
+Outcome RawFile::Write(Operation operation, Bytes record) {
+  return OutcomeOf(*this, RecMgrWrite(operation, handle_, record), operation);
+}
+
+Outcome RawFile::Delete() { return Write(Operation::kDelete, {}); }
+
+Result<uint32_t> RawFile::Count() {
+  const Result<uint32_t> count = RecMgrRecordCount(handle_);
+  return count ? count : ErrorOf(count.status(), Operation::kStat);
+}
+
+Result<FileStat> RawFile::Stat() {
+  const Result<FileStat> stat = RecMgrStat(handle_);
+  return stat ? stat : ErrorOf(stat.status(), Operation::kStat);
+}
+
+void RawFile::Unlock() { (void)RecMgrUnlock(handle_); }
+
+void RawFile::Unlock(Position position) { (void)RecMgrUnlock(handle_, position); }
+
+std::vector<std::byte> RawFile::KeyBytes(const KeyValue& key) const {
+  const KeySpec* spec = CurrentKeyOf(HandleOf(*this));
+  return ToBytes(spec ? recmgr::MakeProbe(*spec, key) : "");
+}
+
+FileError RawFile::ErrorOf(Status status, Operation operation) const {
+  return {status, operation, mode_, fileNumber_, path_};
+}
+
+// The start is kept as a sort key. Cut to the matching segments it also lies before negative
+// numbers in the others, which a zero-filled probe would pass over.
+RawWalk::RawWalk(RawFile& file, const KeyValue& start, size_t matching, Lock lock)
+    : file_(file), matching_(matching), lock_(lock) {
+  const KeySpec* spec = CurrentKeyOf(HandleOf(file));
+  if (!spec || start.segments().empty()) return;
+  start_ = ToBytes(recmgr::SortKeyOfProbe(*spec, recmgr::MakeProbe(*spec, start)));
+  if (matching > 0) start_.resize(recmgr::KeyLength(*spec, matching));
+}
+
+void RawWalk::Start(Bytes record) {
+  Handle* handle = HandleOf(file_);
+  const std::string_view start = ViewOf(start_);
+  outcome_ = {};
+  Take(handle ? handle->GetFirstFrom(start, matching_ > 0 ? start : "", record, lock_)
+              : Status::kFileNotOpen,
+       start.empty() ? Operation::kGetFirst : Operation::kGetGreaterOrEqual, record);
+}
+
+void RawWalk::Advance(Bytes record) {
+  Handle* handle = HandleOf(file_);
+  const std::string_view prefix = matching_ > 0 ? ViewOf(start_) : std::string_view();
+  Take(handle ? handle->GetNextWithin(prefix, record, lock_) : Status::kFileNotOpen,
+       Operation::kGetNext, record);
+}
+
+void RawWalk::Take(Status status, Operation operation, Bytes record) {
+  done_ = status != Status::kOk;
+  if (!done_) {
+    // A short record must not show the tail of the one before it.
+    std::ranges::fill(record.subspan(file_.lastLength()), std::byte{0});
+  } else if (!IsMissing(status)) {
+    outcome_ = file_.ErrorOf(status, operation);
+  }
+}
