@@ -71,8 +71,8 @@ bool RecMgrEndFile(FileHandle file) {
 }
 
 Status RecMgrGet(Operation operation, FileHandle file, Bytes key, Bytes record, Lock lock) {
-  return With(file,
-              [&](Handle& handle) { return handle.Get(operation, ViewOf(key), key, record, lock); });
+  return With(
+      file, [&](Handle& handle) { return handle.Get(operation, ViewOf(key), key, record, lock); });
 }
 
 Status RecMgrGetDirect(FileHandle file, Position position, Bytes record, Lock lock) {

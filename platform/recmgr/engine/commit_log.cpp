@@ -49,8 +49,9 @@ Status WriteLog(const std::string& path, const SaveHeader& header,
   const std::string folder = FolderOf(path);
   Connection log;
   RETURN_IF_FAILED(BeginDraft(log, path));
-  RETURN_IF_FAILED(log.Execute("CREATE TABLE folders(save, path);"
-                               "CREATE TABLE files(name, commit_number, changes)"));
+  RETURN_IF_FAILED(
+      log.Execute("CREATE TABLE folders(save, path);"
+                  "CREATE TABLE files(name, commit_number, changes)"));
   Statement addFolder = log.Prepare("INSERT INTO folders VALUES(?, ?)");
   for (const std::string& other : header.folders) {
     const std::string relative = std::filesystem::path(other).lexically_relative(folder);

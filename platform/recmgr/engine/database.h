@@ -13,7 +13,8 @@
 
 namespace recmgr {
 
-// Hears of every change that this process makes to a file. `data` is empty for a record that is gone.
+// Hears of every change that this process makes to a file. `data` is empty for a record that is
+// gone.
 class RecordObserver {
  public:
   virtual void RecordWritten(Position position, std::string_view data) = 0;

@@ -95,7 +95,8 @@ bool LengthSuitsType(const KeySegment& segment) {
     case SegmentType::kBytes:
     case SegmentType::kZeroEnded: return segment.length > 0;
     case SegmentType::kInteger:
-    case SegmentType::kAutoIncrement: return std::has_single_bit(length) && length <= sizeof(int64_t);
+    case SegmentType::kAutoIncrement:
+      return std::has_single_bit(length) && length <= sizeof(int64_t);
     case SegmentType::kFloat: return length == sizeof(float) || length == sizeof(double);
   }
   return false;
@@ -154,7 +155,8 @@ Status Format(const std::string& path, const FileSpec& spec) {
   RETURN_IF_FAILED(BeginDraft(connection, path));
   RETURN_IF_FAILED(connection.Execute(Schema(spec)));
   const std::string bytes = Encode(spec);
-  RETURN_IF_FAILED(connection.Prepare("INSERT INTO header VALUES(1, ?, 0, 0)").Bind(1, bytes).Run());
+  RETURN_IF_FAILED(
+      connection.Prepare("INSERT INTO header VALUES(1, ?, 0, 0)").Bind(1, bytes).Run());
   return connection.Execute("COMMIT");
 }
 

@@ -51,7 +51,8 @@ Status Handle::GetByProbe(Operation operation, std::string_view probe, Bytes key
     return Move({key_, direction, false, bound}, keyFound, record, lock);
   };
   switch (operation) {
-    case Operation::kPeekEqual: return Peek({key_, kForward, false, bound, bound}, keyFound, record);
+    case Operation::kPeekEqual:
+      return Peek({key_, kForward, false, bound, bound}, keyFound, record);
     case Operation::kGetEqual: {
       const Status status = Move({key_, kForward, false, bound, bound}, keyFound, record, lock);
       if (status != Status::kEndOfFile) return status;
@@ -62,7 +63,9 @@ Status Handle::GetByProbe(Operation operation, std::string_view probe, Bytes key
     case Operation::kGetGreaterOrEqual: return move(kForward);
     case Operation::kGetLess: return move(kBackward);
     case Operation::kGetGreater: AppendPosition(kPastAllPositions, bound); return move(kForward);
-    case Operation::kGetLessOrEqual: AppendPosition(kPastAllPositions, bound); return move(kBackward);
+    case Operation::kGetLessOrEqual:
+      AppendPosition(kPastAllPositions, bound);
+      return move(kBackward);
     default: return Status::kInvalidOperation;
   }
 }

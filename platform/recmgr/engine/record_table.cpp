@@ -32,7 +32,8 @@ std::string InsertSql(int keyCount) {
 std::string UpdateSql(int keyCount, uint64_t keys) {
   std::string sql = "UPDATE records SET data = ?2";
   for (int key = 0; key < keyCount; ++key) {
-    if (Contains(keys, key)) sql += fmt::format(", {} = ?{}", KeyColumn(key), kFirstKeyParameter + key);
+    if (Contains(keys, key))
+      sql += fmt::format(", {} = ?{}", KeyColumn(key), kFirstKeyParameter + key);
   }
   return sql + " WHERE position = ?1";
 }
@@ -101,11 +102,13 @@ void RecordTable::EndSeeks() {
 }
 
 Status RecordTable::Fetch(Position position, Row& row) {
-  if (!fetch_.prepared()) fetch_ = connection_.Prepare("SELECT data FROM records WHERE position = ?");
+  if (!fetch_.prepared())
+    fetch_ = connection_.Prepare("SELECT data FROM records WHERE position = ?");
   const Status status = fetch_.Bind(1, RowId(position)).Step();
   if (status == Status::kOk) fetched_ = fetch_.Blob(kDataColumn);
   fetch_.Reset();
-  if (status != Status::kOk) return status == Status::kEndOfFile ? Status::kInvalidPosition : status;
+  if (status != Status::kOk)
+    return status == Status::kEndOfFile ? Status::kInvalidPosition : status;
   row = {position, fetched_};
   return std::ssize(row.data) >= spec_.recordLength ? Status::kOk : Status::kNotRecordFile;
 }

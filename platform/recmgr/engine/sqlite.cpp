@@ -47,8 +47,8 @@ void SqliteRelease::operator()(sqlite3_stmt* statement) const { sqlite3_finalize
 Statement::Statement(sqlite3* connection, const std::string& sql) {
   if (!connection) return;
   sqlite3_stmt* statement = nullptr;
-  failure_ = StatusOf(sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr),
-                      connection);
+  failure_ =
+      StatusOf(sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr), connection);
   statement_.reset(statement);
 }
 
@@ -159,10 +159,10 @@ Status Connection::TakeChanges(std::string& changes) {
 
 Status Connection::ApplyChanges(std::string_view changes) {
   const auto refuse = [](void*, int, sqlite3_changeset_iter*) { return SQLITE_CHANGESET_ABORT; };
-  return StatusOf(sqlite3changeset_apply(connection_.get(), static_cast<int>(changes.size()),
-                                         const_cast<char*>(changes.data()), nullptr, refuse,
-                                         nullptr),
-                  connection_.get());
+  return StatusOf(
+      sqlite3changeset_apply(connection_.get(), static_cast<int>(changes.size()),
+                             const_cast<char*>(changes.data()), nullptr, refuse, nullptr),
+      connection_.get());
 }
 
 std::string StorageVersion() { return std::string("SQLite ") + sqlite3_libversion(); }

@@ -13,9 +13,10 @@ Status TemporaryIndex::Build(Transaction& transaction, Database& file) {
     RecordTable& table = file.table();
     std::string bound;
     AppendPosition(Following(row.position), bound);
-    const Status status = table.CanContinue(kInsertionOrder, Direction::kForward, ticket)
-                              ? table.Continue(kInsertionOrder, Direction::kForward, row)
-                              : table.Seek(kInsertionOrder, Direction::kForward, bound, row, ticket);
+    const Status status =
+        table.CanContinue(kInsertionOrder, Direction::kForward, ticket)
+            ? table.Continue(kInsertionOrder, Direction::kForward, row)
+            : table.Seek(kInsertionOrder, Direction::kForward, bound, row, ticket);
     if (status != Status::kOk) return status == Status::kEndOfFile ? Status::kOk : status;
     if (!Admits(row.position, row.data)) return Status::kDuplicateKey;
     Put(row.position, row.data);

@@ -29,7 +29,8 @@ void Transaction::EndReads() {
 }
 
 void Transaction::EndOverdueReads() {
-  if (!reading_.empty() && NowInMilliseconds() - readingSince_ >= kReadSliceMilliseconds) EndReads();
+  if (!reading_.empty() && NowInMilliseconds() - readingSince_ >= kReadSliceMilliseconds)
+    EndReads();
 }
 
 Status Transaction::Read(Database& file) {
@@ -83,7 +84,8 @@ Status Transaction::Write(Database& file) {
 Status Transaction::LockFolder(const std::shared_ptr<Folder>& folder) {
   if (folder->holdsWriterLock()) return Status::kOk;
   RETURN_IF_FAILED(folder->writeAccess());
-  Status status = Retry([&] { return folder->TryLockWriter() ? Status::kOk : Status::kFileLocked; });
+  Status status =
+      Retry([&] { return folder->TryLockWriter() ? Status::kOk : Status::kFileLocked; });
   folder->LeaveQueue();
   RETURN_IF_FAILED(status);
 
@@ -177,7 +179,8 @@ CommitResult Transaction::CommitFiles() {
 Outcome Transaction::PrepareFiles(std::vector<LoggedChanges>& save) {
   for (const auto& file : writing_) {
     Status status = file->HasMoved() ? Status::kFileNotFound : file->Seal();
-    if (status == Status::kOk && writing_.size() > 1) status = file->TakeChanges(save.emplace_back());
+    if (status == Status::kOk && writing_.size() > 1)
+      status = file->TakeChanges(save.emplace_back());
     if (status != Status::kOk) return CommitError(status, *file);
   }
   return {};
