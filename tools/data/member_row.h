@@ -28,8 +28,9 @@ constexpr MemberType TypeOfMember(const Text<N>*) {
   return MemberType::kText;
 }
 
+// Made from bytes because GCC 12 cannot read the array members of a constant `Record{}`.
 template <class Record>
-inline constexpr Record kBlankRecord{};
+inline constexpr Record kBlankRecord = std::bit_cast<Record>(Reserved<sizeof(Record)>{});
 
 template <class Record, class T>
 consteval Member MemberRow(std::string_view name, const Record& record, const T& member) {

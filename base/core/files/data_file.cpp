@@ -1,0 +1,65 @@
+#include "base/include/data_file.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "base/include/messages.h"
+
+namespace {
+
+Outcome OpenListed(ListedFile listed, std::string_view folder) {
+  return listed.file->Open(FileGetPathIn(folder, listed.id.number), listed.id.mode,
+                           static_cast<int16_t>(listed.id.number));
+}
+
+Outcome CheckAccess(DataFileId id) {
+  const std::string path = FileGetPath(id.number);
+  return FileError{FileCheckAccess(path), Operation::kOpen, id.mode,
+                   static_cast<int16_t>(id.number), path};
+}
+
+Status Reported(const Outcome& outcome) {
+  if (!outcome) MsgFileError(outcome.error());
+  return outcome.status();
+}
+
+}  // namespace
+
+Status FileOpenList(std::span<const ListedFile> files) {
+  const auto firstOfCompany = std::ranges::find_if(
+      files, [](const ListedFile& listed) { return FileIsDataFile(listed.id.number); });
+  for (auto listed = files.begin(); listed != files.end(); ++listed) {
+    Outcome opened = listed == firstOfCompany ? CheckAccess(listed->id) : Outcome();
+    if (opened) opened = OpenListed(*listed, {});
+    if (opened) continue;
+    FileCloseList(files);
+    return Reported(opened);
+  }
+  return Status::kOk;
+}
+
+void FileCloseList(std::span<const ListedFile> files) {
+  for (const ListedFile& listed : files) listed.file->Close();
+}
+
+Status FileOpenInFolder(ListedFile file, std::string_view folder) {
+  return Reported(OpenListed(file, folder));
+}
+
+Outcome FileCanOpenInFolder(FileNo file, std::string_view folder) {
+  return RawDataFile(file).OpenIn(folder);
+}
+
+Status FileCheckAccess(std::string_view path) {
+  struct stat facts {};
+  if (stat(std::string(path).c_str(), &facts) != 0) return Status::kFileNotFound;
+  const bool writable = (facts.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+  return writable ? Status::kOk : Status::kPermissionDenied;
+}
+
+Status FileDropTempIndex(RawFile& file) { return Reported(file.DropLastIndex()); }
+
+void FileStatCheck(RawFile& file) {
+  if (const auto statistics = file.Stat(); !statistics) MsgFileError(statistics.error());
+}

@@ -1,0 +1,76 @@
+
+#include "base/core/files/borrowed_file.h"
+#include "base/core/files/template_files.h"
+#include "base/include/company_files.h"
+#include "base/include/key_segments.h"
+#include "base/include/messages.h"
+#include "platform/framework/files.h"
+#include "platform/framework/progress.h"
+
+namespace {
+
+bool CanBeCreated(FileNo file) {
+  return (FileIsValidNumber(file) && file <= FileNo::kKeyDefinitions) ||
+         file == FileNo::kSecurityFunctions;
+}
+
+std::string WithExtension(std::string_view path, std::string_view extension) {
+  return JoinPath(PathFolder(path), PathStem(path).append(".").append(extension));
+}
+
+}  // namespace
+
+Result<std::vector<KeySpec>> FileReadKeySpec(std::string_view fileName, KeyDefinitionFile* given) {
+  BorrowedFile definitions(given, FileNo::kKeyDefinitions);
+  if (!Succeeded(definitions.opened())) return definitions.opened().error();
+
+  std::vector<TagKeySegment> segments;
+  auto walk = definitions->Matching(fileName);
+  for (const TagKeyDefinition& definition : walk) segments.push_back(definition.segment);
+  if (!walk.failed() && !segments.empty()) return KeySegmentsUnpack(segments);
+
+  const FileError error =
+      walk.failed() ? walk.error()
+                    : definitions->ErrorOf(Status::kEndOfFile, Operation::kGetGreaterOrEqual);
+  MsgFileError(error);
+  return error;
+}
+
+Status FileCreate(FileNo file, std::string_view folder, std::string_view extension,
+                  KeyDefinitionFile* definitions) {
+  if (!CanBeCreated(file)) return kNoSuchFile;
+  const auto keys = FileReadKeySpec(FileGetName(file), definitions);
+  if (!keys) return keys.status();
+
+  std::string path = FileGetPathIn(folder, file);
+  if (!extension.empty()) path = WithExtension(path, extension);
+  const Status created = RecMgrCreate(path, FileSpecWithKeys(file, *keys));
+  if (created != Status::kOk) MsgFileErrorPath(created, Operation::kCreate, path);
+  return created;
+}
+
+Status FilesCreateAllData(std::string_view folder) {
+  KeyDefinitionFile definitions{FileNo::kKeyDefinitions};
+  if (const Status opened = FileOpenList(definitions); opened != Status::kOk) return opened;
+  ProgressWindow progress("RSMsgCreateFiles", kFileCount);
+  for (const FileNo file : FilesAll()) {
+    progress.Step();
+    if (!FileIsDataFile(file) || FileComesFromTemplate(file)) continue;
+    const Status created = FileCreate(file, folder, {}, &definitions);
+    if (created != Status::kOk) return created;
+  }
+  return Status::kOk;
+}
+
+bool FileCreateItemDescriptions() {
+  constexpr FileNo kFile = FileNo::kItemDescriptions;
+  if (FileExistsInFolder({}, kFile)) return true;
+  const Status created = FileCreate(kFile);
+  if (created != Status::kOk) MsgFileErrorPath(created, Operation::kInsert, FileGetPath(kFile));
+  return created == Status::kOk;
+}
+
+void FileDeletePreImage(std::string_view path) {
+  // One that stays does no harm.
+  static_cast<void>(ZqFxFileDelete(WithExtension(path, "PRE")));
+}

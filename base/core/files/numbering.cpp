@@ -1,0 +1,127 @@
+#include "base/include/numbering.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "base/core/files/borrowed_file.h"
+#include "base/include/messages.h"
+#include "base/include/records/document.h"
+#include "keys/documents.h"
+
+namespace {
+
+constexpr int kLockTries = 10;
+constexpr int kPauseTenths = 3;
+constexpr int32_t kLastJournalEntry = 99999;
+
+Lock LockFor(Numbering numbering) {
+  return numbering == Numbering::kTake ? Lock::kMultiple : Lock::kNone;
+}
+
+Result<TagTransInfo> ReadCounters(SettingsFile& general, Lock lock) {
+  auto counters = general.Read<TagTransInfo>(lock);
+  for (int tries = 1; tries < kLockTries && IsLocked(counters.status()); ++tries) {
+    RecMgrWait(kPauseTenths);
+    counters = general.Read<TagTransInfo>(lock);
+  }
+  return counters;
+}
+
+void Advance(TagTransInfo& counters, TransKind counter) {
+  if (counter == TransKind::kPurchaseOrder || counter == TransKind::kMerchandiseReceived) {
+    counters.lastNumber[TransKind::kPurchaseOrder] += 1;
+    counters.lastNumber[TransKind::kMerchandiseReceived] += 1;
+  } else {
+    counters.lastNumber[counter] += 1;
+  }
+}
+
+// The counters as they were before the number was taken.
+std::optional<TagTransInfo> UseCounter(TransKind counter, Numbering numbering,
+                                       SettingsFile* given) {
+  BorrowedFile general(given, OpenMode::kShared);
+  if (!Succeeded(general.opened())) return std::nullopt;
+  const auto before = ReadCounters(*general, LockFor(numbering));
+  if (!Succeeded(before)) return std::nullopt;
+  if (numbering == Numbering::kLook) return *before;
+
+  TagTransInfo after = *before;
+  Advance(after, counter);
+  const Outcome updated = general->Update(after);
+  general->Unlock();
+  if (!Succeeded(updated)) return std::nullopt;
+  return *before;
+}
+
+uint64_t NextOf(const TagTransInfo& counters, TransKind counter) {
+  return uint64_t{counters.lastNumber[counter]} + 1;
+}
+
+}  // namespace
+
+std::optional<int32_t> DocNextNumber(TransKind counter, Numbering numbering,
+                                     SettingsFile* general) {
+  const auto counters = UseCounter(counter, numbering, general);
+  if (!counters) return std::nullopt;
+  return static_cast<int32_t>(NextOf(*counters, counter));
+}
+
+std::optional<std::string> DocNextNumberText(TransKind counter, Numbering numbering,
+                                             SettingsFile* general) {
+  const auto counters = UseCounter(counter, numbering, general);
+  if (!counters) return std::nullopt;
+  const uint64_t next = NextOf(*counters, counter);
+  if (counter >= TransKind::kReceivables && counter <= TransKind::kSpare) {
+    return fmt::format("{:05}", next);
+  }
+  if (counters->forms[counter].assignOwnNumber && counter != TransKind::kRecurringInvoice) {
+    return fmt::format("{:<11}", next);
+  }
+  return fmt::format("{:010}", next);
+}
+
+Result<std::string> JournalNextNumber(Numbering numbering, RecordFile<TagJournalCode>& journals,
+                                      std::string_view code) {
+  auto journal = journals.Find(code, LockFor(numbering));
+  if (journal.missing()) {
+    if (auto created = JournalCodeCreate(journals, code); !created) return created.error();
+    journal = journals.Find(code, LockFor(numbering));
+  }
+  if (!Succeeded(journal)) return journal.error();
+
+  journal->lastEntry = journal->lastEntry == kLastJournalEntry ? 1 : journal->lastEntry + 1;
+  if (numbering == Numbering::kTake) {
+    const Outcome updated = journals.Update(*journal);
+    journals.Unlock();
+    if (!Succeeded(updated)) return updated.error();
+  }
+  return fmt::format("{:05}", *journal->lastEntry);
+}
+
+Result<TagJournalCode> JournalCodeCreate(RecordFile<TagJournalCode>& journals,
+                                         std::string_view code) {
+  TagJournalCode journal;
+  journal.code = code;
+  if (auto inserted = journals.Insert(journal); !Succeeded(inserted)) return inserted.error();
+  return journal;
+}
+
+bool JournalIsSystemCode(std::string_view code) {
+  constexpr std::string_view kCodes[] = {"AR", "AP", "CH", "BI", "PO",
+                                         "IN", "PY", "JC", "AS", "FA"};
+  return std::ranges::find(kCodes, TrimRight(code)) != std::end(kCodes);
+}
+
+bool PurchaseOrderCodeInUse(std::string_view account, DocClass docClass) {
+  constexpr char kKeepsNoOpenInvoice = 'N';
+  DataFile<TagDocHdr> headers{FileNo::kPurchasingHeaders};
+  if (!Succeeded(headers.Open())) return false;
+  headers.UseKey(DocHdrKey::kPurchasesAccount);
+  auto walk = headers.Matching({docClass, kKeepsNoOpenInvoice, account});
+  for (const TagDocHdr& header : walk) {
+    if (!header.posted && header.yourReference != kDeletedReference) return true;
+  }
+  if (walk.failed()) MsgFileError(walk.error());
+  return false;
+}
