@@ -28,10 +28,11 @@ std::string EscapeBlanks(std::string_view path) {
 }
 
 void WriteDependencies(const std::string& folder) {
+  std::set sources(SourcesRead().begin(), SourcesRead().end());
+  // An empty list would make the build run the step every time.
+  sources.insert(fs::canonical("/proc/self/exe"));
   std::string rule = EscapeBlanks(folder + ".stamp") + ":";
-  for (const std::string& source : std::set(SourcesRead().begin(), SourcesRead().end())) {
-    rule += " " + EscapeBlanks(source);
-  }
+  for (const std::string& source : sources) rule += " " + EscapeBlanks(source);
   WriteIfChanged(folder + ".d", rule + "\n");
 }
 
