@@ -89,6 +89,7 @@ enum class CommandId : int32_t {
   kGenerateRecurringPayments = 244,
   kProducts = 250,
   kPriceBreaks = 251,
+  kChronotabAllocation = 260,  // on no menu
 
   // Journals, Posting, Periodic and the subledger reports.
   kLedgerJournal = 301,

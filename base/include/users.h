@@ -43,8 +43,7 @@ bool UserMayRunCommand(CommandId command, Refusal refusal = Refusal::kShown);
 bool UserCheckCommandAccess();
 bool UserHasAccessRight(SecurityFunction function, Refusal refusal = Refusal::kShown);
 bool UserHasAccessRight(SecurityFunction function, std::string_view userId, Refusal refusal);
-// Whether the user is limited to certain warehouses. The controller has no record and counts as
-// limited, but UserHasWarehouseRight grants the controller all of them.
+// Whether the user is limited to certain warehouses, as is one whose record cannot be read.
 bool UserWarehouseRightsOn(Refusal refusal = Refusal::kSilent);
 // A blank code is always allowed.
 bool UserHasWarehouseRight(std::string_view warehouse, Refusal refusal = Refusal::kShown);

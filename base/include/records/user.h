@@ -30,7 +30,7 @@ struct TagSecurityFunction {
   PickMark mark{};
   Stored<int16_t> index;  // id - 1
   Stored<int16_t> command;
-  Stored<int16_t> furtherColumns[5];  // of the definition file
+  Stored<int16_t> levelHasRight[5];  // for each access level of earlier versions
   Reserved<2> reserved;
 };
 static_assert(sizeof(TagSecurityFunction) == 65);

@@ -1,0 +1,55 @@
+#include "base/include/program_date.h"
+
+#include "base/include/app_state.h"
+#include "base/include/messages.h"
+#include "base/include/screen.h"
+#include "base/include/shell.h"
+#include "base/include/users.h"
+#include "messages/common.h"
+#include "platform/framework/application.h"
+#include "platform/values/calendar.h"
+
+namespace {
+
+constexpr int kDateField = 1;
+
+Hook AcceptProgramDate(Date date) {
+  if (!ZqFxDateIsValid(date)) return Refuse(Msg::kDateIsInvalid);
+
+  AppGetState().programDate = date;
+  ZqFxDateSetCurrent(date);
+  ZqFxAppSettings().Set(DisplaySlot::kDate, ZqFxDateToTextLong(date));
+  ShellShowPeriodStatus();
+  return Hook::kEndForm;
+}
+
+// Whatever its year.
+bool IsCalendarDay(Date date) {
+  return date.day() >= 1 && date.day() <= ZqFxMonthDays(date.year(), date.month());
+}
+
+}  // namespace
+
+void EditProgramDate() {
+  if (!UserHasAccessRight(SecurityFunction::kProgramDate)) return;
+
+  Window window("RSEDITDATE");
+  Form form(window);
+  KeyBarSetup(form.keys());
+  for (const Key key : {Key::kF1, Key::kF2, Key::kF4}) form.keys().Remove(key);
+  form.keys().Bind(Key::kF10, [&] { return AcceptProgramDate(form.DateOf(kDateField)); });
+  form.SetDate(kDateField, ZqFxDateCurrent());
+  ZqFxFormRun(form);
+}
+
+bool DateCheckText(std::string_view text, EmptyDate empty) {
+  const Date date = ZqFxDateFromText(text);
+  if (ZqFxDateIsValid(date) || (date.none() && empty == EmptyDate::kAllowed)) return true;
+  MsgShow(IsCalendarDay(date) ? Msg::kDateOutOfRange : Msg::kDateIsInvalid);
+  return false;
+}
+
+Hook DateFieldExit(Form& form) {
+  const std::string text = form.cursorFields().Text(form.cursorField());
+  return DateCheckText(text, EmptyDate::kAllowed) ? Hook::kContinue : Hook::kRefuse;
+}
