@@ -84,8 +84,6 @@ struct ReportArgs {
 bool ArgInputShowsScreen(std::string_view input);
 // Contains ".htm", in any case.
 bool ArgOutputIsHtml(std::string_view output);
-// The whole number at the start of a value; 0 when there is none.
-int32_t ArgInteger(std::string_view value);
 
 struct BackorderSelection : ReportArgs {
   int sortBy = 0;  // "sortby"

@@ -61,6 +61,7 @@ struct ReportOptions {
 };
 
 struct ReportState;
+struct TagAddress;
 
 struct TagRepInfo : ReportOptions {
   explicit TagRepInfo(ReportOptions options = {});
@@ -172,6 +173,11 @@ class [[nodiscard]] ReportBlock {
 
 // The end of a range as typed; empty for "FIRST" and "LAST", which leave it open.
 [[nodiscard]] std::string ReportClearFirstLast(std::string_view text);
+
+// "city state zip", without the '-' of a zip code that has no extension.
+std::string ReportCityStateZip(const TagAddress& address);
+// The block for printing: its lines that are not blank, from the top, and then the city line.
+[[nodiscard]] TagAddress ReportAddressLines(const TagAddress& address);
 
 // Printers and layouts.
 

@@ -17,6 +17,7 @@
 
 #include "platform/report_engine/marks.h"
 #include "platform/values/date.h"
+#include "platform/values/picture.h"
 #include "platform/values/stored.h"
 
 // In place of a column number.
@@ -66,8 +67,9 @@ struct ReportValue {
 
   Kind kind = Kind::kHidden;
   int16_t indent = 0;
+  QuantityForm form = QuantityForm::kFraction;
   std::string_view text;
-  int64_t integer = 0;  // of a quantity: its decimals
+  int64_t integer = 0;  // of a quantity: its fraction
   double amount = 0;
   const TagHotLink* link = nullptr;
 };
@@ -79,11 +81,13 @@ inline constexpr ReportValue kHidden{};
 
 constexpr ReportValue BlankUnless(bool shown, ReportValue value) { return shown ? value : kBlank; }
 
-// A number with as many decimals as its record asks for, in a column such as "%11.4fF".
-constexpr ReportValue Quantity(double number, int decimals) {
+// A count of parts, `fraction` of them to the measure, for a column such as "%11.4fF".
+constexpr ReportValue Quantity(double parts, int fraction,
+                               QuantityForm form = QuantityForm::kFraction) {
   ReportValue value(ReportValue::Kind::kQuantity);
-  value.amount = number;
-  value.integer = decimals;
+  value.amount = parts;
+  value.integer = fraction;
+  value.form = form;
   return value;
 }
 

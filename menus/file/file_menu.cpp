@@ -1,6 +1,8 @@
 #include "menus/file/file_menu.h"
 
+#include "base/include/app_state.h"
 #include "base/include/help.h"
+#include "base/include/report.h"
 #include "base/include/shell.h"
 #include "menus/file/desktop_commands.h"
 
@@ -8,12 +10,17 @@ namespace {
 
 constexpr CommandId kRepaintDesktop{147};
 
+void EditStationPrinter(CommandArgs) {
+  ReportEditDefaultPrinter(AppGetState().baseFolder, AppGetState().stationId);
+}
+
 const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kShowMessage, [](CommandArgs) { ShowPendingMessage(); }},
     {CommandId::kRefreshDesktop, [](CommandArgs) { RefreshCompanyDisplay(); }},
     {CommandId::kAskExit, [](CommandArgs) { AskExit(); }},
     {CommandId::kHelpTopic, [](CommandArgs) { HelpShowTopic(kHelpDesktop); }},
     {CommandId::kHelpIndex, [](CommandArgs) { HelpIndex(); }},
+    {CommandId::kPrinters, EditStationPrinter},
     {kRepaintDesktop, [](CommandArgs) { ShellRefreshDesktop(); }},
 };
 

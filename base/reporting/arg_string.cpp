@@ -1,0 +1,115 @@
+#include "base/include/arg_string.h"
+
+#include <optional>
+
+#include "platform/values/code_page.h"
+#include "platform/values/picture.h"
+#include "platform/values/strings.h"
+
+namespace {
+
+constexpr char kQuote = '\'';
+constexpr size_t kLongestName = 14;
+constexpr size_t kLongestValue = 254;
+
+// Takes the next quoted value, and whatever comes before it, off the front of `text`.
+std::optional<std::string> TakeValue(std::string_view& text) {
+  std::string value;
+  size_t quote = text.find(kQuote);
+  while (quote != std::string_view::npos) {
+    text.remove_prefix(quote + 1);
+    quote = text.find(kQuote);
+    if (quote == std::string_view::npos) break;
+    value += text.substr(0, quote);
+    text.remove_prefix(quote + 1);
+    if (!text.starts_with(kQuote)) return value.substr(0, kLongestValue);
+    value += kQuote;
+    quote = 0;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+CArgString& CArgString::Add(std::string_view name, std::string_view value) {
+  if (!text_.empty()) text_ += ' ';
+  text_.append(name).append("='");
+  for (const char character : value) text_.append(character == kQuote ? 2 : 1, character);
+  text_ += kQuote;
+  return *this;
+}
+
+CArgString& CArgString::AddInt(std::string_view name, int32_t value) {
+  return Add(name, std::to_string(value));
+}
+
+bool CArgString::Parse() {
+  for (std::string_view rest = text_; !rest.empty();) {
+    const size_t equals = rest.find('=');
+    if (equals == std::string_view::npos) return false;
+    const std::string_view name = TrimView(rest.substr(0, equals));
+    rest.remove_prefix(equals + 1);
+    const auto value = TakeValue(rest);
+    if (!value || name.size() > kLongestName || !SetParam(name, *value)) return false;
+  }
+  return true;
+}
+
+bool CArgString::ParseCode(std::string& code) {
+  codeTarget_ = &code;
+  const bool parsed = Parse();
+  codeTarget_ = nullptr;
+  return parsed;
+}
+
+bool CArgString::SetParam(std::string_view name, std::string_view value) {
+  if (codeTarget_ == nullptr || name != "cdno") return false;
+  *codeTarget_ = value;
+  return true;
+}
+
+bool ReportArgs::Store(std::string_view name, std::string_view value) {
+  if (name == "input") {
+    input = ToLower(value);
+  } else if (name == "output") {
+    output = value;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool ArgInputShowsScreen(std::string_view input) {
+  return ZqFxStrIsBlank(input) || input.find("screen") != std::string_view::npos;
+}
+
+bool ArgOutputIsHtml(std::string_view output) {
+  return ToLower(output).find(".htm") != std::string::npos;
+}
+
+bool CBackorderArgs::Store(BackorderSelection& selection, std::string_view name,
+                           std::string_view value) {
+  if (name == "sortby") {
+    selection.sortBy = LeadingInteger(value);
+  } else if (name == "cpbeg") {
+    selection.from = value;
+  } else if (name == "cpend") {
+    selection.to = value;
+  } else {
+    return selection.Store(name, value);
+  }
+  return true;
+}
+
+bool CTranLinkArgs::Store(TranLink& link, std::string_view name, std::string_view value) {
+  if (name == "tranno") {
+    link.transaction = value;
+  } else if (name == "mrno") {
+    link.receipt = LeadingInteger(value);
+  } else if (name == "cvno") {
+    link.custVend = value;
+  } else {
+    return false;
+  }
+  return true;
+}

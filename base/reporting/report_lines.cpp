@@ -1,0 +1,238 @@
+// Rows, texts, underlines, and the ends of lines and pages.
+#include <algorithm>
+
+#include "base/include/messages.h"
+#include "base/reporting/report_state.h"
+#include "messages/reports.h"
+#include "platform/framework/events.h"
+#include "platform/values/numbers.h"
+#include "platform/values/strings.h"
+
+namespace {
+
+using Kind = ReportValue::Kind;
+
+constexpr char kMaskFill = 'X';
+constexpr int kMostDashes = 138;
+
+bool IsNumber(const ReportValue& value) {
+  return value.kind == Kind::kInteger || value.kind == Kind::kAmount ||
+         value.kind == Kind::kQuantity;
+}
+
+bool IsShown(const ReportValue& value) {
+  return value.kind != Kind::kHidden && value.kind != Kind::kBlank;
+}
+
+Picture PictureOf(const TagRepColumn& column) {
+  if (column.format.empty()) return {.width = column.width, .leftAligned = true};
+  return ParsePicture(column.format);
+}
+
+std::string FormatValue(const TagRepColumn& column, const Picture& picture,
+                        const ReportValue& value) {
+  switch (value.kind) {
+    case Kind::kText: return FormatText(picture, value.text);
+    case Kind::kCharacter:
+      return FormatText(picture, std::string(value.integer != 0, static_cast<char>(value.integer)));
+    case Kind::kDate: return FormatDate(picture, Date(static_cast<int32_t>(value.integer)));
+    case Kind::kInteger: return FormatInteger(picture, value.integer);
+    case Kind::kAmount:
+      return FormatAmount(picture, value.amount / PowerOfTen(std::max(column.decimals - 1, 0)));
+    case Kind::kQuantity:
+      return ZqFxFormatNumber(picture, value.form, static_cast<int>(value.integer), value.amount);
+    case Kind::kHidden:
+    case Kind::kBlank: break;
+  }
+  return {};
+}
+
+std::string FormatForReading(const TagRepColumn& column, const Picture& picture,
+                             const ReportValue& value) {
+  std::string text = FormatValue(column, picture, value);
+  if (!column.groupDigits || !IsNumber(value)) return text;
+  return ZqFxStrOverlay(std::string(text.size(), ' '), ZqFxStrGroupDigits(TrimView(text)));
+}
+
+int StartOf(const TagRepInfo& report, int column, int length) {
+  if (column == kCentred) column = (report.width - length) / 2;
+  if (column == kRightEdge) column = report.width - length;
+  return std::max(column, 0);
+}
+
+// A picture that justifies a text to the right means the same on a page.
+Align AlignOnPage(const TagRepColumn& column, const Picture& picture, const ReportValue& value) {
+  if (column.column == kCentred) return Align::kLineCentre;
+  if (column.column == kRightEdge) return Align::kLineRight;
+  const bool justified = value.kind == Kind::kText && !picture.leftAligned && picture.width > 0;
+  return IsNumber(value) || (justified && column.align == Align::kLeft) ? Align::kRight
+                                                                        : column.align;
+}
+
+void PutOnPage(TagRepInfo& report, const TagRepColumn& column, const ReportValue& value,
+               const TagHotLink& lineLink) {
+  const Picture picture = PictureOf(column);
+  std::string formatted;
+  std::string_view text = value.text;
+  if (value.kind != Kind::kText) {
+    formatted = FormatForReading(column, picture, value);
+    text = TrimView(formatted);
+  } else if (picture.maxLength > 0) {
+    text = text.substr(0, picture.maxLength);
+  }
+  // A figure too long for its column grows to the left, so its point stays in line.
+  const int width = picture.width > 0 ? picture.width : static_cast<int>(text.size());
+  const TagHotLink* link = value.link != nullptr ? value.link : &lineLink;
+  ReportEngineText(report, std::max(column.column, 0) + value.indent, report.currentLine, text,
+                   width, AlignOnPage(column, picture, value), report.hotLinks ? link : nullptr);
+}
+
+void PutInFile(TagRepInfo& report, const TagRepColumn& column, const ReportValue& value) {
+  ReportDiskFile& file = *report.state->diskFile;
+  const Picture picture = PictureOf(column);
+  if (ReportIsDataFile(report)) {
+    const bool quoted = value.kind == Kind::kText || value.kind == Kind::kDate;
+    const std::string text = FormatValue(column, picture, value);
+    file.AddField(TrimView(text, quoted ? Trim::kRight : Trim::kBoth), quoted);
+  } else if (IsShown(value)) {
+    const std::string text = FormatForReading(column, picture, value);
+    const int start = StartOf(report, column.column, static_cast<int>(text.size()));
+    file.Put(std::max(start + value.indent, 0), text);
+  }
+}
+
+// Under every column, or with a row under those whose values it shows.
+void Underline(TagRepInfo& report, ReportColumns columns, const ReportRow* row, int newLines,
+               char fill) {
+  if (!IsPrinting(report) || ReportIsDataFile(report)) return;
+  if (ReportIsExportMode(report, ExportMode::kLinkedHtml)) {
+    const bool heading =
+        report.font == TagRepFont::kHeading || report.font == TagRepFont::kWideHeading;
+    return ReportNewLines(report, heading ? newLines - 1 : newLines);
+  }
+  for (size_t i = 0; i < columns.size(); ++i) {
+    if (columns[i].hidden || (row != nullptr && (i >= row->size() || !IsShown((*row)[i]))))
+      continue;
+    const int width = ReportColumnWidth(columns[i]);
+    const int start = StartOf(report, columns[i].column, width);
+    if (start + width >= ReportDiskFile::kLineLimit) break;
+    if (report.state->diskFile) {
+      report.state->diskFile->Put(start, std::string(width, fill));
+    } else {
+      ReportEngineLine(report, start, width, fill);
+    }
+  }
+  ReportNewLines(report, newLines);
+}
+
+bool StopWanted(bool ask) {
+  if (!ZqFxCheckCommit(RecMgrCommitIfDue())) return true;
+  return ZqFxPollEscape() && (!ask || MsgConfirm(Msg::kAskStopReport));
+}
+
+}  // namespace
+
+int ReportColumnWidth(const TagRepColumn& column) {
+  return column.width > 0 ? column.width : ZqFxFormatWidth(column.format);
+}
+
+void ReportWriteColumns(TagRepInfo& report, ReportColumns columns, ReportRow row, int newLines,
+                        const TagHotLink& lineLink) {
+  if (!IsPrinting(report)) return;
+  const bool bodyFont = report.font == TagRepFont::kBody || report.font == TagRepFont::kWideBody;
+  if (ReportIsDataFile(report) && !bodyFont) return;
+  // The caller may have changed the context's font by hand.
+  ReportSetFont(report, report.font);
+  if (report.maskPrinting) return Underline(report, columns, &row, newLines, kMaskFill);
+
+  for (size_t i = 0; i < std::min(columns.size(), row.size()); ++i) {
+    if (columns[i].hidden || row[i].kind == Kind::kHidden) continue;
+    if (report.state->diskFile) {
+      PutInFile(report, columns[i], row[i]);
+    } else if (IsShown(row[i])) {
+      PutOnPage(report, columns[i], row[i], lineLink);
+    }
+  }
+  ReportNewLines(report, newLines);
+}
+
+void ReportWriteHeadings(TagRepInfo& report, ReportColumns columns, int newLines) {
+  std::vector<TagRepColumn> places;
+  std::vector<ReportValue> upper;
+  std::vector<ReportValue> lower;
+  for (const TagRepColumn& column : columns) {
+    const Picture picture = PictureOf(column);
+    places.push_back({.column = column.column,
+                      .width = picture.numeric() ? picture.width : ReportColumnWidth(column),
+                      .align = picture.numeric() ? Align::kRight : column.align,
+                      .hidden = column.hidden});
+    const size_t split = column.heading.find('\n');
+    const bool twoLines = split != std::string_view::npos;
+    upper.push_back(BlankUnless(twoLines, column.heading.substr(0, split)));
+    lower.push_back(
+        BlankUnless(!column.heading.empty(), column.heading.substr(twoLines ? split + 1 : 0)));
+  }
+  if (std::any_of(upper.begin(), upper.end(), IsShown)) ReportWriteColumns(report, places, upper);
+  ReportWriteColumns(report, places, lower, newLines);
+}
+
+void ReportUnderlineColumns(TagRepInfo& report, ReportColumns columns, int newLines, char fill) {
+  Underline(report, columns, nullptr, newLines, fill);
+}
+
+void ReportUnderlineRow(TagRepInfo& report, ReportColumns columns, ReportRow row, int newLines,
+                        char fill) {
+  Underline(report, columns, &row, newLines, fill);
+}
+
+void ReportWriteField(TagRepInfo& report, int column, std::string_view text, int width, Align align,
+                      int newLines) {
+  const TagRepColumn field[] = {{.column = column, .width = width, .align = align}};
+  ReportWriteColumns(report, field, {text}, newLines);
+}
+
+void ReportWriteText(TagRepInfo& report, std::string_view text, int column, int newLines) {
+  if (ReportIsDataFile(report)) return;
+  ReportWriteField(report, column, text, static_cast<int>(text.size()), Align::kLeft, newLines);
+}
+
+void ReportWriteWords(TagRepInfo& report, std::string_view text, int startColumn, int newLines,
+                      char separator) {
+  for (size_t start = text.find_first_not_of(' '); start < text.size();) {
+    const size_t end = std::min(text.find(separator, start), text.size());
+    const int length = static_cast<int>(end - start);
+    if (length > 0) {
+      ReportWriteField(report, startColumn + static_cast<int>(start), text.substr(start, length),
+                       length, Align::kLeft, 0);
+    }
+    start = text.find_first_not_of(' ', end + 1);
+  }
+  ReportNewLines(report, newLines);
+}
+
+void ReportWriteDashes(TagRepInfo& report, int count, int newLines) {
+  ReportWriteText(report, std::string(std::clamp(count, 0, kMostDashes), '-'), 0, newLines);
+}
+
+void ReportNewLines(TagRepInfo& report, int count) {
+  if (!IsPrinting(report) || count < 1) return;
+  report.currentLine += report.state->diskFile ? report.state->diskFile->EndLines(count) : count;
+}
+
+void ReportNewPage(TagRepInfo& report) {
+  if (QltReportEngine* engine = EngineOf(report)) {
+    engine->NewPage();
+  } else if (IsPrinting(report)) {
+    report.state->diskFile->EndPage();
+  }
+  if (report.isOpen() && report.state->indicator) report.state->indicator->Step();
+  report.currentLine = 0;
+  ++report.pageNumber;
+}
+
+bool ReportCheckBreak() { return StopWanted(true); }
+
+bool ReportCheckBreakInfo(const TagRepInfo& report) {
+  if (report.isOpen() && report.state->indicator) report.state->indicator->Step();
+  return report.stopped || StopWanted(!ReportIsExportMode(report, ExportMode::kLinkedHtml));
+}

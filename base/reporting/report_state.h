@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/include/report.h"
+#include "base/reporting/disk_file.h"
+#include "platform/framework/progress.h"
+#include "platform/report_engine/job.h"
+
+// What a report holds from ReportOpen to ReportClose.
+struct ReportState {
+  // One of these two.
+  std::optional<QltReportEngine> engineJob;
+  std::unique_ptr<ReportDiskFile> diskFile;
+  std::optional<ProgressWindow> indicator;
+
+  std::string dateText;
+  std::string timeText;
+  std::string phoneText;
+  std::vector<std::string> headingLines;
+
+  int blockStartLine = 0;
+  TagRepFont fontBeforeBlock = TagRepFont::kBody;
+};
+
+inline bool IsPrinting(const TagRepInfo& report) { return report.isOpen() && !report.stopped; }
+// Null for a disk file, and for a report that is not open.
+inline QltReportEngine* EngineOf(TagRepInfo& report) {
+  return report.isOpen() && report.state->engineJob ? &*report.state->engineJob : nullptr;
+}
+
+// Starts the engine's job for the report's destination, and sets the lines per page.
+void ReportEngineOpen(TagRepInfo& report, std::string_view title);
+// A run of `fill` on the current line.
+void ReportEngineLine(TagRepInfo& report, int column, int width, char fill);

@@ -1,0 +1,126 @@
+#include <vector>
+
+#include "platform/framework/form.h"
+#include "platform/report_engine/dialogs.h"
+#include "platform/report_engine/prompts.h"
+
+namespace {
+
+enum Field { kTarget = 1, kPrinter, kCopies, kPath, kSeparator, kQuote, kOpenAfter, kReportName };
+
+std::vector<TagRepFont> UsualFonts(bool wide) {
+  using enum TagRepFont;
+  return {wide ? kWideBody : kBody,
+          wide ? kWideHeading : kHeading,
+          kTitle,
+          kSubtitle,
+          kCompanyName,
+          kCompanyLine2,
+          kCompanyLine3,
+          kCompanyLine4,
+          kStamp,
+          kNote,
+          kFootnote};
+}
+
+class DispositionDialog {
+ public:
+  explicit DispositionDialog(const DispositionRequest& request);
+  std::optional<Disposition> Run();
+
+ private:
+  Target target() const { return Target{form_.Choice(kTarget)}; }
+  void ShowFieldsOfTarget();
+  Hook ChangeLayout();
+  Hook TestPrint();
+  bool Accept();
+
+  const DispositionRequest& request_;
+  Window window_{"RSReportLayout"};
+  Form form_{window_};
+  Disposition choice_;
+};
+
+DispositionDialog::DispositionDialog(const DispositionRequest& request)
+    : request_(request),
+      choice_{.setup = request.setup,
+              .path = ProposedPath(request.fileFolder, request.setup.layoutName)} {
+  BindName(form_, kPrinter, QltReportPrinters(), choice_.setup.printerName);
+  form_.Bind(kCopies, choice_.setup.copies);
+  form_.Bind(kPath, choice_.path);
+  form_.SetChooser(kPath, "Report file", request.fileFolder, "All files (*)", FileUse::kSave);
+  form_.BindChoice(kSeparator, choice_.separatorChar, {',', ';', '\t', '|'});
+  form_.BindChoice(kQuote, choice_.quoteChar, {'"', '\''});
+  form_.Bind(kOpenAfter, choice_.openAfter);
+  form_.OnChoose(kTarget, [this] { ShowFieldsOfTarget(); });
+
+  AcceptOnEnter(form_, kTarget, [this] { return target() == Target::kScreen; });
+  AcceptOnEnter(form_, kCopies);
+  AcceptOnEnter(form_, kPath, [this] {
+    return target() == Target::kTextFile || target() == Target::kPlainHtmlFile;
+  });
+  AcceptOnEnter(form_, kQuote);
+  AcceptOnEnter(form_, kOpenAfter);
+  if (request.testPrint) {
+    form_.keys().Add(
+        {.key = Key::kF8, .caption = "Test Print", .handler = [this] { return TestPrint(); }});
+  }
+  form_.keys().Add(
+      {.key = Key::kF9, .caption = "Page Setup", .handler = [this] { return ChangeLayout(); }});
+  AddAcceptAndCancel(form_, "Preview", [this] { return Accept(); });
+}
+
+std::optional<Disposition> DispositionDialog::Run() {
+  form_.SetText(kReportName, choice_.setup.layoutName);
+  form_.Show();
+  ShowFieldsOfTarget();
+  if (ZqFxEventIsCancel(ZqFxFormRun(form_))) return std::nullopt;
+  return choice_;
+}
+
+void DispositionDialog::ShowFieldsOfTarget() {
+  const bool screen = target() == Target::kScreen;
+  const bool printer = target() == Target::kPrinter;
+  form_.Hide({kPrinter, kCopies}, !printer);
+  form_.Hide(kPath, screen || printer);
+  form_.Hide({kSeparator, kQuote}, target() != Target::kDelimitedFile);
+  form_.Hide(kOpenAfter, target() != Target::kHtmlFile);
+  form_.keys().SetCaption(Key::kF10, screen ? "Preview" : printer ? "Print" : "Save");
+}
+
+Hook DispositionDialog::ChangeLayout() {
+  form_.Collect();
+  const std::vector<TagRepFont> usual = UsualFonts(request_.wide);
+  const auto fonts = request_.fontList.empty() ? std::span(usual) : request_.fontList;
+  if (const auto setup = EditLayout("Page Setup", choice_.setup, fonts, request_.baseFolder)) {
+    choice_.setup = *setup;
+    form_.Show();
+  }
+  return Hook::kValueSet;
+}
+
+Hook DispositionDialog::TestPrint() {
+  form_.Collect();
+  request_.testPrint(choice_.setup);
+  return Hook::kValueSet;
+}
+
+bool DispositionDialog::Accept() {
+  form_.Collect();
+  choice_.target = target();
+  if (choice_.target != Target::kPrinter) return true;
+  if (!RequireBetween(form_, kCopies, 1, kMostCopies)) return false;
+  // A report keeps to the printer that was chosen for it, but not to one run's copies.
+  if (choice_.setup.printerName != request_.setup.printerName) {
+    TagRepSetup kept = choice_.setup;
+    kept.copies = request_.setup.copies;
+    StoreLayout(kept, request_.baseFolder);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<Disposition> ReportDisposition(const DispositionRequest& request) {
+  return DispositionDialog(request).Run();
+}
