@@ -15,6 +15,8 @@ struct Presence {
   FileNo missing = FileNo::kNone;  // the first one
 };
 bool FileExistsInFolder(std::string_view folder, FileNo file);
+// The first data file of a company that the folder holds, or FileNo::kNone.
+FileNo ZQACFilesInFolder(std::string_view folder = {});
 Presence FilesCheckBaseFolder(std::string_view folder = {});
 Presence FilesCheckDataFolder(std::string_view folder = {});
 // The files of a company from before there were version records.

@@ -45,6 +45,11 @@ void MsgFileErrorPath(Status status, Operation operation, std::string_view path,
                       OpenMode mode = OpenMode::kNormal);
 // Shows the error box unless the operation succeeded: `if (!Succeeded(file.Update(r))) return;`.
 [[nodiscard]] bool Succeeded(const Outcome& outcome);
+// The same, for a function that gives a status: `return Reported(file.Update(r));`.
+inline Status Reported(const Outcome& outcome) {
+  if (!outcome) MsgFileError(outcome.error());
+  return outcome.status();
+}
 
 // For hooks: show the message or the error box, and refuse.
 Hook Refuse(MessageId message);

@@ -45,6 +45,7 @@ class RecordWriter {
   void Insert(const SourceLine& origin, Record record) {
     InsertBytes(origin, BytesOf(record));
   }
+  RawFile& file() { return file_; }
   // Commits and closes the file, so that it can be read as bytes.
   void Finish();
 

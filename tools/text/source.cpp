@@ -87,9 +87,9 @@ const std::string& TableRow::operator[](std::string_view column) const {
   return cells[found - columns.begin()];
 }
 
-std::vector<SourceLine> ReadLines(const std::string& path) {
+std::vector<SourceLine> ToLines(const std::string& path, const std::string& text) {
   std::vector<SourceLine> lines;
-  std::istringstream content(ReadSource(path));
+  std::istringstream content(text);
   SourceLine line{.file = path};
   while (std::getline(content, line.text)) {
     ++line.number;
@@ -99,9 +99,15 @@ std::vector<SourceLine> ReadLines(const std::string& path) {
   return lines;
 }
 
-std::vector<Block> ReadBlocks(const std::string& path) {
+std::vector<SourceLine> ReadLines(const std::string& path) {
+  return ToLines(path, ReadSource(path));
+}
+
+std::vector<Block> ReadBlocks(const std::string& path) { return ToBlocks(ReadLines(path)); }
+
+std::vector<Block> ToBlocks(std::vector<SourceLine> lines) {
   std::vector<Block> blocks;
-  for (SourceLine& line : ReadLines(path)) {
+  for (SourceLine& line : lines) {
     if (!std::isspace(static_cast<unsigned char>(line.text.front()))) {
       blocks.push_back({.heading = line});
       continue;
@@ -151,11 +157,15 @@ std::vector<std::string> SourceFiles(const std::string& folder, std::string_view
 
 std::string TopicOf(const std::string& path) { return fs::path(path).stem().string(); }
 
-std::string ReadSource(const std::string& path) {
+std::string ReadBuilt(const std::string& path) {
   const auto content = Content(path);
   if (!content) throw SourceError(path + ": error: cannot be read");
-  sourcesRead.push_back(path);
   return *content;
+}
+
+std::string ReadSource(const std::string& path) {
+  sourcesRead.push_back(path);
+  return ReadBuilt(path);
 }
 
 const std::vector<std::string>& SourcesRead() { return sourcesRead; }

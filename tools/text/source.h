@@ -46,6 +46,9 @@ struct TableRow : SourceLine {
 std::vector<SourceLine> ReadLines(const std::string& path);
 std::vector<Block> ReadBlocks(const std::string& path);
 std::vector<TableRow> ReadTable(const std::string& path);
+// For a text that is already in memory; `path` only goes into the faults.
+std::vector<SourceLine> ToLines(const std::string& path, const std::string& text);
+std::vector<Block> ToBlocks(std::vector<SourceLine> lines);
 // For a table that stands under a heading: ToTable(block.lines).
 std::vector<TableRow> ToTable(const std::vector<SourceLine>& lines);
 
@@ -58,6 +61,8 @@ std::vector<std::string> SourceFiles(const std::string& folder, std::string_view
 // The file's name without folder and extension.
 std::string TopicOf(const std::string& path);
 std::string ReadSource(const std::string& path);
+// For a file that the step has made itself, and so does not depend on.
+std::string ReadBuilt(const std::string& path);
 // Every file that ReadSource has read, so that the build knows when to run a step again.
 const std::vector<std::string>& SourcesRead();
 // Leaves a file that already has this content untouched, so that nothing is rebuilt for it.

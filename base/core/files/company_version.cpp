@@ -73,10 +73,13 @@ Presence CheckFiles(std::string_view folder, Predicate isRequired) {
   return {};
 }
 
+bool IsEssentialFile(FileNo file) {
+  return FileIsDataFile(file) && !FileComesFromTemplate(file) && file != FileNo::kGraphs;
+}
+
 Presence CheckVersion(std::string_view folder, FolderVersion version) {
   return CheckFiles(folder, [version](FileNo file) {
-    return FileIsDataFile(file) && !FileComesFromTemplate(file) && file != FileNo::kGraphs &&
-           FirstVersionWith(file) <= version;
+    return IsEssentialFile(file) && FirstVersionWith(file) <= version;
   });
 }
 
@@ -113,6 +116,13 @@ FolderVersion DetectByMarker(std::string_view folder) {
 
 bool FileExistsInFolder(std::string_view folder, FileNo file) {
   return ZqFxFileAccess(FileGetPathIn(folder, file));
+}
+
+FileNo ZQACFilesInFolder(std::string_view folder) {
+  for (const FileNo file : FilesAll()) {
+    if (IsEssentialFile(file) && FileExistsInFolder(folder, file)) return file;
+  }
+  return FileNo::kNone;
 }
 
 Presence FilesCheckBaseFolder(std::string_view folder) {

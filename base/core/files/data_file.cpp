@@ -19,11 +19,6 @@ Outcome CheckAccess(DataFileId id) {
                    static_cast<int16_t>(id.number), path};
 }
 
-Status Reported(const Outcome& outcome) {
-  if (!outcome) MsgFileError(outcome.error());
-  return outcome.status();
-}
-
 }  // namespace
 
 Status FileOpenList(std::span<const ListedFile> files) {

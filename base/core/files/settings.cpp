@@ -91,24 +91,6 @@ Result<bool> SettingsPostCashOnline(SettingsFile* general) {
   return PostsOnline(general, &TagSystemPref::postCashOnline);
 }
 
-TagSystemLookups SettingsLookUpsDefaults() {
-  TagSystemLookups all;
-  for (MasterSort* sort :
-       {&all.accounts, &all.customers, &all.vendors, &all.products, &all.services,
-        &all.billingCodes, &all.purchasingCodes, &all.fixedAssets, &all.salespeople, &all.taxTables,
-        &all.terms, &all.messages, &all.priceBreaks}) {
-    *sort = MasterSort::kCode;
-  }
-  std::ranges::fill(all.spareMasters, MasterSort::kCode);
-  for (TransactionSort* sort :
-       {&all.spareTransaction, &all.receivables, &all.payables, &all.cash, &all.purchaseOrders,
-        &all.merchandiseReceived, &all.purchaseReturns, &all.invoices, &all.salesReturns,
-        &all.recurringInvoices, &all.assembly}) {
-    *sort = TransactionSort::kNumber;
-  }
-  return all;
-}
-
 Result<TagSystemLookups> SettingsLookUpsLoad(SettingsFile* general) {
   auto lookups = SettingsRead<TagSystemLookups>(general);
   if (!lookups) *lookups = SettingsLookUpsDefaults();

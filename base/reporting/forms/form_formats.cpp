@@ -1,0 +1,41 @@
+#include "base/include/form_formats.h"
+
+#include <algorithm>
+
+#include "base/include/messages.h"
+#include "base/include/settings.h"
+#include "platform/values/strings.h"
+
+namespace {
+
+// In the order of FormatSlot.
+constexpr std::string_view kDefaultNames[] = {
+    "PACKLIST", "PO",       "MERCHREC", "PURCHRET", "INVOICE",  "SALESRET", "STATE",   "STATEBAL",
+    "BIPOPROD", "BIPOSHIP", "INVPROD",  "CUSTLETT", "VENDLETT", "CVLABEL",  "CHKLIST", "BOM"};
+
+}  // namespace
+
+TagFormatFiles FormFormatDefaults() {
+  TagFormatFiles formats;
+  std::ranges::copy(kDefaultNames, formats.names.begin());
+  return formats;
+}
+
+Result<TagFormatFiles> FormFormatRead(SettingsFile* general) {
+  SettingsFile own;
+  if (general == nullptr) {
+    const Outcome opened = own.Open();
+    if (opened.status() == Status::kFileNotFound || !Succeeded(opened)) return opened.error();
+    general = &own;
+  }
+
+  const auto stored = general->Read<TagFormatFiles>();
+  if (stored) return stored;
+  const Outcome outcome = stored.missing() ? general->Save(FormFormatDefaults()) : Outcome(stored);
+  if (!Succeeded(outcome)) return outcome.error();
+  return FormFormatDefaults();
+}
+
+std::string FormFormatFileName(FormatSlot slot, const TagFormatFiles& formats) {
+  return ZqFxStrTrim(formats.names[slot]) + ".FMT";
+}
