@@ -192,9 +192,11 @@ void Database::LeaveToLog() { EndTransaction(); }
 
 Status Database::FlushWorkFile() {
   if (state_ != State::kWriting || HasMoved()) return Status::kOk;
-  RETURN_IF_FAILED(Seal());
-  RETURN_IF_FAILED(Commit());
-  return Begin(sql_.begin, State::kWriting);
+  Status status = Seal();
+  if (status == Status::kOk) status = Commit();
+  if (status == Status::kOk) status = Begin(sql_.begin, State::kWriting);
+  if (status != Status::kOk) Disconnect();
+  return status;
 }
 
 }  // namespace recmgr

@@ -108,6 +108,8 @@ Status FileCache::Close(Database& file, OpenMode mode) {
   if (!file.isWorkFile() || file.locks().isOpen()) return Status::kOk;
   const Status status = file.FlushWorkFile();
   Retire(file.shared_from_this());
+  // A destructor cannot report the failure, so the next open must not find a part of the records.
+  if (status != Status::kOk) RemoveFile(file.path());
   return status;
 }
 

@@ -1,0 +1,56 @@
+#include "bench/support/bench.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+double SecondsOf(const Work& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void PrintFigure(std::string_view name, double measuredSeconds, double baselineSeconds) {
+  constexpr double kMillisecondsPerSecond = 1000;
+  fmt::print("{:<20} {:7.2f} {:10.2f} ms {:10.2f} ms\n", name, measuredSeconds / baselineSeconds,
+             measuredSeconds * kMillisecondsPerSecond, baselineSeconds * kMillisecondsPerSecond);
+  std::fflush(stdout);
+}
+
+void Compare(std::string_view name, int rounds, const Work& measured, const Work& baseline) {
+  std::vector<double> measuredTimes;
+  std::vector<double> baselineTimes;
+  for (int round = 0; round < rounds; ++round) {
+    measuredTimes.push_back(SecondsOf(measured));
+    baselineTimes.push_back(SecondsOf(baseline));
+  }
+  PrintFigure(name, Median(measuredTimes), Median(baselineTimes));
+}
+
+void Require(bool condition, std::string_view what) {
+  if (condition) return;
+  fmt::print(stderr, "The benchmark failed: {}\n", what);
+  std::exit(EXIT_FAILURE);
+}
+
+ScratchFolder::ScratchFolder() : path_(std::filesystem::absolute("scratch-XXXXXX")) {
+  Require(mkdtemp(path_.data()) != nullptr, "make a scratch folder");
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
