@@ -43,7 +43,7 @@ class AutoLookup : public AutoFill {
   int codeField_;
   int descriptionField_;
   KeyNumber key_;
-  LookUpColumns columns_;
+  std::optional<LookUpColumns> columns_;
   std::string typed_;
   std::optional<LookState> state_;
   std::optional<TagLookUpFile> rows_;

@@ -4,8 +4,8 @@
 //   keys.Bind(Key::kF5, [this] { return LookupIntoField(form_, LookupTerms, terms_); });
 //
 // Each gives the record chosen, or nothing for Esc. It opens at `start`, or when that is blank at
-// the code chosen last time. The file must be open; it keeps its key, and after a choice the
-// chosen record is its current one.
+// the code chosen last time. The file must be open; it keeps its key, and its current record is then
+// the one chosen, or after Esc the one it was on.
 #pragma once
 
 #include <optional>
@@ -41,8 +41,7 @@ struct TagWeightUnit;
 template <class Record>
 struct LookupOptions {
   EditScreen<Record> addEdit = nullptr;  // for F8 and F9
-  // After Esc the file is back on the record it was on. For products, master items and users that
-  // also holds after a choice.
+  // The file of products, master items or users stays on its record even after a choice.
   bool keepPosition = false;
 };
 

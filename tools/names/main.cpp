@@ -5,6 +5,7 @@
 #include <map>
 
 #include "tools/names/member_table.h"
+#include "tools/text/dictionary_source.h"
 #include "tools/text/key_source.h"
 #include "tools/text/message_source.h"
 
@@ -59,6 +60,21 @@ Generated KeyHeaders(const std::string& data) {
   return headers;
 }
 
+Generated FieldHeaders(const std::string& data) {
+  Generated headers;
+  for (const std::string& path : SourceFiles(data + "/dictionary", ".txt")) {
+    std::string& header = headers[TopicOf(path) + ".h"] = HeaderTop("dictionary", TopicOf(path));
+    for (const FieldSet& set : ReadFieldSets(path)) {
+      header += fmt::format("\nnamespace {} {{\n", set.scope);
+      for (const FieldEntry& field : set.fields) {
+        header += fmt::format("inline constexpr int k{} = {};\n", field.name, field.number);
+      }
+      header += "}\n";
+    }
+  }
+  return headers;
+}
+
 Generated MemberSource(const std::string& data) { return {{"members.cpp", MemberTable(data)}}; }
 
 // A file left from a topic that is gone would let code compile here that compiles nowhere else.
@@ -73,10 +89,10 @@ void ReplaceFolder(const std::string& folder, const Generated& files) {
 
 int main(int argc, char** argv) try {
   const std::map<std::string, Generated (*)(const std::string&)> generators = {
-      {"messages", MessageHeaders}, {"keys", KeyHeaders}, {"members", MemberSource}};
+      {"messages", MessageHeaders}, {"keys", KeyHeaders}, {"dictionary", FieldHeaders}, {"members", MemberSource}};
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (arguments.size() != 3 || !generators.contains(arguments[0])) {
-    fmt::print(stderr, "usage: zqnames messages|keys|members DATA_FOLDER GENERATED_FOLDER\n");
+    fmt::print(stderr, "usage: zqnames messages|keys|dictionary|members DATA_FOLDER GENERATED_FOLDER\n");
     return 2;
   }
   const std::string& kind = arguments[0];

@@ -28,6 +28,7 @@ enum class DictType : int16_t {
 
 // One field of one data file, as lookups, journals and imports know it.
 struct TagDictRecord {
+  static constexpr uint8_t kUpperCase = 1;
   static constexpr uint8_t kSortDescending = 2;
 
   Text<12> table;  // the file's name without the product's prefix
@@ -38,7 +39,7 @@ struct TagDictRecord {
   Stored<int16_t> displayWidth;
   Stored<int16_t> offset;
   uint8_t hidden = 0;      // the column lookup lists the fields that have 0
-  uint8_t attributes = 0;  // holds kSortDescending; a field description takes it as its decimals
+  uint8_t attributes = 0;  // kUpperCase and kSortDescending
   Text<32> title;
   Text<16> format;
   Stored<int16_t> secondOffset;  // of a quantity's fraction; -1 for none
