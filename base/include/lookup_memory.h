@@ -7,14 +7,39 @@
 #include "platform/recmgr/key_value.h"
 
 enum class MasterLookupType {
-  kAccounts, kCustomers, kVendors, kProducts, kServices, kBillingCodes, kPurchasingCodes,
-  kFixedAssets, kSalespeople, kTaxTables, kTerms, kMessageCodes, kPriceBreaks, kSerialNumbers,
-  kMasterItems, kWarehouses, kShippingMethods, kWeightUnits,
+  kAccounts,
+  kCustomers,
+  kVendors,
+  kProducts,
+  kServices,
+  kBillingCodes,
+  kPurchasingCodes,
+  kFixedAssets,
+  kSalespeople,
+  kTaxTables,
+  kTerms,
+  kMessageCodes,
+  kPriceBreaks,
+  kSerialNumbers,
+  kMasterItems,
+  kWarehouses,
+  kShippingMethods,
+  kWeightUnits,
 };
 
 enum class TranLookupType {
-  kReceivables, kPayables, kCash, kPurchaseOrders, kMerchandiseReceived, kPurchaseReturns,
-  kInvoices, kSalesReturns, kRecurringInvoices, kAssemblyHistory, kDocumentLines, kOpenItems,
+  kReceivables,
+  kPayables,
+  kCash,
+  kPurchaseOrders,
+  kMerchandiseReceived,
+  kPurchaseReturns,
+  kInvoices,
+  kSalesReturns,
+  kRecurringInvoices,
+  kAssemblyHistory,
+  kDocumentLines,
+  kOpenItems,
 };
 
 struct LookupDefaults {

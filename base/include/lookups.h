@@ -4,8 +4,8 @@
 //   keys.Bind(Key::kF5, [this] { return LookupIntoField(form_, LookupTerms, terms_); });
 //
 // Each gives the record chosen, or nothing for Esc. It opens at `start`, or when that is blank at
-// the code chosen last time. The file must be open; it keeps its key, and its current record is then
-// the one chosen, or after Esc the one it was on.
+// the code chosen last time. The file must be open; it keeps its key, and its current record is
+// then the one chosen, or after Esc the one it was on.
 #pragma once
 
 #include <optional>

@@ -183,14 +183,10 @@ Outcome IndexedRows::MoveTo(size_t index) {
 // Before the first row the index wraps round, and so lies past the last.
 Outcome IndexedRows::Read(Operation operation) {
   switch (operation) {
-    case Operation::kGetFirst:
-      return MoveTo(0);
-    case Operation::kGetLast:
-      return MoveTo(count() - 1);
-    case Operation::kGetNext:
-      return MoveTo(index_ + 1);
-    default:
-      return MoveTo(index_ - 1);
+    case Operation::kGetFirst: return MoveTo(0);
+    case Operation::kGetLast: return MoveTo(count() - 1);
+    case Operation::kGetNext: return MoveTo(index_ + 1);
+    default: return MoveTo(index_ - 1);
   }
 }
 

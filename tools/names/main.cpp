@@ -89,10 +89,14 @@ void ReplaceFolder(const std::string& folder, const Generated& files) {
 
 int main(int argc, char** argv) try {
   const std::map<std::string, Generated (*)(const std::string&)> generators = {
-      {"messages", MessageHeaders}, {"keys", KeyHeaders}, {"dictionary", FieldHeaders}, {"members", MemberSource}};
+      {"messages", MessageHeaders},
+      {"keys", KeyHeaders},
+      {"dictionary", FieldHeaders},
+      {"members", MemberSource}};
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (arguments.size() != 3 || !generators.contains(arguments[0])) {
-    fmt::print(stderr, "usage: zqnames messages|keys|dictionary|members DATA_FOLDER GENERATED_FOLDER\n");
+    fmt::print(stderr,
+               "usage: zqnames messages|keys|dictionary|members DATA_FOLDER GENERATED_FOLDER\n");
     return 2;
   }
   const std::string& kind = arguments[0];

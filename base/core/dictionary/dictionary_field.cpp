@@ -13,13 +13,13 @@ constexpr std::string_view kProgramPrefix = "WZQA";
 
 constexpr std::pair<DictType, ValueType> kKinds[] = {
     {DictType::kCharacter, ValueType::kCharacter}, {DictType::kOptionLetter, ValueType::kCharacter},
-    {DictType::kYesNo, ValueType::kCharacter}, {DictType::kByte, ValueType::kByte},
-    {DictType::kOptionNumber, ValueType::kByte}, {DictType::kTime, ValueType::kTime},
-    {DictType::kInt16, ValueType::kInt16}, {DictType::kUnsigned16, ValueType::kUint16},
-    {DictType::kInt32, ValueType::kInt32}, {DictType::kUnsigned32, ValueType::kUint32},
-    {DictType::kDate, ValueType::kDate}, {DictType::kFloat, ValueType::kFloat},
-    {DictType::kDouble, ValueType::kDouble}, {DictType::kAmount, ValueType::kDouble},
-    {DictType::kPrice, ValueType::kDouble}, {DictType::kQuantity, ValueType::kQuantity},
+    {DictType::kYesNo, ValueType::kCharacter},     {DictType::kByte, ValueType::kByte},
+    {DictType::kOptionNumber, ValueType::kByte},   {DictType::kTime, ValueType::kTime},
+    {DictType::kInt16, ValueType::kInt16},         {DictType::kUnsigned16, ValueType::kUint16},
+    {DictType::kInt32, ValueType::kInt32},         {DictType::kUnsigned32, ValueType::kUint32},
+    {DictType::kDate, ValueType::kDate},           {DictType::kFloat, ValueType::kFloat},
+    {DictType::kDouble, ValueType::kDouble},       {DictType::kAmount, ValueType::kDouble},
+    {DictType::kPrice, ValueType::kDouble},        {DictType::kQuantity, ValueType::kQuantity},
 };
 
 constexpr std::pair<FileNo, FileNo> kTwins[] = {
@@ -87,16 +87,11 @@ std::string DictFieldFormat(const TagDictField& field) { return ZqFxStrTrim(fiel
 std::string DictFieldMask(const TagDictRecord& record) {
   switch (*record.type) {
     case DictType::kCharacter:
-    case DictType::kYesNo:
-      return "%-1sC";
-    case DictType::kPhone:
-      return "(nnn) nnn-nnnn";
-    case DictType::kZip:
-      return "ccccc-cccc";
-    case DictType::kDate:
-      return "nn/nn/nn";
-    default:
-      return ZqFxStrTrim(record.format);
+    case DictType::kYesNo: return "%-1sC";
+    case DictType::kPhone: return "(nnn) nnn-nnnn";
+    case DictType::kZip: return "ccccc-cccc";
+    case DictType::kDate: return "nn/nn/nn";
+    default: return ZqFxStrTrim(record.format);
   }
 }
 
@@ -104,18 +99,12 @@ KeySegment DictKeySegment(const TagDictField& field) {
   KeySegment segment{.offset = field.offset, .length = field.length};
   switch (field.kind) {
     case ValueType::kCharacter:
-    case ValueType::kByte:
-      return segment;
-    case ValueType::kText:
-      segment.foldCase = true;
-      return segment;
+    case ValueType::kByte: return segment;
+    case ValueType::kText: segment.foldCase = true; return segment;
     case ValueType::kFloat:
     case ValueType::kDouble:
-    case ValueType::kQuantity:
-      segment.type = SegmentType::kFloat;
-      break;
-    default:
-      segment.type = SegmentType::kInteger;
+    case ValueType::kQuantity: segment.type = SegmentType::kFloat; break;
+    default: segment.type = SegmentType::kInteger;
   }
   segment.descending = field.descending;
   return segment;

@@ -21,7 +21,8 @@ AutoLookup::AutoLookup(RawFile* file, FileNo fileNumber, int codeField, int desc
 // Only once: a dictionary that cannot be read is not reported at every key stroke.
 bool AutoLookup::ReadColumns() {
   if (!columns_) {
-    columns_ = DictReadColumns(own_.id().number, {codeField_, descriptionField_}).value_or(LookUpColumns());
+    columns_ = DictReadColumns(own_.id().number, {codeField_, descriptionField_})
+                   .value_or(LookUpColumns());
   }
   return !columns_->empty();
 }

@@ -16,12 +16,20 @@ namespace {
 
 MasterList ProductList() {
   using namespace ProductField;
-  return {.title = Res::kProductList, .type = MasterLookupType::kProducts, .fields = {kSalesPrice, kTracking, kDepartment, kTaxable, kPurchaseFraction, kSalesFraction, kOnHand, kCommitted, kAvailable}, .keepsPositionAfterChoice = true};
+  return {.title = Res::kProductList,
+          .type = MasterLookupType::kProducts,
+          .fields = {kSalesPrice, kTracking, kDepartment, kTaxable, kPurchaseFraction,
+                     kSalesFraction, kOnHand, kCommitted, kAvailable},
+          .keepsPositionAfterChoice = true};
 }
 
 MasterList MasterItemList() {
   using namespace MasterItemField;
-  return {.title = Res::kMasterItemList, .type = MasterLookupType::kMasterItems, .fields = {kSalesPrice, kTracking, kDepartment, kTaxable, kPurchaseFraction, kSalesFraction, kBin}, .keepsPositionAfterChoice = true};
+  return {.title = Res::kMasterItemList,
+          .type = MasterLookupType::kMasterItems,
+          .fields = {kSalesPrice, kTracking, kDepartment, kTaxable, kPurchaseFraction,
+                     kSalesFraction, kBin},
+          .keepsPositionAfterChoice = true};
 }
 
 bool WorkOutAvailable(TagProduct& product) {
@@ -29,7 +37,8 @@ bool WorkOutAvailable(TagProduct& product) {
   return true;
 }
 
-std::optional<TagProduct> LookupGeneratedProduct(std::string_view masterItem, DataFile<TagProduct>& file) {
+std::optional<TagProduct> LookupGeneratedProduct(std::string_view masterItem,
+                                                 DataFile<TagProduct>& file) {
   const auto warehouse = DictReadColumns(FileNo::kProducts, {ProductField::kWarehouse});
   if (!warehouse) return std::nullopt;
 
@@ -47,17 +56,22 @@ std::optional<TagProduct> LookupGeneratedProduct(std::string_view masterItem, Da
 
 }  // namespace
 
-std::optional<TagProduct> LookupProduct(std::string_view start, DataFile<TagProduct>& file, LookupOptions<TagProduct> options) {
+std::optional<TagProduct> LookupProduct(std::string_view start, DataFile<TagProduct>& file,
+                                        LookupOptions<TagProduct> options) {
   FileRows rows(file);
   rows.admit = WorkOutAvailable;
   return RunMasterList(ProductList(), start, file, options, rows);
 }
 
-std::optional<TagMasterItem> LookupMasterItem(std::string_view start, DataFile<TagMasterItem>& file, LookupOptions<TagMasterItem> options) {
+std::optional<TagMasterItem> LookupMasterItem(std::string_view start, DataFile<TagMasterItem>& file,
+                                              LookupOptions<TagMasterItem> options) {
   return RunMasterList(MasterItemList(), start, file, options);
 }
 
-std::optional<TagProduct> LookupMasterItemProduct(std::string_view start, DataFile<TagMasterItem>& items, DataFile<TagProduct>& products, LookupOptions<TagMasterItem> options) {
+std::optional<TagProduct> LookupMasterItemProduct(std::string_view start,
+                                                  DataFile<TagMasterItem>& items,
+                                                  DataFile<TagProduct>& products,
+                                                  LookupOptions<TagMasterItem> options) {
   std::optional<TagProduct> product;
   MasterList list = MasterItemList();
   list.adapt = [&](TagLookUp& lookup) {
@@ -70,32 +84,49 @@ std::optional<TagProduct> LookupMasterItemProduct(std::string_view start, DataFi
   return product;
 }
 
-std::optional<TagService> LookupService(std::string_view start, DataFile<TagService>& file, LookupOptions<TagService> options) {
+std::optional<TagService> LookupService(std::string_view start, DataFile<TagService>& file,
+                                        LookupOptions<TagService> options) {
   using namespace ServiceField;
-  const MasterList list{.title = Res::kServiceList, .type = MasterLookupType::kServices, .fields = {kDepartment, kPrice, kTaxable, kFraction}};
+  const MasterList list{.title = Res::kServiceList,
+                        .type = MasterLookupType::kServices,
+                        .fields = {kDepartment, kPrice, kTaxable, kFraction}};
   return RunMasterList(list, start, file, options);
 }
 
-std::optional<TagPriceBreak> LookupPriceBreak(std::string_view start, DataFile<TagPriceBreak>& file, LookupOptions<TagPriceBreak> options) {
+std::optional<TagPriceBreak> LookupPriceBreak(std::string_view start, DataFile<TagPriceBreak>& file,
+                                              LookupOptions<TagPriceBreak> options) {
   using namespace PriceBreakField;
-  const MasterList list{.title = Res::kPriceBreakList, .type = MasterLookupType::kPriceBreaks, .fields = {kKind, kAmount}};
+  const MasterList list{.title = Res::kPriceBreakList,
+                        .type = MasterLookupType::kPriceBreaks,
+                        .fields = {kKind, kAmount}};
   return RunMasterList(list, start, file, options);
 }
 
-std::optional<TagWarehouse> LookupWarehouse(std::string_view start, DataFile<TagWarehouse>& file, LookupOptions<TagWarehouse> options) {
+std::optional<TagWarehouse> LookupWarehouse(std::string_view start, DataFile<TagWarehouse>& file,
+                                            LookupOptions<TagWarehouse> options) {
   using namespace WarehouseField;
-  const MasterList list{.title = Res::kWarehouseList, .type = MasterLookupType::kWarehouses, .fields = {kContact}};
+  const MasterList list{
+      .title = Res::kWarehouseList, .type = MasterLookupType::kWarehouses, .fields = {kContact}};
   return RunMasterList(list, start, file, options);
 }
 
-std::optional<TagWeightUnit> FlyWUCodes(std::string_view start, DataFile<TagWeightUnit>& file, LookupOptions<TagWeightUnit> options) {
+std::optional<TagWeightUnit> FlyWUCodes(std::string_view start, DataFile<TagWeightUnit>& file,
+                                        LookupOptions<TagWeightUnit> options) {
   using namespace WeightUnitField;
-  const MasterList list{.title = Res::kWeightUnitList, .type = MasterLookupType::kWeightUnits, .fields = {kGrams, kIsDefault}, .keys = kKeyDelete | kKeySwitchSort | kAddEditKeys};
+  const MasterList list{.title = Res::kWeightUnitList,
+                        .type = MasterLookupType::kWeightUnits,
+                        .fields = {kGrams, kIsDefault},
+                        .keys = kKeyDelete | kKeySwitchSort | kAddEditKeys};
   return RunMasterList(list, start, file, options);
 }
 
-std::optional<TagSerialNumber> LookupSerialNumber(std::string_view start, DataFile<TagSerialNumber>& file, SerialFilter filter, LookupOptions<TagSerialNumber> options) {
-  MasterList list{.title = Res::kSerialNumberList, .type = MasterLookupType::kSerialNumbers, .keys = kKeyDelete};
+std::optional<TagSerialNumber> LookupSerialNumber(std::string_view start,
+                                                  DataFile<TagSerialNumber>& file,
+                                                  SerialFilter filter,
+                                                  LookupOptions<TagSerialNumber> options) {
+  MasterList list{.title = Res::kSerialNumberList,
+                  .type = MasterLookupType::kSerialNumbers,
+                  .keys = kKeyDelete};
   FileRows rows(file);
   if (filter != SerialFilter::kAll) {
     list.key = SerialNumberKey::kAvailable;

@@ -28,7 +28,7 @@ void LookupOfferSwitch(TagLookUp& lookup) {
 }
 
 void LookupOfferPrint(TagLookUp& lookup) {
-  lookup.keys.Add({.key = Key::kF7,
-                   .caption = "Print",
-                   .handler = [&lookup] { return LookupPrintList(lookup); }});
+  lookup.keys.Add({.key = Key::kF7, .caption = "Print", .handler = [&lookup] {
+                     return LookupPrintList(lookup);
+                   }});
 }

@@ -24,15 +24,11 @@ std::string& Remembered(Type type) {
 
 int SecondField(MasterLookupType type) {
   switch (type) {
-    case MasterLookupType::kAccounts:
-      return AccountField::kName;
+    case MasterLookupType::kAccounts: return AccountField::kName;
     case MasterLookupType::kCustomers:
-    case MasterLookupType::kVendors:
-      return CustVendField::kName;
-    case MasterLookupType::kMessageCodes:
-      return MessageCodeField::kFirstLine;
-    default:
-      return kDescriptionField;
+    case MasterLookupType::kVendors: return CustVendField::kName;
+    case MasterLookupType::kMessageCodes: return MessageCodeField::kFirstLine;
+    default: return kDescriptionField;
   }
 }
 
@@ -40,16 +36,12 @@ LookupDefaults Opening(TranLookupType type) {
   switch (type) {
     case TranLookupType::kReceivables:
     case TranLookupType::kPayables:
-    case TranLookupType::kAssemblyHistory:
-      return {kCodeField, kDescriptionField};
-    case TranLookupType::kCash:
-      return {CashTranHdrField::kNumber, CashTranHdrField::kPayeeCode};
-    case TranLookupType::kDocumentLines:
-      return {DocLineField::kNumber, DocLineField::kParty};
+    case TranLookupType::kAssemblyHistory: return {kCodeField, kDescriptionField};
+    case TranLookupType::kCash: return {CashTranHdrField::kNumber, CashTranHdrField::kPayeeCode};
+    case TranLookupType::kDocumentLines: return {DocLineField::kNumber, DocLineField::kParty};
     case TranLookupType::kOpenItems:
       return {kCodeField, kDescriptionField, OpenInvoiceHdrKey::kCodeNetBalance};
-    default:
-      return {DocHdrField::kNumber, DocHdrField::kParty};
+    default: return {DocHdrField::kNumber, DocHdrField::kParty};
   }
 }
 
@@ -60,7 +52,8 @@ std::string LookupDefaults::Start(std::string_view typed) const {
 }
 
 LookupDefaults LookupMasterDefaults(MasterLookupType type) {
-  return {.firstField = kCodeField, .secondField = SecondField(type), .remembered = Remembered(type)};
+  return {
+      .firstField = kCodeField, .secondField = SecondField(type), .remembered = Remembered(type)};
 }
 
 LookupDefaults LookupTranDefaults(TranLookupType type) {

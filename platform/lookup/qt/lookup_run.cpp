@@ -98,43 +98,29 @@ void LookupRun::OnKey(Key key) {
 
 void LookupRun::Navigate(Key key) {
   switch (key) {
-    case Key::kUp:
-      return page_.Step(-1);
-    case Key::kDown:
-      return page_.Step(1);
-    case Key::kPageUp:
-      return page_.Scroll(-page_.capacity());
-    case Key::kPageDown:
-      return page_.Scroll(page_.capacity());
+    case Key::kUp: return page_.Step(-1);
+    case Key::kDown: return page_.Step(1);
+    case Key::kPageUp: return page_.Scroll(-page_.capacity());
+    case Key::kPageDown: return page_.Scroll(page_.capacity());
     case Key::kHome:
-    case Key::kCtrlHome:
-      return page_.GoToFirst();
+    case Key::kCtrlHome: return page_.GoToFirst();
     case Key::kEnd:
-    case Key::kCtrlEnd:
-      return page_.GoToLast();
-    case Key::kLeft:
-      return window_.ScrollSideways(-1);
-    case Key::kRight:
-      return window_.ScrollSideways(1);
-    default:
-      return;
+    case Key::kCtrlEnd: return page_.GoToLast();
+    case Key::kLeft: return window_.ScrollSideways(-1);
+    case Key::kRight: return window_.ScrollSideways(1);
+    default: return;
   }
 }
 
 void LookupRun::OnMouse(const Input& input) {
   switch (static_cast<ListAction>(input.what)) {
-    case ListAction::kChanged:
-      return;
-    case ListAction::kHighlight:
-      return page_.Highlight(input.row);
-    case ListAction::kChoose:
-      page_.Highlight(input.row);
-      return Choose();
+    case ListAction::kChanged: return;
+    case ListAction::kHighlight: return page_.Highlight(input.row);
+    case ListAction::kChoose: page_.Highlight(input.row); return Choose();
     case ListAction::kSort:
       if (!lookup_.rows.SortBy(lookup_.columns[input.item].offset)) return ZqFxBeep();
       return page_.Refresh();
-    case ListAction::kScroll:
-      return page_.Scroll(input.item);
+    case ListAction::kScroll: return page_.Scroll(input.item);
   }
 }
 
@@ -154,13 +140,9 @@ void LookupRun::RunHandler(HookFn handler) {
     case Hook::kEndForm:
       state_ = page_.ReturnToHighlighted() ? State::kChosen : State::kCancelled;
       return;
-    case Hook::kStartOver:
-      return Start();
-    case Hook::kCursorMoved:
-      ShowSearchText({});
-      return page_.ShowCurrent();
-    default:
-      return page_.Refresh();
+    case Hook::kStartOver: return Start();
+    case Hook::kCursorMoved: ShowSearchText({}); return page_.ShowCurrent();
+    default: return page_.Refresh();
   }
 }
 

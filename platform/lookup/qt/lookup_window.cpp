@@ -119,8 +119,8 @@ void LookupWindow::SetUpColumns() {
     table_->setHorizontalHeaderItem(index, heading);
     const int headingWidth = header.fontMetrics().horizontalAdvance(heading->text()) +
                              (column.width() > 1 && !column.numeric() ? kSortMarkWidth : 0);
-    header.resizeSection(
-        index++, std::max(headingWidth, ValueWidth(fontMetrics(), column)) + kCellPadding);
+    header.resizeSection(index++,
+                         std::max(headingWidth, ValueWidth(fontMetrics(), column)) + kCellPadding);
   }
   table_->setMinimumWidth(kNarrowestTable);
   header.setStretchLastSection(header.length() <= kWidestTable);

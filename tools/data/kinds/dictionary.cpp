@@ -95,10 +95,10 @@ TagDictRecord Describe(const FieldSet& set, const FieldEntry& field) {
   record.title = StoredText(field.line, field.title, record.title.kLength);
   record.format = fmt::format(fmt::runtime(shape.format), member.size - 1);
   record.displayWidth = static_cast<int16_t>(ZqFxFormatWidth(record.format));
-  record.secondOffset = static_cast<int16_t>(
-      shape.type == DictType::kQuantity
-          ? FindMember(field.line, options.TakeMember(), set.record).offset()
-          : kNoOffset);
+  record.secondOffset =
+      static_cast<int16_t>(shape.type == DictType::kQuantity
+                               ? FindMember(field.line, options.TakeMember(), set.record).offset()
+                               : kNoOffset);
   record.hidden = options.Take("hidden");
   if (shape.type == DictType::kCode || shape.format == "%c") {
     record.attributes |= TagDictRecord::kUpperCase;
