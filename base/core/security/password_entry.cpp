@@ -1,0 +1,39 @@
+#include "base/core/security/password_entry.h"
+
+#include "base/include/messages.h"
+#include "messages/security.h"
+
+namespace {
+
+constexpr char kDot = '\x95';
+constexpr size_t kStandInLength = 6;
+
+std::string StandIn() { return std::string(kStandInLength, kDot); }
+
+}  // namespace
+
+void PasswordEntry::Show(const PasswordField& stored) {
+  stored_ = stored;
+  for (const int field : {field_, confirmation_}) {
+    fields_.SetText(field, PasswordIsSet(stored) ? StandIn() : "");
+  }
+}
+
+bool PasswordEntry::Confirm() {
+  const std::string typed = fields_.Text(field_);
+  // What is left of the dots would become part of a password that nobody can type.
+  const bool halfEdited = !Untouched() && typed.find(kDot) != std::string::npos;
+  if (!halfEdited && typed == fields_.Text(confirmation_)) return true;
+
+  fields_.SetText(confirmation_, "");
+  MsgShow(Msg::kPasswordsDiffer);
+  return false;
+}
+
+PasswordField PasswordEntry::Value() const {
+  return Untouched() ? stored_ : PasswordMake(fields_.Text(field_));
+}
+
+bool PasswordEntry::Untouched() const {
+  return PasswordIsSet(stored_) && fields_.Text(field_) == StandIn();
+}

@@ -1,0 +1,114 @@
+#include "base/core/settings/save_settings.h"
+#include "base/edit_accounts/company/periods_page.h"
+#include "base/include/company_screens.h"
+#include "base/include/records/company.h"
+#include "base/include/screen.h"
+#include "base/include/shell.h"
+#include "base/include/users.h"
+#include "messages/company.h"
+#include "messages/company_settings.h"
+
+namespace {
+
+class CompanyScreen {
+ public:
+  CompanyScreen();
+
+  void Run();
+
+ private:
+  enum Field {
+    kName = 1,
+    kAddress1,
+    kAddress2,
+    kAddress3,
+    kEmail,
+    kCountry,
+    kPhone1,
+    kPhone2,
+    kFax,
+    kFederalId,
+    kStateId,
+  };
+  static constexpr int kPeriodsTab = 1;
+
+  void BindFields();
+  Hook Load();
+  Hook Save();
+
+  ShellHoldPeriodStatus periodStatusHeld_;
+  SettingsFile general_;
+  Window window_{"RSEditCompanyId"};
+  Form form_{window_};
+  TagCompany company_;
+  PeriodsPage periods_{form_};
+};
+
+CompanyScreen::CompanyScreen() {
+  BindFields();
+  form_.onStart = [this] { return Load(); };
+  form_.OnExit(kStateId, [this] {
+    if (IsForwardKey(form_.lastKey())) periods_.UnlockUnpostedYears();
+    return Hook::kContinue;
+  });
+  form_.onPageChange = [this](int page) {
+    if (page == kPeriodsTab) periods_.UnlockUnpostedYears();
+  };
+  ConfirmExitOnEscape(form_);
+
+  KeyBarSetup(form_.keys(), 0, Lines::kCompanyInformationKeys);
+  form_.keys().Bind(Key::kF3, [this] { return periods_.ToggleCurrentPeriod(); });
+  form_.keys().Bind(Key::kF10, [this] { return Save(); });
+  for (int field = kName; field <= PeriodsPage::kLastField; ++field) {
+    form_.OnEnter(field, [this, field] {
+      form_.keys().Enable(Key::kF3, field >= PeriodsPage::kFirstField);
+      return Hook::kContinue;
+    });
+  }
+}
+
+void CompanyScreen::BindFields() {
+  TagAddress& address = company_.address;
+  form_.Bind(kName, address.name);
+  form_.Bind(kAddress1, address.address1);
+  form_.Bind(kAddress2, address.address2);
+  form_.Bind(kAddress3, address.cityLine);
+  form_.Bind(kEmail, address.email);
+  form_.Bind(kCountry, address.country);
+  form_.Bind(kPhone1, address.phone1);
+  form_.Bind(kPhone2, address.phone2);
+  form_.Bind(kFax, address.fax);
+  form_.Bind(kFederalId, company_.federalId);
+  form_.Bind(kStateId, company_.stateId);
+}
+
+void CompanyScreen::Run() {
+  if (FileOpenList(general_) == Status::kOk) ZqFxFormRun(form_);
+}
+
+Hook CompanyScreen::Load() {
+  const auto company = SettingsRead<TagCompany>(&general_);
+  if (!company) return Hook::kEndForm;
+  // Locked until the screen ends, so that one station at a time edits the periods.
+  const auto periods = SettingsRead<TagPeriods>(&general_, Lock::kMultiple);
+  if (!periods) return Hook::kEndForm;
+
+  company_ = *company;
+  form_.Show();
+  periods_.Show(*periods);
+  return Hook::kContinue;
+}
+
+Hook CompanyScreen::Save() {
+  if (form_.IsBlank(kName)) return RefuseAt(form_, kName, Msg::kCompanyNameIsBlank);
+  if (const Hook result = periods_.Accept(); result != Hook::kContinue) return result;
+
+  form_.Collect();
+  return SettingsReplace(general_, periods_.periods(), company_).value_or(Hook::kEndForm);
+}
+
+}  // namespace
+
+void EditCompanyId() {
+  if (UserMayRunCommand(CommandId::kCompanyInformation)) CompanyScreen().Run();
+}

@@ -1,0 +1,90 @@
+#include "base/edit_accounts/company/fiscal_year_rules.h"
+
+#include <algorithm>
+
+#include "base/include/data_file.h"
+#include "base/include/messages.h"
+#include "base/include/records/account.h"
+#include "messages/periods.h"
+#include "platform/framework/progress.h"
+#include "platform/values/calendar.h"
+#include "platform/values/numbers.h"
+
+namespace {
+
+using Fault = std::optional<PeriodFault>;
+
+int LastIndex(const TagPeriods& periods, int year) { return year + periods.periodsPerYear - 1; }
+
+Fault CheckDays(const TagPeriods& periods, int index, Date yearStart) {
+  const Date first = periods.entries[index].firstDay;
+  const Date last = periods.entries[index].lastDay;
+  if (first.none() || last.none()) return {{Msg::kPeriodDatesMissing, index, PeriodDay::kFirst}};
+  if (first < yearStart) return {{Msg::kPeriodBeforeYearStart, index, PeriodDay::kFirst}};
+  if (last < yearStart) return {{Msg::kPeriodBeforeYearStart, index, PeriodDay::kLast}};
+  if (first > last) return {{Msg::kPeriodsOutOfSequence, index, PeriodDay::kFirst}};
+  return std::nullopt;
+}
+
+bool Follows(const TagPeriodEntry& next, const TagPeriodEntry& previous) {
+  return *next.firstDay == ZqFxDateAddDays(previous.lastDay, 1);
+}
+
+Fault CheckJoinToNext(const TagPeriods& periods, int index) {
+  const TagPeriodEntry& next = periods.entries[index + 1];
+  if (Follows(next, periods.entries[index])) return std::nullopt;
+
+  const Date start = next.firstDay;
+  const MessageId message =
+      start.none() ? Msg::kNextPeriodStartMissing : Msg::kPeriodsOutOfSequence;
+  // A period that starts on the first of a month is more likely right than the end before it.
+  if (ZqFxDateDay(start) == 1) return {{message, index, PeriodDay::kLast}};
+  return {{message, index + 1, PeriodDay::kFirst}};
+}
+
+Fault CheckYear(const TagPeriods& periods, int year) {
+  const int last = LastIndex(periods, year);
+  for (int index = year; index <= last; ++index) {
+    if (const Fault fault = CheckDays(periods, index, periods.entries[year].firstDay)) return fault;
+    if (index == last) break;
+    if (const Fault fault = CheckJoinToNext(periods, index)) return fault;
+  }
+  return std::nullopt;
+}
+
+bool HasAmounts(const TagAccount& account, int year, int periodsPerYear) {
+  return std::ranges::any_of(std::span(account.periodAmounts).subspan(year, periodsPerYear),
+                             [](double amount) { return !ZqFxNumIsZero(amount); });
+}
+
+}  // namespace
+
+std::optional<PeriodFault> FindPeriodFault(const TagPeriods& periods) {
+  if (const Fault fault = CheckYear(periods, kThisYear)) return fault;
+  if (!Follows(periods.entries[kNextYear], periods.entries[LastIndex(periods, kThisYear)])) {
+    return {{Msg::kPeriodsOutOfSequence, kNextYear, PeriodDay::kFirst}};
+  }
+  return CheckYear(periods, kNextYear);
+}
+
+bool IsFullYear(const TagPeriods& periods, int year) {
+  return ZqFxDateSameMonth(periods.entries[year].firstDay,
+                           periods.entries[LastIndex(periods, year)].lastDay);
+}
+
+PostedYears FindPostedYears(int periodsPerYear) {
+  constexpr PostedYears kBoth{true, true};
+  DataFile<TagAccount> accounts(FileNo::kAccounts);
+  if (!Succeeded(accounts.Open())) return kBoth;
+
+  ProgressWindow progress("RSMsgCheckPerdBal");
+  PostedYears posted;
+  auto walk = accounts.All();
+  for (const TagAccount& account : walk) {
+    progress.Step();
+    posted.thisYear |= HasAmounts(account, kThisYear, periodsPerYear);
+    posted.nextYear |= HasAmounts(account, kNextYear, periodsPerYear);
+    if (posted.thisYear && posted.nextYear) break;
+  }
+  return Succeeded(walk.outcome()) ? posted : kBoth;
+}

@@ -1,0 +1,32 @@
+// What the two fiscal years must be like before they are saved.
+#pragma once
+
+#include <optional>
+
+#include "base/include/records/periods.h"
+#include "platform/values/message_id.h"
+
+// Where each year's periods begin in TagPeriods::entries.
+inline constexpr int kThisYear = 0;
+inline constexpr int kNextYear = kMaxPeriods;
+
+enum class PeriodDay { kFirst, kLast };
+
+struct PeriodFault {
+  MessageId message;
+  int index;  // with `day`, the date to mend
+  PeriodDay day;
+};
+// The first place where the periods of the two years fail to follow one another day by day.
+std::optional<PeriodFault> FindPeriodFault(const TagPeriods& periods);
+
+// Whether the year's periods add up to twelve months.
+bool IsFullYear(const TagPeriods& periods, int year);
+
+struct PostedYears {
+  bool thisYear = false;
+  bool nextYear = false;
+};
+// The years in which some account has an amount. When that cannot be told, the error box is shown
+// and both count as posted.
+PostedYears FindPostedYears(int periodsPerYear);

@@ -1,0 +1,66 @@
+#include "base/core/security/password_entry.h"
+#include "base/core/settings/save_settings.h"
+#include "base/include/app_state.h"
+#include "base/include/company_screens.h"
+#include "base/include/records/passwords.h"
+#include "base/include/screen.h"
+#include "base/include/users.h"
+
+namespace {
+
+class PasswordScreen {
+ public:
+  PasswordScreen();
+
+  void Run();
+
+ private:
+  enum Field { kPassword = 1, kConfirmation };
+
+  Hook Load();
+  Hook Save();
+
+  SettingsFile general_;
+  Window window_{"RSEditPassword"};
+  Form form_{window_};
+  PasswordEntry password_{form_, kPassword, kConfirmation};
+  bool wasBlank_ = false;
+};
+
+PasswordScreen::PasswordScreen() {
+  form_.onStart = [this] { return Load(); };
+  ConfirmExitOnEscape(form_);
+  KeyBarSetup(form_.keys(), kKeyLookUp);
+  form_.keys().Bind(Key::kF10, [this] { return Save(); });
+}
+
+void PasswordScreen::Run() {
+  if (FileOpenList(general_) == Status::kOk) ZqFxFormRun(form_);
+}
+
+Hook PasswordScreen::Load() {
+  const auto passwords = SettingsRead<TagPasswords>(&general_);
+  if (!passwords) return Hook::kEndForm;
+  password_.Show(passwords->controllerPassword);
+  wasBlank_ = password_.blank();
+  return Hook::kContinue;
+}
+
+Hook PasswordScreen::Save() {
+  if (!password_.Confirm()) return Hook::kRefuse;
+
+  auto passwords = SettingsRead<TagPasswords>(&general_);
+  if (!passwords) return Hook::kEndForm;
+  passwords->controllerPassword = password_.Value();
+  if (const auto failure = SettingsReplace(general_, *passwords)) return *failure;
+
+  // Whoever sets the first password is the controller, and must not be locked out by it.
+  if (wasBlank_ && !password_.blank()) AppGetState().userLevel = UserLevel::kUnrestricted;
+  return Hook::kEndForm;
+}
+
+}  // namespace
+
+void EditPassword() {
+  if (UserMayRunCommand(CommandId::kPasswords)) PasswordScreen().Run();
+}
