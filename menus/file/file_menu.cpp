@@ -1,7 +1,9 @@
 #include "menus/file/file_menu.h"
 
 #include "base/include/app_state.h"
+#include "base/include/company_screens.h"
 #include "base/include/help.h"
+#include "base/include/program_date.h"
 #include "base/include/report.h"
 #include "base/include/shell.h"
 #include "menus/file/desktop_commands.h"
@@ -16,11 +18,16 @@ void EditStationPrinter(CommandArgs) {
 
 const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kShowMessage, [](CommandArgs) { ShowPendingMessage(); }},
+    {CommandId::kProgramDate, [](CommandArgs) { EditProgramDate(); }},
     {CommandId::kRefreshDesktop, [](CommandArgs) { RefreshCompanyDisplay(); }},
     {CommandId::kAskExit, [](CommandArgs) { AskExit(); }},
     {CommandId::kHelpTopic, [](CommandArgs) { HelpShowTopic(kHelpDesktop); }},
     {CommandId::kHelpIndex, [](CommandArgs) { HelpIndex(); }},
+    {CommandId::kCompanyInformation, [](CommandArgs) { EditCompanyId(); }},
+    {CommandId::kSystemPreferences, [](CommandArgs) { SystemPrefsEdit(); }},
     {CommandId::kPrinters, EditStationPrinter},
+    {CommandId::kPasswords, [](CommandArgs) { EditPassword(); }},
+    {CommandId::kUserAccessRights, [](CommandArgs) { UserAccessEdit(); }},
     {kRepaintDesktop, [](CommandArgs) { ShellRefreshDesktop(); }},
 };
 

@@ -81,8 +81,8 @@ void CustShowMessage(const TagCustVend& customer, MessageFile* messages) {
   const auto message = MessageCodeRead(customer.messageCode, messages);
   if (!message) return;
 
-  const double amounts[] = {customer.creditLimit, customer.balance,
-                            customer.creditLimit - customer.balance};
+  const double amounts[] = {customer.creditLimit, customer.currentBalance,
+                            customer.creditLimit - customer.currentBalance};
   const auto texts = ZqFxMsgLoadLines(Lines::kCustomerMessageBox);
   if (texts.size() <= std::size(amounts)) return;
 
