@@ -111,7 +111,7 @@ class Fields {
   }
   // Variables to fields.
   void Show();
-  // Fields to variables. Display fields are left out, and a number that still reads as Show wrote
+  // Fields to variables. Display fields and those without a control are left out, and a number that still reads as Show wrote
   // it keeps all its digits.
   void Collect();
 
@@ -125,7 +125,7 @@ class Fields {
 
   void BindChoice(int field, std::vector<int> values, std::function<int()> get,
                   std::function<void(int)> set);
-  template <class Number, class Variable>
+  template <class Value, class Variable>
   void BindNumber(int field, Variable& variable);
   Hooks& HooksOf(int field);
   Hook RunEntryHook(int field);

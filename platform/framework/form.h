@@ -55,6 +55,7 @@ class Form : public Fields {
   int cursorField() const;
   // Of the field under the cursor, then of the window; for F1.
   int helpId() const;
+  int windowHelpId() const;
   // The innermost form that is running, or null.
   static Form* Running();
 

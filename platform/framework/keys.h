@@ -44,6 +44,7 @@ enum class Key : int {
   kCtrlHome = 0x7700,
   kNextPage = 0x7600,      // Ctrl+Tab, Ctrl+PgDn
   kPreviousPage = 0x8400,  // Ctrl+Shift+Tab, Ctrl+PgUp
+  kAltDown = 0xA000,
   kMenuPick = 0x9000,
   kMouse = 0x9100,
   kResize = 0x9200,

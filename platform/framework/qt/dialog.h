@@ -50,6 +50,7 @@ class Dialog : private NeedsApplication, public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void PlaceOnScreen(QRect place);
   void RestorePlace();
   void SavePlace();
 

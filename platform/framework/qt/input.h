@@ -30,6 +30,8 @@ using KeyFilter = std::function<bool(Key)>;
 
 // Dropped unless `window` is the one waited in when the input's turn comes.
 void PostInput(QWidget* window, Input input);
+// In front of whatever the user has typed ahead.
+void PostInputFirst(QWidget* window, Input input);
 // Commits, and says whether a window may be shown now: not in an aborted command, and not
 // without a display, where `description` goes to standard error.
 bool BeginWait(const std::function<std::string()>& description);

@@ -1,0 +1,51 @@
+#include "platform/framework/form.h"
+
+#include <utility>
+
+#include "platform/framework/line_list.h"
+#include "platform/framework/model/form_run.h"
+
+namespace {
+Form* runningForm = nullptr;
+}
+
+Form::Form(Window& window, Section section) : Fields(window, section) {
+  for (Control* control : window.state().ControlsOf(section)) {
+    control->hidden = control->startsHidden;
+    control->locked = control->startsLocked;
+  }
+}
+
+Hook Form::GoTo(int field) {
+  target_ = {.field = field};
+  return Hook::kCursorMoved;
+}
+
+Hook Form::EndWith(Key key) {
+  lastKey_ = key;
+  return Hook::kEndForm;
+}
+
+bool Form::FieldChanged() const {
+  return (inLines_ ? lines_->Text(cursorField()) : Text(field_)) != textOnEntry_;
+}
+
+Fields& Form::cursorFields() { return inLines_ ? static_cast<Fields&>(*lines_) : *this; }
+int Form::cursorField() const { return inLines_ ? lines_->field() : field_; }
+
+int Form::helpId() const {
+  WindowState& state = window().state();
+  const int own = state.At(inLines_ ? Section::kDetail : section(), cursorField()).helpId;
+  return own != 0 ? own : state.layout.helpId;
+}
+
+int Form::windowHelpId() const { return window().state().layout.helpId; }
+
+Form* Form::Running() { return runningForm; }
+
+Key ZqFxFormRun(Form& form) {
+  Form* const outer = std::exchange(runningForm, &form);
+  FormRun(form).Run();
+  runningForm = outer;
+  return form.lastKey();
+}
