@@ -28,12 +28,12 @@ bool ZqFxCommandAborted();
 // Commits, and lifts the abort. The main loop calls it after each command.
 void ZqFxEndCommand();
 
-enum class Display {
+enum class DisplayMode {
   kDesktop,
   kNone  // a box or form is written to standard error and cancelled
 };
-// Starts the window system. Showing a window without this call starts it as Display::kNone.
-void ZqFxStartDisplay(Display display);
+// Starts the window system. Showing a window without this call starts it as DisplayMode::kNone.
+void ZqFxStartDisplay(DisplayMode display);
 // Whether the environment names a display.
 bool ZqFxDisplayAvailable();
 // Whether something had to be cancelled for lack of a display.

@@ -50,7 +50,7 @@ class Application : public QApplication {
 };
 
 Application* application = nullptr;
-Display display = Display::kNone;
+DisplayMode display = DisplayMode::kNone;
 bool userWasNeeded = false;
 int beepCount = 0;
 Clock::time_point nextResponse;
@@ -134,11 +134,11 @@ bool IsCommandKey(Key key) {
          key == Key::kEsc || key == Key::kNextPage || key == Key::kPreviousPage;
 }
 
-void ZqFxStartDisplay(Display wanted) {
+void ZqFxStartDisplay(DisplayMode wanted) {
   if (application) return;
   display = wanted;
   static const char* arguments[] = {"zqa12", "-platform", "offscreen"};
-  static int count = display == Display::kNone ? 3 : 1;
+  static int count = display == DisplayMode::kNone ? 3 : 1;
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
     qputenv("QT_LOGGING_RULES", "default.warning=false");
   }
@@ -152,8 +152,8 @@ bool ZqFxDisplayAvailable() {
   return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-void EnsureApplication() { ZqFxStartDisplay(Display::kNone); }
-bool HasDisplay() { return display == Display::kDesktop; }
+void EnsureApplication() { ZqFxStartDisplay(DisplayMode::kNone); }
+bool HasDisplay() { return display == DisplayMode::kDesktop; }
 bool ZqFxUserWasNeeded() { return userWasNeeded; }
 
 void ZqFxBeep() {
