@@ -188,7 +188,9 @@ std::unique_ptr<FieldView> FieldView::Make(WindowState& state, int index) {
 
 void FieldView::SetWidget(QWidget* widget) {
   widget_ = widget;
-  widget_->setProperty("field", control().number);
+  // Its place in the order that the cursor follows through the window.
+  constexpr int kFieldsPerSection = 1000;
+  widget_->setProperty("field", static_cast<int>(control().section) * kFieldsPerSection + control().number);
   WatchClicks(widget_);
   if (control().strong) MakeBold(*widget_);
 }

@@ -1,0 +1,6 @@
+#include "base/include/app_state.h"
+
+TagAppState& AppGetState() {
+  static TagAppState state;
+  return state;
+}

@@ -1,0 +1,87 @@
+#include <fmt/core.h>
+
+#include "base/core/messages/message_file.h"
+#include "base/include/messages.h"
+#include "messages/file_errors.h"
+#include "messages/saving.h"
+#include "platform/framework/events.h"
+
+namespace {
+
+constexpr int kLastExplainedStatus = 100;
+constexpr int kHelpOtherEngine = 1169;
+constexpr int kHelpUnexplainedStatus = 1141;
+
+MessageId ExplanationOf(const FileError& error) {
+  const bool inUse = error.status == Status::kFileLocked ||
+                     error.status == Status::kIncompatibleMode ||
+                     error.status == Status::kPermissionDenied;
+  if (error.operation != Operation::kOpen || !inUse) return MsgStatusMessage(error.status);
+  const bool wantedAlone = error.mode == OpenMode::kExclusive || error.mode == OpenMode::kAccelerated;
+  return wantedAlone ? Msg::kFileNeededExclusively : Msg::kFileHeldByOtherStation;
+}
+
+// A text that cannot be read is left out: reporting that would bring this box up again.
+void Append(MessageBox& box, FileNo file, int number) {
+  const auto lines = ReadMessageLines(file, number);
+  if (!lines) return;
+  box.lines.emplace_back();
+  box.lines.insert(box.lines.end(), lines->begin(), lines->end());
+}
+
+MessageBox ErrorBox(const FileError& error) {
+  const int status = static_cast<int>(error.status);
+  MessageBox box{.lines = {fmt::format("Btrieve Error # {:3} on file {}.", status, error.path)},
+                 .icon = BoxIcon::kError,
+                 .helpId = kHelpUnexplainedStatus};
+  if (error.status == Status::kOwnedByOtherEngine) {
+    box.lines.insert(box.lines.end(), {"", "The file is owned by another Microkernel engine",
+                                       "acting as a Gateway and cannot be located."});
+    box.helpId = kHelpOtherEngine;
+  } else if (status <= kLastExplainedStatus) {
+    box.messageNumber = static_cast<int>(ExplanationOf(error));
+    box.helpId = MsgHelpId(MsgStatusMessage(error.status));
+    Append(box, FileNo::kMessages, box.messageNumber);
+  }
+  return box;
+}
+
+}  // namespace
+
+MessageId MsgStatusMessage(Status status) {
+  // The explanations lie at every second number, in two runs.
+  constexpr int kFirstRun = 651;
+  constexpr int kSecondRun = 611;
+  constexpr int kLastOfFirstRun = 59;
+  constexpr MessageId kOwnStatuses[] = {Msg::kStatusTaskFailed, Msg::kStatusMinus2,
+                                        Msg::kStatusMinus3,     Msg::kStatusMinus4,
+                                        Msg::kStatusMinus5,     Msg::kStatusRecordManagerUnavailable};
+  const int number = static_cast<int>(status);
+  if (number < -std::ssize(kOwnStatuses)) return Msg::kStatusTaskFailed;
+  if (number < 0) return kOwnStatuses[-number - 1];
+  const bool inFirstRun = number >= 1 && number <= kLastOfFirstRun;
+  return static_cast<MessageId>((inFirstRun ? kFirstRun : kSecondRun) + 2 * number);
+}
+
+void MsgFileError(const FileError& error) { ZqFxMsgBoxLines(ErrorBox(error)); }
+
+void MsgFileErrorPath(Status status, Operation operation, std::string_view path, OpenMode mode) {
+  MsgFileError({.status = status, .operation = operation, .mode = mode, .path = std::string(path)});
+}
+
+void MsgCommitFailure(const CommitResult& result) {
+  MessageBox box = ErrorBox(result.outcome.error());
+  Append(box, FileNo::kLineLists,
+         static_cast<int>(result.saveStands ? Lines::kSaveStands : Lines::kSaveLost));
+  ZqFxMsgBoxLines(box);
+}
+
+bool Succeeded(const Outcome& outcome) {
+  if (!outcome) MsgFileError(outcome.error());
+  return static_cast<bool>(outcome);
+}
+
+Hook Refuse(const FileError& error) {
+  MsgFileError(error);
+  return Hook::kRefuse;
+}

@@ -1,0 +1,140 @@
+#include "base/include/master_screen.h"
+
+#include <algorithm>
+
+#include "base/include/users.h"
+
+MasterScreenBase::MasterScreenBase(const MasterScreenSetup& setup,
+                                   std::optional<EditAction> callerAction)
+    : window_(setup.layout), form_(window_), setup_(setup), callerAction_(callerAction) {
+  form_.onStart = [this] { return Start(); };
+  form_.OnExit(kCode, [this] { return CheckCode(); });
+  ConfirmExitOnEscape(form_);
+  KeyBarSetup(form_.keys(), setup.keys, setup.extraKeys);
+  form_.keys().Bind(Key::kF6, [this] { return Delete(); });
+  form_.keys().Bind(Key::kF10, [this] { return SaveAndFinish(); });
+}
+
+EditResult MasterScreenBase::Run() {
+  if (hasCaller() && !UserMayRunCommand(setup_.command)) return EditResult::kNone;
+  const ListedFile own[] = {file()};
+  if (FileOpenList(own) != Status::kOk || !Prepare()) return EditResult::kNone;
+  ZqFxFormRun(form_);
+  return result_;
+}
+
+Hook MasterScreenBase::Start() {
+  const bool onCallersRecord = callerAction_ == EditAction::kEdit && !started_;
+  started_ = true;
+  if (!onCallersRecord) ClearRecord();
+  TakeRecord(State::kBlank);
+  if (!onCallersRecord || form_.IsBlank(kCode)) return Hook::kContinue;
+
+  // The caller's copy may be stale, or only a code that is not on file yet.
+  state_ = State::kNew;
+  return Reload() == Hook::kContinue ? Hook::kContinue : Hook::kEndForm;
+}
+
+void MasterScreenBase::TakeRecord(State state) {
+  state_ = state;
+  onFile_.assign(record().begin(), record().end());
+  form_.keys().Enable(Key::kF6, state == State::kOnFile);
+  OnRecordLoaded();
+  ShowRecord();
+  code_ = form_.Text(kCode);
+}
+
+Hook MasterScreenBase::CheckCode() {
+  if (form_.IsBlank(kCode)) return Refuse(setup_.codeIsBlank);
+  // Passing through the field again must not throw away what was typed in the others.
+  if (state_ == State::kOnFile && form_.Text(kCode) == code_) return Hook::kContinue;
+  return Reload();
+}
+
+Hook MasterScreenBase::Reload() {
+  const std::string code = form_.Text(kCode);
+  std::vector<std::byte> found(record().size());
+  const auto read = file().file->Get(Operation::kGetEqual, code, found);
+  if (read.failed()) return Refuse(read.error());
+  if (read) {
+    std::copy(found.begin(), found.end(), record().begin());
+    TakeRecord(State::kOnFile);
+  } else if (state_ != State::kNew) {
+    ClearRecord();
+    // Every master record begins with its code.
+    const auto key = file().file->KeyBytes(form_.PaddedText(kCode));
+    std::copy(key.begin(), key.end(), record().begin());
+    TakeRecord(State::kNew);
+  }
+  code_ = code;
+  return Hook::kContinue;
+}
+
+Hook MasterScreenBase::Save() {
+  if (form_.IsBlank(kCode)) return RefuseAt(form_, kCode, setup_.codeIsBlank);
+  // A key that does not check the field may come here straight from a retyped code.
+  if (form_.Text(kCode) != code_ || state_ == State::kBlank) {
+    if (const Hook checked = CheckCode(); checked != Hook::kContinue) return checked;
+  }
+  form_.Collect();
+  if (const Hook checked = CheckRecord(); checked != Hook::kContinue) return checked;
+
+  RecMgrTransaction transaction;
+  Outcome written = isNew() ? Outcome() : ReadUnchanged();
+  if (written) written = file().file->Write(isNew() ? Operation::kInsert : Operation::kUpdate, record());
+  if (written) written = WriteCompanions();
+  if (!written) {
+    transaction.Rollback();
+    return RefuseWrite(written.error());
+  }
+  transaction.Commit();
+
+  state_ = State::kOnFile;
+  onFile_.assign(record().begin(), record().end());
+  form_.keys().Enable(Key::kF6, true);
+  result_ = EditResult::kSaved;
+  return Hook::kContinue;
+}
+
+Hook MasterScreenBase::SaveAndFinish() {
+  if (const Hook saved = Save(); saved != Hook::kContinue) return saved;
+  return hasCaller() ? Hook::kEndForm : Hook::kStartOver;
+}
+
+Hook MasterScreenBase::Delete() {
+  if (form_.IsBlank(kCode)) return Refuse(setup_.codeIsBlank);
+  if (const Hook checked = CheckDelete(); checked != Hook::kContinue) return checked;
+  if (!MsgConfirm(setup_.askDelete)) return Hook::kRefuse;
+
+  RecMgrTransaction transaction;
+  Outcome deleted = ReadUnchanged();
+  if (deleted) deleted = file().file->Delete();
+  if (deleted) deleted = DeleteCompanions();
+  if (!deleted) {
+    transaction.Rollback();
+    return RefuseWrite(deleted.error());
+  }
+  transaction.Commit();
+
+  OnDeleted();
+  result_ = EditResult::kDeleted;
+  return Hook::kStartOver;
+}
+
+// Lookups and code completion borrow the file, so its current record proves nothing.
+Outcome MasterScreenBase::ReadUnchanged() {
+  RawFile& own = *file().file;
+  std::vector<std::byte> now(onFile_.size());
+  const auto read = own.Get(Operation::kGetEqual, code_, now);
+  if (read.failed() || (read && now == onFile_)) return read;
+  return own.ErrorOf(Status::kChangedByOtherStation, Operation::kUpdate);
+}
+
+Hook MasterScreenBase::RefuseWrite(const FileError& error) {
+  MsgFileError(error);
+  const bool conflict =
+      error.status == Status::kChangedByOtherStation || error.status == Status::kDuplicateKey;
+  if (!conflict) return Hook::kRefuse;
+  Reload();
+  return form_.GoTo(kCode);
+}

@@ -1,0 +1,14 @@
+#include "base/include/messages.h"
+#include "base/include/screen.h"
+#include "messages/common.h"
+
+Hook ScreenConfirmExit(const Form* form) {
+  constexpr int kFirstField = 1;
+  const bool untouched = form && form->IsBlank(kFirstField);
+  return untouched || MsgConfirm(Msg::kAskLeaveScreen) ? Hook::kEndForm : Hook::kContinue;
+}
+
+Hook RefuseAt(Form& form, int field, MessageId message) {
+  MsgShow(message);
+  return form.GoTo(field);
+}
