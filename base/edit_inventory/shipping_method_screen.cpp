@@ -25,7 +25,11 @@ class ShippingMethodScreen : public MasterScreen<TagShippingMethod> {
  private:
   enum Field { kDescription = 2, kSenderAccount, kPhone };
 
-  TagShippingMethod NewRecord() override { return {.phone{"(   )    -    "}}; }
+  TagShippingMethod NewRecord() override {
+    TagShippingMethod method;
+    method.phone = "(   )    -    ";
+    return method;
+  }
 };
 
 }  // namespace

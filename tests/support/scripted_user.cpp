@@ -49,7 +49,7 @@ void SaveToGallery(QWidget& window, const std::string& page) {
   QString name = window.property("layout").toString();
   if (name.isEmpty()) name = window.windowTitle() + window.property("messageNumber").toString();
   QDir().mkpath(folder);
-  name = (name + QString::fromStdString(page)).remove('/').remove(' ');
+  name.append(QString::fromStdString(page)).remove('/').remove(' ');
   const QString path = folder + '/' + name + ".png";
   const qsizetype content = Describe(window).size();
   static QHash<QString, qsizetype> fullest;
@@ -285,6 +285,7 @@ void ScriptedUser::Cancel(MessageId question) {
 }
 
 std::string ScriptedUser::Title() const { return window()->windowTitle().toStdString(); }
+ScriptedUser::Pixels ScriptedUser::Size() const { return {window()->width(), window()->height()}; }
 std::string ScriptedUser::Screen() const { return Describe(*window()); }
 bool ScriptedUser::Sees(std::string_view text) const { return Screen().find(text) != std::string::npos; }
 bool ScriptedUser::SeesField(std::string_view label) const { return FindField(*window(), label); }

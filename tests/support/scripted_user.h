@@ -64,6 +64,11 @@ class ScriptedUser {
 
   // What is on show in the window that the program waits in.
   std::string Title() const;
+  struct Pixels {
+    int width;
+    int height;
+  };
+  Pixels Size() const;
   std::string Read(std::string_view label) const;  // a check box reads "Yes" or "No"
   std::string CursorField() const;                 // its name, without the colon
   bool Sees(std::string_view text) const;
