@@ -19,7 +19,8 @@ class ShippingMethodScreen : public MasterScreen<TagShippingMethod> {
     form_.Bind(kDescription, record_.description);
     form_.Bind(kSenderAccount, record_.senderAccount);
     form_.Bind(kPhone, record_.phone);
-    form_.keys().Bind(Key::kF5, [this] { return ShowChosen(LookupShipVia(form_.Text(kCode), file_)); });
+    form_.keys().Bind(Key::kF5,
+                      [this] { return ShowChosen(LookupShipVia(form_.Text(kCode), file_)); });
   }
 
  private:

@@ -94,7 +94,9 @@ void Fields::Hide(std::initializer_list<int> fields, bool hide) {
 bool Fields::IsHidden(int field) const { return At(field).hidden; }
 
 void Fields::SetLabel(int field, std::string_view label) { At(field).label = label; }
-void Fields::SetPicture(int field, std::string_view picture) { FieldSetPicture(At(field), picture); }
+void Fields::SetPicture(int field, std::string_view picture) {
+  FieldSetPicture(At(field), picture);
+}
 std::string Fields::PictureOf(int field) const { return At(field).format; }
 void Fields::SetPlaceholder(int field, std::string_view text) { At(field).placeholder = text; }
 void Fields::SetHelpId(int field, int helpId) { At(field).helpId = helpId; }
@@ -128,7 +130,8 @@ void Fields::Bind(int field, std::function<void()> show, std::function<void()> c
 }
 
 void Fields::Bind(int field, std::string& text) {
-  Bind(field, [=, this, &text] { SetText(field, text); }, [=, this, &text] { text = Text(field); });
+  Bind(
+      field, [=, this, &text] { SetText(field, text); }, [=, this, &text] { text = Text(field); });
 }
 
 template <class Value, class Variable>
@@ -138,7 +141,8 @@ void Fields::BindNumber(int field, Variable& variable) {
     const bool untouched = Text(field) == ZqFxNumToText(value(), At(field).picture.decimals);
     if (!untouched) variable = Narrow<Value>(Number(field));
   };
-  Bind(field, [=, this] { SetNumber(field, value()); }, collect);
+  Bind(
+      field, [=, this] { SetNumber(field, value()); }, collect);
 }
 
 void Fields::Bind(int field, double& number) { BindNumber<double>(field, number); }
@@ -149,22 +153,26 @@ void Fields::Bind(int field, Stored<int16_t>& number) { BindNumber<int16_t>(fiel
 void Fields::Bind(int field, Stored<int32_t>& number) { BindNumber<int32_t>(field, number); }
 
 void Fields::Bind(int field, Date& date) {
-  Bind(field, [=, this, &date] { SetDate(field, date); },
-       [=, this, &date] { date = DateOf(field); });
+  Bind(
+      field, [=, this, &date] { SetDate(field, date); },
+      [=, this, &date] { date = DateOf(field); });
 }
 
 void Fields::Bind(int field, Stored<Date>& date) {
-  Bind(field, [=, this, &date] { SetDate(field, date); },
-       [=, this, &date] { date = DateOf(field); });
+  Bind(
+      field, [=, this, &date] { SetDate(field, date); },
+      [=, this, &date] { date = DateOf(field); });
 }
 
 void Fields::Bind(int field, bool& yes) {
-  Bind(field, [=, this, &yes] { SetYes(field, yes); }, [=, this, &yes] { yes = IsYes(field); });
+  Bind(
+      field, [=, this, &yes] { SetYes(field, yes); }, [=, this, &yes] { yes = IsYes(field); });
 }
 
 void Fields::Bind(int field, YesNo& yes) {
-  Bind(field, [=, this, &yes] { SetYes(field, static_cast<bool>(yes)); },
-       [=, this, &yes] { yes = IsYes(field); });
+  Bind(
+      field, [=, this, &yes] { SetYes(field, static_cast<bool>(yes)); },
+      [=, this, &yes] { yes = IsYes(field); });
 }
 
 void Fields::BindChoice(int field, std::vector<int> values, std::function<int()> get,

@@ -111,8 +111,8 @@ class Fields {
   }
   // Variables to fields.
   void Show();
-  // Fields to variables. Display fields and those without a control are left out, and a number that still reads as Show wrote
-  // it keeps all its digits.
+  // Fields to variables. Display fields and those without a control are left out, and a number that
+  // still reads as Show wrote it keeps all its digits.
   void Collect();
 
  protected:

@@ -67,6 +67,7 @@ std::string KeyName(Key key) {
     default: break;
   }
   const int code = static_cast<int>(key);
-  if (key >= CtrlKey('A') && key <= CtrlKey('Z')) return std::string("Ctrl+") + char('A' + code - 1);
+  if (key >= CtrlKey('A') && key <= CtrlKey('Z'))
+    return std::string("Ctrl+") + char('A' + code - 1);
   return code > ' ' && code <= '~' ? std::string(1, static_cast<char>(code)) : std::string();
 }

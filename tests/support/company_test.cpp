@@ -6,7 +6,8 @@
 
 void CompanyTest::SetUp() {
   const std::string created = home + "/TESTCO";
-  ASSERT_EQ(CreateEmptyCompany(created, "Test Company", Date(kTestToday.year(), 1, 1)), Status::kOk);
+  ASSERT_EQ(CreateEmptyCompany(created, "Test Company", Date(kTestToday.year(), 1, 1)),
+            Status::kOk);
   Open(created);
   ASSERT_TRUE(ZqFxCommit());
 }

@@ -43,7 +43,8 @@ class ProcessPerTest : public testing::EmptyTestEventListener {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
-      execl("/proc/self/exe", "tests", ("--gtest_filter=" + name).c_str(), "--gtest_brief=1", nullptr);
+      execl("/proc/self/exe", "tests", ("--gtest_filter=" + name).c_str(), "--gtest_brief=1",
+            nullptr);
       _exit(EXIT_FAILURE);
     }
     int status = 0;

@@ -37,7 +37,8 @@ QAction* FindAction(const QList<QAction*>& actions, std::string_view label) {
 int ColumnOf(const QAbstractItemView& list, std::string_view heading) {
   for (int column = 0; column < list.model()->columnCount(); ++column) {
     const QString text = list.model()->headerData(column, Qt::Horizontal).toString();
-    if (PlainName(text) == PlainName(QString::fromUtf8(heading.data(), heading.size()))) return column;
+    if (PlainName(text) == PlainName(QString::fromUtf8(heading.data(), heading.size())))
+      return column;
   }
   return -1;
 }
@@ -159,7 +160,8 @@ void ScriptedUser::MoveTo(std::string_view label) {
     const QWidget* target = Field(label);
     const QWidget* from = FocusedField(*window());
     if (from == target) return;
-    const bool backward = from && target->property("field").toInt() < from->property("field").toInt();
+    const bool backward =
+        from && target->property("field").toInt() < from->property("field").toInt();
     Press(backward ? Key::kShiftTab : Key::kTab);
   }
   Fail(fmt::format("the cursor does not reach \"{}\"", label));
@@ -187,7 +189,9 @@ void ScriptedUser::Enter(std::string_view label, std::string_view value) {
 }
 
 void ScriptedUser::Choose(std::string_view cellText) {
-  const auto holdsText = [&](const Row& row) { return std::count(row.begin(), row.end(), cellText); };
+  const auto holdsText = [&](const Row& row) {
+    return std::count(row.begin(), row.end(), cellText);
+  };
   // Below the rows on show first, then from the top.
   for (int stroke = 0; stroke < kMostStrokes; ++stroke) {
     const auto rows = Rows();
@@ -213,7 +217,8 @@ void ScriptedUser::Click(std::string_view name) {
     }
   }
   for (auto* button : window()->findChildren<QAbstractButton*>()) {
-    const bool named = PlainName(button->text()) == name || PlainName(button->accessibleName()) == name;
+    const bool named =
+        PlainName(button->text()) == name || PlainName(button->accessibleName()) == name;
     if (target || !named || !button->isVisible()) continue;
     target = button;
     point = QPoint(6, button->height() / 2);
@@ -287,7 +292,9 @@ void ScriptedUser::Cancel(MessageId question) {
 std::string ScriptedUser::Title() const { return window()->windowTitle().toStdString(); }
 ScriptedUser::Pixels ScriptedUser::Size() const { return {window()->width(), window()->height()}; }
 std::string ScriptedUser::Screen() const { return Describe(*window()); }
-bool ScriptedUser::Sees(std::string_view text) const { return Screen().find(text) != std::string::npos; }
+bool ScriptedUser::Sees(std::string_view text) const {
+  return Screen().find(text) != std::string::npos;
+}
 bool ScriptedUser::SeesField(std::string_view label) const { return FindField(*window(), label); }
 std::string ScriptedUser::Read(std::string_view label) const { return ValueOf(*Field(label)); }
 int ScriptedUser::Beeps() const { return BeepCount(); }

@@ -17,7 +17,8 @@ MessageId ExplanationOf(const FileError& error) {
                      error.status == Status::kIncompatibleMode ||
                      error.status == Status::kPermissionDenied;
   if (error.operation != Operation::kOpen || !inUse) return MsgStatusMessage(error.status);
-  const bool wantedAlone = error.mode == OpenMode::kExclusive || error.mode == OpenMode::kAccelerated;
+  const bool wantedAlone =
+      error.mode == OpenMode::kExclusive || error.mode == OpenMode::kAccelerated;
   return wantedAlone ? Msg::kFileNeededExclusively : Msg::kFileHeldByOtherStation;
 }
 
@@ -53,9 +54,9 @@ MessageId MsgStatusMessage(Status status) {
   constexpr int kFirstRun = 651;
   constexpr int kSecondRun = 611;
   constexpr int kLastOfFirstRun = 59;
-  constexpr MessageId kOwnStatuses[] = {Msg::kStatusTaskFailed, Msg::kStatusMinus2,
-                                        Msg::kStatusMinus3,     Msg::kStatusMinus4,
-                                        Msg::kStatusMinus5,     Msg::kStatusRecordManagerUnavailable};
+  constexpr MessageId kOwnStatuses[] = {
+      Msg::kStatusTaskFailed, Msg::kStatusMinus2, Msg::kStatusMinus3,
+      Msg::kStatusMinus4,     Msg::kStatusMinus5, Msg::kStatusRecordManagerUnavailable};
   const int number = static_cast<int>(status);
   if (number < -std::ssize(kOwnStatuses)) return Msg::kStatusTaskFailed;
   if (number < 0) return kOwnStatuses[-number - 1];

@@ -81,7 +81,8 @@ Hook MasterScreenBase::Save() {
 
   RecMgrTransaction transaction;
   Outcome written = isNew() ? Outcome() : ReadUnchanged();
-  if (written) written = file().file->Write(isNew() ? Operation::kInsert : Operation::kUpdate, record());
+  if (written)
+    written = file().file->Write(isNew() ? Operation::kInsert : Operation::kUpdate, record());
   if (written) written = WriteCompanions();
   if (!written) {
     transaction.Rollback();

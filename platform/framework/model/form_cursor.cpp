@@ -35,7 +35,8 @@ void FormRun::MoveInRow(Key key) {
     if (const int next = OpenAfter(Section::kDetail, form_.field_)) return EnterField(next);
     form_.lastKey_ = Key::kEnter;
   } else if (key == Key::kShiftTab) {
-    if (const int previous = OpenBefore(Section::kDetail, form_.field_)) return EnterField(previous);
+    if (const int previous = OpenBefore(Section::kDetail, form_.field_))
+      return EnterField(previous);
     form_.lastKey_ = Key::kUp;
   }
   if (!form_.onLeaveRow || ObeyLineHook(form_.onLeaveRow())) End(form_.lastKey_);
@@ -77,7 +78,9 @@ void FormRun::MoveToLine(Key key, long distance) {
   // The arrows keep the column, so that a column of figures can be typed straight down.
   const bool keepsColumn = key != Key::kTab && key != Key::kEnter && to < std::ssize(lines());
   const int lastColumn = OpenBefore(Section::kDetail, 0);
-  EnterLine(to, key == Key::kShiftTab && to != from ? lastColumn : keepsColumn ? lines().field_ : 0);
+  EnterLine(to, key == Key::kShiftTab && to != from ? lastColumn
+                : keepsColumn                       ? lines().field_
+                                                    : 0);
 }
 
 bool FormRun::LeaveField() {

@@ -96,8 +96,8 @@ bool FormRun::RunErrand() {
       for (const auto& cell : row) stop += '|' + cell;
     }
   }
-  if (stop == errand.lastStop || (errand.lastStop.starts_with(area) && !backward &&
-                                  !onTargetRow && place.field < errand.lastField)) {
+  if (stop == errand.lastStop || (errand.lastStop.starts_with(area) && !backward && !onTargetRow &&
+                                  place.field < errand.lastField)) {
     return false;
   }
 

@@ -47,7 +47,8 @@ void FormRun::WaitAndAct() {
   const Focus focus{.control = current(),
                     .autoFill = form_.cursorFields().AutoFillOf(form_.cursorField()),
                     .selectText = std::exchange(selectText_, false),
-                    .wantsHomeAndEnd = isRowForm(), .inGrid = cursorSection() == Section::kDetail};
+                    .wantsHomeAndEnd = isRowForm(),
+                    .inGrid = cursorSection() == Section::kDetail};
   const auto input = state_.view().Wait(focus, form_.keys_);
   if (!input) return End(Key::kEsc);
   if (input->key == Key::kResize) return Resize(input->row);

@@ -27,10 +27,10 @@ constexpr Named<ControlKind> kControlWords[] = {
     {"button", ControlKind::kButton},
 };
 constexpr Named<Kind> kNodeWords[] = {
-    {"text", Kind::kText},       {"heading", Kind::kHeading}, {"rule", Kind::kRule},
-    {"group", Kind::kGroup},     {"row", Kind::kRow},         {"columns", Kind::kColumns},
-    {"column", Kind::kColumn},   {"footer", Kind::kColumn},   {"place", Kind::kPlace},
-    {"tabs", Kind::kTabs},       {"page", Kind::kPage},       {"table", Kind::kTable},
+    {"text", Kind::kText},     {"heading", Kind::kHeading}, {"rule", Kind::kRule},
+    {"group", Kind::kGroup},   {"row", Kind::kRow},         {"columns", Kind::kColumns},
+    {"column", Kind::kColumn}, {"footer", Kind::kColumn},   {"place", Kind::kPlace},
+    {"tabs", Kind::kTabs},     {"page", Kind::kPage},       {"table", Kind::kTable},
     {"lines", Kind::kLines},
 };
 

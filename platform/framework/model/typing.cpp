@@ -90,7 +90,8 @@ void TidyTyping(Control& control) {
   if (!control.isTyped() || control.isPath()) return;
   const Picture& picture = control.picture;
   if (picture.kind == PictureKind::kMask) {
-    control.text += EmptyMask(picture.mask).substr(std::min(control.text.size(), picture.mask.size()));
+    control.text +=
+        EmptyMask(picture.mask).substr(std::min(control.text.size(), picture.mask.size()));
   } else if (picture.kind == PictureKind::kDate) {
     const Date date = ZqFxDateFromText(control.text);
     const bool longYear = picture.mask.size() == kLongestDate;

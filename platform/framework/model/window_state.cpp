@@ -76,8 +76,9 @@ void WindowState::StoreRow(int row) {
 bool WindowState::IsShown(const LayoutNode& node) const {
   if (node.kind == LayoutNode::Kind::kField) return !layout.controls[node.control].hidden;
   if (node.kind == LayoutNode::Kind::kLines || !HasFields(node)) return true;
-  return std::any_of(node.children.begin(), node.children.end(),
-                     [this](const LayoutNode& child) { return HasFields(child) && IsShown(child); });
+  return std::any_of(node.children.begin(), node.children.end(), [this](const LayoutNode& child) {
+    return HasFields(child) && IsShown(child);
+  });
 }
 
 std::vector<std::string> WindowState::TextLines() const {

@@ -134,7 +134,8 @@ void Dialog::SavePlace() {
   constexpr int kFrameJitter = 48;
   auto* store = CQltWinPosition::Object();
   if (!store || positionName_.empty() || firstPlace_.isNull()) return;
-  const bool moved = (geometry().topLeft() - firstPlace_.topLeft()).manhattanLength() > kFrameJitter;
+  const bool moved =
+      (geometry().topLeft() - firstPlace_.topLeft()).manhattanLength() > kFrameJitter;
   const bool resized = size() != firstPlace_.size() && size() != size().boundedTo(sizeHint());
   if (!moved && !resized) return;
   CQltWinPosition::Place place{geometry().x(), geometry().y(), width(), height()};

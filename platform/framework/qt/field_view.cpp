@@ -190,7 +190,8 @@ void FieldView::SetWidget(QWidget* widget) {
   widget_ = widget;
   // Its place in the order that the cursor follows through the window.
   constexpr int kFieldsPerSection = 1000;
-  widget_->setProperty("field", static_cast<int>(control().section) * kFieldsPerSection + control().number);
+  widget_->setProperty("field",
+                       static_cast<int>(control().section) * kFieldsPerSection + control().number);
   WatchClicks(widget_);
   if (control().strong) MakeBold(*widget_);
 }

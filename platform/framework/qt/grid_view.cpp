@@ -92,7 +92,9 @@ void GridView::FillCells(bool cursorInGrid) {
 
 // Of the controls that share a column, the first gives it its heading.
 const Control& GridView::HeadOf(int column) const {
-  const auto isHead = [column](const FieldView* field) { return field->control().column == column; };
+  const auto isHead = [column](const FieldView* field) {
+    return field->control().column == column;
+  };
   return (*std::find_if(editors_.begin(), editors_.end(), isHead))->control();
 }
 

@@ -152,7 +152,8 @@ void KeyBarView::FillOptions(const KeyBar& keys) {
   for (const auto& entry : keys.entries()) {
     if (!entry.underOptions) continue;
     const Key key = entry.key;
-    auto* action = options_->addAction(ToQt(entry.caption + '\t' + KeyName(key)).replace('&', "&&"));
+    auto* action =
+        options_->addAction(ToQt(entry.caption + '\t' + KeyName(key)).replace('&', "&&"));
     action->setEnabled(IsAvailable(entry));
     connect(action, &QAction::triggered, this, [this, key] { PostInput(window(), {key}); });
   }

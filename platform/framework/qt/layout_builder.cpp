@@ -210,8 +210,8 @@ class Builder {
         QWidget* whole = label ? Beside(label, content) : content;
         const bool numeric = cell.kind == Kind::kField && ControlOf(cell).picture.numeric();
         if (numeric && headed) alignments[column] = Qt::AlignRight;
-        grid->addWidget(Follow(whole, cell.kind == Kind::kText ? node.children[row] : cell), row + 1,
-                        column, numeric ? Qt::AlignRight : Qt::AlignLeft);
+        grid->addWidget(Follow(whole, cell.kind == Kind::kText ? node.children[row] : cell),
+                        row + 1, column, numeric ? Qt::AlignRight : Qt::AlignLeft);
       }
     }
     for (size_t column = 0; column < node.texts.size(); ++column) {

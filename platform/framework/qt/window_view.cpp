@@ -95,7 +95,8 @@ class QtWindowView : public WindowView, public QObject {
     for (const auto& field : widgets_.fields) field->Refresh();
     for (const auto& [widget, node] : widgets_.followers) {
       const bool hidden = !state_.IsShown(*node);
-      if (hidden || widget->testAttribute(Qt::WA_WState_ExplicitShowHide)) widget->setHidden(hidden);
+      if (hidden || widget->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        widget->setHidden(hidden);
     }
     for (size_t page = 0; page < widgets_.pages.size(); ++page) {
       const bool shown = state_.IsShown(*widgets_.pages[page]);

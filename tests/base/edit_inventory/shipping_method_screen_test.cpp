@@ -61,7 +61,8 @@ TEST_F(ShippingMethodScreenTest, OnlyYesDeletes) {
 TEST_F(ShippingMethodScreenTest, AnotherStationsChangeIsShownAndNotOverwritten) {
   OpenScreen();
   user.Enter("Code:", "AIR");
-  books.Change<TagShippingMethod>(kFile, "AIR", [](auto& method) { method.description = "Theirs"; });
+  books.Change<TagShippingMethod>(kFile, "AIR",
+                                  [](auto& method) { method.description = "Theirs"; });
   user.Fill("Description:", "Mine");
   user.Press(Key::kF10);
   user.Dismiss("Error #  80");

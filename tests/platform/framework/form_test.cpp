@@ -31,8 +31,22 @@ tabs
 field 14 "From:" "%-5sC" first
 )";
 
-enum Field { kCode = 1, kName, kAmount, kCount, kQuantity, kDate, kPhone, kPassword, kKind, kSide,
-             kTaxable, kFolder, kTotal, kFrom };
+enum Field {
+  kCode = 1,
+  kName,
+  kAmount,
+  kCount,
+  kQuantity,
+  kDate,
+  kPhone,
+  kPassword,
+  kKind,
+  kSide,
+  kTaxable,
+  kFolder,
+  kTotal,
+  kFrom
+};
 
 class FormTest : public LayoutFixture {
  protected:
