@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -43,7 +44,7 @@ int ColumnOf(const QAbstractItemView& list, std::string_view heading) {
   return -1;
 }
 
-// A later picture of a window replaces an earlier one, since it has more in it.
+// Of all the pictures of a window, the one with the most in it is kept.
 void SaveToGallery(QWidget& window, const std::string& page) {
   const QString folder = qEnvironmentVariable("QUILLET_PICTURES");
   if (folder.isEmpty()) return;
@@ -52,11 +53,10 @@ void SaveToGallery(QWidget& window, const std::string& page) {
   QDir().mkpath(folder);
   name.append(QString::fromStdString(page)).remove('/').remove(' ');
   const QString path = folder + '/' + name + ".png";
-  const qsizetype content = Describe(window).size();
-  static QHash<QString, qsizetype> fullest;
-  if (content < fullest.value(path)) return;
-  fullest[path] = content;
-  window.grab().save(path);
+  QBuffer picture;
+  window.grab().save(&picture, "PNG");
+  QFile file(path);
+  if (picture.size() > file.size() && file.open(QFile::WriteOnly)) file.write(picture.data());
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ class Builder {
       case Kind::kText: return MakeParagraph(ToQt(node.text()));
       case Kind::kHeading: return Heading(node.text());
       case Kind::kRule: return Rule();
-      case Kind::kGroup: return Column(node, new QGroupBox(Caption(node.text())), kInset);
+      case Kind::kGroup: return Group(node);
       case Kind::kColumns: return Columns(node);
       case Kind::kTabs: return Tabs(node);
       case Kind::kTable: return Table(node);
@@ -174,14 +174,32 @@ class Builder {
     return widget;
   }
 
+  // Only the title is bold: the box's children would inherit its font.
+  QWidget* Group(const LayoutNode& node) {
+    auto* box = new QGroupBox(Caption(node.text()));
+    auto* content = Column(node, new QWidget, 0);
+    QFont plain = content->font();
+    plain.setBold(false);
+    content->setFont(plain);
+    LayOut<QVBoxLayout>(box, 0, kInset)->addWidget(content);
+    MakeBold(*box);
+
+    auto* spaced = new QWidget;
+    auto* above = LayOut<QVBoxLayout>(spaced, 0);
+    above->addSpacing(kRowGap);
+    above->addWidget(box);
+    return spaced;
+  }
+
   QWidget* Columns(const LayoutNode& node) {
     auto* widget = new QWidget;
     auto* row = LayOut<QHBoxLayout>(widget, kColumnGap);
     for (const auto& child : node.children) {
       // A last plain column keeps to the right edge, as totals do under their grid.
       const bool isLast = &child == &node.children.back();
-      if (isLast && child.kind == Kind::kColumn) row->addStretch();
-      row->addWidget(Follow(Block(child), child), child.kind == Kind::kColumn ? 0 : 1);
+      if (isLast && child.kind == Kind::kColumn)
+        row->addStretch(node.children.front().kind == Kind::kColumn);
+      row->addWidget(Follow(Block(child), child), child.kind != Kind::kColumn);
     }
     return widget;
   }

@@ -1,8 +1,8 @@
 #include "platform/framework/message_box.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QStyle>
 
 #include "platform/framework/application.h"
@@ -30,13 +30,31 @@ QString Paragraphs(const std::vector<std::string>& lines) {
   return text;
 }
 
-QStyle::StandardPixmap PixmapOf(BoxIcon icon) {
-  switch (icon) {
-    case BoxIcon::kQuestion: return QStyle::SP_MessageBoxQuestion;
-    case BoxIcon::kWarning: return QStyle::SP_MessageBoxWarning;
-    case BoxIcon::kError: return QStyle::SP_MessageBoxCritical;
-    default: return QStyle::SP_MessageBoxInformation;
-  }
+// Drawn here, since the icons that come with Qt's styles look their age.
+QPixmap Badge(BoxIcon icon, int size, const QWidget& owner) {
+  const bool warns = icon == BoxIcon::kWarning;
+  const bool fails = icon == BoxIcon::kError;
+  const QColor amber(0xE0, 0x96, 0x1A);
+  const QColor red(0xC8, 0x3A, 0x32);
+  QPixmap badge(QSize(size, size) * owner.devicePixelRatio());
+  badge.setDevicePixelRatio(owner.devicePixelRatio());
+  badge.fill(Qt::transparent);
+
+  QPainter painter(&badge);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(warns   ? amber
+                   : fails ? red
+                           : owner.palette().color(QPalette::Active, QPalette::Highlight));
+  painter.drawEllipse(0, 0, size, size);
+  QFont font = owner.font();
+  font.setBold(true);
+  font.setPixelSize(size * 5 / 8);
+  painter.setFont(font);
+  painter.setPen(Qt::white);
+  const char* mark = warns || fails ? "!" : icon == BoxIcon::kQuestion ? "?" : "i";
+  painter.drawText(0, 0, size, size, Qt::AlignCenter, mark);
+  return badge;
 }
 
 }  // namespace
@@ -50,7 +68,7 @@ int ZqFxMsgBoxLines(const MessageBox& box) {
 
   const int iconSize = dialog.style()->pixelMetric(QStyle::PM_LargeIconSize);
   auto* icon = new QLabel;
-  icon->setPixmap(dialog.style()->standardIcon(PixmapOf(box.icon)).pixmap(iconSize));
+  icon->setPixmap(Badge(box.icon, iconSize, dialog));
   auto* row = new QHBoxLayout;
   row->setSpacing(iconSize / 2);
   row->addWidget(icon, 0, Qt::AlignTop);
