@@ -19,9 +19,9 @@ class CompanyFilesTest : public FilesTest {
   void EmptyFolder() { ASSERT_TRUE(ZqFxFileDeleteMatching(company, "*")); }
 };
 
-TEST_F(CompanyFilesTest, StagedBaseFolderIsComplete) {
-  EXPECT_TRUE(FilesCheckBaseFolder(QUILLET_STAGE "/ZQA4BASE"));
-  EXPECT_EQ(FilesCheckBaseFolder().missing, FileNo::kPrinters);
+TEST_F(CompanyFilesTest, InstalledBaseFolderIsComplete) {
+  EXPECT_TRUE(FilesCheckBaseFolder());
+  EXPECT_EQ(FilesCheckBaseFolder(company).missing, FileNo::kPrinters);
 }
 
 TEST_F(CompanyFilesTest, NewCompanyIsCurrentUntilAFileGoes) {

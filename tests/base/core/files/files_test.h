@@ -1,29 +1,15 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
-#include <cstdlib>
-#include <filesystem>
-
 #include "base/include/company_files.h"
 #include "platform/framework/files.h"
+#include "tests/support/installed_test.h"
 
-// An empty company folder beside a private copy of the key definitions.
-class FilesTest : public testing::Test {
+// An empty company folder in the installed program folder.
+class FilesTest : public InstalledTest {
  protected:
-  void SetUp() override {
-    program = testing::TempDir() + "quillet-files-XXXXXX";
-    ASSERT_TRUE(mkdtemp(program.data()));
-    FilesSetPaths(program);
-    company = FilesGetDataFolder();
-    std::filesystem::create_directory(company);
-    std::filesystem::create_directory(FilesGetBaseFolder());
-    std::filesystem::copy(FileGetPathIn(QUILLET_STAGE "/ZQA4BASE", FileNo::kKeyDefinitions),
-                          FilesGetBaseFolder());
-  }
-  void TearDown() override {
-    EXPECT_TRUE(RecMgrShutdown().outcome);
-    std::filesystem::remove_all(program);
+  FilesTest() {
+    FilesSetPaths(home, company);
+    EXPECT_TRUE(ZqFxDirCreate(company));
   }
 
   void Create(FileNo file) { ASSERT_EQ(FileCreate(file), Status::kOk); }
@@ -35,6 +21,5 @@ class FilesTest : public testing::Test {
   void Touch(std::string_view name) { ASSERT_TRUE(WriteWholeFile(JoinPath(company, name), "")); }
   bool Exists(std::string_view name) { return ZqFxFileAccess(JoinPath(company, name)); }
 
-  std::string program;
-  std::string company;
+  const std::string company = home + "/BOOKS";
 };

@@ -1,0 +1,82 @@
+#include <fmt/core.h>
+#include <sys/stat.h>
+
+#include "base/include/notes.h"
+#include "base/include/numbering.h"
+#include "base/include/records/system_lookups.h"
+#include "base/include/work_file.h"
+#include "messages/common.h"
+#include "tests/base/core/files/files_test.h"
+
+namespace {
+
+class FileFailuresTest : public FilesTest {
+ protected:
+  // The call must show exactly one error box.
+  void ExpectBox(Status status, std::string_view file, std::function<void()> call) {
+    user.Start(std::move(call));
+    EXPECT_TRUE(user.Sees(fmt::format("# {:3} ", static_cast<int>(status)))) << user.Screen();
+    user.Dismiss(file);
+    EXPECT_TRUE(user.Finished());
+  }
+};
+
+TEST_F(FileFailuresTest, ListOpensAllItsFilesOrNone) {
+  RawDataFile customers{FileNo::kCustomers}, terms{FileNo::kTerms, OpenMode::kReadOnly};
+  Create(FileNo::kCustomers);
+  ExpectBox(Status::kFileNotFound, "ZQATERM.DB",
+            [&] { EXPECT_EQ(FileOpenList(customers, terms), Status::kFileNotFound); });
+  EXPECT_FALSE(customers.isOpen());
+
+  Create(FileNo::kTerms);
+  ASSERT_EQ(FileOpenList(customers, terms), Status::kOk);
+  FileCloseList(customers, terms);
+
+  chmod(FileGetPath(FileNo::kCustomers).c_str(), S_IRUSR);
+  ExpectBox(Status::kPermissionDenied, "ZQACUST.DB",
+            [&] { EXPECT_EQ(FileOpenList(customers, terms), Status::kPermissionDenied); });
+}
+
+TEST_F(FileFailuresTest, MissingSettingsAreReported) {
+  Create(FileNo::kGeneral);
+  ExpectBox(Status::kKeyNotFound, "ZQAGNRL.DB",
+            [] { EXPECT_FALSE(DocNextNumberText(TransKind::kInvoice, Numbering::kTake)); });
+  ExpectBox(Status::kKeyNotFound, "ZQAGNRL.DB", [] {
+    const auto lookups = SettingsLookUpsLoad();
+    EXPECT_TRUE(lookups.missing());
+    EXPECT_EQ(lookups->customers, MasterSort::kCode);
+  });
+}
+
+TEST_F(FileFailuresTest, UnreadableCompanyIsNeverTakenForAnOlderOne) {
+  ASSERT_TRUE(WriteWholeFile(FileGetPath(FileNo::kGeneral), "garbage"));
+  Touch("ZA43ACCT.DB");
+  ExpectBox(Status::kNotRecordFile, "ZQAGNRL.DB",
+            [] { EXPECT_EQ(FilesDetectVersion().version, FolderVersion::kDamaged); });
+}
+
+TEST_F(FileFailuresTest, NameWithoutKeyDefinitionsIsReported) {
+  ExpectBox(Status::kEndOfFile, "WZQAIDX.DB", [] { EXPECT_FALSE(FileReadKeySpec("ZQACUS")); });
+}
+
+TEST_F(FileFailuresTest, WorkFileIsRefusedWhenAllNumbersAreTaken) {
+  for (int number = 1; number <= 25; ++number) Touch(fmt::format("LBL.{:03}", number));
+  ExpectBox(Status::kFileExists, "LBL", [] {
+    WorkFile<Text<8>> work;
+    EXPECT_EQ(FileCreateTemp(work, "LBL", {.recordLength = 8, .keys = {{{{0, 8}}}}}),
+              Status::kFileExists);
+  });
+  EXPECT_EQ(FileSize(company + "/LBL.025"), 0U);
+}
+
+TEST_F(FileFailuresTest, NoteGoesOnlyOnYes) {
+  Touch("X.CST");
+  user.Start([] { NoteDeleteAsk("X.CST"); });
+  user.Cancel(Msg::kAskDeleteNote);
+  EXPECT_TRUE(Exists("X.CST"));
+  user.Start([] { NoteDeleteAsk("X.CST"); });
+  user.Answer(Msg::kAskDeleteNote, "Yes");
+  EXPECT_FALSE(Exists("X.CST"));
+}
+
+}  // namespace
