@@ -27,8 +27,8 @@ constexpr std::string_view kLabelLayouts[] = {"AV*.*", "43*.*"};
 
 std::string TemplatePath(std::string_view name) { return JoinPath(FilesGetBaseFolder(), name); }
 
-Status ShowPathFailure(std::string_view action, std::string_view path, Status status) {
-  ZqFxMessageBox(fmt::format("Unable to {} file: {}", action, DecodeText(path)), BoxIcon::kError);
+Status ShowPathFailure(std::string_view problem, std::string_view path, Status status) {
+  ZqFxMessageBox(fmt::format("{}: {}", problem, DecodeText(path)), BoxIcon::kError);
   return status;
 }
 
@@ -81,13 +81,14 @@ Result<std::vector<std::string>> FormFileNames(std::string_view folder) {
 
 Status TemplateDecompress(std::string_view source, std::string_view destination) {
   const auto stream = ReadWholeFile(source);
-  if (!stream) return ShowPathFailure("open", source, stream.status());
+  if (!stream) return ShowPathFailure("Unable to open file", source, stream.status());
   const auto bytes = ExplodeRecordFile(*stream);
   if (!bytes) return Status::kNotRecordFile;
 
   Outcome written = RecMgrReleaseFile(destination).outcome;
   if (written) written = WriteWholeFile(destination, *bytes);
-  return written ? Status::kOk : ShowPathFailure("create", destination, written.status());
+  return written ? Status::kOk
+                 : ShowPathFailure("Unable to create file", destination, written.status());
 }
 
 Status CompanyChartFromTemplate(ChartType type, EquityType equity, std::string_view folder) {
