@@ -1,0 +1,13 @@
+#include "base/include/screen.h"
+#include "base/include/status_window.h"
+
+PurgeAnswer WarningPurgingPurchTran(int helpId) {
+  constexpr int kDoNotShowAgain = 1;
+  Window window("RSWARNPURGINGPURCHTRANS");
+  window.SetHelpId(helpId);
+  Form form(window);
+  KeyBarSetup(form.keys(), kCaptionCancel);
+  form.keys().Bind(Key::kF10, [] { return Hook::kEndForm; });
+  const bool cancelled = ZqFxEventIsCancel(ZqFxFormRun(form));
+  return {.cancelled = cancelled, .doNotShowAgain = form.IsYes(kDoNotShowAgain)};
+}

@@ -1,0 +1,129 @@
+#include "base/include/status_window.h"
+
+#include <vector>
+
+#include "base/core/status/status_value.h"
+#include "platform/framework/events.h"
+#include "platform/values/calendar.h"
+#include "platform/values/picture.h"
+#include "platform/values/strings.h"
+
+namespace {
+
+constexpr size_t kMostWindows = 5;
+constexpr int kHelpPostingResult = 1524;
+
+struct NamedTemplate {
+  StatusTemplate which;
+  std::string_view layout;
+};
+
+constexpr NamedTemplate kTemplates[] = {
+    {StatusTemplate::kLedgerPosted, "RSGLPOSTOK"},
+    {StatusTemplate::kReceivablesPosted, "RSARPOSTOK"},
+    {StatusTemplate::kPayablesPosted, "RSAPPOSTOK"},
+    {StatusTemplate::kCashPosted, "RSCHPOSTOK"},
+    {StatusTemplate::kDropIndexes, "RSUTILDROPINDEX"},
+    {StatusTemplate::kRecoverFile, "RSUTILRECOVER"},
+    {StatusTemplate::kVerifyFile, "RSUTILVERIFY"},
+    {StatusTemplate::kPostLedger, "RSPOSTGLSTATUS"},
+    {StatusTemplate::kPosted, "RSPOSTTRANSUCCESS"},
+    {StatusTemplate::kYearEndAccounts, "RSEOYGLUPDATEACCT"},
+    {StatusTemplate::kYearEndTaxes, "RSEOYGLUPDATETAX"},
+    {StatusTemplate::kPostPhysicalInventory, "RSPOSTPISTATUS"},
+    {StatusTemplate::kPostAssemblies, "RSPOSTAMSTATUS"},
+    {StatusTemplate::kAssembliesPosted, "RSPOSTAMSUCCESS"},
+    {StatusTemplate::kPostReceivables, "RSPOSTARSTATUS"},
+    {StatusTemplate::kPostPayables, "RSPOSTAPSTATUS"},
+    {StatusTemplate::kUpdateBalances, "RSUPDATECVBAL"},
+    {StatusTemplate::kFinanceCharges, "RSFINCHARGEGEN"},
+    {StatusTemplate::kFinanceChargeSelection, "RSFINCHARGESELECT"},
+    {StatusTemplate::kYearEnd, "RSENDOFYEARSTATUS"},
+    {StatusTemplate::kCloseReceivables, "RSCLOSINGARSTATUS"},
+    {StatusTemplate::kClosePayables, "RSCLOSINGAPSTATUS"},
+    {StatusTemplate::kPostCash, "RSPOSTCASHSTATUS"},
+    {StatusTemplate::kPostBilling, "RSPostBIStatus"},
+    {StatusTemplate::kPostPurchasing, "RSPOSTPOSTATUS"},
+    {StatusTemplate::kYearEndSalespeople, "RSEOYGLUPDATESPER"},
+    {StatusTemplate::kFinancialReport, "RSFINANCIALSTATUS"},
+    {StatusTemplate::kChangeCode, "RSSEARCHREPLACESTATUS"},
+    {StatusTemplate::kProductHistory, "RSSYSPRODUCTHISTON"},
+    {StatusTemplate::kQueryIndex, "RSQUERYINDEXSTATUS"},
+    {StatusTemplate::kQueryProcess, "RSQUERYPROCESSSTATUS"},
+    {StatusTemplate::kPostInventory, "RSPostInvStatus"},
+};
+
+std::vector<StatusWindow*> openWindows;  // the innermost last
+StatusCallback lineCallback;
+
+std::string_view LayoutOf(StatusTemplate which) {
+  for (const auto& named : kTemplates) {
+    if (named.which == which) return named.layout;
+  }
+  return "RSGENERICMESSAGE";
+}
+
+}  // namespace
+
+std::string StatusValueText(const Fields& fields, int field, const StatusValue& value) {
+  if (const auto* text = std::get_if<std::string_view>(&value)) return ZqFxStrTrim(*text);
+  if (const auto* date = std::get_if<Date>(&value)) return ZqFxDateToText(*date);
+  const Picture picture = ParsePicture(fields.PictureOf(field));
+  const auto* count = std::get_if<int>(&value);
+  return ZqFxStrTrim(count ? FormatInteger(picture, *count)
+                           : FormatAmount(picture, std::get<double>(value)));
+}
+
+struct StatusWindow::Shown {
+  explicit Shown(std::string_view layoutName) : window(layoutName) {}
+
+  Window window;
+  Fields fields{window};
+};
+
+StatusWindow::StatusWindow(std::string_view layoutName) {
+  if (openWindows.size() == kMostWindows) {
+    ZqFxBeep();
+    return;
+  }
+  shown_ = std::make_unique<Shown>(layoutName);
+  openWindows.push_back(this);
+  if (!lineCallback) shown_->window.Update();
+}
+
+StatusWindow::StatusWindow(StatusTemplate which) : StatusWindow(LayoutOf(which)) {}
+
+StatusWindow::~StatusWindow() { std::erase(openWindows, this); }
+
+void StatusWindow::SetLine(int line, const StatusValue& value) {
+  if (!shown_ || line < 0 || line >= kLineCount) return;
+  const int field = line + 1;
+  const std::string text = StatusValueText(shown_->fields, field, value);
+  if (lineCallback) return lineCallback(field, text);
+  shown_->fields.SetText(field, text);
+  shown_->window.Update();
+}
+
+void StatusWindow::SetLines(std::initializer_list<StatusValue> values) {
+  int line = 0;
+  for (const StatusValue& value : values) SetLine(line++, value);
+}
+
+void StatusSetLine(int line, const StatusValue& value) {
+  if (!openWindows.empty()) openWindows.back()->SetLine(line, value);
+}
+
+void StatusSetCallback(StatusCallback callback) { lineCallback = std::move(callback); }
+
+bool StatusHasCallback() { return static_cast<bool>(lineCallback); }
+
+void StatusShowResult(StatusTemplate which, int count, double debits, double credits) {
+  enum Field { kCount = 1, kCredits, kDebits };
+  Window window(LayoutOf(which));
+  window.SetHelpId(kHelpPostingResult);
+  Fields fields(window);
+  fields.SetNumber(kCount, count);
+  fields.SetNumber(kCredits, credits);
+  fields.SetNumber(kDebits, debits);
+  window.AskButtons({"Continue"});
+}
