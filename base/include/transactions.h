@@ -1,0 +1,75 @@
+// Reading and removing the transactions of every ledger. Nothing is shown. A header is read by its
+// file's current key; a transaction without lines has a first line that is `missing()`. Deleting
+// and removing are all or nothing, and succeed where there is nothing to delete.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "base/include/catalogue.h"
+#include "base/include/post_error.h"
+#include "base/include/records/arap_transaction.h"
+#include "base/include/records/assembly.h"
+#include "base/include/records/cash_transaction.h"
+#include "base/include/records/document.h"
+#include "base/include/records/document_line.h"
+#include "base/include/records/gl_transaction.h"
+#include "base/include/records/product.h"
+#include "platform/recmgr/record_file.h"
+
+class PurchLink;
+
+// What becomes of the header, which must be its file's current record. The lines always go.
+enum class Removal { kDelete, kMarkDeleted };
+
+// General ledger.
+Result<TagGLTranHdr> TranGLReadHeader(RecordFile<TagGLTranHdr>& headers, std::string_view journal,
+                                      std::string_view entry);
+Result<TagGLTranLine> TranGLReadFirstLine(RecordFile<TagGLTranLine>& lines,
+                                          std::string_view journal, std::string_view entry);
+TagPostError TranGLDeleteLines(RecordFile<TagGLTranLine>& lines, const TagGLTranHdr& header);
+TagPostError TranGLRemove(Removal removal, RecordFile<TagGLTranHdr>& headers,
+                          RecordFile<TagGLTranLine>& lines, TagGLTranHdr& header);
+
+// Receivables and payables; `linesFile` says which.
+Result<TagARAPTranHdr> TranRecPayRead(RecordFile<TagARAPTranHdr>& headers, std::string_view number);
+Result<TagARAPTranLine> TranRecPayReadFirstLine(RecordFile<TagARAPTranLine>& lines,
+                                                FileNo linesFile, std::string_view number);
+TagPostError TranRecPayDeleteLines(RecordFile<TagARAPTranLine>& lines, FileNo linesFile,
+                                   const TagARAPTranHdr& header);
+
+// Cash.
+Result<TagCashTranHdr> TranCashRead(RecordFile<TagCashTranHdr>& headers, std::string_view number);
+Result<TagCashTranLine> TranCashReadFirstLine(RecordFile<TagCashTranLine>& lines,
+                                              std::string_view number);
+
+// Assemblies.
+Result<TagAsmTranHdr> TranAsmRead(RecordFile<TagAsmTranHdr>& headers, std::string_view number);
+Result<TagAsmTranLine> TranAsmReadFirstLine(RecordFile<TagAsmTranLine>& lines,
+                                            std::string_view number);
+TagPostError TranAsmDeleteLines(RecordFile<TagAsmTranLine>& lines, const TagAsmTranHdr& header);
+TagPostError TranAsmRemove(Removal removal, RecordFile<TagAsmTranHdr>& headers,
+                           RecordFile<TagAsmTranLine>& lines, TagAsmTranHdr& header);
+
+// Billing and purchasing documents. Outside billing, one that is not found is tried as an order.
+Result<TagDocHdr> TranBiPoRead(RecordFile<TagDocHdr>& headers, FileNo headersFile,
+                               const TagDocKey& key);
+Result<TagDocLine> TranBiPoReadFirstLine(RecordFile<TagDocLine>& lines, const TagDocKey& key);
+
+enum class MovementKind { kOrdered = 1, kReceived, kPurchaseReturn, kInvoiced, kSalesReturn };
+MovementKind TranBiPoMovementKind(FileNo linesFile, DocClass docClass);
+HistorySlot TranBiPoYearSlot(Date date);
+
+// Takes back what the line did to its product: in the record given, or in the file.
+PostingCode TranBiPoApplyLineToProduct(MovementKind movement, HistorySlot year, TagProduct& product,
+                                       const TagDocLine& line, const PurchLink* link = nullptr);
+TagPostError TranBiPoUpdateProduct(RecordFile<TagProduct>& products, MovementKind movement,
+                                   HistorySlot year, const TagDocLine& line,
+                                   const PurchLink* link = nullptr);
+
+using ProductCallback = std::function<decltype(TranBiPoUpdateProduct)>;
+// With a callback, normally TranBiPoUpdateProduct, the lines' stock is taken back, and what a
+// receipt took from its order is open again.
+TagPostError TranBiPoDeleteLines(RecordFile<TagDocLine>& lines, RecordFile<TagProduct>& products,
+                                 FileNo linesFile, const TagDocKey& key, Date date,
+                                 const ProductCallback& updateProduct = {});
