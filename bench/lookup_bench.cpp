@@ -2,15 +2,18 @@
 // ratio must stay within 2.
 #include <fmt/core.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
 #include <cstdlib>
 #include <filesystem>
-#include <ranges>
 
 #include "base/include/company_files.h"
 #include "base/include/lookups.h"
 #include "base/include/records/cust_vend.h"
 #include "bench/support/bench.h"
 #include "platform/framework/events.h"
+#include "platform/framework/qt/input.h"
 
 namespace {
 
@@ -19,6 +22,11 @@ constexpr int kFew = 100;
 constexpr int kRounds = 21;
 
 std::string NameOf(int number) { return fmt::format("Trader {:06}", number); }
+
+void Strike(QWidget& window, Qt::Key key, const QString& text = {}, Qt::KeyboardModifiers modifiers = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(window.focusWidget(), &press);
+}
 
 class Customers {
  public:
@@ -36,11 +44,12 @@ class Customers {
     Require(ZqFxCommit(), "the commit");
   }
 
-  // Each key that is posted goes in front of the others.
   void FindByName() {
-    ZqFxKeyPost(Key::kEnter);
-    for (const char letter : wanted_ | std::views::reverse) ZqFxKeyPost(Key{letter});
-    ZqFxKeyPost(Key::kShiftF9);
+    SetIdleHandler([this](QWidget* window) {
+      Strike(*window, Qt::Key_F9, {}, Qt::ShiftModifier);
+      for (const char letter : wanted_) Strike(*window, Qt::Key_unknown, QChar(letter));
+      Strike(*window, Qt::Key_Return);
+    });
     const auto customer = LookupCustomer("C", file_);
     Require(customer && customer->address.name == wanted_, "the customer looked for");
   }
@@ -58,7 +67,7 @@ int main() {
   std::filesystem::copy(QUILLET_STAGE, program, std::filesystem::copy_options::recursive);
   FilesSetPaths(program);
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  ZqFxStartDisplay(Display::kDesktop);
+  ZqFxStartDisplay(DisplayMode::kDesktop);
 
   Customers many(scratch.PathOf("many"), kMany);
   Customers few(scratch.PathOf("few"), kFew);

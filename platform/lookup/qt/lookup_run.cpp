@@ -138,7 +138,8 @@ void LookupRun::RunHandler(HookFn handler) {
   }
   switch (handler()) {
     case Hook::kEndForm:
-      state_ = page_.ReturnToHighlighted() ? State::kChosen : State::kCancelled;
+      page_.ReturnToHighlighted();
+      state_ = lookup_.empty ? State::kCancelled : State::kChosen;
       return;
     case Hook::kStartOver: return Start();
     case Hook::kCursorMoved: ShowSearchText({}); return page_.ShowCurrent();

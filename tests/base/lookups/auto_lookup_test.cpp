@@ -1,0 +1,68 @@
+#include "base/include/auto_lookup.h"
+
+#include "base/include/records/bill_code.h"
+#include "base/include/records/document.h"
+#include "base/include/records/service.h"
+#include "keys/cust_vend.h"
+#include "tests/base/lookups/lookup_test.h"
+
+namespace {
+
+using AutoLookupTest = LookupTest;
+
+Texts Complete(AutoFill&& lookup, std::string_view typed) {
+  Texts codes;
+  AutoFill::Columns columns;
+  AutoFill::Item item;
+  EXPECT_TRUE(lookup.FindOpen(typed) && lookup.DefineColumns(columns));
+  for (bool found = lookup.FindFirst(item); found; found = lookup.FindNext(item)) {
+    codes.push_back(item.code);
+  }
+  EXPECT_TRUE(lookup.FindClose());
+  return codes;
+}
+
+TEST_F(AutoLookupTest, CompletesInAnyCaseAndLeavesABorrowedFileAsItWas) {
+  AddCustomer("AA", "Young");
+  AddCustomer("AB1", "Xavier");
+  AddCustomer("AB2", "Walker");
+  AddCustomer("AC", "Zane");
+  customers.UseKey(CustomerKey::kName);
+  ASSERT_TRUE(customers.Find("Xavier"));
+
+  EXPECT_EQ(Complete(AutoLookupCustomer(&customers), "ab"), (Texts{"AB1", "AB2"}));
+  EXPECT_EQ(customers.Next()->code, "AA");
+  EXPECT_EQ(Complete(AutoLookupCustomer(), "").size(), 4u);
+  EXPECT_EQ(Complete(AutoLookupCustomer(), "B"), Texts{});
+  EXPECT_EQ(Complete(AutoLookupWeightUnit(), "GM"), Texts{"gm"});
+}
+
+TEST_F(AutoLookupTest, ADocumentNumberIsNeverOfAnotherClass) {
+  for (const auto& [letter, number] : {std::pair{'I', "100"}, {'R', "101"}, {'R', "200"}}) {
+    TagDocHdr header;
+    header.key.docClass = decltype(header.key.docClass){letter};
+    header.key.number = number;
+    books.Add(FileNo::kBillingHeaders, header);
+  }
+  EXPECT_EQ(Complete(AutoLookupInvoice('I'), ""), Texts{"100"});
+  EXPECT_EQ(Complete(AutoLookupInvoice('I'), "101"), Texts{});
+  EXPECT_EQ(Complete(AutoLookupInvoice('R'), "1"), Texts{"101"});
+}
+
+TEST_F(AutoLookupTest, AnItemsPrefixChoosesTheFile) {
+  AddProduct("ZIP");
+  TagService service;
+  service.code = "ZEAL";
+  books.Add(FileNo::kServices, service);
+  TagBillCode code;
+  code.code = "ZONE";
+  books.Add(FileNo::kBillingCodes, code);
+
+  EXPECT_EQ(Complete(AutoLookupBillingItem(false), "Z"), Texts{"ZIP"});
+  EXPECT_EQ(Complete(AutoLookupBillingItem(true), "Z"), Texts{"ZEAL"});
+  EXPECT_EQ(Complete(AutoLookupBillingItem(true), "C Z"), Texts{"C ZONE"});
+  EXPECT_EQ(Complete(AutoLookupBillingItem(true), "c Z"), Texts{});
+  EXPECT_EQ(Complete(AutoLookupPurchaseItem(), "C Z"), Texts{});
+}
+
+}  // namespace
