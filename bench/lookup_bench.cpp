@@ -23,7 +23,8 @@ constexpr int kRounds = 21;
 
 std::string NameOf(int number) { return fmt::format("Trader {:06}", number); }
 
-void Strike(QWidget& window, Qt::Key key, const QString& text = {}, Qt::KeyboardModifiers modifiers = {}) {
+void Strike(QWidget& window, Qt::Key key, const QString& text = {},
+            Qt::KeyboardModifiers modifiers = {}) {
   QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
   QApplication::sendEvent(window.focusWidget(), &press);
 }
@@ -32,7 +33,8 @@ class Customers {
  public:
   Customers(const std::string& folder, int count) : wanted_(NameOf(count / 2)) {
     std::filesystem::create_directories(folder);
-    Require(FileCreate(FileNo::kCustomers, folder) == Status::kOk && file_.OpenIn(folder), "a customer file");
+    Require(FileCreate(FileNo::kCustomers, folder) == Status::kOk && file_.OpenIn(folder),
+            "a customer file");
     // A prime stride puts the names in another order than the codes.
     constexpr int64_t kStride = 7919;
     for (int number = 0; number < count; ++number) {
@@ -71,6 +73,7 @@ int main() {
 
   Customers many(scratch.PathOf("many"), kMany);
   Customers few(scratch.PathOf("few"), kFew);
-  Compare("lookup_growth", kRounds, [&] { many.FindByName(); }, [&] { few.FindByName(); });
+  Compare(
+      "lookup_growth", kRounds, [&] { many.FindByName(); }, [&] { few.FindByName(); });
   ZqFxStopDisplay();
 }

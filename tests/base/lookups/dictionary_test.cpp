@@ -52,7 +52,8 @@ TEST_F(DictionaryTest, ASortIndexIgnoresCaseAndRanksTheLargestFirst) {
   AddCustomer("3", "alpha", 1);
   AddCustomer("4", "Gamma", 99);
   ASSERT_EQ(DictCreateSortIndex(FileNo::kVendors, customers, CustVendField::kName,
-                                CustVendField::kCurrentBalance), Status::kOk);
+                                CustVendField::kCurrentBalance),
+            Status::kOk);
   std::string order;
   for (const TagCustVend& customer : customers.All()) order += customer.code;
   EXPECT_EQ(order, "3214");
@@ -61,7 +62,8 @@ TEST_F(DictionaryTest, ASortIndexIgnoresCaseAndRanksTheLargestFirst) {
 TEST_F(DictionaryTest, PadsOnlyTheCodesThatLieWithinTheRecord) {
   TagProduct product;
   product.code.SetUnpadded("AB");
-  ASSERT_TRUE(DictPadRecordCodes(FileNo::kProducts, BytesOf(product).first(offsetof(TagProduct, vendor) + 1)));
+  ASSERT_TRUE(DictPadRecordCodes(FileNo::kProducts,
+                                 BytesOf(product).first(offsetof(TagProduct, vendor) + 1)));
   EXPECT_STREQ(product.code.bytes, "AB            ");
   EXPECT_STREQ(product.taxCode.bytes, "     ");
   EXPECT_STREQ(product.description.bytes, "");
@@ -69,7 +71,8 @@ TEST_F(DictionaryTest, PadsOnlyTheCodesThatLieWithinTheRecord) {
 }
 
 TEST(DictionaryNames, TablesAndFilesTranslateBothWays) {
-  for (const auto& [file, table] : {std::pair{"ZQACUST.DB", "CUST"}, {"WZQAVAR.DB", "VAR"}, {"TEMPCSVD.DB", "TEMPCSVD"}}) {
+  for (const auto& [file, table] :
+       {std::pair{"ZQACUST.DB", "CUST"}, {"WZQAVAR.DB", "VAR"}, {"TEMPCSVD.DB", "TEMPCSVD"}}) {
     EXPECT_EQ(FileGetTableName(std::string("/books/") + file), table);
     EXPECT_EQ(FileGetTableFileName(table), file);
   }

@@ -127,8 +127,9 @@ TEST_F(MasterLookupTest, AddsAndEditsThroughTheScreenGivenAndGoesToTheRecordSave
 
   ShowCustomers("C003", {.addEdit = [](EditCaller<TagCustVend>* caller) {
                   if (caller->action == EditAction::kEdit) {
-                    Books().Change<TagCustVend>(FileNo::kCustomers, caller->record.code,
-                                                [](auto& edited) { edited.address.name = "Edited"; });
+                    Books().Change<TagCustVend>(
+                        FileNo::kCustomers, caller->record.code,
+                        [](auto& edited) { edited.address.name = "Edited"; });
                   } else {
                     caller->record.code = "NEW";
                     Books().Add(FileNo::kCustomers, caller->record);
