@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/framework/desktop/desktop_state.h"
 #include "platform/values/strings.h"
 
 namespace {
@@ -47,6 +48,7 @@ int ZqFxAppPendingCommand() { return ZqFxAppObject().command; }
 
 void DisplayInformation::Set(DisplaySlot slot, std::string_view text) {
   texts_[static_cast<int>(slot)] = TrimView(text);
+  DesktopTextsChanged();
 }
 
 DisplayInformation& ZqFxAppSettings() { return TheApplication().display; }

@@ -1,0 +1,8 @@
+// zqhlpmnu: the Help menu of the main window.
+#pragma once
+
+// Adds the menu at the end of the bar. The About box belongs to the program.
+void HelpMenuAttach(void (*showAbout)());
+// False for a command that is not the menu's.
+bool HelpMenuCommand(int command);
+void HelpMenuRelease();
