@@ -9,12 +9,10 @@
 
 struct AppIdentity {
   std::string title;
-  std::string settingsKey;  // names the program's corner of the settings store
   std::string version;
 };
 void ZqFxAppSetIdentity(AppIdentity identity);
 const std::string& ZqFxAppTitle();
-const std::string& ZqFxAppRegKey();
 // The title and the version, as one line.
 std::string ZqFxAppVersionText();
 

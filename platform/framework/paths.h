@@ -7,6 +7,10 @@
 // Ends the folder with one '/'. An empty folder stays empty: it means the current one.
 std::string ZqFxPathAddSlash(std::string_view folder);
 std::string JoinPath(std::string_view folder, std::string_view name);
+// A relative path is taken to lie under the folder; any other stays as it is.
+inline std::string PathFrom(std::string_view folder, std::string_view path) {
+  return path.starts_with('/') ? std::string(path) : JoinPath(folder, path);
+}
 
 // The pieces of "books/2026/rent.csv": "books/2026", "rent.csv", "rent" and ".csv". The folder of
 // a bare name is empty, and the root is its own folder. A '/' at the end is ignored.

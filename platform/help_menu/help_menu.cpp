@@ -33,14 +33,9 @@ bool HelpMenuCommand(int command) {
     case kWelcome: ZqFxHelp(ZqFxHelpFind("Welcome")); return true;
     case kQuickTour: ZqFxHelp(ZqFxHelpFind("Quick Tour")); return true;
     case kKeys: ZqFxHelp(ZqFxHelpFind("Keys")); return true;
-    case kAbout:
-      if (aboutBox) aboutBox();
-      return true;
+    case kAbout: aboutBox(); return true;
     default: return false;
   }
 }
 
-void HelpMenuRelease() {
-  ZqFxMenuRemovePopup(kHelpMenu);
-  aboutBox = nullptr;
-}
+void HelpMenuRelease() { ZqFxMenuRemovePopup(kHelpMenu); }

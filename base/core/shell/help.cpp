@@ -10,5 +10,5 @@ void HelpIndex() { ZqFxHelp(nullptr); }
 void HelpForRunningForm() {
   const Form* form = Form::Running();
   if (!form) return HelpIndex();
-  HelpShowTopic(form->helpId());
+  HelpShowTopic(ZqFxHelpFind(form->helpId()) ? form->helpId() : form->windowHelpId());
 }

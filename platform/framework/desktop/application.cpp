@@ -25,8 +25,6 @@ void ZqFxAppSetIdentity(AppIdentity identity) { TheApplication().identity = std:
 
 const std::string& ZqFxAppTitle() { return TheApplication().identity.title; }
 
-const std::string& ZqFxAppRegKey() { return TheApplication().identity.settingsKey; }
-
 std::string ZqFxAppVersionText() {
   return ZqFxStrTrim(ZqFxAppTitle() + " " + TheApplication().identity.version);
 }
