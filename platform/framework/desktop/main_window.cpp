@@ -26,9 +26,9 @@ bool TransferPlace(CQltWinPosition::Transfer transfer, CQltWinPosition::Place& p
   return store && store->TransferRecord(transfer, kPositionName, place);
 }
 
-// An open menu takes every key for itself.
+// While the menu bar has the focus, it takes every key for itself.
 bool IsDesktopKey(Key) {
-  return !QApplication::activePopupWidget() && !window->menuWidget()->hasFocus();
+  return window->focusWidget() != window->menuWidget();
 }
 
 }  // namespace
