@@ -34,6 +34,7 @@ bool IsAboutKey(Key key) {
 }
 
 CommandId AppKeyToCommand(Key key) {
+  if (IsAboutKey(key)) return CommandId{kHelpMenuAbout};
   switch (key) {
     case Key::kEsc: return CommandId::kAskExit;
     case Key::kF1: return CommandId::kHelpTopic;
@@ -60,7 +61,6 @@ CommandId WaitForCommand() {
 
   AppGetState().fromMenu = event.key == Key::kMenuPick;
   if (event.key == Key::kMenuPick) return CommandId{event.command};
-  if (IsAboutKey(event.key)) Version();
   return AppKeyToCommand(event.key);
 }
 
@@ -84,7 +84,6 @@ bool MainLoop::RunPass() {
 }
 
 bool MainLoop::OpenCompany() {
-  AppGetState().exitCode = kExitRequested;
   Dispatch(CommandId::kOpenDefaultCompany);
   return !ExitRequested();
 }

@@ -14,6 +14,7 @@
 #include "base/include/shell.h"
 #include "menus/backup/backup_menu.h"
 #include "menus/extras/extras_menu.h"
+#include "menus/file/start_up.h"
 #include "menus/file/file_menu.h"
 #include "menus/journals/journals_menu.h"
 #include "menus/reports/reports_menu.h"
@@ -88,7 +89,7 @@ bool CheckInstallation() {
 
 // A user who turns back at the door has left by choice; a run without a user has failed.
 ExitStatus StatusWithoutCompany() {
-  return AppGetState().startFailed || ZqFxAppIsEmbedded() ? kExitFailure : kExitSuccess;
+  return StartupFailed() || ZqFxAppIsEmbedded() ? kExitFailure : kExitSuccess;
 }
 
 ExitStatus StartAndRun() {
@@ -119,7 +120,7 @@ void AppSetUpFramework(std::string_view programFolder) {
   SetFolders(programFolder);
   AppGetState().reportDestination = kFirstReportDestination;
   ZqWRegInit(JoinPath(programFolder, kSettingsStoreName));
-  ZqFxScrnLibLoad(GetScreensInstanceHandle());
+  ZqFxScrnLibLoad({ScrnLoadDialogResource, LoadRscString});
   ZqFxHelpSwitchFile(kHelpFiles);
   ZqFxSetHelpHandler(HelpShowTopic);
   RegisterMenuLibraries();
@@ -127,7 +128,7 @@ void AppSetUpFramework(std::string_view programFolder) {
 
 void AppCreateDesktop() {
   if (!ZqFxAppIsEmbedded()) BuildMenus();
-  HelpMenuAttach(Version);
+  HelpMenuAttach(nullptr);
   if (!ZqFxAppIsEmbedded()) ZqFxAppCreateMainWindow();
 }
 

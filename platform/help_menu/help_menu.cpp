@@ -5,7 +5,7 @@
 
 namespace {
 
-enum Command { kIndex = 1, kWelcome, kQuickTour, kKeys, kAbout };
+enum Command { kIndex = 1, kWelcome, kQuickTour, kKeys, kAbout = kHelpMenuAbout };
 
 constexpr TagMenuEntry kItems[] = {
     {"&Index\tShift+F1", kIndex},
@@ -23,7 +23,8 @@ void (*aboutBox)() = nullptr;
 
 void HelpMenuAttach(void (*showAbout)()) {
   aboutBox = showAbout;
-  for (int command = kIndex; command <= kAbout; ++command) ZqFxMenuEnableCommand(command);
+  for (int command = kIndex; command < kAbout; ++command) ZqFxMenuEnableCommand(command);
+  if (aboutBox) ZqFxMenuEnableCommand(kAbout);
   ZqFxMenuAddPopup(kHelpMenu);
 }
 
@@ -33,7 +34,9 @@ bool HelpMenuCommand(int command) {
     case kWelcome: ZqFxHelp(ZqFxHelpFind("Welcome")); return true;
     case kQuickTour: ZqFxHelp(ZqFxHelpFind("Quick Tour")); return true;
     case kKeys: ZqFxHelp(ZqFxHelpFind("Keys")); return true;
-    case kAbout: aboutBox(); return true;
+    case kAbout:
+      if (aboutBox) aboutBox();
+      return aboutBox != nullptr;
     default: return false;
   }
 }
