@@ -5,6 +5,7 @@
 #include "base/include/help.h"
 #include "base/include/program_date.h"
 #include "base/include/report.h"
+#include "base/include/program_date.h"
 #include "base/include/shell.h"
 #include "menus/file/desktop_commands.h"
 
