@@ -141,7 +141,7 @@ Dispatched MainLoop::AppDispatchCurrent() {
   Dispatched result = Dispatched::kNotHandled;
   if (MenuRoutesCommand(command)) {
     const CommandArgs arguments = ZqFxAppObject().arguments;
-    result = MenuDispatchCommand(command, command == pending_ ? arguments : CommandArgs());
+    result = router_(command, command == pending_ ? arguments : CommandArgs());
   } else if (HelpMenuCommand(static_cast<int>(command))) {
     result = Dispatched::kRan;
   }

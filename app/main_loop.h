@@ -6,6 +6,9 @@
 
 class MainLoop {
  public:
+  using Router = Dispatched (*)(CommandId command, CommandArgs arguments);
+  explicit MainLoop(Router router = MenuDispatchCommand) : router_(router) {}
+
   // Until the user leaves.
   void Run();
   // Waits for one command and runs it. False when the program is to end.
@@ -30,6 +33,7 @@ class MainLoop {
   // False for a command that is no sibling program's.
   bool AppRunSibling(CommandId command);
 
+  Router router_;
   CommandId pending_ = CommandId::kNone;  // during the pass that runs it
   CommandId lastDispatched_ = CommandId::kNone;
   bool pendingCommandFailed_ = false;

@@ -1,0 +1,84 @@
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/start_checks.h"
+#include "base/include/catalogue.h"
+#include "platform/framework/files.h"
+#include "platform/settings_store/settings_store.h"
+#include "tests/support/company_test.h"
+
+namespace {
+
+using testing::HasSubstr;
+using StartUpTest = InstalledTest;
+
+TEST_F(StartUpTest, AFolderWithoutACompanyIsRefused) {
+  StartProgram({home + "/nowhere"});
+  user.Dismiss("The path is invalid. Please try again.");
+  EXPECT_EQ(exitStatus, 1);
+  EXPECT_EQ(ZqWRegGetInt("BaseFiles", "Converted"), 1);
+}
+
+TEST_F(StartUpTest, AMissingBaseFileIsNamed) {
+  std::filesystem::remove(FileGetPath(FileNo::kKeyDefinitions));
+  StartProgram();
+  user.Dismiss(FileGetName(FileNo::kKeyDefinitions));
+  EXPECT_EQ(exitStatus, 1);
+}
+
+TEST_F(StartUpTest, TheArgumentsFileNamesAFolderInItsOwnCase) {
+  EXPECT_EQ(ReadArgumentsFile(home), "");
+  const std::pair<std::string, std::string> kCases[] = {
+      {"/files:/srv/My Books\r\n/other", "/srv/My Books"},
+      {"/x /FILES:books", home + "/books"},
+      {"/FILES:\n/srv", ""},
+  };
+  for (const auto& [text, folder] : kCases) {
+    ASSERT_TRUE(WriteWholeFile(home + "/ZqAcArgs.ini", text));
+    EXPECT_EQ(ReadArgumentsFile(home), folder);
+  }
+}
+
+// The real executable, in a process of its own and without a display.
+class ExecutableTest : public CompanyTest {
+ protected:
+  void SetUp() override {
+    CompanyTest::SetUp();
+    std::filesystem::copy(QUILLET_STAGE "/zqa12", home);
+    std::filesystem::create_directory(home + "/lib");
+    for (const auto& library : std::filesystem::directory_iterator(QUILLET_STAGE "/lib")) {
+      std::filesystem::create_symlink(library, home + "/lib" / library.path().filename());
+    }
+  }
+
+  int Run(const std::string& arguments) {
+    const std::string line = "cd " + home + " && env -u DISPLAY -u WAYLAND_DISPLAY ./zqa12 ";
+    const int status = std::system((line + arguments + " >output 2>&1").c_str());
+    output = *ReadWholeFile(home + "/output");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::string output;
+};
+
+TEST_F(ExecutableTest, SaysWhatHappenedAndGivesAStatusToMatch) {
+  const struct {
+    const char* arguments;
+    int status;
+    const char* says;
+  } kCases[] = {
+      {"--version", 0, "Quillet Accounting 12"},
+      {"--help", 0, "--embedded"},
+      {"--embedded", 2, "needs --command"},
+      {"TESTCO", 1, "no display"},
+      {"nowhere --embedded --command 103", 1, "The path is invalid"},
+  };
+  for (const auto& test : kCases) {
+    EXPECT_EQ(Run(test.arguments), test.status) << test.arguments;
+    EXPECT_THAT(output, HasSubstr(test.says));
+  }
+}
+
+}  // namespace
