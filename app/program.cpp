@@ -10,7 +10,6 @@
 #include "base/include/app_state.h"
 #include "base/include/catalogue.h"
 #include "base/include/chronotab_link.h"
-#include "base/include/help.h"
 #include "base/include/shell.h"
 #include "menus/backup/backup_menu.h"
 #include "menus/extras/extras_menu.h"
@@ -23,13 +22,10 @@
 #include "platform/framework/events.h"
 #include "platform/framework/help.h"
 #include "platform/framework/main_window.h"
-#include "platform/framework/message_box.h"
 #include "platform/framework/paths.h"
-#include "platform/framework/window.h"
 #include "platform/help_menu/help_menu.h"
 #include "platform/settings_store/settings_store.h"
 #include "platform/values/calendar.h"
-#include "screens/screen_library.h"
 
 extern const std::span<const EmbeddedText> kHelpFiles;
 
@@ -120,9 +116,7 @@ void AppSetUpFramework(std::string_view programFolder) {
   SetFolders(programFolder);
   AppGetState().reportDestination = kFirstReportDestination;
   ZqWRegInit(JoinPath(programFolder, kSettingsStoreName));
-  ZqFxScrnLibLoad({ScrnLoadDialogResource, LoadRscString});
   ZqFxHelpSwitchFile(kHelpFiles);
-  ZqFxSetHelpHandler(HelpShowTopic);
   RegisterMenuLibraries();
 }
 
@@ -147,7 +141,6 @@ bool AppShutdown() {
   WinPosStoreClose();
   HelpMenuRelease();
   const bool closed = ZqFxCheckCommit(RecMgrShutdown());
-  ZqFxScrnLibFree();
   ZqFxAppShutdown();
   return committed && closed;
 }
@@ -166,7 +159,7 @@ ExitStatus AppMain(std::string_view programFolder, std::span<const std::string> 
   }
 
   ZqFxAppSetCommandLine(parsed.line);
-  ZqFxStartDisplay(ZqFxDisplayAvailable() ? Display::kDesktop : Display::kNone);
+  ZqFxStartDisplay(ZqFxDisplayAvailable() ? DisplayMode::kDesktop : DisplayMode::kNone);
   AppSetUpFramework(programFolder);
   EnterProgramFolder(programFolder);
   AppCreateDesktop();

@@ -13,7 +13,7 @@ ExitStatus AppMain(std::string_view programFolder, std::span<const std::string> 
 
 // The steps of AppMain that ask nothing, for a caller that opens the company by itself.
 
-// Names the program and its folders, and registers the screens, the help and the menu libraries.
+// Names the program and its folders, and registers the help and the menu libraries.
 void AppSetUpFramework(std::string_view programFolder);
 // Makes the main window, still hidden, with its menus.
 void AppCreateDesktop();

@@ -34,7 +34,7 @@ enum class DisplayMode {
 };
 // Starts the window system. Showing a window without this call starts it as DisplayMode::kNone.
 void ZqFxStartDisplay(DisplayMode display);
-// Whether the environment names a display.
+// Whether there is a display already, or the environment names one.
 bool ZqFxDisplayAvailable();
 // Whether something had to be cancelled for lack of a display.
 bool ZqFxUserWasNeeded();

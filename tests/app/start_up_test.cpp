@@ -49,7 +49,7 @@ class ExecutableTest : public CompanyTest {
     std::filesystem::copy(QUILLET_STAGE "/zqa12", home);
     std::filesystem::create_directory(home + "/lib");
     for (const auto& library : std::filesystem::directory_iterator(QUILLET_STAGE "/lib")) {
-      std::filesystem::create_symlink(library, home + "/lib" / library.path().filename());
+      std::filesystem::create_symlink(library, home + "/lib/" + library.path().filename().string());
     }
   }
 

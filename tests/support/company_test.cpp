@@ -1,8 +1,25 @@
 #include "tests/support/company_test.h"
 
+#include "app/main_loop.h"
+#include "app/program.h"
 #include "base/include/app_state.h"
+#include "menus/file/desktop_commands.h"
+#include "platform/framework/main_window.h"
 #include "platform/framework/events.h"
 #include "tools/sample/sample_company.h"
+
+namespace {
+
+void RunDesktop() {
+  AppCreateDesktop();
+  ZqFxAppShowMainWindow();
+  RefreshCompanyDisplay();
+  AppFinishDesktop();
+  MainLoop().Run();
+  AppShutdown();
+}
+
+}  // namespace
 
 void CompanyTest::SetUp() {
   const std::string created = home + "/TESTCO";
@@ -17,6 +34,8 @@ void CompanyTest::Open(const std::string& companyFolder) {
   FilesSetPaths(home, folder);
   AppGetState().dataFolder = folder;
   AppGetState().userLevel = UserLevel::kUnrestricted;
+  MenuSetRecordFolders();
+  user.desktop = RunDesktop;
 }
 
 void SampleCompanyTest::SetUp() {

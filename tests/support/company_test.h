@@ -9,6 +9,8 @@ class CompanyTest : public InstalledTest {
  protected:
   void SetUp() override;
   void Open(const std::string& companyFolder);
+  // Brings up the main window and runs the main loop, as the user's first Pick does by itself.
+  void StartDesktop() { user.Start(user.desktop); }
 
   std::string folder;
   Books books;

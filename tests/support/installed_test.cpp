@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "base/include/app_state.h"
-#include "base/include/catalogue.h"
+#include "app/program.h"
 #include "platform/values/calendar.h"
 
 namespace fs = std::filesystem;
@@ -32,12 +32,8 @@ std::string CopyOfInstallation() {
 InstalledTest::InstalledTest() : home(CopyOfInstallation()) {
   FixClock(kTestToday, {.hour = 10, .minute = 30});
   ZqFxDateSetCurrent(kTestToday);
-  FilesSetPaths(home);
-  TagAppState& state = AppGetState();
-  state.today = state.programDate = kTestToday;
-  state.programFolder = home;
-  state.baseFolder = FilesGetBaseFolder();
-  state.dictionaryFolder = FilesGetDictionaryFolder();
+  AppGetState().today = AppGetState().programDate = kTestToday;
+  AppSetUpFramework(home);
 }
 
 InstalledTest::~InstalledTest() {
@@ -47,4 +43,10 @@ InstalledTest::~InstalledTest() {
 
 void InstalledTest::TearDown() {
   if (user.SeesBox() && !HasFailure()) ADD_FAILURE() << "a message box is left\n" << user.Screen();
+}
+
+void InstalledTest::StartProgram(std::vector<std::string> words) {
+  AppGetState() = {};
+  exitStatus.reset();
+  user.Start([this, words] { exitStatus = AppMain(home, words); });
 }

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/values/date.h"
 #include "tests/support/scripted_user.h"
@@ -17,7 +19,10 @@ class InstalledTest : public testing::Test {
   InstalledTest();
   ~InstalledTest() override;
   void TearDown() override;
+  // Runs the whole program with this command line, from its start-up to its first wait.
+  void StartProgram(std::vector<std::string> words = {});
 
   const std::string home;
   ScriptedUser user;
+  std::optional<int> exitStatus;  // of that program, once it has ended
 };
