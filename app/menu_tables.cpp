@@ -50,10 +50,8 @@ constexpr TagMenuEntry kCashEntryMenu[] = {
 };
 
 constexpr TagMenuEntry kCashPrintMenu[] = {
-    Item("&Deposit Slips", kDepositSlips),
-    Item("Checks to &Print", kChecksToPrint),
-    Item("&Register", kCheckRegister),
-    Item("&Checks", kPrintChecks),
+    Item("&Deposit Slips", kDepositSlips),    Item("Checks to &Print", kChecksToPrint),
+    Item("&Register", kCheckRegister),        Item("&Checks", kPrintChecks),
     Item("&On Line Balance", kOnlineBalance),
 };
 
@@ -277,12 +275,9 @@ constexpr TagMenuEntry kPostingMenu[] = {
 };
 
 constexpr TagMenuEntry kReportsMenu[] = {
-    Popup("&General Ledger", kLedgerReportsMenu),
-    Popup("&Receivables", kReceivablesReportsMenu),
-    Popup("&Payables", kPayablesReportsMenu),
-    Popup("&Inventory", kInventoryReportsMenu),
-    Popup("&Assembly", kAssemblyReportsMenu),
-    kSeparator,
+    Popup("&General Ledger", kLedgerReportsMenu), Popup("&Receivables", kReceivablesReportsMenu),
+    Popup("&Payables", kPayablesReportsMenu),     Popup("&Inventory", kInventoryReportsMenu),
+    Popup("&Assembly", kAssemblyReportsMenu),     kSeparator,
     Item("&Billing Analysis", kBillingAnalysis),
 };
 

@@ -15,7 +15,7 @@ namespace {
 
 // The framework's windows and pictures are part of its one library.
 constexpr std::string_view kModules[] = {"zqabase", "ZqFxClib", "ZqFxLook", "ZqFxValues", "recmgr",
-                                         "zqrv20",  "ZqWReg",   "zqascrns", "Zqa-1",  "Zqa-2",
+                                         "zqrv20",  "ZqWReg",   "zqascrns", "Zqa-1",      "Zqa-2",
                                          "Zqa-3",   "Zqa-4",    "Zqa-5",    "Zqa-6"};
 
 constexpr int kOldestEngineVersion = 7;

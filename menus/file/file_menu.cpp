@@ -5,13 +5,18 @@
 #include "base/include/help.h"
 #include "base/include/program_date.h"
 #include "base/include/report.h"
-#include "base/include/program_date.h"
 #include "base/include/shell.h"
+#include "base/include/shipping_methods.h"
 #include "menus/file/desktop_commands.h"
 
 namespace {
 
 constexpr CommandId kRepaintDesktop{147};
+
+void EditCompanyInformation(CommandArgs) {
+  EditCompanyId();
+  ShellShowPeriodStatus();
+}
 
 void EditStationPrinter(CommandArgs) {
   ReportEditDefaultPrinter(AppGetState().baseFolder, AppGetState().stationId);
@@ -24,7 +29,8 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kAskExit, [](CommandArgs) { AskExit(); }},
     {CommandId::kHelpTopic, [](CommandArgs) { HelpShowTopic(kHelpDesktop); }},
     {CommandId::kHelpIndex, [](CommandArgs) { HelpIndex(); }},
-    {CommandId::kCompanyInformation, [](CommandArgs) { EditCompanyId(); }},
+    {CommandId::kShippingMethods, [](CommandArgs) { EditShipVia(nullptr); }},
+    {CommandId::kCompanyInformation, EditCompanyInformation},
     {CommandId::kSystemPreferences, [](CommandArgs) { SystemPrefsEdit(); }},
     {CommandId::kPrinters, EditStationPrinter},
     {CommandId::kPasswords, [](CommandArgs) { EditPassword(); }},

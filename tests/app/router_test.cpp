@@ -1,10 +1,10 @@
 #include "base/include/router.h"
 
-#include <filesystem>
 #include <fstream>
 
 #include "base/include/app_state.h"
 #include "base/include/records/system_preferences.h"
+#include "base/include/records/user.h"
 #include "menus/journals/journals_menu.h"
 #include "tests/support/company_test.h"
 
@@ -62,7 +62,10 @@ TEST_F(RouterTest, OnlyTransactionsAndJournalsRunAsTransactionCommands) {
 TEST_F(RouterTest, EveryLibraryChecksTheUsersRight) {
   books.ChangeSettings<TagSystemPref>([](auto& system) { system.userAccessRights = true; });
   AppGetState().userLevel = UserLevel::kChecked;
-  AppGetState().userId = "NOBODY";
+  AppGetState().userId = "CLERK";
+  TagUserRecord clerk;
+  clerk.userId = "CLERK";
+  books.Add(FileNo::kUsers, clerk);
 
   EXPECT_FALSE(Runs(MenuSlot::kFile, kAccounts));
   EXPECT_FALSE(Runs(MenuSlot::kTransactions, kInvoices));

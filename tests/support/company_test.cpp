@@ -4,8 +4,8 @@
 #include "app/program.h"
 #include "base/include/app_state.h"
 #include "menus/file/desktop_commands.h"
-#include "platform/framework/main_window.h"
 #include "platform/framework/events.h"
+#include "platform/framework/main_window.h"
 #include "tools/sample/sample_company.h"
 
 namespace {

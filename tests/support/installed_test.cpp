@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "base/include/app_state.h"
 #include "app/program.h"
+#include "base/include/app_state.h"
 #include "platform/values/calendar.h"
 
 namespace fs = std::filesystem;

@@ -24,10 +24,8 @@ struct KeyHint {
   const char* key;
   const char* meaning;
 };
-constexpr KeyHint kKeyHints[] = {{"Alt+letter", "Menus"},
-                                 {"F1", "Help"},
-                                 {"F4", "Program date"},
-                                 {"Esc", "Exit"}};
+constexpr KeyHint kKeyHints[] = {
+    {"Alt+letter", "Menus"}, {"F1", "Help"}, {"F4", "Program date"}, {"Esc", "Exit"}};
 
 QLabel* MakeLabel(const QString& text, double scale = 1, QFont::Weight weight = QFont::Normal) {
   auto* label = new QLabel;

@@ -17,7 +17,8 @@ namespace {
 constexpr QSize kFirstSize{1180, 680};
 constexpr int kIconSize = 26;
 constexpr int kPanePadding = 10;
-constexpr const char* kPaneNames[] = {"Folder", "Station", "User", "Date", "Period", "Period dates"};
+constexpr const char* kPaneNames[] = {"Folder", "Station", "User",
+                                      "Date",   "Period",  "Period dates"};
 
 }  // namespace
 
@@ -78,11 +79,12 @@ void DesktopWindow::BuildToolbar() {
 }
 
 void DesktopWindow::ShowWhatIsLive() {
+  // The bars come first: enabling one enables every pop-up under it.
+  menuBar()->setEnabled(state_.barEnabled);
+  toolbar_->setEnabled(state_.barEnabled);
   // A pull-down opens even when all its items are grey, so that they can be seen.
   for (QAction* title : menuBar()->actions()) EnableActions(title->menu()->actions());
   EnableActions(toolbar_->actions());
-  menuBar()->setEnabled(state_.barEnabled);
-  toolbar_->setEnabled(state_.barEnabled);
 }
 
 bool DesktopWindow::OpenMenu(Key key) {
@@ -143,9 +145,8 @@ void DesktopWindow::FillMenu(QMenu& menu, std::span<const TagMenuEntry> items) {
 
 void DesktopWindow::GiveCommand(QAction& action, int command) {
   action.setData(command);
-  connect(&action, &QAction::triggered, this, [this, command] {
-    PostInput(this, {.key = Key::kMenuPick, .item = command});
-  });
+  connect(&action, &QAction::triggered, this,
+          [this, command] { PostInput(this, {.key = Key::kMenuPick, .item = command}); });
 }
 
 bool DesktopWindow::EnableActions(const QList<QAction*>& actions) {

@@ -26,9 +26,9 @@ bool TransferPlace(CQltWinPosition::Transfer transfer, CQltWinPosition::Place& p
   return store && store->TransferRecord(transfer, kPositionName, place);
 }
 
-// While the menu bar has the focus, it takes every key for itself.
-bool IsDesktopKey(Key) {
-  return window->focusWidget() != window->menuWidget();
+// While the menu bar has the focus, it takes all but the function keys.
+bool IsDesktopKey(Key key) {
+  return IsFunctionKey(key) || window->focusWidget() != window->menuWidget();
 }
 
 }  // namespace

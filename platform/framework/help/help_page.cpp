@@ -14,7 +14,9 @@ constexpr char kTableStart[] = "<table cellspacing=0 cellpadding=3>";
 QString Marked(const QString& text) {
   static const QRegularExpression kStrong(R"(\*([^*]+)\*)");
   static const QRegularExpression kLink(R"(\[([^\]]+)\])");
-  return text.toHtmlEscaped().replace(kStrong, "<b>\\1</b>").replace(kLink, R"(<a href="\1">\1</a>)");
+  return text.toHtmlEscaped()
+      .replace(kStrong, "<b>\\1</b>")
+      .replace(kLink, R"(<a href="\1">\1</a>)");
 }
 
 QString TableRow(const QString& name, const QString& meaning) {

@@ -50,7 +50,9 @@ class HelpWindow : public Dialog {
 
   void Run() {
     for (Key key = Key::kNone; key != Key::kEsc;) {
-      key = Wait([](Key wanted) { return wanted != Key::kUp && wanted != Key::kDown && IsCommandKey(wanted); }).key;
+      key = Wait([](Key wanted) {
+              return wanted != Key::kUp && wanted != Key::kDown && IsCommandKey(wanted);
+            }).key;
       QScrollBar* bar = page_->verticalScrollBar();
       if (key == Key::kShiftF1) Choose(nullptr);
       if (key == Key::kPageUp) bar->triggerAction(QScrollBar::SliderPageStepSub);

@@ -149,7 +149,8 @@ void ZqFxStartDisplay(DisplayMode wanted) {
 void ZqFxStopDisplay() { delete std::exchange(application, nullptr); }
 
 bool ZqFxDisplayAvailable() {
-  return HasDisplay() || !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+  return HasDisplay() || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 void EnsureApplication() { ZqFxStartDisplay(DisplayMode::kNone); }

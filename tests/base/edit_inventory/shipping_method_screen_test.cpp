@@ -13,9 +13,7 @@ class ShippingMethodScreenTest : public CompanyTest {
     books.Add(kFile, air);
   }
 
-  void OpenScreen() {
-    user.Start([] { EditShipVia(nullptr); });
-  }
+  void OpenScreen() { user.Pick("Edit", "Tables", "Shipping Methods"); }
   TagShippingMethod Stored(std::string_view code) {
     return books.Get<TagShippingMethod>(kFile, code);
   }
