@@ -1,6 +1,7 @@
+#include "base/include/code_screens.h"
 #include "base/include/lookups.h"
 #include "base/include/master_screen.h"
-#include "base/include/shipping_methods.h"
+#include "base/include/records/shipping_method.h"
 #include "messages/codes.h"
 
 namespace {

@@ -18,3 +18,7 @@ std::optional<std::string> NoteFilePath(std::string_view name);
 void NoteDeleteAsk(std::string_view name);
 // Whether a file was deleted.
 bool NoteDelete(std::string_view name);
+
+// Lets the user choose the note file of the record with this key. Nothing for Esc.
+std::optional<std::string> EditNoteName(std::string_view storedName, std::string_view key,
+                                        FileNo file);

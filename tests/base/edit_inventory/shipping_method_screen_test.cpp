@@ -1,4 +1,5 @@
-#include "base/include/shipping_methods.h"
+#include "base/include/code_screens.h"
+#include "base/include/records/shipping_method.h"
 #include "messages/codes.h"
 #include "tests/support/company_test.h"
 
