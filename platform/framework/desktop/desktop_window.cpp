@@ -104,6 +104,13 @@ QMenu* DesktopWindow::MenuAt(int position) const {
   return title ? title->menu() : nullptr;
 }
 
+// As a shortcut, Alt+letter would open its menu ahead of the keys that are still in the queue.
+bool DesktopWindow::event(QEvent* event) {
+  if (event->type() != QEvent::ShortcutOverride) return QMainWindow::event(event);
+  event->accept();
+  return true;
+}
+
 void DesktopWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   PostInput(this, {.key = Key::kEsc});

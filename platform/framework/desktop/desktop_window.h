@@ -22,6 +22,7 @@ class DesktopWindow : public QMainWindow {
   QMenu* MenuAt(int position) const;
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

@@ -130,6 +130,6 @@ DesktopEvent ZqFxEventGet() {
   if (!window || !BeginWait(ZqFxAppTitle)) return {.key = Key::kEsc};
   for (;;) {
     const Input input = WaitForInput(window, IsDesktopKey);
-    if (!window->OpenMenu(input.key)) return {input.key, input.item};
+    if (input.key != Key::kNone && !window->OpenMenu(input.key)) return {input.key, input.item};
   }
 }

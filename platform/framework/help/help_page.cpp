@@ -9,7 +9,7 @@ namespace {
 constexpr QStringView kHeadingMark = u"## ";
 constexpr QStringView kItemMark = u"- ";
 constexpr QStringView kCellMark = u" :: ";
-constexpr char kTableStart[] = "<table cellspacing=0 cellpadding=3>";
+constexpr char kTableStart[] = "<table style='margin-top:6px' cellspacing=0 cellpadding=3>";
 
 QString Marked(const QString& text) {
   static const QRegularExpression kStrong(R"(\*([^*]+)\*)");
