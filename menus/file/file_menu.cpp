@@ -1,12 +1,12 @@
 #include "menus/file/file_menu.h"
 
 #include "base/include/app_state.h"
+#include "base/include/code_screens.h"
 #include "base/include/company_screens.h"
 #include "base/include/help.h"
 #include "base/include/program_date.h"
 #include "base/include/report.h"
 #include "base/include/shell.h"
-#include "base/include/shipping_methods.h"
 #include "menus/file/desktop_commands.h"
 
 namespace {

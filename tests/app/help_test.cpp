@@ -45,6 +45,19 @@ TEST_F(HelpTest, AnIdOpensTheNarrowestTopicOrElseTheIndex) {
   }
 }
 
+TEST_F(HelpTest, AFieldWithoutATopicGetsThatOfItsWindow) {
+  const EmbeddedText file{"area", "= Window | 1181\n= Field | 1182"};
+  ZqFxHelpSwitchFile({&file, 1});
+  user.Pick("Edit", "Tables", "Shipping Methods");
+  user.Enter("Code", "AIR");
+  for (const char* title : {"Help: Field", "Help: Window"}) {
+    user.Press(Key::kF1);
+    EXPECT_EQ(user.Title(), title);
+    user.Press(Key::kEsc);
+    user.Press(Key::kEnter);
+  }
+}
+
 TEST_F(HelpTest, TheKeyboardLeadsFromTopicToTopic) {
   user.Pick("Help", "Quick Tour");
   EXPECT_EQ(user.Title(), "Help: Quick Tour");
