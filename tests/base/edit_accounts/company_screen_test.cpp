@@ -1,0 +1,137 @@
+#include "base/edit_accounts/company/fiscal_year_rules.h"
+#include "base/include/company_screens.h"
+#include "base/include/records/account.h"
+#include "base/include/records/company.h"
+#include "base/include/settings_defaults.h"
+#include "messages/company.h"
+#include "messages/periods.h"
+#include "tests/support/company_test.h"
+
+namespace {
+
+TEST(FiscalYearRules, AFaultPointsAtTheDateToMend) {
+  using enum PeriodDay;
+  const struct {
+    int index;
+    PeriodDay day;
+    Date date;
+    PeriodFault fault;
+  } kCases[] = {
+      {0, kFirst, kNoDate, {Msg::kPeriodDatesMissing, 0, kFirst}},
+      {3, kFirst, kNoDate, {Msg::kNextPeriodStartMissing, 3, kFirst}},
+      {2, kLast, {2026, 3, 30}, {Msg::kPeriodsOutOfSequence, 2, kLast}},
+      {3, kFirst, {2026, 4, 2}, {Msg::kPeriodsOutOfSequence, 3, kFirst}},
+      {2, kLast, {2025, 3, 31}, {Msg::kPeriodBeforeYearStart, 2, kLast}},
+      {2, kLast, {2026, 2, 1}, {Msg::kPeriodsOutOfSequence, 2, kFirst}},
+      {11, kLast, {2026, 12, 30}, {Msg::kPeriodsOutOfSequence, kNextYear, kFirst}},
+      {kNextYear + 11, kLast, kNoDate, {Msg::kPeriodDatesMissing, kNextYear + 11, kFirst}},
+  };
+  const TagPeriods sound = MonthlyPeriods({2026, 1, 1});
+  EXPECT_FALSE(FindPeriodFault(sound));
+
+  for (const auto& [index, day, date, expected] : kCases) {
+    SCOPED_TRACE(testing::Message() << index << ' ' << date.number());
+    TagPeriods periods = sound;
+    (day == kFirst ? periods.entries[index].firstDay : periods.entries[index].lastDay) = date;
+    const auto fault = FindPeriodFault(periods);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(std::tie(fault->message, fault->index, fault->day),
+              std::tie(expected.message, expected.index, expected.day));
+  }
+}
+
+class CompanyScreenTest : public CompanyTest {
+ protected:
+  TagPeriods Periods() { return books.Settings<TagPeriods>(); }
+  void OpenAtPeriods() {
+    user.Start(EditCompanyId);
+    user.Click("Periods");
+  }
+  void ToggleCurrent(std::string_view nameField, std::string_view year) {
+    user.Fill(nameField, user.Read(nameField));
+    user.Press(Key::kF3);
+    user.Answer(Msg::kAskWhichYear, year);
+  }
+};
+
+TEST_F(CompanyScreenTest, ANewCompanyGetsItsNameAndTwelveMonths) {
+  books.ChangeSettings<TagPeriods>([](auto& periods) { periods = PeriodsDefaults(); });
+  user.Start(EditCompanyId);
+  EXPECT_FALSE(user.CanPress(Key::kF3));
+  user.Fill("Company name:", "");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kCompanyNameIsBlank);
+  user.Fill("Company name:", "Birch & Daughters");
+  user.Fill("Federal id:", "12-3456789");
+  user.Press(Key::kF10);
+
+  EXPECT_EQ(books.Settings<TagCompany>().address.name, "Birch & Daughters");
+  EXPECT_EQ(books.Settings<TagCompany>().federalId, "12-3456789");
+  EXPECT_EQ(Periods().periodsPerYear, 12);
+  EXPECT_EQ(*Periods().entries[kNextYear + 1].lastDay, Date(2027, 2, 28));
+}
+
+TEST_F(CompanyScreenTest, AYearWithAmountsKeepsItsDates) {
+  const auto account = books.All<TagAccount>(FileNo::kAccounts).back();
+  books.Change<TagAccount>(FileNo::kAccounts, account.number,
+                           [](auto& record) { record.periodAmounts[11] = 0.01; });
+  OpenAtPeriods();
+
+  EXPECT_FALSE(user.CanChange("Number of periods:"));
+  EXPECT_FALSE(user.CanChange("First day 1"));
+  EXPECT_TRUE(user.CanChange("Next first day 1"));
+  EXPECT_FALSE(user.CanChange("Next first day 13"));
+}
+
+TEST_F(CompanyScreenTest, AShorterYearIsCheckedAndConfirmed) {
+  OpenAtPeriods();
+  ToggleCurrent("Name 1", "Next Year");
+  user.Enter("Number of periods:", "14");
+  user.Dismiss(Msg::kPeriodNumberOutOfRange);
+  user.Enter("Number of periods:", "1");
+  EXPECT_EQ(user.Read("Name 2"), "N\\A");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kPeriodsOutOfSequence);
+  EXPECT_EQ(user.CursorField(), "Next first day 1");
+
+  user.Fill("Last day 1", "123126");
+  user.Press(Key::kF10);
+  user.Answer(Msg::kAskOddNextYearLength, "Cancel");
+  EXPECT_EQ(Periods().periodsPerYear, 12);
+  user.Press(Key::kF10);
+  user.Answer(Msg::kAskOddNextYearLength, "Continue");
+
+  EXPECT_EQ(Periods().periodsPerYear, 1);
+  EXPECT_EQ(Periods().currentPeriod, 2);
+  EXPECT_EQ(*Periods().entries[kNextYear + 1].firstDay, kNoDate);
+}
+
+TEST_F(CompanyScreenTest, OnlyOneOpenPeriodIsCurrent) {
+  books.ChangeSettings<TagPeriods>(
+      [](auto& periods) { periods.entries[0].status = PeriodStatus::kClosed; });
+  OpenAtPeriods();
+  ToggleCurrent("Name 2", "This Year");
+  ToggleCurrent("Name 3", "This Year");
+  ToggleCurrent("Name 1", "This Year");
+  user.Press(Key::kF10);
+  EXPECT_EQ(Periods().currentPeriod, 3);
+  EXPECT_EQ(Periods().entries[0].status, PeriodStatus::kClosed);
+  EXPECT_EQ(Periods().entries[1].status, PeriodStatus::kOpen);
+  EXPECT_EQ(Periods().entries[2].status, PeriodStatus::kCurrent);
+
+  OpenAtPeriods();
+  ToggleCurrent("Name 3", "This Year");
+  user.Press(Key::kF10);
+  EXPECT_EQ(Periods().currentPeriod, TagPeriods::kNoCurrentPeriod);
+  EXPECT_EQ(Periods().entries[2].status, PeriodStatus::kOpen);
+}
+
+TEST_F(CompanyScreenTest, OneStationAtATimeEditsThePeriods) {
+  SettingsFile other;
+  ASSERT_TRUE(other.Open() && other.Read<TagPeriods>(Lock::kMultiple));
+  user.Start(EditCompanyId);
+  user.Dismiss("ZQAGNRL");
+  EXPECT_TRUE(user.Finished());
+}
+
+}  // namespace

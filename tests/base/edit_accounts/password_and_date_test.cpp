@@ -1,0 +1,71 @@
+#include "base/include/app_state.h"
+#include "base/include/company_screens.h"
+#include "base/include/program_date.h"
+#include "base/include/records/passwords.h"
+#include "messages/common.h"
+#include "messages/security.h"
+#include "platform/values/calendar.h"
+#include "platform/values/password.h"
+#include "tests/support/company_test.h"
+
+namespace {
+
+class PasswordScreenTest : public CompanyTest {
+ protected:
+  void Save(std::string_view password, std::string_view confirmation) {
+    AppGetState().userLevel = UserLevel::kChecked;
+    if (user.Finished()) user.Start(EditPassword);
+    user.Fill("Controller password:", password);
+    user.Fill("Confirm password:", confirmation);
+    user.Press(Key::kF10);
+  }
+  PasswordField Stored() { return books.Settings<TagPasswords>().controllerPassword; }
+};
+
+TEST_F(PasswordScreenTest, OnlyTheFirstPasswordMakesItsUserTheController) {
+  Save("Boss", "boss");
+  user.Dismiss(Msg::kPasswordsDiffer);
+  EXPECT_EQ(user.Read("Confirm password:"), "");
+  EXPECT_FALSE(PasswordIsSet(Stored()));
+
+  Save("Boss", "Boss");
+  EXPECT_TRUE(PasswordCheck(Stored(), "Boss"));
+  EXPECT_EQ(AppGetState().userLevel, UserLevel::kUnrestricted);
+
+  Save("Chief", "Chief");
+  EXPECT_TRUE(PasswordCheck(Stored(), "Chief"));
+  EXPECT_EQ(AppGetState().userLevel, UserLevel::kChecked);
+
+  Save("", "");
+  EXPECT_FALSE(PasswordIsSet(Stored()));
+}
+
+using ProgramDateTest = CompanyTest;
+
+TEST_F(ProgramDateTest, OnlyARealDayBecomesTheProgramDate) {
+  user.Start(EditProgramDate);
+  EXPECT_EQ(user.Read("Enter date:"), "03/15/2026");
+  user.Fill("Enter date:", "02312026");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kDateIsInvalid);
+  EXPECT_EQ(ZqFxDateCurrent(), kTestToday);
+
+  user.Fill("Enter date:", "02282026");
+  user.Press(Key::kF10);
+  EXPECT_EQ(ZqFxDateCurrent(), Date(2026, 2, 28));
+  EXPECT_EQ(AppGetState().programDate, Date(2026, 2, 28));
+}
+
+TEST_F(ProgramDateTest, ATypedDateIsRefusedWithItsReason) {
+  EXPECT_TRUE(DateCheckText("  /  /    ", EmptyDate::kAllowed));
+  EXPECT_TRUE(DateCheckText("02/29/28", EmptyDate::kRefused));
+
+  for (const auto& [text, message] :
+       {std::pair("  /  /    ", Msg::kDateIsInvalid), std::pair("02/29/27", Msg::kDateIsInvalid),
+        std::pair("1/", Msg::kDateIsInvalid), std::pair("01/31/1026", Msg::kDateOutOfRange)}) {
+    user.Start([text] { EXPECT_FALSE(DateCheckText(text, EmptyDate::kRefused)); });
+    user.Dismiss(message);
+  }
+}
+
+}  // namespace
