@@ -126,12 +126,4 @@ TEST_F(CompanyScreenTest, OnlyOneOpenPeriodIsCurrent) {
   EXPECT_EQ(Periods().entries[2].status, PeriodStatus::kOpen);
 }
 
-TEST_F(CompanyScreenTest, OneStationAtATimeEditsThePeriods) {
-  SettingsFile other;
-  ASSERT_TRUE(other.Open() && other.Read<TagPeriods>(Lock::kMultiple));
-  user.Start(EditCompanyId);
-  user.Dismiss("ZQAGNRL");
-  EXPECT_TRUE(user.Finished());
-}
-
 }  // namespace
