@@ -26,7 +26,8 @@ class EntryMessagesTest : public CompanyTest {
 };
 
 TEST_F(EntryMessagesTest, ACustomersMessageComesWithTheCreditLeft) {
-  TagCustVend customer{.messageCode = Text<6>("GONE"), .creditLimit = 1000.0, .currentBalance = 1250.50};
+  TagCustVend customer{
+      .messageCode = Text<6>("GONE"), .creditLimit = 1000.0, .currentBalance = 1250.50};
   user.Start([&] { CustShowMessage(customer); });
   EXPECT_TRUE(user.Finished());
 

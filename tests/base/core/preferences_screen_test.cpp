@@ -107,7 +107,8 @@ TEST_F(PreferencesScreenTest, NothingIsSavedUntilEveryRulePasses) {
 }
 
 TEST_F(PreferencesScreenTest, ProductHistoryStartsFromTheStockWithoutUnpostedPurchases) {
-  books.Add(FileNo::kProducts, TagProduct{.code = Text<15>("BOLT"), .valueOnHand = 110.0, .onHand = 100.0});
+  books.Add(FileNo::kProducts,
+            TagProduct{.code = Text<15>("BOLT"), .valueOnHand = 110.0, .onHand = 100.0});
   books.Add(FileNo::kProductActivity, TagProdTran{});
   AddPurchase(DocClass::kInvoice, "1", 30);
   AddPurchase(DocClass::kReturn, "1", 4);
