@@ -2,7 +2,7 @@
 
 #include "base/include/lookups.h"
 #include "base/include/records/shipping_method.h"
-#include "base/include/shipping_methods.h"
+#include "base/include/code_screens.h"
 #include "tests/base/core/security/secured_company_test.h"
 
 namespace {
