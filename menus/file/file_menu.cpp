@@ -7,7 +7,6 @@
 #include "base/include/program_date.h"
 #include "base/include/report.h"
 #include "base/include/shell.h"
-#include "base/include/code_screens.h"
 #include "menus/file/desktop_commands.h"
 
 namespace {

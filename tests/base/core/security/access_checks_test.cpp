@@ -1,8 +1,8 @@
 #include <cstdio>
 
+#include "base/include/code_screens.h"
 #include "base/include/lookups.h"
 #include "base/include/records/shipping_method.h"
-#include "base/include/code_screens.h"
 #include "tests/base/core/security/secured_company_test.h"
 
 namespace {
