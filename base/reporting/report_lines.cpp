@@ -61,12 +61,16 @@ int StartOf(const TagRepInfo& report, int column, int length) {
 }
 
 // A picture that justifies a text to the right means the same on a page.
+Align AlignOfText(const TagRepColumn& column, const Picture& picture) {
+  const bool justified =
+      picture.kind == PictureKind::kText && !picture.leftAligned && picture.width > 0;
+  return justified && column.align == Align::kLeft ? Align::kRight : column.align;
+}
+
 Align AlignOnPage(const TagRepColumn& column, const Picture& picture, const ReportValue& value) {
   if (column.column == kCentred) return Align::kLineCentre;
   if (column.column == kRightEdge) return Align::kLineRight;
-  const bool justified = value.kind == Kind::kText && !picture.leftAligned && picture.width > 0;
-  return IsNumber(value) || (justified && column.align == Align::kLeft) ? Align::kRight
-                                                                        : column.align;
+  return IsNumber(value) ? Align::kRight : AlignOfText(column, picture);
 }
 
 void PutOnPage(TagRepInfo& report, const TagRepColumn& column, const ReportValue& value,
@@ -164,7 +168,7 @@ void ReportWriteHeadings(TagRepInfo& report, ReportColumns columns, int newLines
     const Picture picture = PictureOf(column);
     places.push_back({.column = column.column,
                       .width = picture.numeric() ? picture.width : ReportColumnWidth(column),
-                      .align = picture.numeric() ? Align::kRight : column.align,
+                      .align = picture.numeric() ? Align::kRight : AlignOfText(column, picture),
                       .hidden = column.hidden});
     const size_t split = column.heading.find('\n');
     const bool twoLines = split != std::string_view::npos;

@@ -64,6 +64,8 @@ std::string KeyName(Key key) {
     case Key::kSpace: return "Space";
     case Key::kInsert: return "Ins";
     case Key::kDelete: return "Del";
+    case Key::kPageUp: return "PgUp";
+    case Key::kPageDown: return "PgDn";
     default: break;
   }
   const int code = static_cast<int>(key);

@@ -15,6 +15,8 @@ constexpr size_t kWriteSize = 64 * 1024;
 // On a screen the page is enlarged until a column has about this many pixels.
 constexpr double kScreenPitch = 8.5;
 constexpr double kLeastScreenPoint = 1.45;
+// A browser cannot narrow a text to fit, so the body is kept small enough for a column of capitals.
+constexpr double kLargestBodySizeInPitches = 1.5;
 
 // Every length is a multiple of --u, a point on paper. A text hangs on one anchor: class l12 has
 // its left end at column 12, r12 its right end, and c25 its middle at column 12.5.
@@ -94,12 +96,13 @@ class HtmlPage {
 
   void WriteFontStyle(std::string_view selector, TagRepFont font) {
     const FontFace& face = geometry_.Face(font);
+    double size = geometry_.FontSize(font);
+    if (font == job_.bodyFont) size = std::min(size, kLargestBodySizeInPitches * geometry_.pitch());
     out_ += fmt::format(
         "{}{{font:{} {} calc({:.2f}*var(--u))/var(--h) \"{}\",Arial,Helvetica,sans-serif;"
         "font-kerning:none;font-variant-numeric:tabular-nums;color:#{:06x}{}}}\n",
-        selector, face.italic ? "italic" : "normal", face.bold ? "bold" : "normal",
-        geometry_.FontSize(font), PlainName(face.face), face.colour,
-        face.underline ? ";text-decoration:underline" : "");
+        selector, face.italic ? "italic" : "normal", face.bold ? "bold" : "normal", size,
+        PlainName(face.face), face.colour, face.underline ? ";text-decoration:underline" : "");
   }
 
   void WriteColumnStyles() {

@@ -68,6 +68,12 @@ class Sheet : public QWidget {
 
 // Turning the wheel beyond the end of a page goes on to the next one.
 class Desk : public QScrollArea {
+ public:
+  // The key bar takes its width from this.
+  QSize sizeHint() const override {
+    return kWantedSize.boundedTo(screen()->availableSize() * kShareOfScreen);
+  }
+
  protected:
   void wheelEvent(QWheelEvent* event) override {
     const int turn = event->angleDelta().y();
@@ -123,7 +129,7 @@ Preview::Preview(const JobSetup& job, const RecordedPages& pages)
   status_->setAlignment(Qt::AlignCenter);
   dialog_.body().addWidget(desk_, 1);
   dialog_.body().addWidget(status_);
-  dialog_.resize(kWantedSize.boundedTo(dialog_.screen()->availableSize() * kShareOfScreen));
+  dialog_.resize(desk_->sizeHint());
   desk_->setFocus();
   while (zoom_ + 1 < std::ssize(kZoomSteps) &&
          sheet_->WidthAt(kZoomSteps[zoom_ + 1]) <= dialog_.width()) {

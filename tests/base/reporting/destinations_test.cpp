@@ -1,0 +1,238 @@
+#include <unistd.h>
+
+#include <cstdlib>
+#include <regex>
+
+#include "base/include/app_state.h"
+#include "base/include/arg_string.h"
+#include "messages/common.h"
+#include "messages/reports.h"
+#include "tests/base/reporting/report_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+std::vector<std::string> Matches(const std::string& text, const char* pattern) {
+  const std::regex wanted(pattern);
+  return {std::sregex_token_iterator(text.begin(), text.end(), wanted), {}};
+}
+
+std::vector<std::string> Figures(const std::string& text) {
+  return Matches(text, R"(-?[\d,]+\.\d\d)");
+}
+
+std::string PdfText(const std::string& path) {
+  EXPECT_EQ(std::system(("pdftotext -layout '" + path + "' '" + path + ".txt'").c_str()), 0);
+  return *ReadWholeFile(path + ".txt");
+}
+
+class DestinationTest : public ReportTest {};
+
+TEST_F(DestinationTest, EveryDestinationHoldsTheSameFigures) {
+  const auto figures = ElementsAre("1,234.50", "-1.01", "1,235.50", "-1.01");
+  Print(Ledger);
+  EXPECT_THAT(Figures(ReportAsFile(user, "Text file")), figures);
+
+  for (const char* kind : {"HTML file", "Plain HTML file"}) {
+    Print(Ledger);
+    const std::string html = ReportAsFile(user, kind);
+    EXPECT_THAT(Figures(html.substr(html.find("<body>"))), figures) << kind;
+    EXPECT_THAT(html, HasSubstr("&lt;A&amp;B&gt;")) << kind;
+    EXPECT_THAT(html, HasSubstr("Café")) << kind;
+    EXPECT_THAT(html, HasSubstr("</html>")) << kind;
+    EXPECT_THAT(html, Not(HasSubstr("\f"))) << kind;
+  }
+
+  Print(Ledger);
+  user.Fill("Print to:", "Printer");
+  user.Fill("Printer:", "PDF");
+  user.Press(Key::kF10);
+  user.Enter("File name:", "ledger");
+  const std::string pdf = PdfText(PathOf("ledger.pdf"));
+  EXPECT_THAT(Figures(pdf), figures);
+  EXPECT_THAT(pdf, HasSubstr("Café"));
+  EXPECT_EQ(AppGetState().reportDestination, static_cast<int>(Destination::kPrinter));
+
+  Print(Ledger);
+  EXPECT_EQ(ReportAsFile(user, "Delimited file"),
+            "\"Pipe, 3\"\" <A&B>\",\"01/31/26\",1234.50,\r\n\"Café\",\"\",,-1.01\r\n"
+            "\"Pipe, 3\"\" <A&B>\",\"01/31/26\",1235.50,\r\n\"Café\",\"\",,-1.01\r\n");
+}
+
+TEST_F(DestinationTest, BareNameLiesInTheProgramFolderAndNoNameIsRefused) {
+  Print(Ledger);
+  SendReportToFile(user, "Plain HTML file", "REPORT");
+  EXPECT_THAT(Contents("REPORT.HTM"), HasSubstr("Harbour Supply"));
+
+  Print(Ledger);
+  SendReportToFile(user, "Text file", "folder/");
+  user.Dismiss(Msg::kFolderIsBlank);
+  Print(Ledger);
+  SendReportToFile(user, "Text file", "nowhere/report");
+  user.Dismiss(Msg::kCannotCreateFile);
+  Print(Ledger);
+  SendReportToFile(user, "HTML file", "nowhere/report");
+  user.Dismiss("could not be accessed");
+  EXPECT_TRUE(user.Finished());
+}
+
+TEST_F(DestinationTest, ExistingFileIsKeptAppendedToOrReplaced) {
+  const auto oneLine = [](TagRepInfo& report) { ReportWriteText(report, "new", 0); };
+  for (const auto& [answer, contents] :
+       {std::pair{"Cancel", "old\r\n"}, {"Append", "old\r\nnew \r\n"}, {"Overwrite", "new \r\n"}}) {
+    ASSERT_TRUE(WriteWholeFile(PathOf("a.PRN"), "old\r\n"));
+    Print(oneLine, {.width = 4});
+    SendReportToFile(user, "Text file", "a");
+    user.Answer(Msg::kAskOverwriteOrAppend, answer);
+    EXPECT_EQ(Contents("a.PRN"), contents);
+  }
+
+  ASSERT_TRUE(WriteWholeFile(PathOf("a.HTM"), "old"));
+  for (const char* answer : {"No", "Yes"}) {
+    EXPECT_EQ(Contents("a.HTM"), "old");
+    Print(oneLine);
+    SendReportToFile(user, "HTML file", "a");
+    user.Answer(answer);
+  }
+  EXPECT_THAT(Contents("a.HTM"), HasSubstr(">new<"));
+}
+
+TEST_F(DestinationTest, FullDiskStopsTheReportOnce) {
+  int lines = 0;
+  Print([&](TagRepInfo& report) {
+    for (; lines < 100000 && !ReportCheckBreakInfo(report); ++lines) ReportWriteDashes(report, 80);
+  });
+  ASSERT_EQ(symlink("/dev/full", PathOf("full.PRN").c_str()), 0);
+  SendReportToFile(user, "Text file", "full");
+  user.Answer(Msg::kAskOverwriteOrAppend, "Append");
+  user.Dismiss(Msg::kCannotWriteFile);
+  EXPECT_TRUE(user.Finished());
+  EXPECT_LT(lines, 100000);
+}
+
+TEST_F(DestinationTest, OutputArgumentGivesLinkedHtmlWithoutAsking) {
+  const auto linked = [](TagRepInfo& report) {
+    Ledger(report);
+    const TagHotLink account(LinkKind::kScreen, 120, CArgString().Add("cdno", "1110").text());
+    ReportWriteColumns(report, kLedgerColumns, {Linked("Cash", account), kBlank, 5.0}, 1,
+                       {LinkKind::kReport, 411, "input='default'"});
+  };
+  Print(linked, {.output = PathOf("Linked.HTM")});
+  ASSERT_TRUE(user.Finished());
+  const std::string html = Contents("Linked.HTM");
+  EXPECT_THAT(html, HasSubstr("href=\"quillet:120?cdno='1110'\">Cash<"));
+  EXPECT_THAT(html, HasSubstr("href=\"quillet:411?input='default'\">5.00<"));
+  EXPECT_THAT(html, Not(HasSubstr("Harbour Supply")));
+
+  Print(linked, {.output = PathOf("nowhere/Linked.htm")});
+  user.Dismiss("could not be written");
+  Print(linked, {.output = "screen"});
+  EXPECT_EQ(ReadPreview(user).Line("Cash"), "Cash 5.00");
+}
+
+TEST_F(DestinationTest, LongHtmlReportIsWholeAndInOrder) {
+  constexpr int kLines = 110000;
+  Print([](TagRepInfo& report) {
+    for (int line = 0; line < kLines; ++line) {
+      if (report.pageFull()) ReportNewPage(report);
+      const ReportBlock block(report, report.bodyFont());
+      ReportWriteText(report, "#" + std::to_string(line), 0);
+    }
+  });
+  const std::string html = ReportAsFile(user, "HTML file");
+  int next = 0;
+  for (size_t at = html.find(">#"); at != std::string::npos; at = html.find(">#", at + 1)) {
+    ASSERT_EQ(std::atoi(&html[at + 2]), next++);
+  }
+  EXPECT_EQ(next, kLines);
+}
+
+TEST_F(DestinationTest, EmptyOrDiscardedReportShowsNothing) {
+  Print(ReportNewPage, {.quiet = true});
+  EXPECT_TRUE(user.Finished());
+  Print(
+      [](TagRepInfo& report) {
+        Ledger(report);
+        report.discard = true;
+      },
+      {.quiet = true});
+  EXPECT_TRUE(user.Finished());
+}
+
+TEST_F(DestinationTest, PrinterThatHasGoneIsReported) {
+  user.Start([] {
+    TagRepInfo report({.quiet = true, .destination = Destination::kPrinter});
+    report.setup.printerName = "Sold last year";
+    if (ReportOpen(report, "Ledger")) Ledger(report);
+  });
+  user.Dismiss("Sold last year");
+}
+
+TEST_F(DestinationTest, PreviewPagesAndPrintsARangeInCopies) {
+  Print(Ledger);
+  user.Press(Key::kEnter);
+  EXPECT_TRUE(user.Sees("Page 1 of 2"));
+  user.Press(Key::kPageDown, 2);
+  EXPECT_TRUE(user.Sees("Page 2 of 2"));
+  user.Press(Key::kF5);
+  user.Enter("Page:", "3");
+  user.Dismiss("from 1 to 2");
+  user.Enter("Page:", "1");
+  EXPECT_TRUE(user.Sees("Page 1 of 2"));
+
+  user.Press(Key::kF10);
+  user.Fill("Printer:", "PDF");
+  user.Fill("From page:", "2");
+  user.Enter("Copies:", "2");
+  user.Enter("File name:", "part");
+  user.Press(Key::kEsc);
+  EXPECT_THAT(Matches(PdfText(PathOf("part.pdf")), R"(Page no\. \d)"),
+              ElementsAre("Page no. 2", "Page no. 2"));
+}
+
+TEST_F(DestinationTest, LayoutsFallBackOnTheDefaultPrinterUntilArranged) {
+  TagRepSetup used;
+  int linesPerPage = 0;
+  const auto note = [&](TagRepInfo& report) {
+    used = report.setup;
+    linesPerPage = report.linesPerPage;
+  };
+  TagRepInfo labels;
+  labels.setup.margins.top = 0;
+  EXPECT_FALSE(ReportUpdateLayoutSetup(labels, "Ledger", {.topMargin = true}));
+
+  user.Start([] { ReportEditDefaultPrinter(FilesGetBaseFolder(), AppGetState().stationId); });
+  EXPECT_EQ(user.Title(), "Edit Default Printer");
+  user.Fill("Paper size:", "Legal");
+  user.Fill("Size:", "11");
+  user.Fill("Font for:", "Title");
+  user.Fill("Italic:", "Yes");
+  user.Press(Key::kF10);
+  Print(note, {.quiet = true});
+  EXPECT_EQ(linesPerPage, 78);
+  FontFaces fonts = ReportDefaultFonts();
+  fonts[static_cast<size_t>(TagRepFont::kBody)].pointSize = 11;
+  fonts[static_cast<size_t>(TagRepFont::kTitle)].italic = true;
+  EXPECT_EQ(used.fonts, fonts);
+
+  EXPECT_TRUE(ReportUpdateLayoutSetup(labels, "Ledger", {.topMargin = true}));
+  Print(note, {.quiet = true});
+  EXPECT_EQ(linesPerPage, 81);
+
+  int testedMargin = 0;
+  Print(note, {.keyHandler = [&](const TagRepSetup& setup) { testedMargin = setup.margins.top; }});
+  user.Press(Key::kF9);
+  user.Fill("Top:", "1.5");
+  user.Press(Key::kF10);
+  user.Press(Key::kF8);
+  user.Press(Key::kEsc);
+  EXPECT_EQ(testedMargin, 150);
+  EXPECT_FALSE(ReportUpdateLayoutSetup(labels, "Ledger", {.topMargin = true}));
+  Print(note, {.quiet = true});
+  EXPECT_EQ(linesPerPage, 72);
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include "messages/reports.h"
+#include "platform/framework/events.h"
+#include "platform/values/strings.h"
+#include "tests/base/reporting/report_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class LinesTest : public ReportTest {
+ protected:
+  std::vector<std::string> PageOf(Body body, ReportOptions options = {}) {
+    Print(body, options);
+    return PreviewReport(user).pages.at(0);
+  }
+  std::string FileOf(std::string_view kind, Body body, ReportOptions options = {}) {
+    Print(body, options);
+    return ReportAsFile(user, kind);
+  }
+};
+
+TEST_F(LinesTest, PageHasTheCompanyBesideTheStamp) {
+  Print(Ledger, {.width = 60, .firstPage = 7, .headingPhone = true});
+  const PrintedReport report = PreviewReport(user);
+  ASSERT_EQ(report.pages.size(), 2);
+  EXPECT_THAT(report.pages[1],
+              ElementsAre(" Date : 03/09/26       Harbour Supply             Page no. 8",
+                          " Time : 02:05:00 PM     12 Mill Road",  //
+                          "",                                      //
+                          "                     Entry",
+                          "Name                 Date            Debit       Credit",
+                          "-------------------- -------- ------------ ------------",
+                          "Pipe, 3\" <A&B>       01/31/26     1,235.50",
+                          "Caf\xE9                                              -1.01"));
+}
+
+TEST_F(LinesTest, TextFileHasTheStampAboveAndAFormFeedBetweenPages) {
+  const std::vector<std::string> lines = Split(FileOf("Text file", Ledger, {.width = 60}), '\n');
+  ASSERT_EQ(lines.size(), 19);
+  EXPECT_THAT(std::span(lines).subspan(9, 5),
+              ElementsAre("\fDate : 03/09/26                                  Page no. 2\r",
+                          " Time : 02:05:00 PM    Harbour Supply                       \r",
+                          "                        12 Mill Road                        \r", "",
+                          "                     Entry                                  \r"));
+}
+
+TEST_F(LinesTest, LineEndsCopiesAndPageBreaksInFiles) {
+  const auto spaced = [](TagRepInfo& report) {
+    ReportWriteField(report, 0, "abcdef", 2, Align::kLeft, 3);
+    ReportNewLines(report, 2);
+    ReportWriteField(report, 0, std::to_string(report.currentLine), 2, Align::kLeft);
+  };
+  EXPECT_EQ(FileOf("Text file", spaced, {.width = 4}), "abcd\r\n\r\n\r\n\r\n\r\n5   \r\n");
+  EXPECT_EQ(FileOf("Delimited file", spaced), "\"abcdef\"\r\n\r\n\r\n\"3\"\r\n");
+
+  const auto twoPages = [](TagRepInfo& report) {
+    for (const char* text : {"a", "b"}) {
+      ReportWriteText(report, text, 0);
+      ReportNewPage(report);
+    }
+  };
+  EXPECT_EQ(FileOf("Text file", twoPages, {.width = 1}), "a\r\n\fb\r\n");
+  EXPECT_EQ(FileOf("Text file", twoPages, {.width = 1, .copies = 2}), "a\r\na\r\nb\r\nb\r\n");
+}
+
+TEST_F(LinesTest, EveryKindOfValueTakesItsPlace) {
+  static constexpr TagRepColumn kColumns[] = {
+      {.column = 0, .format = "%-4.4s"},  {.column = 7, .format = "%c"},
+      {.column = 9, .format = "%4d"},     {.column = 14, .format = "%8.2f", .decimals = 3},
+      {.column = 23, .format = "%7.4fF"}, {.column = 31, .format = "%-3s", .hidden = true},
+      {.column = 35, .format = "%5s"},
+  };
+  const auto row = [](TagRepInfo& report) {
+    const Stored<int16_t> count = 42;
+    ReportWriteColumns(
+        report, kColumns,
+        {Indented(Text<11>("abcdefg"), 2), 'D', count, 12345.0, Quantity(47, 12), "no", "end"});
+  };
+  const std::string line = "  abcd D   42   123.45    3.11       end";
+  EXPECT_THAT(PageOf(row), ElementsAre(line));
+  EXPECT_EQ(FileOf("Text file", row, {.width = 40}), line + "\r\n");
+  EXPECT_EQ(FileOf("Delimited file", row), "\"abcd\",D,42,123.45,3.11,\"  end\"\r\n");
+  EXPECT_THAT(PageOf(row, {.maskPrinting = true}),
+              ElementsAre("XXXX   X XXXX XXXXXXXX XXXXXXX     XXXXX"));
+}
+
+TEST_F(LinesTest, TextsKeepToTheGridWhereverTheyArePut) {
+  const auto body = [](TagRepInfo& report) {
+    ReportBlockBegin(report, TagRepFont::kTitle);
+    ReportWriteWords(report, " one|two  words| x", 2, 1, '|');
+    ReportWriteText(report, "  Rent      12.50   ====", 1, 2);
+    EXPECT_EQ(ReportBlockEnd(report), 3);
+    EXPECT_EQ(report.font, TagRepFont::kBody);
+    ReportWritePageNo(report, kNearRightEdge);
+    ReportEngineText(report, 0, 2, "above", 0, Align::kLineRight);
+  };
+  EXPECT_THAT(PageOf(body, {.width = 30, .firstPage = 12}),
+              ElementsAre("   one two  words  x", "   Rent      12.50   ====",
+                          "                         above", "          Page no. 12"));
+}
+
+TEST_F(LinesTest, EscAsksAndOnlyYesStops) {
+  Print(
+      [](TagRepInfo& report) {
+        for (int line = 1; line < 10 && !ReportCheckBreakInfo(report); ++line) {
+          ReportWriteText(report, std::to_string(line), 0);
+          if (line % 2 == 0) ZqFxKeyPost(Key::kEsc);
+        }
+      },
+      {.quiet = true});
+  user.Answer(Msg::kAskStopReport, "No");
+  user.Answer(Msg::kAskStopReport, "Yes");
+  EXPECT_THAT(ReadPreview(user).Lines(), ElementsAre("1", "2", "3", "4"));
+}
+
+TEST_F(LinesTest, TwoReportsCanBeOpenAtOnce) {
+  Print(
+      [](TagRepInfo& outer) {
+        ReportWriteText(outer, "outer", 0);
+        TagRepInfo inner({.quiet = true});
+        ASSERT_TRUE(ReportOpen(inner, "Inner"));
+        ReportWriteText(inner, "inner", 0);
+        ReportWriteText(outer, "again", 0);
+      },
+      {.quiet = true});
+  EXPECT_THAT(ReadPreview(user).Lines(), ElementsAre("inner"));
+  EXPECT_THAT(ReadPreview(user).Lines(), ElementsAre("outer", "again"));
+}
+
+}  // namespace

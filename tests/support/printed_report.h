@@ -1,0 +1,33 @@
+// Answers the Report Layout dialog, and reads what the report printed.
+//
+//   user.Press(Key::kF10);
+//   const PrintedReport report = PreviewReport(user);
+//   EXPECT_EQ(report.Line("1110"), "1110 Checking 310.40");
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ScriptedUser;
+
+// Texts are in the books' code page.
+struct PrintedReport {
+  // The first line that contains `part`, with single blanks between its words; empty for none.
+  std::string Line(std::string_view part) const;
+  // All such lines, likewise. Without `part`, all that are not empty.
+  std::vector<std::string> Lines(std::string_view part = {}) const;
+
+  // Lines as they stand on the character grid, without trailing blanks.
+  std::vector<std::vector<std::string>> pages;
+};
+
+// In the dialog: sends the report to the screen, reads the preview and closes it.
+PrintedReport PreviewReport(ScriptedUser& user);
+// For a report that shows no dialog: reads the preview that is open, and closes it.
+PrintedReport ReadPreview(ScriptedUser& user);
+// In the dialog: `kind` is "Text file", "Delimited file", "HTML file" or "Plain HTML file". A bare
+// name lies in the program folder.
+void SendReportToFile(ScriptedUser& user, std::string_view kind, std::string_view path);
+// The same to a new file, whose bytes it gives.
+std::string ReportAsFile(ScriptedUser& user, std::string_view kind);
