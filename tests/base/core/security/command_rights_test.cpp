@@ -34,8 +34,10 @@ TEST_F(CommandRightsTest, EveryMenuItemHasARightThatCanBeGranted) {
 TEST_F(CommandRightsTest, TheCommandLineRunsNoMenuCommandWithoutItsRight) {
   using enum CommandId;
   const std::set<CommandId> kOpenToAll = {kOpenCompany, kUtilities, kBackupRestore, kExit};
+  ASSERT_TRUE(MenuHandlesCommand(kPasswords));
   for (const int command : MenuCommands()) {
-    if (kOpenToAll.contains(CommandId{command}) || !MenuRoutesCommand(CommandId{command})) continue;
+    if (kOpenToAll.contains(CommandId{command}) || !MenuHandlesCommand(CommandId{command}))
+      continue;
     SCOPED_TRACE(command);
     MainLoop loop;
     ZqFxAppSetCommandLine({.command = command});
