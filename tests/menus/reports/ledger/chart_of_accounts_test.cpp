@@ -50,7 +50,7 @@ TEST_F(ChartOfAccountsTest, ListsEveryAccountIndentedUnderRepeatedHeadings) {
   for (int number = 2000; number < 2060; ++number) {
     Add(std::to_string(number), "Tools", '2', AccountKind::kDetail, "1000");
   }
-  user.Pick("Reports", "Chart of Accounts");
+  user.Pick("Reports", "General Ledger", "Chart of Accounts");
   user.Fill("Initial page:", "5");
   user.Press(Key::kF10);
   const PrintedReport report = PreviewReport(user);
