@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QWheelEvent>
 #include <algorithm>
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int kNarrowestTable = 440;
 constexpr int kWidestTable = 1200;
-constexpr int kCellPadding = 14;
+constexpr int kCellPadding = 10;
 constexpr int kRowPadding = 7;
 constexpr int kSortMarkWidth = 16;
 constexpr int kLongestSearch = 254;
@@ -31,15 +32,27 @@ Qt::Alignment AlignmentOf(const TagLookUpField& column) {
   return column.width() == 1 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-// Figures and capitals are wider than running text, and long texts seldom fill their field.
+// Values seldom fill their field; a column grows when one needs more than this.
 int ValueWidth(const QFontMetrics& metrics, const TagLookUpField& column) {
   constexpr int kShortText = 15;
+  constexpr int kUsualFigures = 9;
   const int characters = column.width();
-  if (column.numeric()) return characters * metrics.horizontalAdvance('0');
+  if (column.numeric()) return std::min(characters, kUsualFigures) * metrics.horizontalAdvance('0');
   const int capitals = std::min(characters, kShortText);
   return capitals * metrics.horizontalAdvance('B') +
          (characters - capitals) * metrics.horizontalAdvance('s');
 }
+
+// Keeps a figure at the right of its column apart from the text that begins the next.
+QString Spaced(const QString& text) { return ' ' + text + ' '; }
+
+class SpacedCells : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QString displayText(const QVariant& value, const QLocale&) const override {
+    return Spaced(value.toString());
+  }
+};
 
 class ListTable : public QTableWidget {
  public:
@@ -85,6 +98,7 @@ void LookupWindow::AddTable() {
   table_->setAlternatingRowColors(true);
   table_->setShowGrid(false);
   table_->setWordWrap(false);
+  table_->setItemDelegate(new SpacedCells(table_));
   table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + kRowPadding);
@@ -114,7 +128,7 @@ void LookupWindow::SetUpColumns() {
   header.setHighlightSections(false);
   table_->setColumnCount(static_cast<int>(lookup_.columns.size()));
   for (int index = 0; const TagLookUpField& column : lookup_.columns) {
-    auto* heading = new QTableWidgetItem(ToQt(TrimView(column.title)));
+    auto* heading = new QTableWidgetItem(Spaced(ToQt(TrimView(column.title))));
     heading->setTextAlignment(AlignmentOf(column));
     table_->setHorizontalHeaderItem(index, heading);
     const int headingWidth = header.fontMetrics().horizontalAdvance(heading->text()) +
@@ -182,9 +196,18 @@ void LookupWindow::ShowPage(const Page& page) {
   table_->selectionModel()->setCurrentIndex(
       table_->model()->index(page.highlight(), 0),
       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  WidenColumns();
   emptyNote_->setVisible(page.rows().empty());
   ShowSortOrder();
   ShowScrollBar(page);
+}
+
+void LookupWindow::WidenColumns() {
+  const QAbstractItemView& view = *table_;
+  for (int column = 0; column < table_->columnCount(); ++column) {
+    const int needed = view.sizeHintForColumn(column);
+    if (needed > table_->columnWidth(column)) table_->setColumnWidth(column, needed);
+  }
 }
 
 void LookupWindow::ShowSortOrder() {

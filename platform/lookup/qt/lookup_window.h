@@ -39,6 +39,7 @@ class LookupWindow : public Dialog {
   void SetUpColumns();
   void ConnectMouse();
   void MoveSlider();
+  void WidenColumns();
   void ShowSortOrder();
   void ShowScrollBar(const Page& page);
   void Post(ListAction action, int item = 0, int row = 0);

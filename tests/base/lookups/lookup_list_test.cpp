@@ -5,6 +5,7 @@
 #include "dictionary/cust_vend.h"
 #include "messages/common.h"
 #include "tests/base/lookups/lookup_test.h"
+#include "tests/support/printed_report.h"
 
 namespace {
 
@@ -133,6 +134,24 @@ TEST_F(LookupListTest, ARowDeletedElsewhereIsNotChosenNorIsItsNeighbour) {
   user.Press(Key::kEnter);
   EXPECT_FALSE(user.Finished());
   EXPECT_EQ(FirstColumn(), (Texts{"C002", "C003"}));
+}
+
+TEST_F(LookupListTest, PrintsEveryRowInItsOrderWithTheColumnsThatFit) {
+  AddCustomers(70);
+  const auto more = DictReadColumns(FileNo::kCustomers, {CustVendField::kContact, CustVendField::kEmail});
+  lookup.columns.insert(lookup.columns.end(), more->begin(), more->end());
+  LookupOfferPrint(lookup);
+  Show();
+  user.Press(Key::kShiftF9);
+  user.Press(Key::kF7);
+
+  const PrintedReport report = PreviewReport(user);
+  EXPECT_EQ(report.Lines("Balance"), Texts(2, "Code Name Current Balance Contact"));
+  const Texts lines = report.Lines("Trader");
+  ASSERT_EQ(lines.size(), 70u);
+  EXPECT_EQ(lines.front(), "C070 Trader 001 7105.00");
+  user.Press(Key::kEnter);
+  EXPECT_EQ(chosen, "C001");
 }
 
 TEST_F(LookupListTest, RowsInMemoryShowWhatAKeyHasChanged) {
