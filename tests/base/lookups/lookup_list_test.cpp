@@ -5,6 +5,7 @@
 #include "dictionary/cust_vend.h"
 #include "messages/common.h"
 #include "tests/base/lookups/lookup_test.h"
+#include "tests/support/list_mouse.h"
 #include "tests/support/printed_report.h"
 
 namespace {
@@ -91,15 +92,20 @@ TEST_F(LookupListTest, TypingSearchesTheColumnThatItIsSortedBy) {
   EXPECT_EQ(chosen, "C007");
 }
 
-TEST_F(LookupListTest, AClickHighlightsAndATallerWindowShowsMore) {
+TEST_F(LookupListTest, TheMouseHighlightsSortsResizesAndChooses) {
   AddCustomers(40);
   Show();
   user.ClickCell(4, "Name");
   EXPECT_EQ(Highlighted(), "C005");
   user.ResizeWindow(800, 700);
   EXPECT_GT(user.Rows().size(), 14u);
-  user.Press(Key::kEnter);
-  EXPECT_EQ(chosen, "C005");
+
+  ClickHeading(user, 1);
+  EXPECT_EQ(Highlighted(), "C005");
+  EXPECT_EQ(FirstColumn().back(), "C001");
+  user.Press(Key::kCtrlHome);
+  DoubleClickRow(user, 2);
+  EXPECT_EQ(chosen, "C038");
 }
 
 TEST_F(LookupListTest, DeletesOnlyWithPermissionAndOnYes) {
@@ -138,7 +144,8 @@ TEST_F(LookupListTest, ARowDeletedElsewhereIsNotChosenNorIsItsNeighbour) {
 
 TEST_F(LookupListTest, PrintsEveryRowInItsOrderWithTheColumnsThatFit) {
   AddCustomers(70);
-  const auto more = DictReadColumns(FileNo::kCustomers, {CustVendField::kContact, CustVendField::kEmail});
+  const auto more =
+      DictReadColumns(FileNo::kCustomers, {CustVendField::kContact, CustVendField::kEmail});
   lookup.columns.insert(lookup.columns.end(), more->begin(), more->end());
   LookupOfferPrint(lookup);
   Show();
