@@ -1,6 +1,6 @@
-// Reading and removing the transactions of every ledger. Nothing is shown. A header is read by its
-// file's current key; a transaction without lines has a first line that is `missing()`. Deleting
-// and removing are all or nothing, and succeed where there is nothing to delete.
+// Reading and removing the transactions of every ledger. Nothing is shown. A header file keeps its
+// key and ends on the header read; a lines file is left with its first key selected. The first line
+// of a transaction without any is `missing()`. Deleting and removing are all or nothing.
 #pragma once
 
 #include <functional>

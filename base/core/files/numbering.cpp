@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/core/files/borrowed_file.h"
+#include "base/core/files/journal_counter.h"
 #include "base/include/messages.h"
 #include "base/include/records/document.h"
 #include "keys/documents.h"
@@ -58,6 +59,12 @@ uint64_t NextOf(const TagTransInfo& counters, TransKind counter) {
   return uint64_t{counters.lastNumber[counter]} + 1;
 }
 
+TagJournalCode NewJournal(std::string_view code) {
+  TagJournalCode journal;
+  journal.code = code;
+  return journal;
+}
+
 }  // namespace
 
 std::optional<int32_t> DocNextNumber(TransKind counter, Numbering numbering,
@@ -81,28 +88,34 @@ std::optional<std::string> DocNextNumberText(TransKind counter, Numbering number
   return fmt::format("{:010}", next);
 }
 
-Result<std::string> JournalNextNumber(Numbering numbering, RecordFile<TagJournalCode>& journals,
+Result<std::string> UseJournalCounter(Numbering numbering, RecordFile<TagJournalCode>& journals,
                                       std::string_view code) {
   auto journal = journals.Find(code, LockFor(numbering));
   if (journal.missing()) {
-    if (auto created = JournalCodeCreate(journals, code); !created) return created.error();
+    if (auto added = journals.Insert(NewJournal(code)); !added) return added.error();
     journal = journals.Find(code, LockFor(numbering));
   }
-  if (!Succeeded(journal)) return journal.error();
+  if (!journal) return journal.error();
 
   journal->lastEntry = journal->lastEntry == kLastJournalEntry ? 1 : journal->lastEntry + 1;
   if (numbering == Numbering::kTake) {
     const Outcome updated = journals.Update(*journal);
     journals.Unlock();
-    if (!Succeeded(updated)) return updated.error();
+    if (!updated) return updated.error();
   }
   return fmt::format("{:05}", *journal->lastEntry);
 }
 
+Result<std::string> JournalNextNumber(Numbering numbering, RecordFile<TagJournalCode>& journals,
+                                      std::string_view code) {
+  auto number = UseJournalCounter(numbering, journals, code);
+  if (!number) MsgFileError(number.error());
+  return number;
+}
+
 Result<TagJournalCode> JournalCodeCreate(RecordFile<TagJournalCode>& journals,
                                          std::string_view code) {
-  TagJournalCode journal;
-  journal.code = code;
+  const TagJournalCode journal = NewJournal(code);
   if (auto inserted = journals.Insert(journal); !Succeeded(inserted)) return inserted.error();
   return journal;
 }
