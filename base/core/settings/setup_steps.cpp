@@ -1,0 +1,30 @@
+#include "base/include/setup_steps.h"
+
+#include "base/include/messages.h"
+#include "base/include/settings.h"
+#include "messages/company.h"
+
+namespace {
+
+// In the order of SetupStep.
+constexpr MessageId kQuestions[] = {Msg::kAskCompanyStepDone,  Msg::kAskPeriodsStepDone,
+                                    Msg::kAskBalancesStepDone, Msg::kAskCustomersStepDone,
+                                    Msg::kAskVendorsStepDone,  Msg::kAskProductsStepDone,
+                                    Msg::kAskServicesStepDone};
+
+}  // namespace
+
+bool SetupAskStepDone(SetupStep step, SettingsFile* general) {
+  SettingsFile own;
+  if (!general) {
+    const Outcome opened = own.Open();
+    if (opened.status() == Status::kFileNotFound || !Succeeded(opened)) return false;
+    general = &own;
+  }
+
+  const bool done = MsgConfirm(kQuestions[static_cast<int>(step)]);
+  auto checklist = general->Read<TagSetupChecklist>();
+  if (!checklist) return false;
+  checklist->done[step] = done ? 1 : 0;
+  return Succeeded(general->Update(*checklist));
+}

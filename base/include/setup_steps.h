@@ -1,0 +1,10 @@
+// What the steps of Easy Setup share.
+#pragma once
+
+#include "base/include/records/setup_checklist.h"
+
+class SettingsFile;
+
+// Every step ends with this: it asks whether the step is complete, and marks the checklist. False
+// when the answer could not be stored. Without `general` the file is opened for the call.
+bool SetupAskStepDone(SetupStep step, SettingsFile* general = nullptr);

@@ -1,0 +1,81 @@
+#include "menus/file/setup/checklist.h"
+
+#include "base/include/app_state.h"
+#include "base/include/messages.h"
+#include "base/include/records/setup_checklist.h"
+#include "base/include/screen.h"
+#include "base/include/settings.h"
+#include "menus/file/setup/ledger_steps.h"
+
+namespace {
+
+struct StepScreen {
+  SetupStep step;
+  void (*run)();  // ends with SetupAskStepDone
+};
+
+// The line of a step that has no row here is grey.
+constexpr StepScreen kStepScreens[] = {
+    {SetupStep::kPeriods, SetupPeriods},
+    {SetupStep::kAccountBalances, SetupAccountBalances},
+};
+
+class Checklist {
+ public:
+  Checklist() {
+    KeyBarSetup(form_.keys());
+    form_.keys().Bind(Key::kF10, [] { return Hook::kEndForm; });
+    for (int item = kFirstItem; item < kFinish; ++item) form_.Protect(item);
+    for (const StepScreen& screen : kStepScreens) {
+      const int item = kFirstItem + static_cast<int>(screen.step);
+      form_.Protect(item, false);
+      form_.OnExit(item, [this, &screen] { return SetupChecklistPick(screen); });
+    }
+    form_.OnExit(kFinish, [this] { return picked() ? Hook::kEndForm : Hook::kContinue; });
+  }
+
+  void Run() {
+    if (FileOpenList(printers_, stations_, general_) != Status::kOk) return;
+    const auto marks = general_.Read<TagSetupChecklist>();
+    if (marks.failed()) MsgFileError(marks.error());
+    if (marks.missing() && !Succeeded(general_.Save(*marks))) return;
+    SetupChecklistRefresh(*marks);
+    ZqFxFormRun(form_);
+  }
+
+ private:
+  enum Field { kFirstMark = 1, kAllDone = 8, kFirstItem, kFinish = 16 };
+
+  bool picked() const { return form_.lastKey() == Key::kEnter; }
+
+  Hook SetupChecklistPick(const StepScreen& screen) {
+    if (!picked()) return Hook::kContinue;
+    screen.run();
+    if (const auto marks = SettingsRead<TagSetupChecklist>(&general_))
+      SetupChecklistRefresh(*marks);
+    return Hook::kContinue;
+  }
+
+  void SetupChecklistRefresh(const TagSetupChecklist& marks) {
+    bool allDone = true;
+    for (int mark = kFirstMark; mark < kAllDone; ++mark) {
+      const bool done = marks.done[static_cast<SetupStep>(mark - kFirstMark)] != 0;
+      form_.SetYes(mark, done);
+      allDone = allDone && done;
+    }
+    form_.SetYes(kAllDone, allDone);
+  }
+
+  RawDataFile printers_{FileNo::kPrinters};
+  RawDataFile stations_{FileNo::kStations};
+  SettingsFile general_;
+  Window window_{"RSKEYSQUICKSET"};
+  Form form_{window_};
+};
+
+}  // namespace
+
+void SetupChecklistRun() {
+  Checklist().Run();
+  AppGetState().currentCommand = CommandId::kNone;
+}
