@@ -29,7 +29,6 @@ struct InvoiceRange {
 class ZqOIHeader {
  public:
   enum class Before { kAsGiven, kAsStored };
-  enum class Deletion { kDone, kToCome };
 
   // Either file of a ledger names both. Any other file gives FileNo::kNone.
   static FileNo GetHdrFileId(FileNo file);
@@ -63,8 +62,8 @@ class ZqOIHeader {
   // kAsStored reads the line again by its id; it must belong to the current header.
   bool SaveDtlBeforeModification(const TagOpenInvoice& line, Before before = Before::kAsGiven);
   [[nodiscard]] bool UpdateDtlModification(const TagOpenInvoice& line);
-  [[nodiscard]] bool UpdateDtlDeletion(const TagOpenInvoice& line,
-                                       Deletion deletion = Deletion::kDone);
+  // Just before or just after the line is deleted.
+  [[nodiscard]] bool UpdateDtlDeletion(const TagOpenInvoice& line);
 
   // Builds the headers of the range, which must have none yet, from their lines.
   [[nodiscard]] bool CompressFromExistingDtl(const InvoiceRange& range = {},
@@ -85,11 +84,10 @@ class ZqOIHeader {
   void InitNewHdr();
   bool Save();
   bool Delete();
-  std::optional<TagOpenInvoice> GetMainDtl(int32_t passedLineId = 0);
+  std::optional<TagOpenInvoice> GetMainDtl(const TagOpenInvoice* leaving = nullptr);
   bool IsMainDtl(const TagOpenInvoice& line) const { return line.lineId == header_.mainLineId; }
   void RankAgainstMainDtl(const TagOpenInvoice& line);
   void ApplyTotalsFromDtl(const TagOpenInvoice& line, int sign);
-  void CreateNewFromExistingDtl(const TagOpenInvoice& line);
 
   FileNo linesFile_;
   DataFile<TagOpenInvoiceHdr> ownHeaders_;

@@ -21,6 +21,8 @@ OpenInvoiceType OpenInvRaisingMemo(FileNo file);
 bool OpenInvIsReducing(FileNo file, const TagOpenInvoice& line);
 // An invoice or a raising memo: the lines that give an invoice its dates.
 bool OpenInvIsDefining(FileNo file, const TagOpenInvoice& line);
+// What the line adds to the amount owed; a payment also takes off its discount.
+double OpenInvBalanceChange(FileNo file, const TagOpenInvoice& line);
 // Whether the line is in its customer's or vendor's balance already.
 bool OpenInvIsPosted(const TagOpenInvoice& line);
 PrecedenceClass OpenInvClassOf(OpenInvoiceType type);
@@ -44,6 +46,8 @@ Status OpenInvInsert(SettingsFile& general, RecordFile<TagOpenInvoice>& lines, F
                      TagOpenInvoice& line, ZqOIHeader* header = nullptr);
 // Only uses up an id, for a line that goes into the history alone. `file` may be a history file.
 Result<int32_t> OpenInvTakeId(SettingsFile& general, FileNo file);
+// Makes the line the current record, whatever the file's key. Shows nothing.
+Result<TagOpenInvoice> OpenInvFind(RecordFile<TagOpenInvoice>& lines, int32_t lineId);
 // Gives the line as it was. An id of 0 deletes nothing, and succeeds.
 Result<TagOpenInvoice> OpenInvDelete(RecordFile<TagOpenInvoice>& lines, FileNo file, int32_t lineId,
                                      ZqOIHeader* header = nullptr);

@@ -25,6 +25,7 @@ struct HistSource {
   HistSource() = default;
   HistSource(const TagARAPTranHdr& transaction);
   HistSource(const TagCashTranHdr& transaction);
+  HistSource(const TagCashTranLine& line);
   HistSource(const TagDocHdr& document);
   // An entry of some other journal than the run's own, such as an opening balance.
   HistSource(std::string_view journalCode, std::string_view entry);
