@@ -23,6 +23,7 @@ enum class ProdTranSource : char {
   kSalesReturn = 'S',
   kPurchase = 'M',
   kPurchaseReturn = 'R',
+  kSetup = 'U',
 };
 
 // The records of a document carry its class letter.
