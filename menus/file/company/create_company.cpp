@@ -4,6 +4,7 @@
 #include "base/include/company_list.h"
 #include "base/include/host_checks.h"
 #include "base/include/messages.h"
+#include "base/include/open_invoices.h"
 #include "base/include/records/system_preferences.h"
 #include "base/include/records/udf_settings.h"
 #include "base/include/settings_defaults.h"
@@ -79,6 +80,7 @@ Status FillFromTemplates(const NewCompany& company, std::string_view folder) {
   Status status = CompanyChartFromTemplate(company.chart, equity, folder);
   if (status == Status::kOk) status = CompanyCopyTemplates(company.chart, folder, progress);
   if (status == Status::kOk) status = CompanyInitUDFLabels(folder);
+  if (status == Status::kOk) status = OpenInvBuildHeaders(folder);
   if (status == Status::kOk) status = FilesStampVersion(folder);
   if (status == Status::kOk)
     status = CompanySetInterfaceMethod(company.departmentalization, folder);

@@ -13,6 +13,19 @@ namespace recmgr {
 
 class Handle final : private RecordObserver {
  public:
+  // Where get-next and get-previous go on from.
+  enum class Anchor { kNowhere, kRecord, kBeforeFirst, kAfterLast };
+
+  // All that reads change.
+  struct Place {
+    int key;
+    Anchor anchor;
+    Position position;
+    std::string image;
+    bool hasRecord;
+    bool wroteRecord;
+  };
+
   Handle(Transaction& transaction, std::shared_ptr<Database> file, OpenMode mode);
   ~Handle();
   Handle(const Handle&) = delete;
@@ -39,6 +52,8 @@ class Handle final : private RecordObserver {
   Status GetNextWithin(std::string_view prefix, Bytes record, Lock lock);
 
   Position position() const { return hasRecord_ ? position_ : Position::kNone; }
+  Place place() const { return {key_, anchor_, position_, image_, hasRecord_, wroteRecord_}; }
+  void ReturnTo(Place place);
   size_t lastLength() const { return lastLength_; }
   bool ranOffEnd() const { return ranOffEnd_; }
 
@@ -49,9 +64,6 @@ class Handle final : private RecordObserver {
   void UnlockAll();
 
  private:
-  // Where get-next and get-previous go on from.
-  enum class Anchor { kNowhere, kRecord, kBeforeFirst, kAfterLast };
-
   struct Search {
     int key = 0;
     Direction direction = Direction::kForward;

@@ -109,6 +109,16 @@ Status Handle::GetDirect(Position position, Bytes record, Lock lock) {
   return Deliver(row.data, {}, record);
 }
 
+void Handle::ReturnTo(Place place) {
+  key_ = place.key;
+  anchor_ = place.anchor;
+  position_ = place.position;
+  image_ = std::move(place.image);
+  hasRecord_ = place.hasRecord;
+  wroteRecord_ = place.wroteRecord;
+  ticket_ = Ticket::kNone;
+}
+
 Status Handle::Peek(const Search& search, Bytes keyFound, Bytes record) {
   RETURN_IF_FAILED(transaction_.Read(*file_));
   Row row;
