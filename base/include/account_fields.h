@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "base/include/data_file.h"
@@ -30,7 +31,10 @@ class AccountFields {
   // A blank field passes. Any other must name an account that its rule accepts.
   Hook Check(int field);
   // After the fields have been filled.
-  void ShowNames();
+  enum class IfMissing { kLeaveBlank, kReport };
+  void ShowNames(IfMissing ifMissing = IfMissing::kLeaveBlank);
+  // The account of that number, or nothing after a message.
+  std::optional<TagAccount> Require(std::string_view number);
 
   // F5 and F8: the list of accounts, and the account screen on the number typed. Both refuse
   // while the cursor is on any other field.

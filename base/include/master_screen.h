@@ -27,6 +27,11 @@ struct MasterScreenSetup {
   LineListId extraKeys{};
 };
 
+// Whether a write failed because of what another station wrote.
+constexpr bool IsConflict(Status status) {
+  return status == Status::kChangedByOtherStation || status == Status::kDuplicateKey;
+}
+
 class MasterScreenBase {
  public:
   EditResult Run();
@@ -52,6 +57,8 @@ class MasterScreenBase {
   virtual Outcome DeleteCompanions() { return {}; }
   // After the record is gone, for what asks the user or lies outside the record files.
   virtual void OnDeleted() {}
+  // Reports a deletion that failed.
+  virtual Hook RefuseDelete(const FileError& error) { return RefuseWrite(error); }
 
   // The hooks and key handlers, for subclasses that wrap them.
   Hook CheckCode();
@@ -61,6 +68,9 @@ class MasterScreenBase {
   Hook Save();
   // Reads the record afresh, as after a sub-screen that changed it.
   Hook Reload();
+  // Saves, and runs a sub-screen that says whether it saved the record again. If it did, a screen
+  // without a caller starts over.
+  Hook SaveAndOpen(const std::function<bool()>& subScreen);
 
   bool hasCaller() const { return callerAction_.has_value(); }
   bool isNew() const { return state_ != State::kOnFile; }

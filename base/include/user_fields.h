@@ -54,8 +54,9 @@ class CZqUDFDBase {
   RawDataFile file_;
   size_t codeSize_;
   TagUDFData values_{};
-  std::string foundKey_;  // of the last Find or Save,
-  TagUDFData found_{};    // and what was then on file
+  std::string foundKey_;  // of the last Find or Save
+  TagUDFData found_{};    // what was then on file
+  TagUDFData saved_{};    // and what was left there
 };
 
 // Of customers or vendors.
@@ -102,7 +103,7 @@ class CZqUDFSMngr {
   bool InitializeOneEntity(UDFEntity entity);
   // Gives the company in `folder` the default labels that it lacks.
   Status InitializeAll(std::string_view folder);
-  // All or nothing.
+  // Stops at the first kind whose labels cannot be written.
   bool Save();
 
   CZqUDFSBase& Labels(UDFEntity entity);

@@ -7,6 +7,7 @@
 #include "base/include/program_date.h"
 #include "base/include/report.h"
 #include "base/include/shell.h"
+#include "base/include/user_fields.h"
 #include "menus/file/desktop_commands.h"
 
 namespace {
@@ -29,12 +30,21 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kAskExit, [](CommandArgs) { AskExit(); }},
     {CommandId::kHelpTopic, [](CommandArgs) { HelpShowTopic(kHelpDesktop); }},
     {CommandId::kHelpIndex, [](CommandArgs) { HelpIndex(); }},
+    {CommandId::kPurchasingCodes, [](CommandArgs) { EditPOCode(nullptr); }},
+    {CommandId::kBillingCodes, [](CommandArgs) { EditBillCode(nullptr); }},
+    {CommandId::kSalespeople, [](CommandArgs) { EditSalesPerson(nullptr); }},
+    {CommandId::kMessageCodes, [](CommandArgs) { EditMsgCode(nullptr); }},
+    {CommandId::kTerms, [](CommandArgs) { EditTermsCode(nullptr); }},
+    {CommandId::kTaxCodes, [](CommandArgs) { EditTaxCode(nullptr); }},
+    {CommandId::kWarehouses, [](CommandArgs) { EditWarehouses(nullptr); }},
     {CommandId::kShippingMethods, [](CommandArgs) { EditShipVia(nullptr); }},
+    {CommandId::kWeightUnits, [](CommandArgs) { EditWUCode(nullptr); }},
     {CommandId::kCompanyInformation, EditCompanyInformation},
     {CommandId::kSystemPreferences, [](CommandArgs) { SystemPrefsEdit(); }},
     {CommandId::kPrinters, EditStationPrinter},
     {CommandId::kPasswords, [](CommandArgs) { EditPassword(); }},
     {CommandId::kUserAccessRights, [](CommandArgs) { UserAccessEdit(); }},
+    {CommandId::kCustomFieldLabels, [](CommandArgs) { UDFSettings(); }},
     {kRepaintDesktop, [](CommandArgs) { ShellRefreshDesktop(); }},
 };
 

@@ -30,8 +30,11 @@ Hook MasterScreenBase::Start() {
   TakeRecord(State::kBlank);
   if (!onCallersRecord || form_.IsBlank(kCode)) return Hook::kContinue;
 
-  // The caller's copy may be stale, or only a code that is not on file yet.
-  state_ = State::kNew;
+  // The caller's copy may be stale, or not on file yet. A bare code then gets the defaults.
+  const auto details = record().subspan(file().file->KeyBytes(form_.PaddedText(kCode)).size());
+  if (std::ranges::any_of(details, [](std::byte b) { return b != std::byte{}; })) {
+    state_ = State::kNew;
+  }
   return Reload() == Hook::kContinue ? Hook::kContinue : Hook::kEndForm;
 }
 
@@ -102,6 +105,13 @@ Hook MasterScreenBase::SaveAndFinish() {
   return hasCaller() ? Hook::kEndForm : Hook::kStartOver;
 }
 
+Hook MasterScreenBase::SaveAndOpen(const std::function<bool()>& subScreen) {
+  if (const Hook saved = Save(); saved != Hook::kContinue) return saved;
+  if (subScreen() && !hasCaller()) return Hook::kStartOver;
+  Reload();
+  return Hook::kRefuse;
+}
+
 Hook MasterScreenBase::Delete() {
   if (form_.IsBlank(kCode)) return Refuse(setup_.codeIsBlank);
   if (const Hook checked = CheckDelete(); checked != Hook::kContinue) return checked;
@@ -113,7 +123,7 @@ Hook MasterScreenBase::Delete() {
   if (deleted) deleted = DeleteCompanions();
   if (!deleted) {
     transaction.Rollback();
-    return RefuseWrite(deleted.error());
+    return RefuseDelete(deleted.error());
   }
   transaction.Commit();
 
@@ -133,9 +143,7 @@ Outcome MasterScreenBase::ReadUnchanged() {
 
 Hook MasterScreenBase::RefuseWrite(const FileError& error) {
   MsgFileError(error);
-  const bool conflict =
-      error.status == Status::kChangedByOtherStation || error.status == Status::kDuplicateKey;
-  if (!conflict) return Hook::kRefuse;
+  if (!IsConflict(error.status)) return Hook::kRefuse;
   Reload();
   return form_.GoTo(kCode);
 }

@@ -6,8 +6,8 @@
 #include "base/include/messages.h"
 #include "base/include/open_invoices.h"
 #include "base/include/records/system_preferences.h"
-#include "base/include/records/udf_settings.h"
 #include "base/include/settings_defaults.h"
+#include "base/include/user_fields.h"
 #include "menus/file/company/templates.h"
 #include "messages/common.h"
 #include "messages/company.h"
@@ -16,10 +16,6 @@
 #include "platform/values/strings.h"
 
 namespace {
-
-constexpr std::string_view kLabelKeys[] = {TagUDFSettings::kCustomerKey, TagUDFSettings::kVendorKey,
-                                           TagUDFSettings::kProductKey,
-                                           TagUDFSettings::kServiceKey};
 
 // Without departments everything goes to the accounts of the charts' first one.
 constexpr std::pair<InterfaceAccount, std::string_view> kUndividedAccounts[] = {
@@ -134,16 +130,7 @@ Status CompanyWriteDefaultSettings(std::string_view folder, Departmentalization 
   return status == Status::kOk ? FilesStampVersion(folder) : status;
 }
 
-Status CompanyInitUDFLabels(std::string_view folder) {
-  SettingsFile general;
-  if (const Outcome opened = general.OpenIn(folder); !opened) return Reported(opened);
-  for (const std::string_view key : kLabelKeys) {
-    Outcome outcome = general.ReadByKey<TagUDFSettings>(key);
-    if (outcome.missing()) outcome = general.Save(UDFSettingsDefaults(key));
-    if (!outcome) return Reported(outcome);
-  }
-  return Status::kOk;
-}
+Status CompanyInitUDFLabels(std::string_view folder) { return CZqUDFSMngr().InitializeAll(folder); }
 
 bool FolderIsProgramFolder(std::string_view folder) {
   if (ZqFxStrIsBlank(folder) || !IsSamePath(TrimView(folder), FilesGetProgramFolder()))

@@ -1,0 +1,55 @@
+#include "base/include/code_screens.h"
+#include "base/include/lookups.h"
+#include "base/include/master_screen.h"
+#include "base/include/records/message_code.h"
+#include "keys/codes.h"
+#include "messages/codes.h"
+
+namespace {
+
+constexpr MasterScreenSetup kSetup{.layout = "RSEditMsgCode",
+                                   .file = FileNo::kMessageCodes,
+                                   .command = CommandId::kMessageCodes,
+                                   .codeIsBlank = Msg::kMessageCodeIsBlank,
+                                   .askDelete = Msg::kAskDeleteMessageCode};
+
+class MessageCodeScreen : public MasterScreen<TagMessageCode> {
+ public:
+  explicit MessageCodeScreen(EditCaller<TagMessageCode>* caller) : MasterScreen(kSetup, caller) {
+    form_.Bind(kCode, record_.code);
+    int field = kFirstLine;
+    for (auto& line : record_.lines) form_.Bind(field++, line);
+    form_.Bind(kDefaultFooter, record_.isDefault);
+    form_.keys().Bind(Key::kF5,
+                      [this] { return ShowChosen(LookupMessage(form_.Text(kCode), file_)); });
+  }
+
+ private:
+  enum Field { kFirstLine = 2, kDefaultFooter = 5 };
+
+  TagMessageCode NewRecord() override {
+    TagMessageCode message;
+    message.isDefault = false;
+    return message;
+  }
+
+  Hook CheckRecord() override {
+    const bool wasDefault = !isNew() && stored().isDefault;
+    if (!record_.isDefault || wasDefault) return Hook::kContinue;
+
+    file_.UseKey(MessageCodeKey::kDefault);
+    const auto other = file_.Peek(record_.isDefault);
+    file_.UseKey(MessageCodeKey::kCode);
+    if (other.failed()) return Refuse(other.error());
+    if (!other) return Hook::kContinue;
+
+    form_.SetYes(kDefaultFooter, false);
+    return RefuseAt(form_, kDefaultFooter, Msg::kDefaultFooterExists);
+  }
+};
+
+}  // namespace
+
+EditResult EditMsgCode(EditCaller<TagMessageCode>* caller) {
+  return MessageCodeScreen(caller).Run();
+}

@@ -1,0 +1,99 @@
+#include "base/include/code_screens.h"
+#include "base/include/master_screen.h"
+#include "base/include/records/system_lookups.h"
+#include "base/include/settings.h"
+
+namespace {
+
+using Lookups = TagSystemLookups;
+
+struct MasterList {
+  MasterSort Lookups::*sort;
+  MasterSort byText;
+};
+
+// Both in the order of the fields. The shipping methods come between them.
+constexpr MasterList kMasterLists[] = {
+    {&Lookups::accounts, MasterSort::kName},
+    {&Lookups::customers, MasterSort::kName},
+    {&Lookups::vendors, MasterSort::kName},
+    {&Lookups::products, MasterSort::kDescription},
+    {&Lookups::services, MasterSort::kDescription},
+    {&Lookups::billingCodes, MasterSort::kDescription},
+    {&Lookups::purchasingCodes, MasterSort::kDescription},
+    {&Lookups::fixedAssets, MasterSort::kDescription},
+    {&Lookups::salespeople, MasterSort::kName},
+    {&Lookups::taxTables, MasterSort::kDescription},
+    {&Lookups::terms, MasterSort::kDescription},
+    {&Lookups::messages, MasterSort::kDescription},
+    {&Lookups::priceBreaks, MasterSort::kDescription},
+};
+constexpr TransactionSort Lookups::*kTransactionLists[] = {
+    &Lookups::receivables,
+    &Lookups::payables,
+    &Lookups::cash,
+    &Lookups::purchaseOrders,
+    &Lookups::merchandiseReceived,
+    &Lookups::purchaseReturns,
+    &Lookups::invoices,
+    &Lookups::salesReturns,
+    &Lookups::recurringInvoices,
+    &Lookups::assembly,
+};
+
+class SystemLookupsScreen {
+ public:
+  SystemLookupsScreen() {
+    int field = 1;
+    for (const MasterList& list : kMasterLists) {
+      BindSort(field++, lookups_.*list.sort, MasterSort::kCode, list.byText);
+    }
+    form_.BindChoice(field++, lookups_.shipMethods, {MasterSort::kCode, MasterSort::kDescription});
+    for (const auto list : kTransactionLists) {
+      BindSort(field++, lookups_.*list, TransactionSort::kNumber, TransactionSort::kCode);
+    }
+    form_.onStart = [this] { return Start(); };
+    KeyBarSetup(form_.keys());
+    form_.keys().Bind(Key::kF10, [this] { return Save(); });
+  }
+
+  void Run() {
+    if (FileOpenList(general_) == Status::kOk) ZqFxFormRun(form_);
+  }
+
+ private:
+  enum Choice { kFirst = 1, kSecond };
+
+  // Any stored value but the first counts as the second.
+  template <class Sort>
+  void BindSort(int field, Sort& sort, Sort first, Sort second) {
+    form_.Bind(
+        field, [=, this, &sort] { form_.SetChoice(field, sort == first ? kFirst : kSecond); },
+        [=, this, &sort] { sort = form_.Choice(field) == kFirst ? first : second; });
+  }
+
+  Hook Start() {
+    const auto read = general_.Read<Lookups>();
+    if (!Succeeded(read)) return Hook::kEndForm;
+    lookups_ = *read;
+    form_.Show();
+    return Hook::kContinue;
+  }
+
+  Hook Save() {
+    form_.Collect();
+    if (!Succeeded(general_.Read<Lookups>())) return Hook::kEndForm;
+    const Outcome saved = general_.Update(lookups_);
+    if (Succeeded(saved)) return Hook::kEndForm;
+    return IsConflict(saved.status()) ? Hook::kStartOver : Hook::kRefuse;
+  }
+
+  SettingsFile general_;
+  Window window_{"RSEditSystemLook"};
+  Form form_{window_};
+  Lookups lookups_;
+};
+
+}  // namespace
+
+void EditSystemLookups() { SystemLookupsScreen().Run(); }

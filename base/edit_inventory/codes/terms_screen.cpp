@@ -1,0 +1,113 @@
+#include <algorithm>
+
+#include "base/include/code_screens.h"
+#include "base/include/lookups.h"
+#include "base/include/master_screen.h"
+#include "base/include/records/terms.h"
+#include "messages/codes.h"
+#include "platform/values/code_page.h"
+#include "platform/values/picture.h"
+#include "platform/values/strings.h"
+
+namespace {
+
+constexpr MasterScreenSetup kSetup{.layout = "RSEditTermsCode",
+                                   .file = FileNo::kTerms,
+                                   .command = CommandId::kTerms,
+                                   .codeIsBlank = Msg::kTermsCodeIsBlank,
+                                   .askDelete = Msg::kAskDeleteTerms};
+
+constexpr std::string_view kLastDayText = "L";
+constexpr int kLatestNumberedDay = 29;  // any later day of the month means its last
+
+class TermsScreen : public MasterScreen<TagTerms> {
+ public:
+  explicit TermsScreen(EditCaller<TagTerms>* caller) : MasterScreen(kSetup, caller) {
+    form_.Bind(kCode, record_.code);
+    form_.Bind(kDescription, record_.description);
+    form_.BindChoice(kType, record_.type, {TermsType::kNumberOfDays, TermsType::kDayOfMonth});
+    form_.Bind(kDiscount, record_.discountPercent);
+    BindDays(kDiscountDays, record_.discountDays);
+    BindDays(kDueDays, record_.dueDays);
+    BindDays(kClosingDay, record_.closingDay);
+    form_.Bind(kNextMonth, record_.nextMonth);
+    form_.OnChoose(kType, [this] { ProtectByType(); });
+    form_.keys().Bind(Key::kF5,
+                      [this] { return ShowChosen(LookupTerms(form_.Text(kCode), file_)); });
+    form_.keys().Bind(Key::kF10, [this] { return Accept(); });
+  }
+
+ private:
+  enum Field {
+    kDescription = 2,
+    kType,
+    kDiscount,
+    kDiscountDays,
+    kDueDays,
+    kClosingDay,
+    kNextMonth
+  };
+  enum TypeChoice { kNumberOfDays = 1, kDayOfMonth };
+
+  TagTerms NewRecord() override {
+    TagTerms terms;
+    terms.type = TermsType::kNumberOfDays;
+    terms.nextMonth = false;
+    return terms;
+  }
+
+  void ShowRecord() override {
+    form_.Show();
+    ProtectByType();
+  }
+
+  bool byDayOfMonth() const { return form_.Choice(kType) == kDayOfMonth; }
+  void ProtectByType() { form_.Protect({kClosingDay, kNextMonth}, !byDayOfMonth()); }
+
+  void BindDays(int field, Stored<int16_t>& days) {
+    form_.Bind(
+        field, [=, this, &days] { ShowDays(field, days); },
+        [=, this, &days] { days = DaysIn(field); });
+    form_.OnExit(field, [=, this] { return CheckDays(field); });
+  }
+
+  void ShowDays(int field, int16_t days) {
+    const bool isLastDay = byDayOfMonth() && days == TagTerms::kLastDayOfMonth;
+    form_.SetText(field, isLastDay ? std::string(kLastDayText) : std::to_string(days));
+  }
+
+  int16_t DaysIn(int field) const {
+    const std::string text = ZqFxStrTrim(form_.Text(field));
+    const int days = LeadingInteger(text);
+    const bool isLastDay =
+        text.starts_with(kLastDayText) || (byDayOfMonth() && days > kLatestNumberedDay);
+    return isLastDay ? TagTerms::kLastDayOfMonth : static_cast<int16_t>(days);
+  }
+
+  Hook CheckDays(int field) {
+    const std::string text = ZqFxStrTrim(form_.Text(field));
+    if (byDayOfMonth() && text.starts_with(kLastDayText)) return Hook::kContinue;
+    if (std::ranges::any_of(text, IsLetter)) return Refuse(Msg::kDaysMustBeNumber);
+    if (!byDayOfMonth()) return Hook::kContinue;
+
+    if (DaysIn(field) <= 0) return Refuse(Msg::kDayOfMonthIsInvalid);
+    ShowDays(field, DaysIn(field));
+    return Hook::kContinue;
+  }
+
+  // A protected closing day is left unchecked, since the user could not correct it.
+  Hook Accept() {
+    for (const int field : {kDiscountDays, kDueDays, kClosingDay}) {
+      if (!form_.IsProtected(field) && CheckDays(field) != Hook::kContinue) {
+        return form_.GoTo(field);
+      }
+    }
+    const Hook saved = SaveAndFinish();
+    const bool readAgain = saved == Hook::kCursorMoved && !isNew();
+    return readAgain ? form_.GoTo(kDueDays) : saved;
+  }
+};
+
+}  // namespace
+
+EditResult EditTermsCode(EditCaller<TagTerms>* caller) { return TermsScreen(caller).Run(); }

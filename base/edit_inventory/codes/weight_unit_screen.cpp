@@ -1,0 +1,71 @@
+#include "base/include/code_screens.h"
+#include "base/include/lookups.h"
+#include "base/include/master_screen.h"
+#include "base/include/weight_units.h"
+#include "messages/inventory.h"
+#include "platform/values/code_page.h"
+
+namespace {
+
+constexpr MasterScreenSetup kSetup{.layout = "RSEditWeight",
+                                   .file = FileNo::kWeightUnits,
+                                   .command = CommandId::kWeightUnits,
+                                   .codeIsBlank = Msg::kWeightUnitIsBlank,
+                                   .askDelete = Msg::kAskDeleteWeightUnit};
+
+class WeightUnitScreen : public MasterScreen<TagWeightUnit> {
+ public:
+  explicit WeightUnitScreen(EditCaller<TagWeightUnit>* caller) : MasterScreen(kSetup, caller) {
+    form_.Bind(kCode, record_.code);
+    form_.Bind(kDescription, record_.description);
+    form_.Bind(kGrams, record_.grams);
+    form_.Bind(kDefault, record_.isDefault);
+    form_.OnExit(kCode, [this] {
+      form_.SetText(kCode, ToLower(form_.Text(kCode)));
+      return CheckCode();
+    });
+    form_.OnExit(kGrams, [this] {
+      return hasWeight() ? Hook::kContinue : Refuse(Msg::kGramEquivalentIsInvalid);
+    });
+    form_.keys().Bind(Key::kF5,
+                      [this] { return ShowChosen(FlyWUCodes(form_.Text(kCode), file_)); });
+  }
+
+ private:
+  enum Field { kDescription = 2, kGrams, kDefault };
+
+  bool hasWeight() const { return form_.Number(kGrams) > 0; }
+
+  TagWeightUnit NewRecord() override {
+    TagWeightUnit unit;
+    unit.isDefault = false;
+    return unit;
+  }
+
+  void ShowRecord() override {
+    form_.Show();
+    form_.SetText(kCode, ToLower(record_.code));
+    const bool builtIn = !isNew() && WUnitIsDefault(record_.code);
+    form_.Protect(kGrams, builtIn);
+    if (builtIn) form_.keys().Enable(Key::kF6, false);
+  }
+
+  Hook CheckRecord() override {
+    if (!hasWeight()) return RefuseAt(form_, kGrams, Msg::kGramEquivalentIsInvalid);
+    if (record_.isDefault && WeightDefaultExist(record_.code, file_)) {
+      return Refuse(Msg::kDefaultWeightUnitExists);
+    }
+    return Hook::kContinue;
+  }
+
+  Hook CheckDelete() override {
+    if (WUnitIsDefault(record_.code)) return Refuse(Msg::kGramUnitIsFixed);
+    if (WUnitUsedInProduct(record_.code)) return Refuse(Msg::kWeightUnitUsedByProduct);
+    if (WUnitUsedInInvHeader(record_.code)) return Refuse(Msg::kWeightUnitUsedByDocument);
+    return Hook::kContinue;
+  }
+};
+
+}  // namespace
+
+EditResult EditWUCode(EditCaller<TagWeightUnit>* caller) { return WeightUnitScreen(caller).Run(); }
