@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/include/app_state.h"
+#include "base/include/calculator.h"
 #include "base/include/shell.h"
 #include "messages/common.h"
 #include "platform/framework/application.h"
@@ -61,6 +62,7 @@ CommandId WaitForCommand() {
 
   AppGetState().fromMenu = event.key == Key::kMenuPick;
   if (event.key == Key::kMenuPick) return CommandId{event.command};
+  if (event.key == Key::kShiftF2) CalculatorPopup();
   return AppKeyToCommand(event.key);
 }
 

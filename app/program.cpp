@@ -11,6 +11,7 @@
 #include "base/include/catalogue.h"
 #include "base/include/chronotab_link.h"
 #include "base/include/shell.h"
+#include "base/include/version.h"
 #include "menus/backup/backup_menu.h"
 #include "menus/extras/extras_menu.h"
 #include "menus/file/file_menu.h"
@@ -35,7 +36,10 @@ constexpr int kFirstReportDestination = 2;
 constexpr int kTransactionsMenuPosition = 2;
 constexpr std::string_view kWindowPositionFile = "ZQAWPOS.DB";
 
-void SetIdentity() { ZqFxAppSetIdentity({.title = "Quillet Accounting", .version = "12"}); }
+void SetIdentity() {
+  ZqFxAppSetIdentity({.title = "Quillet Accounting", .version = "12"});
+  VersionSetProgram({QUILLET_VERSION_PARTS});
+}
 
 void SetFolders(std::string_view programFolder) {
   TagAppState& state = AppGetState();
@@ -122,7 +126,7 @@ void AppSetUpFramework(std::string_view programFolder) {
 
 void AppCreateDesktop() {
   if (!ZqFxAppIsEmbedded()) BuildMenus();
-  HelpMenuAttach(nullptr);
+  HelpMenuAttach(Version);
   if (!ZqFxAppIsEmbedded()) ZqFxAppCreateMainWindow();
 }
 

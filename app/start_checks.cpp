@@ -5,18 +5,13 @@
 #include "base/include/data_file.h"
 #include "base/include/messages.h"
 #include "base/include/records/merge_variable.h"
+#include "base/include/version.h"
 #include "platform/framework/files.h"
-#include "platform/framework/process.h"
 #include "platform/settings_store/settings_store.h"
 #include "platform/values/code_page.h"
 #include "platform/values/strings.h"
 
 namespace {
-
-// The framework's windows and pictures are part of its one library.
-constexpr std::string_view kModules[] = {"zqabase", "ZqFxClib", "ZqFxLook", "ZqFxValues", "recmgr",
-                                         "zqrv20",  "ZqWReg",   "zqascrns", "Zqa-1",      "Zqa-2",
-                                         "Zqa-3",   "Zqa-4",    "Zqa-5",    "Zqa-6"};
 
 constexpr int kOldestEngineVersion = 7;
 constexpr int kHelpEngineVersion = 1170;
@@ -29,15 +24,11 @@ constexpr std::string_view kArgumentsFile = "ZqAcArgs.ini";
 constexpr std::string_view kFilesKeyword = "/FILES:";
 
 // What is wrong with the library, or nothing.
-std::string_view ModuleFault(const std::string& file) {
-  const OptionalLibrary library(file);
-  auto* version = library.Find<void(int*, int*)>("ZqModuleVersion");
+std::string_view ModuleFault(std::string_view file) {
+  const auto version = VersionGetFileVersion(file);
   if (!version) return "cannot be located";
-
-  int major = 0;
-  int minor = 0;
-  version(&major, &minor);
-  const bool same = major == QUILLET_VERSION_MAJOR && minor == QUILLET_VERSION_MINOR;
+  const auto program = VersionGetFileVersion();
+  const bool same = program && version->major == program->major && version->minor == program->minor;
   return same ? "" : "is the wrong version";
 }
 
@@ -74,8 +65,7 @@ bool RebuildMergeVariables() {
 }  // namespace
 
 bool CheckModuleVersions() {
-  for (const std::string_view module : kModules) {
-    const std::string file = fmt::format("lib{}.so", module);
+  for (const std::string_view file : VersionFiles()) {
     if (const std::string_view fault = ModuleFault(file); !fault.empty()) {
       ZqFxMsgBoxText(fmt::format("The file {} {}.", file, fault));
       ZqFxMsgBoxText("Please re-install the application.");

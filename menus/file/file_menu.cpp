@@ -9,6 +9,7 @@
 #include "base/include/shell.h"
 #include "base/include/user_fields.h"
 #include "menus/file/desktop_commands.h"
+#include "menus/file/opening/open_commands.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ void EditStationPrinter(CommandArgs) {
 
 const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kShowMessage, [](CommandArgs) { ShowPendingMessage(); }},
+    {CommandId::kOpenDefaultCompany, [](CommandArgs) { OpenDefaultCompany(); }},
     {CommandId::kProgramDate, [](CommandArgs) { EditProgramDate(); }},
     {CommandId::kRefreshDesktop, [](CommandArgs) { RefreshCompanyDisplay(); }},
     {CommandId::kAskExit, [](CommandArgs) { AskExit(); }},
@@ -37,6 +39,8 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kTerms, [](CommandArgs) { EditTermsCode(nullptr); }},
     {CommandId::kTaxCodes, [](CommandArgs) { EditTaxCode(nullptr); }},
     {CommandId::kWarehouses, [](CommandArgs) { EditWarehouses(nullptr); }},
+    {CommandId::kConvertCompany, [](CommandArgs) { ConvertOpenCompany(); }},
+    {CommandId::kOpenCompany, [](CommandArgs) { OpenAnotherCompany(); }},
     {CommandId::kShippingMethods, [](CommandArgs) { EditShipVia(nullptr); }},
     {CommandId::kWeightUnits, [](CommandArgs) { EditWUCode(nullptr); }},
     {CommandId::kCompanyInformation, EditCompanyInformation},

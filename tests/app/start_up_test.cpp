@@ -73,6 +73,8 @@ TEST_F(ExecutableTest, SaysWhatHappenedAndGivesAStatusToMatch) {
       {"--help", 0, "--embedded"},
       {"--embedded", 2, "needs --command"},
       {"TESTCO", 1, "no display"},
+      {"--embedded --command 103", 0, ""},
+      {"TESTCO --embedded --command 410", 1, "Chart of Accounts"},
       {"nowhere --embedded --command 103", 1, "The path is invalid"},
   };
   for (const auto& test : kCases) {

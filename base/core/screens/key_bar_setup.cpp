@@ -1,7 +1,9 @@
+#include "base/include/calculator.h"
 #include "base/include/help.h"
 #include "base/include/messages.h"
 #include "base/include/program_date.h"
 #include "base/include/screen.h"
+#include "base/include/version.h"
 #include "platform/values/picture.h"
 #include "platform/values/strings.h"
 
@@ -98,4 +100,11 @@ void KeyBarSetup(KeyBar& keys, unsigned options, LineListId extraKeys) {
   BindAside(keys, Key::kF1, [] { HelpForRunningForm(); });
   BindAside(keys, Key::kShiftF1, [] { HelpIndex(); });
   BindAside(keys, Key::kF4, [] { EditProgramDate(); });
+  BindAside(keys, Key::kShiftF10, Version);
+  keys.Bind(Key::kShiftF2, [&keys] {
+    // A list that lies over a form has no field to paste into.
+    Form* form = Form::Running();
+    CalculatorPopup(form && &form->keys() == &keys ? form : nullptr);
+    return Hook::kRefuse;
+  });
 }

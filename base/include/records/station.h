@@ -15,6 +15,9 @@ struct TagPrinterEntry {
 static_assert(sizeof(TagPrinterEntry) == 119);
 static_assert(offsetof(TagPrinterEntry, codeBlocks) == 23);
 
+// Serves every workstation that has no id of its own.
+inline constexpr std::string_view kDefaultStationId = "DEFAULT";
+
 // What one workstation keeps for itself.
 struct TagStation {
   Text<15> id;

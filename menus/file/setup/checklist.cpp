@@ -16,8 +16,8 @@ struct StepScreen {
 
 // The line of a step that has no row here is grey.
 constexpr StepScreen kStepScreens[] = {
-    {SetupStep::kPeriods, SetupPeriods},
-    {SetupStep::kAccountBalances, SetupAccountBalances},
+    {SetupStep::kPeriods, [] { SetupPeriods(); }},
+    {SetupStep::kAccountBalances, [] { SetupAccountBalances(); }},
 };
 
 class Checklist {

@@ -31,6 +31,8 @@ void FormRun::HandleMouse(const Input& input) {
     }
     case Gesture::kClickPage: return ClickPage(input.item);
     case Gesture::kScroll: return Scroll(input.row);
+    // Not through the key bar, on which Enter may mean something else.
+    case Gesture::kPressed: form_.lastKey_ = Key::kEnter; return Move(Key::kEnter);
     case Gesture::kChosen:
       return RunForeignHook([this] { form_.cursorFields().RunChooseHook(form_.cursorField()); });
   }

@@ -28,6 +28,7 @@ enum class Gesture {
   kClickPage,   // Input::item is the page
   kScroll,      // Input::row is the number of rows, negative for upwards
   kChosen,      // the user picked another item of the current field
+  kPressed,     // the current field is a button, and the user pressed it
 };
 
 struct Grid {

@@ -39,7 +39,9 @@ class ButtonView : public FieldView {
 
   bool Wants(Key key) const override { return key == Key::kSpace; }
   void Press(Key) override { Activate(0); }
-  void Activate(int) override { ZqFxKeyPost(Key::kEnter); }
+  void Activate(int) override {
+    PostInputFirst(button_->window(), {Key::kMouse, static_cast<int>(Gesture::kPressed)});
+  }
 
  private:
   void RefreshValue() override {

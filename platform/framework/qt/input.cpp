@@ -109,6 +109,7 @@ Key KeyOf(const QKeyEvent& event) {
     case Qt::Key_Escape: return Key::kEsc;
     case Qt::Key_Return:
     case Qt::Key_Enter: return Key::kEnter;
+    case Qt::Key_Backspace: return Key{'\b'};
     case Qt::Key_Tab: return shift ? Key::kShiftTab : Key::kTab;
     case Qt::Key_Backtab: return Key::kShiftTab;
     case Qt::Key_Up: return Key::kUp;

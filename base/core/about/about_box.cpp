@@ -1,0 +1,102 @@
+#include <fmt/core.h>
+
+#include "base/include/app_state.h"
+#include "base/include/records/company.h"
+#include "base/include/settings.h"
+#include "base/include/version.h"
+#include "platform/framework/application.h"
+#include "platform/framework/files.h"
+#include "platform/framework/form.h"
+#include "platform/framework/host_facts.h"
+#include "platform/framework/message_box.h"
+#include "platform/framework/process.h"
+#include "platform/values/code_page.h"
+#include "platform/values/picture.h"
+
+namespace {
+
+enum Field {
+  kProduct = 1,
+  kVersion,
+  kCompany,
+  kFolder,
+  kRecordManager,
+  kProcessor,
+  kSystem,
+  kMemoryTotal,
+  kMemoryFree,
+  kSwapTotal,
+  kSwapFree,
+  kDiskTotal,
+  kDiskFree,
+  kDetailVersion,
+  kFileNames,
+  kFileVersions,
+};
+
+std::string SizeText(uint64_t bytes) {
+  constexpr double kKilobyte = 1024;
+  constexpr double kMegabyte = kKilobyte * kKilobyte;
+  constexpr double kGigabyte = kMegabyte * kKilobyte;
+  const auto size = static_cast<double>(bytes);
+  if (size > kGigabyte) return ZqFxNumToText(size / kGigabyte) + " GB";
+  if (size > kMegabyte) return ZqFxNumToText(size / kMegabyte) + " MB";
+  return ZqFxNumToText(size / kKilobyte) + " KB";
+}
+
+void FillCompany(Fields& fields, const std::string& folder) {
+  fields.SetText(kFolder, DecodeText(folder));
+  if (const auto disk = ZqFxDiskSpace(folder)) {
+    fields.SetText(kDiskTotal, SizeText(disk->total));
+    fields.SetText(kDiskFree, SizeText(disk->free));
+  }
+  const auto company = SettingsReadDirect<TagCompany>();
+  if (!company) return ZqFxMsgBoxText(" Error in opening or reading the general file.");
+  fields.SetText(kCompany, company->address.name);
+}
+
+void FillComputer(Fields& fields) {
+  const HostFacts host = ReadHostFacts();
+  fields.SetText(kRecordManager, VersionGetRecMgrText());
+  fields.SetText(kProcessor, host.processor);
+  fields.SetText(kSystem, host.operatingSystem);
+  fields.SetText(kMemoryTotal, SizeText(host.memoryTotal));
+  if (const auto free = ZqFxMemAvailable()) fields.SetText(kMemoryFree, SizeText(*free));
+  fields.SetText(kSwapTotal, SizeText(host.swapTotal));
+  fields.SetText(kSwapFree, SizeText(host.swapFree));
+}
+
+// A library that is ahead of the program gets a star.
+void FillFiles(Fields& fields) {
+  const auto highest = VersionGetHighest();
+  std::string names = "File Name";
+  std::string versions = "File Version";
+  for (const std::string_view file : VersionFiles()) {
+    const auto version = VersionGetFileVersion(file);
+    if (!version) continue;
+    const bool ahead = highest && highest->file == file && file != kProgramFile;
+    names += fmt::format("\n{}{}", file, ahead ? " *" : "");
+    versions += '\n' + version->text();
+  }
+  fields.SetText(kFileNames, names);
+  fields.SetText(kFileVersions, versions);
+}
+
+}  // namespace
+
+void Version() {
+  Window window("RSAbout");
+  window.SetTitle("About " + ZqFxAppTitle());
+  Form form(window);
+  form.SetText(kProduct, ZqFxAppVersionText());
+  for (const Field field : {kVersion, kDetailVersion}) form.SetText(field, VersionGetText());
+  if (!AppGetState().dataFolder.empty()) FillCompany(form, AppGetState().dataFolder);
+  FillComputer(form);
+  FillFiles(form);
+
+  const auto close = [] { return Hook::kEndForm; };
+  form.keys().Add({.key = Key::kF10, .caption = "OK", .handler = close});
+  form.keys().Add({.key = Key::kEsc, .caption = "Close"});
+  form.keys().Bind(Key::kEnter, close);
+  ZqFxFormRun(form);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class Form;
+
+// Runs the calculator. When the cursor of `form` is in a numeric field, the result can be pasted
+// there.
+void CalculatorPopup(Form* form = nullptr);

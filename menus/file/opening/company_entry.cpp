@@ -1,0 +1,56 @@
+#include "menus/file/opening/company_entry.h"
+
+#include "base/include/app_state.h"
+#include "base/include/company_files.h"
+#include "base/include/company_list.h"
+#include "base/include/messages.h"
+#include "base/include/router.h"
+#include "messages/company.h"
+#include "platform/framework/application.h"
+#include "platform/framework/events.h"
+
+FolderState CompanyFolderState(std::string_view folder) {
+  switch (FilesDetectVersion(folder).version) {
+    case FolderVersion::kCurrent: return FolderState::kCurrent;
+    case FolderVersion::kNone:
+    case FolderVersion::kDamaged: return FolderState::kFilesMissing;
+    default: return FolderState::kEarlierVersion;
+  }
+}
+
+bool CompanyCheckVersion(std::string_view folder) {
+  const FolderState state = CompanyFolderState(folder);
+  if (state == FolderState::kFilesMissing) MsgShow(Msg::kCompanyFilesMissing);
+  if (state == FolderState::kEarlierVersion) MsgAsk(Msg::kCompanyTooOld, {.buttons = "Continue"});
+  return state == FolderState::kCurrent;
+}
+
+void CompanySetOpen(std::string_view folder, const TagCompanyListEntry& entry) {
+  TagAppState& state = AppGetState();
+  state.dataFolder = std::string(folder);
+  state.companyEntry = entry;
+  FilesSetPaths({}, state.dataFolder, state.baseFolder);
+  MenuSetRecordFolders();
+  ZqFxSetDataFolder(state.dataFolder);
+}
+
+bool CompanyOpenEntry(const TagCompanyListEntry& entry) {
+  if (!CompanyCheckVersion(entry.folder)) return false;
+  CompanySetOpen(entry.folder, entry);
+  return true;
+}
+
+bool ZQACFileOpenSelect(std::string_view name, std::string_view folder, int number,
+                        StatusCallback callback) {
+  if (CompanyListFile list; CompanyListOpen(list) != Status::kOk) return false;
+  if (!CompanyFolderFits(folder)) return false;
+
+  TagCompanyListEntry entry{.state = CompanyListState::kOther};
+  entry.name = name;
+  entry.folder.SetUnpadded(folder);
+  entry.number = number;
+  StatusSetCallback(std::move(callback));
+  const bool opened = CompanyOpenEntry(entry);
+  StatusSetCallback({});
+  return ZqFxCommit() && opened;
+}

@@ -1,0 +1,21 @@
+// Making a folder the open company. Nothing here logs anyone in.
+#pragma once
+
+#include <string_view>
+
+#include "base/include/records/company_list.h"
+#include "base/include/status_window.h"
+
+enum class FolderState { kCurrent, kEarlierVersion, kFilesMissing };
+FolderState CompanyFolderState(std::string_view folder);
+// Whether the folder holds a company that this version can work on. Says why not.
+bool CompanyCheckVersion(std::string_view folder);
+
+// Points the application state and every file path at the folder, without a check.
+void CompanySetOpen(std::string_view folder, const TagCompanyListEntry& entry);
+// The same for a row of the list, if it passes CompanyCheckVersion.
+bool CompanyOpenEntry(const TagCompanyListEntry& entry);
+
+// For other programs: opens a company that need not be in the list, and is not added to it.
+bool ZQACFileOpenSelect(std::string_view name, std::string_view folder, int number,
+                        StatusCallback callback = {});

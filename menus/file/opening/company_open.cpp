@@ -1,0 +1,72 @@
+#include "menus/file/opening/company_open.h"
+
+#include "base/include/app_state.h"
+#include "base/include/messages.h"
+#include "keys/program.h"
+#include "menus/file/opening/company_entry.h"
+#include "menus/file/opening/company_list_window.h"
+#include "menus/file/opening/new_user_screen.h"
+#include "messages/company.h"
+#include "platform/framework/application.h"
+
+namespace {
+
+constexpr int kAnswerRestore = 2;
+
+Opening ThroughList(CompanyListFile& list, std::string_view start, Key firstKey = Key::kNone) {
+  return CompanyListRun(list, start, firstKey) ? Opening::kOpened : Opening::kLeft;
+}
+
+Opening OpenOrRestore(FolderState state, std::string_view folder,
+                      const TagCompanyListEntry& entry) {
+  const bool missing = state == FolderState::kFilesMissing;
+  if (missing && MsgAsk(Msg::kAskCompanyFilesMissing) != kAnswerRestore) return Opening::kLeft;
+  CompanySetOpen(folder, entry);
+  return missing ? Opening::kRestoreFirst : Opening::kOpened;
+}
+
+// It need not be in the list, nor fit into a row.
+Opening OpenGivenFolder() {
+  const TagAppState given = AppGetState();
+  const FolderState state = CompanyFolderState(given.dataFolder);
+  if (state == FolderState::kEarlierVersion && !CompanyCheckVersion(given.dataFolder)) {
+    return Opening::kFailed;
+  }
+  return OpenOrRestore(state, given.dataFolder, given.companyEntry);
+}
+
+Opening OpenDefaultRow(CompanyListFile& list) {
+  list.UseKey(CompanyListKey::kState);
+  auto row = list.First();
+  if (row.missing()) {
+    if (!NewUserScreen(list)) return ThroughList(list, {}, Key::kF8);
+    row = list.First();
+  }
+  if (!Succeeded(row)) return Opening::kFailed;
+
+  const FolderState state = CompanyFolderState(row->folder);
+  if (state == FolderState::kEarlierVersion) return ThroughList(list, row->name, Key::kEnter);
+  return OpenOrRestore(state, row->folder, *row);
+}
+
+}  // namespace
+
+Opening CompanyOpenDefault() {
+  CompanyListFile list;
+  bool created = false;
+  if (CompanyListOpen(list, {}, &created) != Status::kOk) return Opening::kFailed;
+  if (!AppGetState().dataFolder.empty()) return OpenGivenFolder();
+
+  const bool broughtOver = created && *list.Count() > 0;
+  if (broughtOver && !ZqFxAppAutoRun()) {
+    ZqFxMessageBox("Cannot open default company. Please try again.", BoxIcon::kError);
+    return Opening::kFailed;
+  }
+  return OpenDefaultRow(list);
+}
+
+Opening CompanyOpen() {
+  CompanyListFile list;
+  if (CompanyListOpen(list) != Status::kOk) return Opening::kFailed;
+  return ThroughList(list, AppGetState().companyEntry.name);
+}
