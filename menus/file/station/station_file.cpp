@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/include/colours.h"
 #include "base/include/company_files.h"
 #include "base/include/messages.h"
 #include "base/include/printer_entry.h"
@@ -12,19 +13,6 @@ namespace {
 
 constexpr std::string_view kOldestFileName = "ZQA4STN.DB";
 constexpr std::string_view kDraftExtension = "TMP";
-
-// The windows take their colours from the desktop; this is only what a new record stores.
-constexpr TagColourScheme kColourPalette{.entries = {
-                                             {{0x07, 0x0F, 0x0F, 0x0E, 0x0F}},
-                                             {{0x47, 0x4F, 0x4F, 0x0E, 0x4F}},
-                                             {{0x17, 0x1F, 0x4E, 0x0E, 0x1F}},
-                                             {{0x70, 0x71, 0x4E, 0x0E, 0x70}},
-                                             {{0x3F, 0x3F, 0x4E, 0x0E, 0x0A}},
-                                             {{0x70, 0x71, 0x4E, 0x0E, 0x70}},
-                                             {{0x4F, 0x4F, 0x4E, 0x0E, 0x4F}},
-                                             {{0x0E, 0x0E, 0x0E, 0x0E, 0x0E}},
-                                             {{0x07, 0x07, 0x07, 0x07, 0x07}},
-                                         }};
 
 // The earliest versions stored nothing after the printers.
 template <class Printer>
@@ -133,7 +121,7 @@ Outcome StationEnsureDefault(StationFile& stations) {
 }  // namespace
 
 TagStation NewStation(std::string_view id) {
-  return {.id = Text<15>(id), .colourScheme = kColourPalette};
+  return {.id = Text<15>(id), .colourScheme = ColorSchemeInit()};
 }
 
 Status StationFileOpen(StationFile& stations, std::string_view folder) {
