@@ -1,0 +1,4 @@
+// Master items: the patterns from which one product per warehouse is generated.
+#pragma once
+
+void EditMasterItems();

@@ -1,0 +1,7 @@
+// A service in the shape of a product, so that a document line treats both alike.
+#pragma once
+
+struct TagProduct;
+struct TagService;
+
+TagProduct ProdFromServiceRecord(const TagService& service);
