@@ -9,6 +9,8 @@
 #include "base/include/shell.h"
 #include "base/include/user_fields.h"
 #include "menus/file/desktop_commands.h"
+#include "menus/file/exchange/consolidation.h"
+#include "menus/file/exchange/journal_import.h"
 #include "menus/file/opening/open_commands.h"
 
 namespace {
@@ -41,6 +43,8 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kWarehouses, [](CommandArgs) { EditWarehouses(nullptr); }},
     {CommandId::kConvertCompany, [](CommandArgs) { ConvertOpenCompany(); }},
     {CommandId::kOpenCompany, [](CommandArgs) { OpenAnotherCompany(); }},
+    {CommandId::kExportCTX, [](CommandArgs) { static_cast<void>(ChronotabChartExport()); }},
+    {CommandId::kConsolidate, [](CommandArgs) { ConsolidationExport(); }},
     {CommandId::kShippingMethods, [](CommandArgs) { EditShipVia(nullptr); }},
     {CommandId::kWeightUnits, [](CommandArgs) { EditWUCode(nullptr); }},
     {CommandId::kCompanyInformation, EditCompanyInformation},

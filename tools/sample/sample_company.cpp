@@ -32,6 +32,7 @@ Status SetCurrentPeriod(const Sample&) {
 // Each may rely on those before it. A current period bars entries in any other, so it comes last.
 constexpr Status (*kShares[])(const Sample&) = {
     AddCompanyDetails,
+    AddLedger,
     AddCodes,
     SetCurrentPeriod,
 };

@@ -26,4 +26,5 @@ std::vector<SourceLine> SampleLines(std::string_view topic);
 // While a share is added the sample is the open company, its preferences are loaded, the program
 // date is `today`, and no period is current, so that entries can be made in all of them.
 Status AddCompanyDetails(const Sample& sample);
+Status AddLedger(const Sample& sample);
 Status AddCodes(const Sample& sample);

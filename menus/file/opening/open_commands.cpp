@@ -6,6 +6,7 @@
 #include "base/include/system_preferences.h"
 #include "base/include/users.h"
 #include "menus/file/desktop_commands.h"
+#include "menus/file/exchange/journal_import.h"
 #include "menus/file/opening/company_entry.h"
 #include "menus/file/opening/company_open.h"
 #include "menus/file/start_up.h"
@@ -64,6 +65,7 @@ void OpenDefaultCompany() {
     if (entry == Entry::kFailed) return StartupMarkFailed();
     if (entry == Entry::kLoggedIn) {
       state.exitCode = 0;
+      GLTransferAutoImport();
       return;
     }
   }
@@ -78,7 +80,10 @@ void OpenAnotherCompany() {
     PrepareCompany();
     state.userLevel = UserLevel::kChecked;
     RefreshCompanyDisplay();
-    if (UserLoginPrompt()) return;
+    if (UserLoginPrompt()) {
+      GLTransferAutoImport();
+      return;
+    }
     // At once, so that the list's keys go by the rights of the user who is logged in.
     ReturnToSession(before);
   }

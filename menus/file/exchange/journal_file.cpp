@@ -1,0 +1,191 @@
+#include "menus/file/exchange/journal_file.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "messages/import.h"
+#include "platform/values/calendar.h"
+#include "platform/values/code_page.h"
+#include "platform/values/picture.h"
+#include "platform/values/strings.h"
+
+namespace {
+
+constexpr auto kNowhere = std::string_view::npos;
+constexpr int kMostLines = std::numeric_limits<int16_t>::max();
+
+constexpr size_t kLongestCommaLine = 80;  // with its line end
+constexpr size_t kLongestNumber = 31;
+constexpr size_t kReferenceLength = 10;
+
+constexpr std::string_view kTransferMark = "GLXFER";
+constexpr size_t kTransferRecordSize = 128;
+
+struct Columns {
+  // Whatever a short record lacks is blank.
+  std::string_view Of(std::string_view record) const {
+    const std::string_view text = record.substr(std::min(start, record.size()), width);
+    return text.substr(0, text.find('\0'));
+  }
+
+  size_t start;
+  size_t width;
+};
+constexpr Columns kTransferDate{12, 8};
+constexpr Columns kTransferCount{20, 6};
+constexpr Columns kTransferAccount{8, 10};
+constexpr Columns kTransferDescription{23, 24};
+constexpr Columns kTransferDebit{53, 12};
+constexpr Columns kTransferCredit{65, 12};
+
+bool IsControl(char character) { return static_cast<unsigned char>(character) < ' '; }
+
+// Where the quote stands that ends a quoted field. One in the midst of its text does not.
+size_t ClosingQuote(std::string_view text) {
+  if (!text.starts_with('"')) return kNowhere;
+  for (size_t quote = text.find('"', 1); quote != kNowhere; quote = text.find('"', quote + 1)) {
+    const std::string_view after = TrimView(text.substr(quote + 1));
+    if (after.empty() || after.starts_with(',')) return quote;
+  }
+  return kNowhere;
+}
+
+std::optional<double> CommaNumber(std::string_view text) {
+  constexpr std::string_view kDigits = "0123456789";
+  constexpr size_t kGroup = 3;
+  if (text.size() > kLongestNumber || text.find_first_not_of("0123456789.,- ") != kNowhere) {
+    return std::nullopt;
+  }
+  const size_t comma = text.find(',');
+  if (comma != kNowhere && comma - text.find_first_of(kDigits) > kGroup) return std::nullopt;
+  return ParseNumber(text);
+}
+
+}  // namespace
+
+std::optional<TagGLTranHdr> JournalFile::GLImportReadHeader() {
+  if (SkipToText().empty() || bytes_.size() > kLargestFile) {
+    fault_ = Msg::kCannotReadTransferFile;
+    return std::nullopt;
+  }
+  const bool transfer = TrimView(SkipToText(), Trim::kLeft).starts_with(kTransferMark);
+  TagGLTranHdr header = transfer ? TransferHeader() : CommaHeader();
+  header.posted = false;
+  header.reverse = false;
+  return fault_ ? std::nullopt : std::optional(header);
+}
+
+std::optional<TagGLTranLine> JournalFile::GLImportReadLine() {
+  if (fault_ || transferLines_ == place_.record || SkipToText().empty()) return std::nullopt;
+  place_ = {.record = place_.record + 1};
+  if (place_.record > kMostLines) {
+    fault_ = Msg::kCannotReadTransferFile;
+    return std::nullopt;
+  }
+  TagGLTranLine line = isTransfer() ? TransferLine() : CommaLine();
+  line.line = static_cast<int16_t>(place_.record);
+  return fault_ ? std::nullopt : std::optional(line);
+}
+
+// Passes empty lines and stray control characters, and gives the rest of the file.
+std::string_view JournalFile::SkipToText() {
+  for (;;) {
+    const size_t first = bytes_.find_first_not_of(' ', position_);
+    if (first == kNowhere) return {};
+    if (!IsControl(bytes_[first])) return std::string_view(bytes_).substr(position_);
+    position_ = first + 1;
+  }
+}
+
+bool JournalFile::TakeCommaLine() {
+  const std::string_view rest = SkipToText();
+  const size_t lineFeed = rest.find('\n');
+  fields_ = rest.substr(0, lineFeed == kNowhere ? rest.size() : lineFeed + 1);
+  position_ += fields_.size();
+  if (fields_.size() > kLongestCommaLine) fault_ = Msg::kCannotReadTransferFile;
+  while (!fields_.empty() && IsControl(fields_.back())) fields_.remove_suffix(1);
+  return !fault_;
+}
+
+std::string_view JournalFile::TakeField(std::string_view separators) {
+  ++place_.field;
+  const std::string_view text = TrimView(fields_, Trim::kLeft);
+  const size_t quote = ClosingQuote(text);
+  const size_t end = text.find_first_of(separators, quote == kNowhere ? 0 : quote);
+  fields_ = end == kNowhere ? std::string_view() : text.substr(end + 1);
+  return quote == kNowhere ? text.substr(0, end) : text.substr(1, quote - 1);
+}
+
+double JournalFile::TakeNumber() {
+  const auto number = CommaNumber(TrimView(TakeField()));
+  if (!number) fault_ = Msg::kNumberFieldIsInvalid;
+  return number.value_or(0);
+}
+
+TagGLTranHdr JournalFile::CommaHeader() {
+  bytes_ = DecodeText(SkipToText());
+  position_ = 0;
+
+  TagGLTranHdr header;
+  if (!TakeCommaLine()) return header;
+  header.journal = TakeField(",.");
+  header.reference.SetUnpadded(AlignLeft(TakeField().substr(0, kReferenceLength), kReferenceLength));
+  const double date = TakeNumber();
+  const bool fits = std::abs(date) <= std::numeric_limits<int32_t>::max();
+  header.date = fits ? Date(static_cast<int32_t>(date)) : kUnreadableDate;
+  return header;
+}
+
+TagGLTranLine JournalFile::CommaLine() {
+  TagGLTranLine line;
+  if (!TakeCommaLine()) return line;
+  line.account = TakeField();
+  line.description = TakeField();
+  const std::string_view side = TakeField();
+  line.side = static_cast<Side>(side.empty() ? ' ' : ToUpper(side.front()));
+  line.amount = TakeNumber();
+  return line;
+}
+
+std::string_view JournalFile::TakeTransferRecord() {
+  const std::string_view record = SkipToText().substr(0, kTransferRecordSize);
+  position_ += record.size();
+  return record;
+}
+
+double JournalFile::TransferAmount(std::string_view text) {
+  ++place_.field;
+  const auto amount = text.find(',') == kNowhere ? ParseNumber(text) : std::nullopt;
+  if (!amount) fault_ = Msg::kNumberFieldIsInvalid;
+  return amount.value_or(0);
+}
+
+TagGLTranHdr JournalFile::TransferHeader() {
+  countOffset_ = position_ + kTransferCount.start;
+  const std::string_view record = TakeTransferRecord();
+  transferLines_ = std::max(0, LeadingInteger(kTransferCount.Of(record)));
+
+  TagGLTranHdr header;
+  header.journal = "CT";
+  header.reference.SetUnpadded("Chronotab");
+  header.date = ZqFxDateFromText(kTransferDate.Of(record));
+  return header;
+}
+
+TagGLTranLine JournalFile::TransferLine() {
+  constexpr int kTextFields = 2;
+  const std::string_view record = TakeTransferRecord();
+  TagGLTranLine line;
+  line.account = TrimView(kTransferAccount.Of(record));
+  line.description = kTransferDescription.Of(record);
+  place_.field = kTextFields;
+
+  line.side = Side::kDebit;
+  line.amount = TransferAmount(kTransferDebit.Of(record));
+  if (line.amount == 0 && !fault_) {
+    line.side = Side::kCredit;
+    line.amount = TransferAmount(kTransferCredit.Of(record));
+  }
+  return line;
+}

@@ -1,0 +1,154 @@
+#include "menus/file/exchange/journal_import.h"
+
+#include <fmt/core.h>
+
+#include <random>
+
+#include "base/include/records/account.h"
+#include "base/include/records/gl_transaction.h"
+#include "messages/common.h"
+#include "messages/import.h"
+#include "messages/ledger.h"
+#include "messages/periods.h"
+#include "platform/framework/files.h"
+#include "platform/values/strings.h"
+#include "tests/support/company_test.h"
+
+namespace {
+
+const std::string kHead = "GJ,Rent,20260301\n";
+const std::string kBody = "6210,March,D,5\n1110,March,C,5\n";
+
+class JournalImportTest : public CompanyTest {
+ protected:
+  std::string Path() const { return folder + "/GLXFER.DAT"; }
+  void Import(std::string_view bytes) {
+    ASSERT_TRUE(WriteWholeFile(Path(), bytes));
+    user.Start([this] { EXPECT_TRUE(GLJournalImport(Path(), ImportStart::kByUser)); });
+  }
+  int Records() {
+    return books.Count(FileNo::kGLTranHeaders) + books.Count(FileNo::kGLTranLines) +
+           books.Count(FileNo::kJournals);
+  }
+  std::vector<TagGLTranLine> Lines() { return books.All<TagGLTranLine>(FileNo::kGLTranLines); }
+};
+
+TEST_F(JournalImportTest, ACommaFileBecomesOneUnpostedTransaction) {
+  Import("\xEF\xBB\xBFNEW,\"Rent, March paid\",20260301\r\n"
+         "6210, \"Caf\xC3\xA9, upstairs\",debit,\"1,234.56\"\r\n  \r\n\r\n"
+         "6220,,D,-34.56\n"
+         "\"1110\",12\" pans,C,1200");
+  user.Answer(Msg::kImportFinished, "Continue");
+
+  const auto header = books.Get<TagGLTranHdr>(FileNo::kGLTranHeaders, {"NEW", "00001"});
+  EXPECT_EQ(header.reference, "Rent, Marc");
+  EXPECT_DOUBLE_EQ(header.total, 1200);
+  EXPECT_FALSE(header.posted);
+  const auto lines = Lines();
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_EQ(lines[0].description, "Caf\xE9, upstairs");
+  EXPECT_EQ(*lines[0].amount, 1234.56);
+  EXPECT_EQ(*lines[2].line, 3);
+  EXPECT_EQ(*lines[2].date, Date(2026, 3, 1));
+  EXPECT_EQ(books.Balance("1110"), 0);
+}
+
+TEST_F(JournalImportTest, ARefusedFileSaysWhyAndWritesNothing) {
+  std::string tooMany = kHead;
+  for (int i = 0; i < 16384; ++i) tooMany += kBody;
+  const struct {
+    std::string bytes;
+    MessageId message;
+    const char* place = "";
+  } cases[] = {
+      {"", Msg::kCannotReadTransferFile},
+      {std::string(4096, '\xFE'), Msg::kCannotReadTransferFile, "Record No. 0"},
+      {std::string("\x7F" "ELF\0\1,\2,\3\xFF\n", 12), Msg::kNumberFieldIsInvalid},
+      {"GJ,Rent,20260230\n" + kBody, Msg::kDateIsInvalid},
+      {"GJ,Rent,99999999999999\n" + kBody, Msg::kDateIsInvalid},
+      {"GJ,Rent,20190301\n" + kBody, Msg::kDateOutsideFiscalYears},
+      {kHead, Msg::kNoEntriesToImport},
+      {kHead + kBody + "6210,x,D,0.01\n", Msg::kImportOutOfBalance},
+      {kHead + kBody + "9999,x,D,0\n", Msg::kAccountNotFound, "Record No. 3"},
+      {kHead + "6210,x,X,0\n", Msg::kImportSideIsInvalid, "No. 3"},
+      {kHead + "6200,x,D,0\n", Msg::kAccountIsGeneral},
+      {kHead + "1210,x,D,0\n", Msg::kAccountIsControl},
+      {kHead + "6210,x,D,$5\n", Msg::kNumberFieldIsInvalid, "No. 4"},
+      {kHead + "6210,x,D,\"1,5\"\n", Msg::kNumberFieldIsInvalid},
+      {kHead + "6210,x,D,\"1234,567\"\n", Msg::kNumberFieldIsInvalid},
+      {kHead + "6210,x,D,5-\n", Msg::kNumberFieldIsInvalid},
+      {kHead + "6210," + std::string(70, 'x') + ",D,00\n", Msg::kCannotReadTransferFile},
+      {tooMany, Msg::kCannotReadTransferFile, "Record No. 32768"},
+  };
+  const int before = Records();
+  for (const auto& [bytes, message, place] : cases) {
+    SCOPED_TRACE(bytes.substr(0, 80));
+    Import(bytes);
+    EXPECT_THAT(user.Screen(), testing::HasSubstr(place));
+    user.Dismiss(message);
+    EXPECT_TRUE(user.Finished());
+    EXPECT_EQ(Records(), before);
+  }
+}
+
+TEST_F(JournalImportTest, ADamagedFileIsImportedWholeOrNotAtAll) {
+  std::mt19937 random(6);
+  for (int round = 0; round < 150; ++round) {
+    std::string bytes = round % 3 ? kHead + kBody : "GLXFER.DAT  03/01/26     2" + kBody + kBody;
+    for (int i = 0; i < 2; ++i) bytes[random() % bytes.size()] = static_cast<char>(random());
+    const int before = books.Count(FileNo::kGLTranLines);
+    Import(bytes);
+    const bool imported = user.Sees("finished");
+    user.Answer(imported ? "Continue" : "OK");
+    ASSERT_TRUE(user.Finished());
+    ASSERT_EQ(books.Count(FileNo::kGLTranLines) - before, imported ? 2 : 0) << bytes;
+  }
+}
+
+TEST_F(JournalImportTest, AHeaderThatCannotBeStoredTakesItsLinesAlong) {
+  books.Add(FileNo::kJournals, TagJournalCode{Text<7>("OLD"), 99999});
+  books.Add(FileNo::kGLTranHeaders, TagGLTranHdr{Text<7>("OLD"), Text<6>("00001")});
+  Import("OLD,Rent,20260301\n" + kBody);
+  user.Dismiss("ZQAGLTH");
+  EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(JournalImportTest, TheTransferFileIsOfferedUntilItIsImported) {
+  const auto line = [](const char* account, const char* debit, const char* credit) {
+    return fmt::format("{:8}{:>10}{:5}{:30}{:>12}{:>12}{:49}\r\n", "", account, "", "Fees", debit,
+                       credit, "");
+  };
+  EXPECT_TRUE(GLTransferAutoImport());
+  ASSERT_TRUE(WriteWholeFile(Path(), fmt::format("{:126}\r\n", "GLXFER.DAT  03/10/26     2") +
+                                         line("1110", "75.50", "") + line("4410", "0.00", "75.50") +
+                                         line("9999", "1", "")));
+  user.Start(GLTransferAutoImport);
+  user.Cancel(Msg::kAskImportChronotab);
+  EXPECT_TRUE(Lines().empty());
+
+  user.Start(GLTransferAutoImport);
+  user.Answer(Msg::kAskImportChronotab, "Yes");
+  user.Answer(Msg::kImportFinished, "Continue");
+  user.Start(GLTransferAutoImport);
+  EXPECT_TRUE(user.Finished());
+
+  EXPECT_EQ(books.Get<TagGLTranHdr>(FileNo::kGLTranHeaders, {"CT", "00001"}).reference, "Chronotab");
+  ASSERT_EQ(Lines().size(), 2);
+  EXPECT_EQ(Lines()[1].side, Side::kCredit);
+  EXPECT_EQ(*Lines()[1].amount, 75.5);
+}
+
+TEST_F(JournalImportTest, TheChartGoesOutInFixedLines) {
+  books.Change<TagAccount>(FileNo::kAccounts, "1110", [](auto& it) { it.name = "Caf\xE9 till"; });
+  user.Start([] { EXPECT_EQ(ChronotabChartExport(), Status::kOk); });
+  user.Dismiss("exported");
+
+  const std::string bytes = *ReadWholeFile(folder + "/GLCOAT.DAT");
+  const auto lines = SplitLines(bytes);
+  EXPECT_EQ(bytes.size(), lines.size() * 64);
+  EXPECT_EQ(TrimView(lines[0]),
+            fmt::format("GLCOAT.DAT  03/15/26{:6}Quillet Acctg. 6.0  10", lines.size() - 1));
+  EXPECT_EQ(TrimView(lines[1]), "1110           Caf\xE9 till");
+}
+
+}  // namespace
