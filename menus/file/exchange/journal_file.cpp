@@ -130,7 +130,8 @@ TagGLTranHdr JournalFile::CommaHeader() {
   TagGLTranHdr header;
   if (!TakeCommaLine()) return header;
   header.journal = TakeField(",.");
-  header.reference.SetUnpadded(AlignLeft(TakeField().substr(0, kReferenceLength), kReferenceLength));
+  header.reference.SetUnpadded(
+      AlignLeft(TakeField().substr(0, kReferenceLength), kReferenceLength));
   const double date = TakeNumber();
   const bool fits = std::abs(date) <= std::numeric_limits<int32_t>::max();
   header.date = fits ? Date(static_cast<int32_t>(date)) : kUnreadableDate;

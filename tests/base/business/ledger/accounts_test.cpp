@@ -81,10 +81,11 @@ TEST_F(AccountsTest, ALineTakesOnlyAnOrdinaryDetailAccount) {
   customer.code = "ACME";
   customer.controlAccount = "1230";
   books.Add(FileNo::kCustomers, customer);
-  const std::pair<const char*, MessageId> cases[] = {
-      {"D", Msg::kDifferenceNotAllowed}, {"9999", Msg::kAccountNotFound},
-      {"1100", Msg::kAccountIsGeneral},  {"1310", Msg::kAccountIsControl},
-      {"1230", Msg::kAccountIsControl}};
+  const std::pair<const char*, MessageId> cases[] = {{"D", Msg::kDifferenceNotAllowed},
+                                                     {"9999", Msg::kAccountNotFound},
+                                                     {"1100", Msg::kAccountIsGeneral},
+                                                     {"1310", Msg::kAccountIsControl},
+                                                     {"1230", Msg::kAccountIsControl}};
   for (const auto& refused : cases) {
     user.Start([&] { EXPECT_FALSE(*AcctCheckEntry(refused.first)); });
     user.Dismiss(refused.second);

@@ -56,11 +56,14 @@ TEST_F(ConsolidationTest, AShareOfTheBalancesCanBeImportedAgain) {
 
 TEST_F(ConsolidationTest, ARangeOfSelectedAccountsReachesIntoNextYear) {
   for (const char* number : {"1110", "4101"}) {
-    books.Change<TagAccount>(FileNo::kAccounts, number, [](auto& it) { it.consolidationAccount = "9"; });
+    books.Change<TagAccount>(FileNo::kAccounts, number,
+                             [](auto& it) { it.consolidationAccount = "9"; });
   }
   double amount = 1;
-  for (const Date date : {Date(2026, 11, 1), {2026, 12, 1}, {2027, 1, 1}, {2027, 2, 1}, {2027, 3, 1}}) {
-    PostEntry(date, {Debit("1110", amount), Credit("4101", amount), Debit("6210", 7), Credit("2140", 7)});
+  for (const Date date :
+       {Date(2026, 11, 1), {2026, 12, 1}, {2027, 1, 1}, {2027, 2, 1}, {2027, 3, 1}}) {
+    PostEntry(date,
+              {Debit("1110", amount), Credit("4101", amount), Debit("6210", 7), Credit("2140", 7)});
     amount *= 10;
   }
   Begin();

@@ -34,10 +34,11 @@ class JournalImportTest : public CompanyTest {
 };
 
 TEST_F(JournalImportTest, ACommaFileBecomesOneUnpostedTransaction) {
-  Import("\xEF\xBB\xBFNEW,\"Rent, March paid\",20260301\r\n"
-         "6210, \"Caf\xC3\xA9, upstairs\",debit,\"1,234.56\"\r\n  \r\n\r\n"
-         "6220,,D,-34.56\n"
-         "\"1110\",12\" pans,C,1200");
+  Import(
+      "\xEF\xBB\xBFNEW,\"Rent, March paid\",20260301\r\n"
+      "6210, \"Caf\xC3\xA9, upstairs\",debit,\"1,234.56\"\r\n  \r\n\r\n"
+      "6220,,D,-34.56\n"
+      "\"1110\",12\" pans,C,1200");
   user.Answer(Msg::kImportFinished, "Continue");
 
   const auto header = books.Get<TagGLTranHdr>(FileNo::kGLTranHeaders, {"NEW", "00001"});
@@ -63,7 +64,10 @@ TEST_F(JournalImportTest, ARefusedFileSaysWhyAndWritesNothing) {
   } cases[] = {
       {"", Msg::kCannotReadTransferFile},
       {std::string(4096, '\xFE'), Msg::kCannotReadTransferFile, "Record No. 0"},
-      {std::string("\x7F" "ELF\0\1,\2,\3\xFF\n", 12), Msg::kNumberFieldIsInvalid},
+      {std::string("\x7F"
+                   "ELF\0\1,\2,\3\xFF\n",
+                   12),
+       Msg::kNumberFieldIsInvalid},
       {"GJ,Rent,20260230\n" + kBody, Msg::kDateIsInvalid},
       {"GJ,Rent,99999999999999\n" + kBody, Msg::kDateIsInvalid},
       {"GJ,Rent,20190301\n" + kBody, Msg::kDateOutsideFiscalYears},
@@ -132,7 +136,8 @@ TEST_F(JournalImportTest, TheTransferFileIsOfferedUntilItIsImported) {
   user.Start(GLTransferAutoImport);
   EXPECT_TRUE(user.Finished());
 
-  EXPECT_EQ(books.Get<TagGLTranHdr>(FileNo::kGLTranHeaders, {"CT", "00001"}).reference, "Chronotab");
+  EXPECT_EQ(books.Get<TagGLTranHdr>(FileNo::kGLTranHeaders, {"CT", "00001"}).reference,
+            "Chronotab");
   ASSERT_EQ(Lines().size(), 2);
   EXPECT_EQ(Lines()[1].side, Side::kCredit);
   EXPECT_EQ(*Lines()[1].amount, 75.5);
