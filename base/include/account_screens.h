@@ -7,6 +7,8 @@
 
 #include "base/include/edit_caller.h"
 
+template <class Record>
+class RecordFile;
 struct TagAccount;
 struct TagJournalCode;
 
@@ -14,6 +16,8 @@ struct TagJournalCode;
 EditResult EditAccount(EditCaller<TagAccount>* caller);
 // Without arguments, the screen as the menu opens it; with cdno='1110', on that one account.
 void EditAccountFromArgs(std::string_view arguments);
+// Whether nothing keeps the account from being deleted. If something does, the user has been told.
+bool AcctMayBeDeleted(RecordFile<TagAccount>& accounts, const TagAccount& account);
 
 // Starts over after every save, so a caller's record comes back empty.
 EditResult EditJournalCodes(EditCaller<TagJournalCode>* caller);

@@ -1,5 +1,6 @@
 #include "menus/file/file_menu.h"
 
+#include "base/include/account_screens.h"
 #include "base/include/app_state.h"
 #include "base/include/code_screens.h"
 #include "base/include/company_screens.h"
@@ -45,6 +46,8 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kOpenCompany, [](CommandArgs) { OpenAnotherCompany(); }},
     {CommandId::kExportCTX, [](CommandArgs) { static_cast<void>(ChronotabChartExport()); }},
     {CommandId::kConsolidate, [](CommandArgs) { ConsolidationExport(); }},
+    {CommandId::kAccounts, EditAccountFromArgs},
+    {CommandId::kAccountInterface, [](CommandArgs) { EditInterface(); }},
     {CommandId::kShippingMethods, [](CommandArgs) { EditShipVia(nullptr); }},
     {CommandId::kWeightUnits, [](CommandArgs) { EditWUCode(nullptr); }},
     {CommandId::kCompanyInformation, EditCompanyInformation},

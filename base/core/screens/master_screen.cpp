@@ -16,7 +16,8 @@ MasterScreenBase::MasterScreenBase(const MasterScreenSetup& setup,
 }
 
 EditResult MasterScreenBase::Run() {
-  if (hasCaller() && !UserMayRunCommand(setup_.command)) return EditResult::kNone;
+  const bool needsRight = hasCaller() && setup_.command != CommandId::kNone;
+  if (needsRight && !UserMayRunCommand(setup_.command)) return EditResult::kNone;
   const ListedFile own[] = {file()};
   if (FileOpenList(own) != Status::kOk || !Prepare()) return EditResult::kNone;
   ZqFxFormRun(form_);

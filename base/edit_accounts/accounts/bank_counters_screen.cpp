@@ -1,0 +1,44 @@
+#include "base/edit_accounts/accounts/account_sub_screens.h"
+#include "base/include/messages.h"
+#include "base/include/screen.h"
+
+namespace {
+
+enum Field { kNumber = 1, kName, kNextDeposit, kNextCheck };
+
+Hook SaveCounters(AccountFile& accounts, TagAccount& account) {
+  const Status status = Reported(accounts.Update(account));
+  if (status == Status::kOk) return Hook::kEndForm;
+  if (status != Status::kChangedByOtherStation && status != Status::kDuplicateKey) {
+    return Hook::kRefuse;
+  }
+  const auto stored = accounts.Find(account.number);
+  if (!Succeeded(stored)) return Hook::kEndForm;
+  account = *stored;
+  return Hook::kStartOver;
+}
+
+}  // namespace
+
+bool EditAcctBank(AccountFile& accounts, TagAccount account) {
+  if (account.nextDepositNumber == 0) account.nextDepositNumber = 1;
+  if (account.nextCheckNumber == 0) account.nextCheckNumber = 1;
+
+  Window window("RSEditAcctBank");
+  Form form(window);
+  form.Bind(kNumber, account.number);
+  form.Bind(kName, account.name);
+  form.Bind(kNextDeposit, account.nextDepositNumber);
+  form.Bind(kNextCheck, account.nextCheckNumber);
+  form.onStart = [&] {
+    form.Show();
+    return Hook::kContinue;
+  };
+  ConfirmExitOnEscape(form);
+  KeyBarSetup(form.keys());
+  form.keys().Bind(Key::kF10, [&] {
+    form.Collect();
+    return SaveCounters(accounts, account);
+  });
+  return !ZqFxEventIsCancel(ZqFxFormRun(form));
+}

@@ -1,0 +1,36 @@
+#include "base/include/account_screens.h"
+#include "base/include/master_screen.h"
+#include "base/include/records/gl_transaction.h"
+#include "messages/ledger.h"
+
+namespace {
+
+constexpr MasterScreenSetup kSetup{.layout = "RSEditJournalCodes",
+                                   .file = FileNo::kJournals,
+                                   .command = CommandId::kNone,
+                                   .codeIsBlank = Msg::kJournalCodeIsBlank,
+                                   .askDelete = Msg::kAskDeleteJournalCode,
+                                   .keys = kKeyDelete};
+
+class JournalCodeScreen : public MasterScreen<TagJournalCode> {
+ public:
+  explicit JournalCodeScreen(EditCaller<TagJournalCode>* caller) : MasterScreen(kSetup, caller) {
+    form_.Bind(kCode, record_.code);
+    form_.Bind(kLastEntry, record_.lastEntry);
+    form_.keys().Bind(Key::kF10, [this] {
+      const Hook saved = Save();
+      return saved == Hook::kContinue ? Hook::kStartOver : saved;
+    });
+  }
+
+ private:
+  enum Field { kLastEntry = 2 };
+};
+
+}  // namespace
+
+EditResult EditJournalCodes(EditCaller<TagJournalCode>* caller) {
+  JournalCodeScreen(caller).Run();
+  // Any number of codes may have changed, so a list always reads them again.
+  return caller ? EditResult::kSaved : EditResult::kNone;
+}
