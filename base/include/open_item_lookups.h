@@ -16,7 +16,7 @@ struct TagHistSummary;
 enum class OpenInvoiceRows { kLines, kInvoices };
 // An invoice is given as its first line, with the invoice's totals.
 std::optional<TagOpenInvoice> LookupOpenInvoice(std::string_view code, std::string_view start,
-                                                OpenInvoiceRows rows,
+                                                OpenInvoiceRows mode,
                                                 DataFile<TagOpenInvoice>& lines);
 
 // Steps from invoice to invoice of one code, by kGetFirst, kGetLast, kGetNext or kGetPrevious; each

@@ -1,5 +1,6 @@
 // The lookups of customers and vendors, and of the codes that they and their documents use.
 #include "base/core/lookups/master_list.h"
+#include "base/include/open_item_lookups.h"
 #include "base/include/records/bill_code.h"
 #include "base/include/records/cust_vend.h"
 #include "base/include/records/message_code.h"
@@ -14,11 +15,19 @@
 std::optional<TagCustVend> LookupCustomer(std::string_view start, DataFile<TagCustVend>& file,
                                           LookupOptions<TagCustVend> options) {
   using namespace CustVendField;
+  FileRows rows(file);
+  const auto offerInquiry = [&](TagLookUp& lookup) {
+    lookup.keys.Bind(Key::kF3, [&] {
+      if (!lookup.empty) CustomerInquiryView(rows.current().code, file);
+      return Hook::kContinue;
+    });
+  };
   const MasterList list{.title = Res::kCustomerList,
                         .type = MasterLookupType::kCustomers,
                         .fields = {kAccountType, kDepartment, kCurrentBalance, kContact},
-                        .extraKeys = Lines::kCustomerListKeys};
-  return RunMasterList(list, start, file, options);
+                        .extraKeys = Lines::kCustomerListKeys,
+                        .adapt = offerInquiry};
+  return RunMasterList(list, start, file, options, rows);
 }
 
 std::optional<TagCustVend> LookupVendor(std::string_view start, DataFile<TagCustVend>& file,

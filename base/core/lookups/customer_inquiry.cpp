@@ -1,0 +1,129 @@
+#include "base/include/messages.h"
+#include "base/include/open_invoices.h"
+#include "base/include/open_item_lookups.h"
+#include "base/include/records/cust_vend.h"
+#include "base/include/screen.h"
+#include "keys/cust_vend.h"
+#include "messages/parties.h"
+#include "messages/transaction_lookups.h"
+#include "platform/recmgr/detour.h"
+#include "platform/values/calendar.h"
+#include "platform/values/strings.h"
+
+namespace {
+
+class CustomerInquiry {
+ public:
+  CustomerInquiry(std::string_view code, DataFile<TagCustVend>& customers);
+  bool Run();
+
+ private:
+  enum Field {
+    kCode = 1,
+    kName,
+    kContact,
+    kAddress1,
+    kAddress2,
+    kCity,
+    kState,
+    kZip,
+    kTaxId,
+    kPhone1,
+    kPhone2,
+    kFax,
+    kCountry,
+    kBalance,
+    kPastDue,
+    kLastSaleAmount,
+    kCreditLimit,
+    kCreditAvailable,
+    kLastSaleDate,
+  };
+
+  void BindFields();
+  Hook Start();
+  Hook CheckCode();
+  Hook ListOpenInvoices();
+  void ShowCustomer();
+
+  const std::string givenCode_;
+  DataFile<TagCustVend>& customers_;
+  DataFile<TagOpenInvoice> lines_{FileNo::kReceivablesOpenInvoices, OpenMode::kShared};
+  Window window_{"RSViewCustHistory"};
+  Form form_{window_};
+  TagCustVend customer_;
+  OpenInvFigures figures_;
+};
+
+CustomerInquiry::CustomerInquiry(std::string_view code, DataFile<TagCustVend>& customers)
+    : givenCode_(ZqFxStrTrim(code, Trim::kRight)), customers_(customers) {
+  BindFields();
+  form_.onStart = [this] { return Start(); };
+  form_.OnExit(kCode, [this] { return CheckCode(); });
+  KeyBar& keys = form_.keys();
+  KeyBarSetup(keys, 0, Lines::kCustomerInquiryKeys);
+  keys.Bind(Key::kF7, [this] { return ListOpenInvoices(); });
+  keys.Bind(Key::kF10, [this] { return givenCode_.empty() ? Hook::kStartOver : Hook::kEndForm; });
+}
+
+void CustomerInquiry::BindFields() {
+  TagAddress& address = customer_.address;
+  form_.Bind(kName, address.name);
+  form_.Bind(kContact, address.contact);
+  form_.Bind(kAddress1, address.address1);
+  form_.Bind(kAddress2, address.address2);
+  form_.Bind(kCity, address.city);
+  form_.Bind(kState, address.state);
+  form_.Bind(kZip, address.zip);
+  form_.Bind(kTaxId, customer_.taxId);
+  form_.Bind(kPhone1, address.phone1);
+  form_.Bind(kPhone2, address.phone2);
+  form_.Bind(kFax, address.fax);
+  form_.Bind(kCountry, address.country);
+  form_.Bind(kBalance, customer_.currentBalance);
+  form_.Bind(kPastDue, figures_.overdue);
+  form_.Bind(kLastSaleAmount, figures_.lastInvoiceAmount);
+  form_.Bind(kCreditLimit, customer_.creditLimit);
+  form_.Bind(kLastSaleDate, figures_.lastInvoiceDate);
+}
+
+bool CustomerInquiry::Run() {
+  if (!Succeeded(lines_.Open())) return false;
+  const RecMgrDetour detour(customers_, CustomerKey::kCode);
+  ZqFxFormRun(form_);
+  return true;
+}
+
+Hook CustomerInquiry::Start() {
+  form_.SetText(kCode, givenCode_);
+  form_.Protect(kCode, !givenCode_.empty());
+  ShowCustomer();
+  return Hook::kContinue;
+}
+
+Hook CustomerInquiry::CheckCode() {
+  if (form_.IsBlank(kCode)) return Refuse(Msg::kCustomerIsBlank);
+  if (form_.FieldChanged()) ShowCustomer();
+  return Hook::kContinue;
+}
+
+Hook CustomerInquiry::ListOpenInvoices() {
+  if (!form_.IsBlank(kCode))
+    LookupOpenInvoice(form_.Text(kCode), {}, OpenInvoiceRows::kLines, lines_);
+  return Hook::kRefuse;
+}
+
+void CustomerInquiry::ShowCustomer() {
+  const auto found = customers_.Find(form_.Text(kCode));
+  if (found.failed()) MsgFileError(found.error());
+  customer_ = *found;
+  figures_ = found ? OpenInvSumCustomer(lines_, customer_, ZqFxDateCurrent()) : OpenInvFigures{};
+  form_.Show();
+  form_.SetNumber(kCreditAvailable, customer_.creditLimit - customer_.currentBalance);
+}
+
+}  // namespace
+
+bool CustomerInquiryView(std::string_view code, DataFile<TagCustVend>& customers) {
+  return CustomerInquiry(code, customers).Run();
+}
