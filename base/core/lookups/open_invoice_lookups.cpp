@@ -141,7 +141,6 @@ std::optional<TagOpenInvoiceHdr> LookupOpenItem(std::string_view code,
                       .key = OpenInvoiceHdrKey::kCodeNetBalance,
                       .adapt =
                           [](TagLookUp& lookup) {
-                            lookup.columns[1].format = "%15.2f";  // room for the sort mark
                             lookup.reportTitle = ZqFxResString(Res::kPastDueReport);
                             LookupOfferPrint(lookup);
                           }},

@@ -131,8 +131,10 @@ void LookupWindow::SetUpColumns() {
     auto* heading = new QTableWidgetItem(Spaced(ToQt(TrimView(column.title))));
     heading->setTextAlignment(AlignmentOf(column));
     table_->setHorizontalHeaderItem(index, heading);
-    const int headingWidth = header.fontMetrics().horizontalAdvance(heading->text()) +
-                             (column.width() > 1 && !column.numeric() ? kSortMarkWidth : 0);
+    const bool sorted = column.offset != kNoOffset && column.offset == lookup_.rows.sortOffset();
+    const bool getsMark = sorted || (column.width() > 1 && !column.numeric());
+    const int headingWidth =
+        header.fontMetrics().horizontalAdvance(heading->text()) + (getsMark ? kSortMarkWidth : 0);
     header.resizeSection(index++,
                          std::max(headingWidth, ValueWidth(fontMetrics(), column)) + kCellPadding);
   }
