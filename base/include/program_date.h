@@ -7,8 +7,8 @@
 
 class Form;
 
-// Asks a user who has the right for a new program date.
-void EditProgramDate();
+// Asks a user who has the right for a new program date. False when none was given.
+bool EditProgramDate();
 
 enum class EmptyDate { kRefused, kAllowed };
 // Tells the user what is wrong with a text that is not acceptable.

@@ -10,6 +10,7 @@
 #include "base/include/shell.h"
 #include "base/include/user_fields.h"
 #include "menus/file/desktop_commands.h"
+#include "menus/file/setup/checklist.h"
 #include "menus/file/exchange/consolidation.h"
 #include "menus/file/exchange/journal_import.h"
 #include "menus/file/opening/open_commands.h"
@@ -46,6 +47,7 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kOpenCompany, [](CommandArgs) { OpenAnotherCompany(); }},
     {CommandId::kExportCTX, [](CommandArgs) { static_cast<void>(ChronotabChartExport()); }},
     {CommandId::kConsolidate, [](CommandArgs) { ConsolidationExport(); }},
+    {CommandId::kEasySetup, [](CommandArgs) { SetupChecklistRun(); }},
     {CommandId::kAccounts, EditAccountFromArgs},
     {CommandId::kAccountInterface, [](CommandArgs) { EditInterface(); }},
     {CommandId::kShippingMethods, [](CommandArgs) { EditShipVia(nullptr); }},

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/include/fiscal_year_rules.h"
 #include "base/include/records/aging_schedule.h"
 #include "base/include/records/company.h"
 #include "base/include/records/defaults.h"
@@ -111,6 +112,13 @@ Outcome InsertAll(RawFile& general, Record... records) {
   return {};
 }
 
+Date StartOfPeriod(Date yearStart, int position, int periodsPerYear) {
+  constexpr int kDaysInYear = 365;
+  if (position == periodsPerYear) return ZqFxDateAddYears(yearStart, 1);
+  if (periodsPerYear == kMonthsInYear) return ZqFxDateAddMonths(yearStart, position);
+  return ZqFxDateAddDays(yearStart, position * (kDaysInYear / periodsPerYear));
+}
+
 }  // namespace
 
 TagCompany CompanyDefaults() {
@@ -134,19 +142,26 @@ TagPeriods PeriodsDefaults() {
   return periods;
 }
 
-TagPeriods MonthlyPeriods(Date firstDay) {
-  TagPeriods periods = PeriodsDefaults();
-  periods.periodsPerYear = kMonthsInYear;
-  int monthsPassed = 0;
-  for (const int start : kYearStarts) {
-    for (TagPeriodEntry& entry : std::span(periods.entries).subspan(start, kMonthsInYear)) {
-      entry.firstDay = ZqFxDateAddMonths(firstDay, monthsPassed);
-      entry.lastDay = ZqFxDateAddPeriodEnd(ZqFxDateAddMonths(firstDay, ++monthsPassed));
-      entry.name = MonthAbbreviation(ZqFxDateMonth(entry.firstDay));
+TagPeriods PeriodsBuildTable(int periodsPerYear, Date firstDay) {
+  TagPeriods periods;
+  periods.periodsPerYear = periodsPerYear;
+  periods.currentPeriod = TagPeriods::kNoCurrentPeriod;
+  for (const int year : {kThisYear, kNextYear}) {
+    const Date start = year == kThisYear ? firstDay : ZqFxDateAddYears(firstDay, 1);
+    for (int position = 0; position < periodsPerYear; ++position) {
+      TagPeriodEntry& entry = periods.entries[year + position];
+      entry.status = PeriodStatus::kOpen;
+      entry.invoicing = InvoicingMark::kInactive;
+      entry.firstDay = StartOfPeriod(start, position, periodsPerYear);
+      entry.lastDay = ZqFxDateAddPeriodEnd(StartOfPeriod(start, position + 1, periodsPerYear));
+      entry.name =
+          periodsPerYear == kMonthsInYear ? MonthAbbreviation(ZqFxDateMonth(entry.firstDay)) : "";
     }
   }
   return periods;
 }
+
+TagPeriods MonthlyPeriods(Date firstDay) { return PeriodsBuildTable(kMonthsInYear, firstDay); }
 
 TagAgingSchedule AgingScheduleDefaults() {
   TagAgingSchedule schedule;

@@ -1,4 +1,4 @@
-#include "base/edit_accounts/company/fiscal_year_rules.h"
+#include "base/include/fiscal_year_rules.h"
 
 #include <algorithm>
 
@@ -59,7 +59,7 @@ bool HasAmounts(const TagAccount& account, int year, int periodsPerYear) {
 
 }  // namespace
 
-std::optional<PeriodFault> FindPeriodFault(const TagPeriods& periods) {
+std::optional<PeriodFault> PeriodsTableCheck(const TagPeriods& periods) {
   if (const Fault fault = CheckYear(periods, kThisYear)) return fault;
   if (!Follows(periods.entries[kNextYear], periods.entries[LastIndex(periods, kThisYear)])) {
     return {{Msg::kPeriodsOutOfSequence, kNextYear, PeriodDay::kFirst}};
@@ -72,7 +72,7 @@ bool IsFullYear(const TagPeriods& periods, int year) {
                            periods.entries[LastIndex(periods, year)].lastDay);
 }
 
-PostedYears FindPostedYears(int periodsPerYear) {
+PostedYears PeriodsCheckBalances(int periodsPerYear) {
   constexpr PostedYears kBoth{true, true};
   DataFile<TagAccount> accounts(FileNo::kAccounts);
   if (!Succeeded(accounts.Open())) return kBoth;

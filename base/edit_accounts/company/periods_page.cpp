@@ -63,7 +63,7 @@ void PeriodsPage::Show(const TagPeriods& periods) {
   Protect({.thisYear = true, .nextYear = true});
 }
 
-void PeriodsPage::UnlockUnpostedYears() { Protect(FindPostedYears(count())); }
+void PeriodsPage::UnlockUnpostedYears() { Protect(PeriodsCheckBalances(count())); }
 
 void PeriodsPage::Protect(PostedYears posted) {
   form_.Protect(kCountField, posted.thisYear || posted.nextYear);
@@ -131,7 +131,7 @@ Hook PeriodsPage::Accept() {
           ? TagPeriods::kNoCurrentPeriod
           : PositionOf(currentIndex_) + 1 + (currentIndex_ >= kNextYear ? count() : 0);
 
-  if (const auto fault = FindPeriodFault(periods_)) {
+  if (const auto fault = PeriodsTableCheck(periods_)) {
     return RefuseAt(form_, DayField(fault->index, fault->day), fault->message);
   }
   for (const auto& [year, question] : {std::pair(kThisYear, Msg::kAskOddYearLength),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/edit_accounts/company/fiscal_year_rules.h"
+#include "base/include/fiscal_year_rules.h"
 #include "platform/framework/form.h"
 
 // The Periods tab of the company information: the names, dates and statuses of both years.

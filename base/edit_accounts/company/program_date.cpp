@@ -30,8 +30,8 @@ bool IsCalendarDay(Date date) {
 
 }  // namespace
 
-void EditProgramDate() {
-  if (!UserHasAccessRight(SecurityFunction::kProgramDate)) return;
+bool EditProgramDate() {
+  if (!UserHasAccessRight(SecurityFunction::kProgramDate)) return false;
 
   Window window("RSEDITDATE");
   Form form(window);
@@ -39,7 +39,7 @@ void EditProgramDate() {
   for (const Key key : {Key::kF1, Key::kF2, Key::kF4}) form.keys().Remove(key);
   form.keys().Bind(Key::kF10, [&] { return AcceptProgramDate(form.DateOf(kDateField)); });
   form.SetDate(kDateField, ZqFxDateCurrent());
-  ZqFxFormRun(form);
+  return !ZqFxEventIsCancel(ZqFxFormRun(form));
 }
 
 bool DateCheckText(std::string_view text, EmptyDate empty) {

@@ -35,7 +35,7 @@ class Checklist {
   }
 
   void Run() {
-    if (FileOpenList(printers_, stations_, general_) != Status::kOk) return;
+    if (FileOpenList(general_) != Status::kOk) return;
     const auto marks = general_.Read<TagSetupChecklist>();
     if (marks.failed()) MsgFileError(marks.error());
     if (marks.missing() && !Succeeded(general_.Save(*marks))) return;
@@ -66,8 +66,6 @@ class Checklist {
     form_.SetYes(kAllDone, allDone);
   }
 
-  RawDataFile printers_{FileNo::kPrinters};
-  RawDataFile stations_{FileNo::kStations};
   SettingsFile general_;
   Window window_{"RSKEYSQUICKSET"};
   Form form_{window_};

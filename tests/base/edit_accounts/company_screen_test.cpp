@@ -1,4 +1,4 @@
-#include "base/edit_accounts/company/fiscal_year_rules.h"
+#include "base/include/fiscal_year_rules.h"
 #include "base/include/company_screens.h"
 #include "base/include/records/account.h"
 #include "base/include/records/company.h"
@@ -27,13 +27,13 @@ TEST(FiscalYearRules, AFaultPointsAtTheDateToMend) {
       {kNextYear + 11, kLast, kNoDate, {Msg::kPeriodDatesMissing, kNextYear + 11, kFirst}},
   };
   const TagPeriods sound = MonthlyPeriods({2026, 1, 1});
-  EXPECT_FALSE(FindPeriodFault(sound));
+  EXPECT_FALSE(PeriodsTableCheck(sound));
 
   for (const auto& [index, day, date, expected] : kCases) {
     SCOPED_TRACE(testing::Message() << index << ' ' << date.number());
     TagPeriods periods = sound;
     (day == kFirst ? periods.entries[index].firstDay : periods.entries[index].lastDay) = date;
-    const auto fault = FindPeriodFault(periods);
+    const auto fault = PeriodsTableCheck(periods);
     ASSERT_TRUE(fault);
     EXPECT_EQ(std::tie(fault->message, fault->index, fault->day),
               std::tie(expected.message, expected.index, expected.day));

@@ -1,4 +1,4 @@
-// What the two fiscal years must be like before they are saved.
+// How the two fiscal years are laid out, and what they must be like before they are saved.
 #pragma once
 
 #include <optional>
@@ -10,6 +10,10 @@
 inline constexpr int kThisYear = 0;
 inline constexpr int kNextYear = kMaxPeriods;
 
+// Two years of open periods from that day. Twelve are months; any other number are equally long,
+// with the odd days in the last.
+TagPeriods PeriodsBuildTable(int periodsPerYear, Date firstDay);
+
 enum class PeriodDay { kFirst, kLast };
 
 struct PeriodFault {
@@ -18,7 +22,7 @@ struct PeriodFault {
   PeriodDay day;
 };
 // The first place where the periods of the two years fail to follow one another day by day.
-std::optional<PeriodFault> FindPeriodFault(const TagPeriods& periods);
+std::optional<PeriodFault> PeriodsTableCheck(const TagPeriods& periods);
 
 // Whether the year's periods add up to twelve months.
 bool IsFullYear(const TagPeriods& periods, int year);
@@ -29,4 +33,4 @@ struct PostedYears {
 };
 // The years in which some account has an amount. When that cannot be told, the error box is shown
 // and both count as posted.
-PostedYears FindPostedYears(int periodsPerYear);
+PostedYears PeriodsCheckBalances(int periodsPerYear);
