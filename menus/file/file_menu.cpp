@@ -10,10 +10,10 @@
 #include "base/include/shell.h"
 #include "base/include/user_fields.h"
 #include "menus/file/desktop_commands.h"
-#include "menus/file/setup/checklist.h"
 #include "menus/file/exchange/consolidation.h"
 #include "menus/file/exchange/journal_import.h"
 #include "menus/file/opening/open_commands.h"
+#include "menus/file/setup/checklist.h"
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "base/include/account_screens.h"
 #include "base/include/master_screen.h"
 #include "base/include/records/gl_transaction.h"
@@ -16,7 +18,9 @@ class JournalCodeScreen : public MasterScreen<TagJournalCode> {
  public:
   explicit JournalCodeScreen(EditCaller<TagJournalCode>* caller) : MasterScreen(kSetup, caller) {
     form_.Bind(kCode, record_.code);
-    form_.Bind(kLastEntry, record_.lastEntry);
+    form_.Bind(
+        kLastEntry, [this] { form_.SetText(kLastEntry, fmt::format("{:05}", *record_.lastEntry)); },
+        [this] { record_.lastEntry = form_.Integer(kLastEntry); });
     form_.keys().Bind(Key::kF10, [this] {
       const Hook saved = Save();
       return saved == Hook::kContinue ? Hook::kStartOver : saved;

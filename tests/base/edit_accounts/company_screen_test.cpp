@@ -1,5 +1,5 @@
-#include "base/include/fiscal_year_rules.h"
 #include "base/include/company_screens.h"
+#include "base/include/fiscal_year_rules.h"
 #include "base/include/records/account.h"
 #include "base/include/records/company.h"
 #include "base/include/settings_defaults.h"
