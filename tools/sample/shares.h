@@ -28,3 +28,4 @@ std::vector<SourceLine> SampleLines(std::string_view topic);
 Status AddCompanyDetails(const Sample& sample);
 Status AddLedger(const Sample& sample);
 Status AddCodes(const Sample& sample);
+Status AddParties(const Sample& sample);

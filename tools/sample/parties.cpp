@@ -1,0 +1,125 @@
+#include "base/include/parties.h"
+
+#include <map>
+
+#include "base/include/ledger_posting.h"
+#include "base/include/messages.h"
+#include "base/include/records/terms.h"
+#include "base/include/settings.h"
+#include "platform/values/calendar.h"
+#include "platform/values/numbers.h"
+#include "tools/sample/ledger.h"
+
+namespace {
+
+CustVendAccountType AccountTypeOf(const TableRow& row) {
+  if (row["type"] == "open") return CustVendAccountType::kOpenItem;
+  if (row["type"] == "forward") return CustVendAccountType::kBalanceForward;
+  if (row["type"] == "cash") return CustVendAccountType::kCash;
+  row.Fail("the type is open, forward or cash");
+}
+
+void Fill(TagCustVend& party, PartyKind kind, const TableRow& row) {
+  party.code = row["code"];
+  party.address.name = row["name"];
+  party.address.contact = row["contact"];
+  party.address.address1 = row["street"];
+  party.address.city = row["city"];
+  party.address.state = row["state"];
+  party.address.zip = row["zip"];
+  party.address.phone1 = row["phone"];
+  party.address.email = row["email"];
+  party.accountType = AccountTypeOf(row);
+  party.taxCode = row["tax"];
+  party.termsCode = row["terms"];
+  party.creditLimit = row.Number(row["limit"]);
+  party.shipVia = row["ship via"];
+  if (kind == PartyKind::kCustomer) {
+    party.salesperson = row["seller"];
+    party.priceGroup = PriceGroup{row["prices"].at(0)};
+  } else {
+    party.type = row["kind"];
+    party.contractLabor = row["1099"] == "yes";
+  }
+}
+
+Status AddRecords(const Sample&, PartyKind kind, const Block& block) {
+  const auto interface = SettingsRead<TagInterface>();
+  if (!interface) return interface.status();
+  const TagCustVend defaults = CustVendReadDefaults(kind, *interface);
+
+  DataFile<TagCustVend> parties{LedgerOf(kind).parties};
+  Outcome outcome = parties.Open();
+  for (const TableRow& row : ToTable(block.lines)) {
+    TagCustVend party = CustVendRecordInit(kind, *interface, &defaults);
+    Fill(party, kind, row);
+    if (outcome) outcome = parties.Insert(party);
+  }
+  return Reported(outcome);
+}
+
+OpeningItem ToItem(const Sample& sample, const TableRow& row, const TagTerms& terms) {
+  OpeningItem item{.invoice = row["invoice"],
+                   .type = OpenInvoiceType{row["type"].at(0)},
+                   .date = ZqFxDateAddDays(sample.today, -row.Integer(row["age"], 0)),
+                   .amount = row.Number(row["amount"])};
+  const DueDates dates = TermsDueDates(terms, item.date, item.amount);
+  item.dueDate = dates.due;
+  item.discountDate = dates.discountUntil;
+  if (item.type == OpenInvoiceType::kInvoice) item.discount = ZqFxNumRound(dates.discount);
+  return item;
+}
+
+Status AddOpenItems(const Sample& sample, PartyKind kind, const Block& block) {
+  DataFile<TagCustVend> parties{LedgerOf(kind).parties};
+  DataFile<TagTerms> allTerms{FileNo::kTerms};
+  if (const Status opened = FileOpenList(parties, allTerms); opened != Status::kOk) return opened;
+
+  std::map<std::string, std::vector<TableRow>> rowsByCode;
+  for (const TableRow& row : ToTable(block.lines)) rowsByCode[row["code"]].push_back(row);
+  for (const auto& [code, rows] : rowsByCode) {
+    const auto party = parties.Find(code);
+    const auto terms = allTerms.Find(party->termsCode);
+    if (!party || !terms) rows.front().Fail("the code, or its terms, are not on file");
+
+    std::vector<OpeningItem> items;
+    for (const TableRow& row : rows) items.push_back(ToItem(sample, row, *terms));
+    if (!CustVendPostOpeningItems(kind, code, *terms, sample.today, items)) {
+      return Status::kInvalidOperation;
+    }
+  }
+  return Status::kOk;
+}
+
+Status AddBlock(const Sample& sample, const Block& block) {
+  const std::string& table = block.heading.text;
+  if (table == "customers") return AddRecords(sample, PartyKind::kCustomer, block);
+  if (table == "vendors") return AddRecords(sample, PartyKind::kVendor, block);
+  if (table == "receivables") return AddOpenItems(sample, PartyKind::kCustomer, block);
+  if (table == "payables") return AddOpenItems(sample, PartyKind::kVendor, block);
+  block.heading.Fail("there is no such table");
+}
+
+Status ClearDifference(const Sample& sample) {
+  DataFile<TagAccount> accounts{FileNo::kAccounts};
+  if (const Status opened = FileOpenList(accounts); opened != Status::kOk) return opened;
+  const auto difference = accounts.Find(kDifferenceAccount);
+  if (!difference) return Reported(difference);
+
+  const double balance = difference->currentBalance;
+  const double debit = IsDebitNormal(difference->group) ? -balance : balance;
+  return PostSampleEntry({.journal = std::string(kSetupJournal),
+                          .reference = "Opening invoices",
+                          .date = sample.today,
+                          .lines = {{std::string(kDifferenceAccount), "Opening invoices", debit}},
+                          .otherAccount = std::string(kOpeningEquity)});
+}
+
+}  // namespace
+
+Status AddParties(const Sample& sample) {
+  for (const Block& block : ToBlocks(SampleLines("parties"))) {
+    if (const Status added = AddBlock(sample, block); added != Status::kOk) return added;
+  }
+  return ClearDifference(sample);
+}
