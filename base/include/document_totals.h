@@ -9,6 +9,8 @@
 // False, with nothing changed, for a line without quantities. On a billing document it reads the
 // product for its weight.
 bool DocLineCompute(DocKind kind, TagDocLine& line);
+// The grams of one sales measure; 0 for a product or a weight unit that is not on file.
+double DocLineUnitWeight(std::string_view product);
 // The tax on `amount`, not rounded; 0 when it does not apply.
 void DocLineTax(TagLineTax& tax, double amount);
 // The same on the line's extended amount, but a tax that does not apply keeps its amount.

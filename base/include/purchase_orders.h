@@ -20,7 +20,7 @@ Result<TagDocHdr> DocReadPurchasingDoc(RecordFile<TagDocHdr>& headers, const Tag
 Result<TagDocHdr> PurchReadOrder(const TagDocKey& key, RecordFile<TagDocHdr>* orders = nullptr);
 
 // Writes the next receipt of the order, with nothing received yet. Its sequence is the new
-// `order.receiptCount`.
+// `order.receiptCount`. All or nothing.
 Outcome PurchReceiveOrder(RecordFile<TagDocHdr>& headers, RecordFile<TagDocLine>& lines,
                           RecordFile<TagCustVend>& vendors, const TagPeriods& periods,
                           TagDocHdr& order);

@@ -5,3 +5,5 @@ struct TagProduct;
 struct TagService;
 
 TagProduct ProdFromServiceRecord(const TagService& service);
+// Keeps what a product has no place for.
+void ProdToServiceRecord(const TagProduct& product, TagService& service);
