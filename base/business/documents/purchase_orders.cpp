@@ -13,7 +13,7 @@
 #include "base/include/system_preferences.h"
 #include "dictionary/documents.h"
 #include "keys/documents.h"
-#include "messages/document_forms.h"
+#include "messages/transaction_lookups.h"
 #include "platform/values/calendar.h"
 
 namespace {
@@ -36,7 +36,7 @@ std::optional<TagDocHdr> DocPickList(std::vector<TagDocHdr>& receipts) {
   MemoryRows<TagDocHdr> rows(receipts,
                              [](const TagDocHdr& row) { return std::to_string(row.key.sequence); });
   TagLookUp lookup(rows);
-  lookup.title = ZqFxResString(Res::kReceiptList);
+  lookup.title = ZqFxResString(Res::kMerchandiseReceivedList);
   lookup.columns = *columns;
   KeyBarSetup(lookup.keys);
   if (!LookupShow(lookup)) return std::nullopt;
