@@ -52,6 +52,8 @@ class MasterScreenBase {
   virtual Hook CheckRecord() { return Hook::kContinue; }
   // Refuses the deletion of a record that is in use; runs before the question.
   virtual Hook CheckDelete() { return Hook::kContinue; }
+  // After the question has been answered with Yes, for one more that may still stop it.
+  virtual Hook OnDeleteAgreed() { return Hook::kContinue; }
   // What is written or deleted together with the record, all or nothing.
   virtual Outcome WriteCompanions() { return {}; }
   virtual Outcome DeleteCompanions() { return {}; }

@@ -14,6 +14,9 @@ std::string NoteFileName(std::string_view storedName, std::string_view key, File
 // Nothing for a blank name, or for one that could lead out of the company folder.
 std::optional<std::string> NoteFilePath(std::string_view name);
 
+// Opens the note of the record with this key in the editor, and gives the name of its file.
+std::string NoteEdit(std::string_view storedName, std::string_view key, FileNo file);
+
 // Asks first, when there is such a note.
 void NoteDeleteAsk(std::string_view name);
 // Whether a file was deleted.

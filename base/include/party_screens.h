@@ -18,9 +18,8 @@ void EditCustVendFromArgs(std::string_view arguments, PartyKind kind);
 // What a new customer or vendor starts from.
 void EditCVDefaults(PartyKind kind);
 // Takes the invoices that are open from before the books began, and posts their total against the
-// difference account. The record is locked meanwhile, and is given as it then stands. Nothing when
-// the screen could not be opened, which has been said.
-std::optional<TagCustVend> EditCVBal(PartyKind kind, std::string_view code);
+// difference account. The record must be on file; it is locked meanwhile.
+void EditCVBal(PartyKind kind, std::string_view code);
 
 struct AltAddressOptions {
   bool ownerOnly = true;  // or else the addresses of all owners, from this one on

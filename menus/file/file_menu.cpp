@@ -5,6 +5,7 @@
 #include "base/include/code_screens.h"
 #include "base/include/company_screens.h"
 #include "base/include/help.h"
+#include "base/include/party_screens.h"
 #include "base/include/program_date.h"
 #include "base/include/report.h"
 #include "base/include/shell.h"
@@ -36,6 +37,12 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kAskExit, [](CommandArgs) { AskExit(); }},
     {CommandId::kHelpTopic, [](CommandArgs) { HelpShowTopic(kHelpDesktop); }},
     {CommandId::kHelpIndex, [](CommandArgs) { HelpIndex(); }},
+    {CommandId::kCustomers,
+     [](CommandArgs arguments) { EditCustVendFromArgs(arguments, PartyKind::kCustomer); }},
+    {CommandId::kVendors,
+     [](CommandArgs arguments) { EditCustVendFromArgs(arguments, PartyKind::kVendor); }},
+    {CommandId::kCustomerDefaults, [](CommandArgs) { EditCVDefaults(PartyKind::kCustomer); }},
+    {CommandId::kVendorDefaults, [](CommandArgs) { EditCVDefaults(PartyKind::kVendor); }},
     {CommandId::kPurchasingCodes, [](CommandArgs) { EditPOCode(nullptr); }},
     {CommandId::kBillingCodes, [](CommandArgs) { EditBillCode(nullptr); }},
     {CommandId::kSalespeople, [](CommandArgs) { EditSalesPerson(nullptr); }},

@@ -117,6 +117,7 @@ Hook MasterScreenBase::Delete() {
   if (form_.IsBlank(kCode)) return Refuse(setup_.codeIsBlank);
   if (const Hook checked = CheckDelete(); checked != Hook::kContinue) return checked;
   if (!MsgConfirm(setup_.askDelete)) return Hook::kRefuse;
+  if (const Hook agreed = OnDeleteAgreed(); agreed != Hook::kContinue) return agreed;
 
   RecMgrTransaction transaction;
   Outcome deleted = ReadUnchanged();

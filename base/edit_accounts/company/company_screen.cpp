@@ -1,6 +1,8 @@
 #include "base/core/settings/save_settings.h"
 #include "base/edit_accounts/company/periods_page.h"
 #include "base/include/company_screens.h"
+#include "base/include/party_screens.h"
+#include "base/include/records/alt_address.h"
 #include "base/include/records/company.h"
 #include "base/include/screen.h"
 #include "base/include/shell.h"
@@ -9,6 +11,14 @@
 #include "messages/company_settings.h"
 
 namespace {
+
+Hook ListAddresses() {
+  DataFile<TagAltAddress> addresses{FileNo::kCompanyAddresses};
+  if (FileOpenList(addresses) == Status::kOk) {
+    LookupAltAddress(TagAltAddress::kCompanyOwner, addresses);
+  }
+  return Hook::kRefuse;
+}
 
 class CompanyScreen {
  public:
@@ -58,6 +68,7 @@ CompanyScreen::CompanyScreen() {
 
   KeyBarSetup(form_.keys(), 0, Lines::kCompanyInformationKeys);
   form_.keys().Bind(Key::kF3, [this] { return periods_.ToggleCurrentPeriod(); });
+  form_.keys().Bind(Key::kShiftF5, ListAddresses);
   form_.keys().Bind(Key::kF10, [this] { return Save(); });
   for (int field = kName; field <= PeriodsPage::kLastField; ++field) {
     form_.OnEnter(field, [this, field] {

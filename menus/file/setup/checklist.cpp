@@ -6,6 +6,7 @@
 #include "base/include/screen.h"
 #include "base/include/settings.h"
 #include "menus/file/setup/ledger_steps.h"
+#include "menus/file/setup/party_steps.h"
 
 namespace {
 
@@ -16,8 +17,11 @@ struct StepScreen {
 
 // The line of a step that has no row here is grey.
 constexpr StepScreen kStepScreens[] = {
+    {SetupStep::kCompany, [] { SetupCompanyInfo(); }},
     {SetupStep::kPeriods, [] { SetupPeriods(); }},
     {SetupStep::kAccountBalances, [] { SetupAccountBalances(); }},
+    {SetupStep::kCustomers, [] { SetupCustomers(); }},
+    {SetupStep::kVendors, [] { SetupVendors(); }},
 };
 
 class Checklist {

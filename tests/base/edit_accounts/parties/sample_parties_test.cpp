@@ -26,4 +26,12 @@ TEST_F(SamplePartiesTest, OpenItemsBalancesAndControlAccountsAgree) {
   EXPECT_EQ(books.Balance("D"), 0);
 }
 
+TEST_F(SamplePartiesTest, TheScreenDescribesACustomersCodes) {
+  user.Pick("Edit", "Customers");
+  user.Enter("Code:", "BRAMBLE");
+  user.Click("Account");
+  EXPECT_EQ(user.Read("Terms description"), "2% 10, net 30");
+  EXPECT_EQ(user.Read("Salesperson name"), "Priya Kendrell");
+}
+
 }  // namespace

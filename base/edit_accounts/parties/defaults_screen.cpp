@@ -1,0 +1,136 @@
+#include "base/edit_accounts/parties/sub_screens.h"
+#include "base/include/account_fields.h"
+#include "base/include/account_screens.h"
+#include "base/include/code_fields.h"
+#include "base/include/interface_accounts.h"
+#include "base/include/lookups.h"
+#include "base/include/party_screens.h"
+#include "base/include/records/defaults.h"
+#include "base/include/screen.h"
+#include "base/include/settings.h"
+#include "base/include/settings_defaults.h"
+#include "messages/ledger.h"
+#include "platform/values/picture.h"
+
+namespace {
+
+class DefaultsScreen {
+ public:
+  explicit DefaultsScreen(PartyKind kind)
+      : isCustomer_(kind == PartyKind::kCustomer),
+        window_(isCustomer_ ? "RSCustomerDefaults" : "RSVendorDefaults") {
+    BindFields();
+    accountFields_.Add(kAccount, kAccountName, [](const TagAccount& account) {
+      if (account.kind == AccountKind::kGeneral) MsgShow(Msg::kAccountIsGeneral);
+      return account.kind != AccountKind::kGeneral;
+    });
+    codeFields_.Add(CodeKind::kTax, kTax, kTaxDescription);
+    codeFields_.Add(CodeKind::kTerms, kTerms, kTermsDescription);
+    form_.onStart = [this] { return Load(); };
+    KeyBarSetup(form_.keys(), kKeyLookUp);
+    form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
+    form_.keys().Bind(Key::kF10, [this] { return Save(); });
+  }
+
+  void Run() {
+    if (FileOpenList(accounts_, general_) != Status::kOk || !codeFields_.Open()) return;
+    interface_ = *SettingsRead<TagInterface>(&general_);
+    ZqFxFormRun(form_);
+  }
+
+ private:
+  enum Field {
+    kCity = 1,
+    kState,
+    kZip,
+    kAreaCode,
+    kCountry,
+    kDepartment,
+    kAccountType,
+    kPriceGroup,
+    kAccount,
+    kTax,
+    kTaxDescription,
+    kTerms,
+    kTermsDescription,
+    kFinanceCharge,
+    kCreditLimit,
+    kAccountName,
+  };
+
+  TagCustVend& PartOf(TagDefaults& defaults) const {
+    return isCustomer_ ? defaults.customer : defaults.vendor;
+  }
+
+  // The vendors' layout lacks the customers' own fields, which so keep their values.
+  void BindFields() {
+    TagAddress& address = record_.address;
+    form_.Bind(kCity, address.city);
+    form_.Bind(kState, address.state);
+    form_.Bind(kZip, address.zip);
+    form_.Bind(
+        kAreaCode, [this, &address] { form_.SetText(kAreaCode, address.phone1); },
+        [this, &address] {
+          address.phone1 = form_.PaddedText(kAreaCode) + EmptyMask(" nnn-nnnn");
+          address.fax = address.phone2 = address.phone1;
+        });
+    form_.Bind(kCountry, address.country);
+    form_.Bind(kDepartment, record_.department);
+    BindAccountType(form_, kAccountType, record_);
+    BindPriceGroup(form_, kPriceGroup, record_);
+    form_.Bind(kAccount, record_.defaultAccount);
+    form_.Bind(kTax, record_.taxCode);
+    form_.Bind(kTerms, record_.termsCode);
+    form_.Bind(kFinanceCharge, record_.financeChargeRate);
+    form_.Bind(kCreditLimit, record_.creditLimit);
+  }
+
+  Hook Load() {
+    auto defaults = general_.Read<TagDefaults>();
+    if (defaults.failed()) MsgFileError(defaults.error());
+    if (defaults.missing()) *defaults = BuiltInDefaults();
+    if (defaults.failed() || (defaults.missing() && !Succeeded(general_.Save(*defaults)))) {
+      return Hook::kEndForm;
+    }
+    record_ = PartOf(*defaults);
+    form_.Show();
+    accountFields_.ShowNames();
+    codeFields_.ShowDescriptions();
+    return Hook::kContinue;
+  }
+
+  Hook LookUp() {
+    if (form_.field() == kDepartment) return LookupDeptIntoField(form_, accounts_, EditAccount);
+    return accountFields_.HasCursor() ? accountFields_.LookUp() : codeFields_.LookUp();
+  }
+
+  Hook Save() {
+    form_.Collect();
+    if (isCustomer_ && interface_.departmentalization == Departmentalization::kByCustomer &&
+        !record_.department.blank() && !InterfaceCheckDepartment(accounts_, record_.department)) {
+      return form_.GoTo(kDepartment);
+    }
+    if (!form_.IsBlank(kAccount) && AcctIsControlAccount(record_.defaultAccount, interface_)) {
+      return form_.GoTo(kAccount);
+    }
+    // Read afresh, so that what other stations made of the other parts is kept.
+    auto defaults = general_.Read<TagDefaults>();
+    PartOf(*defaults) = record_;
+    const bool saved = Succeeded(defaults) && Succeeded(general_.Update(*defaults));
+    return saved ? Hook::kEndForm : Hook::kStartOver;
+  }
+
+  bool isCustomer_;
+  DataFile<TagAccount> accounts_{FileNo::kAccounts};
+  SettingsFile general_;
+  Window window_;
+  Form form_{window_};
+  AccountFields accountFields_{form_, accounts_};
+  CodeFields codeFields_{form_};
+  TagInterface interface_;
+  TagCustVend record_;
+};
+
+}  // namespace
+
+void EditCVDefaults(PartyKind kind) { DefaultsScreen(kind).Run(); }

@@ -1,0 +1,85 @@
+#include <algorithm>
+
+#include "base/edit_accounts/parties/sub_screens.h"
+#include "base/include/messages.h"
+#include "base/include/records/dialer.h"
+#include "base/include/screen.h"
+#include "base/include/settings.h"
+#include "messages/parties.h"
+#include "platform/framework/telephone.h"
+#include "platform/values/strings.h"
+
+namespace {
+
+std::string WithoutSeparators(std::string_view number) {
+  std::string digits(number);
+  std::erase_if(digits, [](char each) { return each == ' ' || ZqFxCharIsSeparator(each); });
+  return digits;
+}
+
+std::string DialString(const TagDialer& options, std::string_view number) {
+  if (!options.useAreaCode) number.remove_prefix(std::min(number.find(')'), number.size()));
+  return ZqFxStrTrim(options.prefix) + (options.longDistance ? "1" : "") +
+         WithoutSeparators(number);
+}
+
+class DialerScreen {
+ public:
+  explicit DialerScreen(const TagAddress& address) {
+    form_.SetText(kName, address.name);
+    form_.SetText(kContact, address.contact);
+    for (const auto& number : {address.phone1, address.phone2, address.fax}) {
+      if (!WithoutSeparators(number).empty()) numbers_.push_back(number.str());
+    }
+    if (!numbers_.empty()) form_.SetChoices(kNumber, numbers_);
+    form_.Bind(kLongDistance, options_.longDistance);
+    form_.Bind(kUseAreaCode, options_.useAreaCode);
+    form_.Bind(kPrefix, options_.prefix);
+    KeyBarSetup(form_.keys());
+    form_.keys().Bind(Key::kF10, [this] { return Dial(); });
+  }
+
+  void Run() {
+    if (!LoadOptions()) return;
+    form_.Show();
+    ZqFxFormRun(form_);
+  }
+
+ private:
+  enum Field { kName = 1, kContact, kNumber, kLongDistance, kUseAreaCode, kPrefix };
+
+  bool LoadOptions() {
+    if (FileOpenList(general_) != Status::kOk) return false;
+    const auto stored = general_.Read<TagDialer>();
+    options_ = *stored;
+    if (!stored.missing()) return Succeeded(stored);
+    options_.longDistance = false;
+    options_.useAreaCode = false;
+    return Succeeded(general_.Save(options_));
+  }
+
+  Hook Dial() {
+    const TagDialer before = options_;
+    form_.Collect();
+    if (options_.longDistance.letter != before.longDistance.letter ||
+        options_.useAreaCode.letter != before.useAreaCode.letter ||
+        options_.prefix != before.prefix) {
+      if (const Outcome saved = general_.Save(options_); !saved) MsgFileError(saved.error());
+    }
+    if (!numbers_.empty() &&
+        !RequestTelephoneCall(DialString(options_, numbers_[form_.Choice(kNumber) - 1]))) {
+      MsgShow(Msg::kCannotDial);
+    }
+    return Hook::kEndForm;
+  }
+
+  SettingsFile general_;
+  Window window_{"RSEditDialer"};
+  Form form_{window_};
+  TagDialer options_;
+  std::vector<std::string> numbers_;
+};
+
+}  // namespace
+
+void EditDialer(const TagCustVend& party) { DialerScreen(party.address).Run(); }

@@ -1,0 +1,239 @@
+#include "base/include/account_fields.h"
+#include "base/include/account_screens.h"
+#include "base/include/code_fields.h"
+#include "base/include/interface_accounts.h"
+#include "base/include/lookups.h"
+#include "base/include/master_screen.h"
+#include "base/include/party_screens.h"
+#include "base/include/settings.h"
+#include "base/include/settings_defaults.h"
+#include "base/include/setup_steps.h"
+#include "menus/file/setup/party_steps.h"
+#include "messages/codes.h"
+#include "messages/ledger.h"
+#include "messages/parties.h"
+#include "messages/party_screens.h"
+
+namespace {
+
+struct StepTraits {
+  PartyKind kind;
+  SetupStep step;
+  CodeKind tax;
+  MasterScreenSetup setup;
+};
+
+constexpr StepTraits kCustomerStep{PartyKind::kCustomer,
+                                   SetupStep::kCustomers,
+                                   CodeKind::kSalesTaxRate,
+                                   {.layout = "RSSetupCust",
+                                    .file = FileNo::kCustomers,
+                                    .command = CommandId::kCustomers,
+                                    .codeIsBlank = Msg::kCustomerIsBlank,
+                                    .askDelete = Msg::kAskDeleteCustomer,
+                                    .keys = kKeyLookUp | kKeyAdd,
+                                    .extraKeys = Lines::kSetupPartyKeys}};
+constexpr StepTraits kVendorStep{PartyKind::kVendor,
+                                 SetupStep::kVendors,
+                                 CodeKind::kPurchaseTaxRate,
+                                 {.layout = "RSSetupVend",
+                                  .file = FileNo::kVendors,
+                                  .command = CommandId::kVendors,
+                                  .codeIsBlank = Msg::kVendorIsBlank,
+                                  .askDelete = Msg::kAskDeleteVendor,
+                                  .keys = kKeyLookUp | kKeyAdd,
+                                  .extraKeys = Lines::kSetupPartyKeys}};
+
+// The short form in which customers or vendors are entered one after another.
+class PartyStep : public MasterScreen<TagCustVend> {
+ public:
+  explicit PartyStep(const StepTraits& traits)
+      : MasterScreen(traits.setup, nullptr), traits_(traits) {
+    BindFields();
+    accountFields_.Add(kAccount, kAccountName);
+    // The account is only checked by the save.
+    form_.OnExit(kAccount, [this] {
+      accountFields_.ShowNames();
+      return Hook::kContinue;
+    });
+    codeFields_.Add(traits.tax, kTax, kTaxRate);
+    codeFields_.Add(CodeKind::kTerms, kTerms, kTermsDescription);
+    for (const Field field : {kTax, kTerms}) {
+      form_.OnExit(field, [=, this] { return CheckRequiredCode(field); });
+    }
+    form_.OnExit(kCode, [this] { return CheckShown(CheckCode()); });
+
+    KeyBar& keys = form_.keys();
+    keys.Remove(Key::kF6);
+    keys.Bind(Key::kF5, [this] { return LookUp(); });
+    keys.Bind(Key::kF7, [this] { return OpenBalance(); });
+    keys.Bind(Key::kF8, [this] {
+      return accountFields_.HasCursor() ? accountFields_.Edit() : codeFields_.Edit();
+    });
+    keys.Bind(Key::kShiftF9, [this] { return OpenDefaults(); });
+  }
+
+  void RunStep() {
+    Run();
+    if (!prepared_) return;
+    window_.Hide();
+    SetupAskStepDone(traits_.step);
+  }
+
+ private:
+  enum Field {
+    kName = 2,
+    kContact,
+    kAddress1,
+    kAddress2,
+    kCity = 7,
+    kState,
+    kZip,
+    kPhone,
+    kFax,
+    kCountry,
+    kAccount,
+    kTax,
+    kTaxRate,
+    kTerms,
+    kTermsDescription,
+    kDepartment,
+    kBalance,
+    kAccountName,
+  };
+
+  bool isCash() const { return record_.accountType == CustVendAccountType::kCash; }
+
+  void BindFields() {
+    TagAddress& address = record_.address;
+    form_.Bind(kCode, record_.code);
+    form_.Bind(kName, address.name);
+    form_.Bind(kContact, address.contact);
+    form_.Bind(kAddress1, address.address1);
+    form_.Bind(kAddress2, address.address2);
+    form_.Bind(kCity, address.city);
+    form_.Bind(kState, address.state);
+    form_.Bind(kZip, address.zip);
+    form_.Bind(kPhone, address.phone1);
+    form_.Bind(kFax, address.fax);
+    form_.Bind(kCountry, address.country);
+    form_.Bind(kAccount, record_.controlAccount);
+    form_.Bind(kTax, record_.taxCode);
+    form_.Bind(kTerms, record_.termsCode);
+    form_.Bind(kDepartment, record_.department);
+    form_.Bind(kBalance, record_.currentBalance);
+  }
+
+  bool Prepare() override {
+    prepared_ = FileOpenList(accounts_) == Status::kOk && codeFields_.Open();
+    if (prepared_) ReadDefaults();
+    return prepared_;
+  }
+
+  void ReadDefaults() {
+    defaults_ = CustVendReadDefaults(traits_.kind, *SettingsRead<TagInterface>());
+    if (defaults_.priceGroup == PriceGroup{}) CVDefaultsInit(defaults_);
+  }
+
+  TagCustVend NewRecord() override { return defaults_; }
+
+  void ShowRecord() override {
+    form_.Show();
+    accountFields_.ShowNames();
+    codeFields_.ShowDescriptions();
+  }
+
+  Hook CheckRequiredCode(Field field) {
+    if (form_.IsBlank(field) && !isCash()) {
+      return Refuse(field == kTax ? Msg::kTaxCodeIsBlank : Msg::kTermsCodeIsBlank);
+    }
+    return codeFields_.Check(field);
+  }
+
+  Hook CheckTaxAndTerms() {
+    for (const Field field : {kTax, kTerms}) {
+      if (CheckRequiredCode(field) != Hook::kContinue) return form_.GoTo(field);
+    }
+    return Hook::kContinue;
+  }
+
+  // A record on file is checked as soon as it is shown.
+  Hook CheckShown(Hook shown) {
+    if (shown == Hook::kRefuse || isNew()) return shown;
+    const Hook checked = CheckTaxAndTerms();
+    return checked == Hook::kContinue ? shown : checked;
+  }
+
+  Hook CheckDepartment() {
+    const auto interface = SettingsRead<TagInterface>();
+    if (!interface) return Hook::kRefuse;
+    if (traits_.kind != PartyKind::kCustomer ||
+        interface->departmentalization != Departmentalization::kByCustomer) {
+      return Hook::kContinue;
+    }
+    if (form_.IsBlank(kDepartment)) return RefuseAt(form_, kDepartment, Msg::kDepartmentIsBlank);
+    return InterfaceCheckDepartment(accounts_, record_.department) ? Hook::kContinue
+                                                                   : Hook::kRefuse;
+  }
+
+  Hook CheckAccount() {
+    if (form_.IsBlank(kAccount)) return RefuseAt(form_, kAccount, Msg::kAccountIsBlank);
+    const auto account = accountFields_.Require(record_.controlAccount);
+    if (account && account->kind == AccountKind::kGeneral) {
+      return RefuseAt(form_, kAccount, Msg::kAccountIsGeneral);
+    }
+    const bool acceptable =
+        account && InterfaceRefuseKindAccount(
+                       account->number,
+                       {LedgerOf(traits_.kind).otherControlAccount, InterfaceAccount::kInventory});
+    return acceptable ? Hook::kContinue : form_.GoTo(kAccount);
+  }
+
+  Hook CheckRecord() override {
+    Hook checked = CheckTaxAndTerms();
+    if (checked == Hook::kContinue) checked = CheckDepartment();
+    return checked == Hook::kContinue ? CheckAccount() : checked;
+  }
+
+  Hook LookUp() {
+    if (form_.field() == kCode) {
+      return CheckShown(ShowChosen(LookupCustVend(form_.Text(kCode), file_)));
+    }
+    if (form_.field() == kDepartment) return LookupDeptIntoField(form_, accounts_, EditAccount);
+    return accountFields_.HasCursor() ? accountFields_.LookUp() : codeFields_.LookUp();
+  }
+
+  Hook OpenBalance() {
+    return SaveAndOpen([this] {
+      isCash() ? MsgShow(Msg::kNoBalanceForCashType) : EditCVBal(traits_.kind, record_.code);
+      return false;
+    });
+  }
+
+  Hook OpenDefaults() {
+    EditCVDefaults(traits_.kind);
+    ReadDefaults();
+    if (isNew()) {
+      form_.Collect();
+      const Text<11> typedAccount = record_.controlAccount;
+      CustVendTakeDefaults(record_, defaults_);
+      record_.address.phone1 = defaults_.address.phone1;
+      record_.address.fax = defaults_.address.fax;
+      record_.controlAccount = typedAccount;
+      ShowRecord();
+    }
+    return Hook::kContinue;
+  }
+
+  const StepTraits& traits_;
+  DataFile<TagAccount> accounts_{FileNo::kAccounts};
+  AccountFields accountFields_{form_, accounts_};
+  CodeFields codeFields_{form_};
+  TagCustVend defaults_;
+  bool prepared_ = false;
+};
+
+}  // namespace
+
+void SetupCustomers() { PartyStep(kCustomerStep).RunStep(); }
+void SetupVendors() { PartyStep(kVendorStep).RunStep(); }

@@ -1,0 +1,6 @@
+// The steps of Easy Setup that take names and addresses. Each ends by asking whether it is done.
+#pragma once
+
+void SetupCompanyInfo();
+void SetupCustomers();
+void SetupVendors();

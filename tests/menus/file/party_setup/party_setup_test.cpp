@@ -1,0 +1,42 @@
+#include "base/include/records/company.h"
+#include "base/include/records/cust_vend.h"
+#include "menus/file/setup/party_steps.h"
+#include "tests/support/company_test.h"
+
+namespace {
+
+using PartySetupTest = CompanyTest;
+
+TEST_F(PartySetupTest, TheCompanyStepSavesAndAsksWhetherItIsDone) {
+  user.Start(SetupCompanyInfo);
+  user.Fill("Company name:", "Renamed");
+  user.Fill("State id:", "77");
+  user.Press(Key::kF10);
+
+  user.Answer("Yes");
+  EXPECT_EQ(books.Settings<TagCompany>().address.name, "Renamed");
+  EXPECT_EQ(books.Settings<TagCompany>().stateId, "77");
+}
+
+TEST_F(PartySetupTest, ANewCustomerIsCheckedAndSavedBeforeItsBalance) {
+  user.Start(SetupCustomers);
+  user.Enter("Code:", "ACME");
+  user.Fill("AR account:", "2110");
+  user.Fill("Tax code:", "STATE");
+  user.Enter("Terms:", "N30");
+  EXPECT_EQ(user.Read("Tax rate"), "6.0000");
+  user.Press(Key::kF7);
+  user.Answer("OK");
+  EXPECT_EQ(books.Count(FileNo::kCustomers), 0);
+
+  user.Fill("AR account:", "1210");
+  user.Press(Key::kF7);
+  user.Fill("Invoice Number", "1");
+  user.Fill("Invoice Amount", "25");
+  user.Press(Key::kF10);
+  EXPECT_EQ(user.Read("Balance:"), "25.00");
+  user.Press(Key::kF10);
+  EXPECT_EQ(books.Get<TagCustVend>(FileNo::kCustomers, "ACME").currentBalance, 25);
+}
+
+}  // namespace
