@@ -47,8 +47,7 @@ Hook AccountFields::LookUp() {
   const Entry* entry = EntryOf(form_.field());
   if (entry == nullptr) return Hook::kRefuse;
 
-  const auto account = LookupAccount(form_.Text(entry->field), accounts_,
-                                     {.addEdit = [](auto* caller) { return EditAccount(caller); }});
+  const auto account = LookupAccount(form_.Text(entry->field), accounts_, {.addEdit = EditAccount});
   return account ? Take(*entry, *account) : Hook::kRefuse;
 }
 

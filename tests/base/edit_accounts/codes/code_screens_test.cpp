@@ -8,6 +8,7 @@
 #include "messages/codes.h"
 #include "messages/common.h"
 #include "messages/ledger.h"
+#include "platform/framework/files.h"
 #include "tests/support/company_test.h"
 
 namespace {
@@ -87,6 +88,22 @@ TEST_F(CodeScreensTest, EveryLookupOrderIsStoredAsOneOfItsTwoChoices) {
   EXPECT_EQ(lookups.payables, TransactionSort::kNumber);
   EXPECT_EQ(lookups.cash, TransactionSort::kCode);
   EXPECT_EQ(lookups.assembly, TransactionSort::kCode);
+}
+
+TEST_F(CodeScreensTest, ANoteNameStaysInTheCompanyFolder) {
+  std::optional<std::string> name;
+  user.Start([&] { name = EditNoteName("", "A/B-LONGCODE", FileNo::kVendors); });
+  EXPECT_EQ(user.Read("Note file name:"), "A_B-LONG");
+  for (const auto typed : {"ACME.VND", "A B", "/TMP/X", "A\\B", "C:X", " "}) {
+    user.Fill("Note file name:", typed);
+    user.Press(Key::kF10);
+    user.Dismiss(Msg::kFileNameIsInvalid);
+  }
+  Books::Require(WriteWholeFile(folder + "/ACME.VND", "Shared"));
+  user.Press(Key::kF5);
+  user.Choose("ACME.VND");
+  user.Press(Key::kF10);
+  EXPECT_EQ(name, "ACME.VND");
 }
 
 }  // namespace

@@ -60,6 +60,11 @@ TEST_F(TaxCodeScreenTest, TheAccountKeysActOnlyOnAccountFields) {
   user.Choose("2220");
   EXPECT_EQ(user.Read("Account 2"), "2220");
   EXPECT_THAT(user.Read("Account name 2"), testing::HasSubstr("Tax"));
+
+  user.Fill("Account 3", "2210");
+  user.Press(Key::kF8);
+  user.Press(Key::kF10);
+  EXPECT_EQ(user.Read("Account name 3"), "State Sales Tax Payable");
 }
 
 TEST_F(TaxCodeScreenTest, ACallerKeepsItsRecordThroughTheHistory) {
