@@ -1,7 +1,13 @@
 // Closing up the blank lines of an address before it is printed.
 #pragma once
 
+#include <string_view>
+
 struct TagAddress;
+
+// A member that holds nothing but the punctuation of its mask is blank.
+inline constexpr std::string_view kPhoneMask = "(nnn) nnn-nnnn";
+inline constexpr std::string_view kZipMask = "ccccc-cccc";
 
 // A form that prints the contact by itself needs that line left where it is, blank or not.
 enum class ContactLine { kKeepsItsPlace, kMovesUp };

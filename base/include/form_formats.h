@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/include/records/format_files.h"
+#include "base/include/records/trans_info.h"
 #include "platform/recmgr/status.h"
 
 class SettingsFile;
@@ -13,3 +14,6 @@ TagFormatFiles FormFormatDefaults();
 // file is opened for the call. Every failure but a missing general file is shown.
 Result<TagFormatFiles> FormFormatRead(SettingsFile* general = nullptr);
 std::string FormFormatFileName(FormatSlot slot, const TagFormatFiles& formats);
+std::string FormFormatFilePath(FormatSlot slot, const TagFormatFiles& formats);
+// A kind without a form of its own gives the first slot.
+FormatSlot FormFormatIndex(TransKind form);

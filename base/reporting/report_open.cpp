@@ -1,6 +1,7 @@
 // Opening and closing a print context.
 #include <fmt/core.h>
 
+#include "base/include/address_lines.h"
 #include "base/include/app_state.h"
 #include "base/include/arg_string.h"
 #include "base/include/records/company.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr size_t kLongestTitle = 50;
-constexpr std::string_view kPhoneMask = "(nnn) nnn-nnnn";
 // Eight inches of form across letter paper.
 constexpr int kFormSideMargin = 25;
 

@@ -4,6 +4,7 @@
 
 #include "base/include/messages.h"
 #include "base/include/settings.h"
+#include "platform/framework/paths.h"
 #include "platform/values/strings.h"
 
 namespace {
@@ -38,4 +39,15 @@ Result<TagFormatFiles> FormFormatRead(SettingsFile* general) {
 
 std::string FormFormatFileName(FormatSlot slot, const TagFormatFiles& formats) {
   return ZqFxStrTrim(formats.names[slot]) + ".FMT";
+}
+
+std::string FormFormatFilePath(FormatSlot slot, const TagFormatFiles& formats) {
+  return JoinPath(FilesGetDataFolder(), FormFormatFileName(slot, formats));
+}
+
+FormatSlot FormFormatIndex(TransKind form) {
+  if (form <= TransKind::kStatement) return static_cast<FormatSlot>(form);
+  if (form == TransKind::kCheckList) return FormatSlot::kCheckList;
+  if (form == TransKind::kBillOfMaterials) return FormatSlot::kBillOfMaterials;
+  return FormatSlot::kPackingList;
 }

@@ -1,0 +1,150 @@
+// Finding the fields of a template line, and fitting a value to its field.
+#include <algorithm>
+#include <utility>
+
+#include "base/include/merge_variables.h"
+#include "base/include/messages.h"
+#include "messages/document_forms.h"
+#include "platform/values/strings.h"
+
+namespace {
+
+constexpr size_t kNowhere = std::string_view::npos;
+
+std::string MergeParseFieldName(std::string_view field) {
+  std::string name;
+  for (const char character : field) {
+    if (character >= '!' && character <= 'z' && character != '.') name += character;
+  }
+  return name;
+}
+
+// Puts the values in place of the text's "%d" and "%s", in turn.
+std::string Filled(std::string text, std::initializer_list<std::string> values) {
+  constexpr size_t kMarkLength = 2;
+  size_t at = 0;
+  for (const std::string& value : values) {
+    at = text.find('%', at);
+    if (at == kNowhere) break;
+    text.replace(at, kMarkLength, value);
+    at += value.size();
+  }
+  return text;
+}
+
+bool HasAnyTag(std::string_view line, std::initializer_list<std::string_view> tags) {
+  return std::ranges::any_of(tags, [&](auto tag) { return MergeFindTag(tag, line).has_value(); });
+}
+
+bool IsFigure(ValueType type) { return type >= ValueType::kInt16 && type <= ValueType::kQuantity; }
+bool HasDecimals(ValueType type) { return IsFigure(type) && type >= ValueType::kFloat; }
+
+void FitToField(std::string& value, size_t fieldLength, ValueType type) {
+  if (value.size() <= fieldLength) return;
+  value = IsFigure(type) ? AlignRight(TrimView(value), fieldLength) : value.substr(0, fieldLength);
+}
+
+std::string WithoutZeroFraction(const std::string& value, ValueType type) {
+  const size_t last = value.find_last_not_of(" 0");
+  if (last == kNowhere) return std::string(value.size(), ' ');
+  if (value[last] != '.') return value;
+  const std::string_view whole = std::string_view(value).substr(0, last);
+  return HasDecimals(type) ? AlignRight(TrimView(whole), value.size())
+                           : AlignLeft(whole, value.size());
+}
+
+}  // namespace
+
+std::optional<MergeField> MergeFindNextField(const MergeVarTable& table, std::string_view line,
+                                             size_t from) {
+  const size_t start = line.find('{', from);
+  if (start == kNowhere) return std::nullopt;
+  const size_t close = line.find('}', start);
+
+  MergeField field{start, (close == kNowhere ? line.size() : close + 1) - start};
+  field.name = MergeParseFieldName(line.substr(start, field.length));
+  if (close == kNowhere) {
+    field.fault = MergeFault::kNotClosed;
+  } else if (const TagColumnVar* variable = MergeVarFind(table, field.name)) {
+    field.variable = *variable;
+  } else {
+    field.fault = MergeFault::kUnknownName;
+  }
+  return field;
+}
+
+void MergeFieldError(const MergeField& field, int lineNumber) {
+  enum { kNotClosed, kLineAndColumn, kUnknownName, kLine, kTextCount };
+  const std::vector<std::string> texts = ZqFxMsgLoadLines(Lines::kMergeFieldFaults);
+  if (texts.size() < kTextCount) return;
+
+  const std::string line = std::to_string(lineNumber);
+  if (field.fault == MergeFault::kNotClosed) {
+    MsgBoxLines({texts[kNotClosed],
+                 Filled(texts[kLineAndColumn], {line, std::to_string(field.start + 1)})});
+  } else {
+    MsgBoxLines({Filled(texts[kUnknownName], {field.name}), Filled(texts[kLine], {line})});
+  }
+}
+
+std::optional<size_t> MergeFindTag(std::string_view tag, std::string_view line, size_t from) {
+  const size_t at = tag.starts_with('{') ? line.find(tag, from) : kNowhere;
+  return at == kNowhere ? std::nullopt : std::optional(at);
+}
+
+void MergeBlankField(std::string& line, size_t start) {
+  const size_t close = line.find('}', start);
+  if (close != kNowhere) std::fill(&line[start], &line[close] + 1, ' ');
+}
+
+std::string MergeKeepFieldsOnly(std::string_view line) {
+  std::string fields;
+  bool inField = false;
+  for (const char character : line) {
+    inField |= character == '{';
+    fields += inField ? character : ' ';
+    inField &= character != '}';
+  }
+  return fields;
+}
+
+MergeTemplateSummary MergeScanTemplate(std::span<const std::string> lines) {
+  MergeTemplateSummary summary;
+  int lastNewPage = 0;
+  for (const std::string& line : lines) {
+    ++summary.lineCount;
+    if (MergeFindTag("{NEW_PG}", line)) lastNewPage = summary.lineCount;
+    summary.usesCityLine |= HasAnyTag(line, {"{ADDR3", "{CV_ADDR3", "{S_ADDR3"});
+    summary.usesCountry |= HasAnyTag(line, {"{CNTRY", "{CV_CNTRY", "{S_CNTRY"});
+    summary.usesContact |= HasAnyTag(line, {"{CONTACT", "{CV_CONT", "{S_CONTACT"});
+  }
+  summary.endsWithNewPage = lastNewPage > 0 && lastNewPage + 1 == summary.lineCount;
+  return summary;
+}
+
+std::string MergeJustify(std::string value, size_t fieldLength, const TagColumnVar& variable) {
+  if (std::cmp_less(fieldLength, *variable.displayWidth)) {
+    FitToField(value, fieldLength, variable.dataType);
+  }
+  const std::string_view text = TrimView(value);
+  switch (variable.justify) {
+    case MergeAlignment::kLeft: return AlignLeft(text, value.size());
+    case MergeAlignment::kRight: return AlignRight(text, value.size());
+    case MergeAlignment::kCentre:
+      return AlignLeft(AlignRight(text, (value.size() + text.size()) / 2), value.size());
+    case MergeAlignment::kAsFormatted: break;
+  }
+  return value;
+}
+
+std::string MergeSuppressZeros(std::string value, const TagColumnVar& variable) {
+  if (!IsFigure(variable.dataType)) return value;
+  if (variable.zeroSuppress == MergeZeroRule::kDropFraction) {
+    return WithoutZeroFraction(value, variable.dataType);
+  }
+  const bool isZero = value.find_first_of("123456789") == kNowhere;
+  if (isZero && variable.zeroSuppress == MergeZeroRule::kBlankWhole) {
+    value.assign(value.size(), ' ');
+  }
+  return value;
+}
