@@ -1,11 +1,18 @@
 #include "menus/transactions/transactions_menu.h"
 
 #include "base/include/code_screens.h"
+#include "menus/transactions/documents/document_entry.h"
 
 namespace {
 
 const std::initializer_list<MenuCommand> kCommands = {
     // One row for each command, in the order of the ids.
+    {CommandId::kPurchaseOrders, DocumentEntry<DocKind::kPurchaseOrder>},
+    {CommandId::kMerchandiseReceived, DocumentEntry<DocKind::kMerchandiseReceived>},
+    {CommandId::kPurchaseReturns, DocumentEntry<DocKind::kPurchaseReturn>},
+    {CommandId::kInvoices, DocumentEntry<DocKind::kInvoice>},
+    {CommandId::kSalesReturns, DocumentEntry<DocKind::kSalesReturn>},
+    {CommandId::kRecurringInvoices, DocumentEntry<DocKind::kRecurringInvoice>},
     {CommandId::kPriceBreaks, [](CommandArgs) { EditPriceBreaks(nullptr); }},
 };
 

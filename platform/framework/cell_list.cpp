@@ -39,6 +39,17 @@ void CellList::SetCurrentRow(int row) {
   window_.state().grid.currentRow = std::clamp(row, 0, std::max(0, rowCount() - 1));
 }
 
+void CellList::SetExtent(int firstLine, int lineCount) {
+  window_.state().grid.firstLine = firstLine;
+  window_.state().grid.lineCount = lineCount;
+}
+
+std::optional<int> CellList::ClickedLine() const {
+  const auto& errand = window_.state().errand;
+  if (!errand || errand->target.section != Section::kDetail) return std::nullopt;
+  return errand->target.row;
+}
+
 void CellList::HideColumn(int field, bool hide) {
   const int column = window_.state().At(Section::kDetail, field).column;
   if (column >= 0) window_.state().grid.hiddenColumns[column] = hide;

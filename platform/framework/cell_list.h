@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,11 @@ class CellList {
 
   // The row that a row form lies on.
   void SetCurrentRow(int row);
+  // Which of all the lines are on show, for the scroll bar and for clicks. An owner that pages must
+  // say so whenever the page changes.
+  void SetExtent(int firstLine, int lineCount);
+  // The line of a click that the cursor is on its way to, where a row form had better start.
+  std::optional<int> ClickedLine() const;
   // Takes a field's whole column away.
   void HideColumn(int field, bool hide = true);
 

@@ -1,14 +1,14 @@
 #include "tests/support/parties.h"
 
 #include "base/include/open_invoices.h"
-#include "base/include/records/defaults.h"
+#include "base/include/parties.h"
 #include "tests/support/books.h"
 
 namespace {
 
-TagCustVend AddParty(FileNo file, TagCustVend TagDefaults::*defaults, const TestParty& party) {
+TagCustVend AddParty(PartyKind kind, const TestParty& party) {
   Books books;
-  TagCustVend record = books.Settings<TagDefaults>().*defaults;
+  TagCustVend record = CustVendReadDefaults(kind, books.Settings<TagInterface>());
   record.code = party.code;
   record.address.name = party.name.empty() ? party.code : party.name;
   record.currentBalance = party.balance;
@@ -16,7 +16,7 @@ TagCustVend AddParty(FileNo file, TagCustVend TagDefaults::*defaults, const Test
   record.accountType = party.accountType;
   record.salesperson = party.salesperson;
   record.contractLabor = party.gets1099;
-  books.Add(file, record);
+  books.Add(LedgerOf(kind).parties, record);
   return record;
 }
 
@@ -33,11 +33,11 @@ TagOpenInvoice AddOpenItem(FileNo file, const TestOpenItem& item) {
 }  // namespace
 
 TagCustVend AddCustomer(const TestParty& party) {
-  return AddParty(FileNo::kCustomers, &TagDefaults::customer, party);
+  return AddParty(PartyKind::kCustomer, party);
 }
 
 TagCustVend AddVendor(const TestParty& party) {
-  return AddParty(FileNo::kVendors, &TagDefaults::vendor, party);
+  return AddParty(PartyKind::kVendor, party);
 }
 
 TagOpenInvoice OpenItemLine(const TestOpenItem& item) {

@@ -26,6 +26,8 @@ void FormRun::HandleMouse(const Input& input) {
       if (form_.lines_) {
         if (!LinesAreOpen()) return;
         row = std::min(lines().top_ + row, lines().rowCount() - 1);
+      } else if (state_.grid.lineCount > 0) {
+        row = std::min(state_.grid.firstLine + row, state_.grid.lineCount - 1);
       }
       return SetErrand({Section::kDetail, row, field});
     }
@@ -52,8 +54,12 @@ void FormRun::ClickPage(int page) {
 
 void FormRun::Scroll(int rows) {
   if (isRowForm()) {
-    const int row = state_.grid.currentRow;
-    if (rows > 0 || row > 0) HandleKey(rows < 0 ? Key::kUp : Key::kDown);
+    // The owner pages to where the cursor goes, so the cursor has to leave the page.
+    const Grid& grid = state_.grid;
+    const int edge = grid.firstLine + (rows < 0 ? 0 : grid.rowCount() - 1);
+    const int last = (grid.lineCount > 0 ? grid.lineCount : grid.rowCount()) - 1;
+    const int line = std::clamp(edge + rows, 0, last);
+    if (line != Place().row) SetErrand({Section::kDetail, line, 0});
     return;
   }
   if (!form_.lines_) return;
@@ -91,13 +97,7 @@ bool FormRun::RunErrand() {
   if (backward != errand.backward && (!onTargetRow || errand.lastStop.starts_with(area))) {
     return false;
   }
-  // Paging a cell list leaves the cursor in its place, but changes what that place shows.
-  std::string stop = area + std::to_string(place.field);
-  if (isRowForm() && backward) {
-    for (const auto& row : state_.grid.cells) {
-      for (const auto& cell : row) stop += '|' + cell;
-    }
-  }
+  const std::string stop = area + std::to_string(place.field);
   if (stop == errand.lastStop || (errand.lastStop.starts_with(area) && !backward && !onTargetRow &&
                                   place.field < errand.lastField)) {
     return false;
@@ -106,6 +106,7 @@ bool FormRun::RunErrand() {
   errand.backward = backward;
   errand.lastStop = stop;
   errand.lastField = place.field;
+  ++errand.steps;
   state_.errand = errand;
   HandleKey(KeyTowards(errand.target));
   return true;
@@ -128,5 +129,6 @@ CursorPlace FormRun::Place() const {
   if (form_.inLines_) {
     return {Section::kDetail, static_cast<int>(lines().current_), lines().field_};
   }
-  return {form_.section(), isRowForm() ? state_.grid.currentRow : 0, form_.field_};
+  const int line = state_.grid.firstLine + state_.grid.currentRow;
+  return {form_.section(), isRowForm() ? line : 0, form_.field_};
 }

@@ -35,7 +35,7 @@ struct Grid {
   std::vector<std::vector<std::string>> cells;  // the rows on show, by column
   std::vector<bool> hiddenColumns;
   int currentRow = 0;
-  // For the scroll bar of a line list: the first line on show and how many there are.
+  // For the scroll bar of the lines: the first line on show and how many there are.
   int firstLine = 0;
   int lineCount = 0;
 
@@ -96,6 +96,7 @@ class WindowState {
     bool backward = false;
     std::string lastStop;  // where the previous step began, to notice one that leads nowhere
     int lastField = 0;     // to notice a form that wraps instead of ending
+    int steps = 0;
   };
   std::optional<Errand> errand;
 

@@ -138,8 +138,12 @@ int FieldWidth(const Control& control, const QWidget& widget) {
   if (picture.kind == PictureKind::kDate) characters = std::string_view("MM/DD/YYYY").size() - 1;
   if (control.width > 0) characters = control.width;
 
+  // Fields that are given the same width line up, bold or not.
+  QFont font = widget.font();
+  if (control.width > 0) font.setBold(false);
+
   // Capitals are wider than digits; long texts have enough narrow letters to make up for theirs.
-  const QFontMetricsF metrics(widget.font());
+  const QFontMetricsF metrics(font);
   const bool mayBeCapitals = picture.kind == PictureKind::kText || characters == 1;
   const double digit = metrics.horizontalAdvance('0');
   const double each = !mayBeCapitals ? digit : picture.upperCase ? 1.15 * digit : 0.92 * digit;

@@ -1,0 +1,40 @@
+// What can be typed as a line's item, and the line that each makes.
+//
+// An item is a product (by its code or its vendor's number), a service, "C " and a billing or
+// purchasing code, "M " and a message code, "D" for a line of text, or "H" for text that does not
+// print.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "menus/transactions/documents/rules/entry_state.h"
+#include "menus/transactions/documents/rules/pricing.h"
+
+// Of the records, only that of its kind is filled.
+struct DocItem {
+  DocLineKind kind{};
+  TagProduct product;  // or a service in that shape
+  TagBillCode code;
+  TagMessageCode message;
+};
+
+// kEitherCode finds a product whichever way its record says it is recalled.
+enum class Recall { kAsProductSays, kEitherCode };
+// Nothing, after telling the user, for an item that is not on file, that this kind of document does
+// not take, or that lies in a warehouse which the user may not use.
+std::optional<DocItem> ItemResolve(DocBooks& books, std::string_view text, Recall recall);
+
+// What to type for it.
+std::string ItemTextOf(const TagProduct& product);
+std::string ItemTextOf(const TagBillCode& code);
+std::string ItemTextOf(const TagMessageCode& message);
+
+Pricing PricingOf(TagDocEntryState& state);
+
+// A line of the open document, not numbered and not extended. A message gives its first line.
+TagDocLine DocLineDefaults(TagDocEntryState& state, const DocItem& item);
+// A line of text in the same document as `sibling`; `kind` is kDescription or kHiddenText.
+TagDocLine DocDescLineBuild(const TagDocLine& sibling, std::string_view text,
+                            DocLineKind kind = DocLineKind::kDescription);

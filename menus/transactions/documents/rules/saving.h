@@ -1,0 +1,25 @@
+// Saving and deleting a document. Each is all or nothing, and a failure is shown.
+#pragma once
+
+#include "menus/transactions/documents/rules/entry_state.h"
+
+enum class SaveResult {
+  kSaved,
+  kFailed,          // it can be tried again
+  kOpenInvoiceLost  // it cannot: the open invoice that the header names is not on file
+};
+
+// Brings the open invoices, their history and the salesperson's totals in step with the open
+// document, and writes its header. The lines are on file already.
+SaveResult DocSave(TagDocEntryState& state);
+
+// Undoes the lines and removes them, with the open invoices. The header stays, marked as deleted,
+// except that of a recurring invoice. `opened` is the header as it was last saved, where it may
+// have been written since.
+bool DocDelete(DocBooks& books, const TagDocKey& key, const TagDocHdr* opened = nullptr);
+inline bool DocDelete(TagDocEntryState& state) {
+  return DocDelete(state, state.document.header.key, &state.document.opened);
+}
+
+// The line that stands for the document, without its id.
+TagOpenInvoice DocFillOpenInvoice(DocKind kind, const TagDocHdr& header, double discountPercent);

@@ -1,0 +1,136 @@
+#include "menus/transactions/documents/rules/stock_rules.h"
+
+#include <algorithm>
+
+#include "base/include/transactions.h"
+#include "platform/values/numbers.h"
+#include "platform/values/picture.h"
+
+namespace {
+
+using enum StockAnswer;
+
+constexpr double kQuantityTolerance = 0.001;
+
+bool MayGoNegative(const TagProduct& product) {
+  return product.tracking != InventoryTracking::kNormal;
+}
+
+StockAnswer CheckCommitted(const TagProduct& product) {
+  const bool isShort = product.onHand - product.committed < -kQuantityTolerance;
+  return isShort && !MayGoNegative(product) ? kBelowCommitted : kAccepted;
+}
+
+double StillOpen(const TagDocLine& ordered) {
+  return std::max(0.0, ordered.ordered - ordered.shipped);
+}
+
+void AddOnOrder(TagProduct& product, double quantity) {
+  product.onOrder = std::max(0.0, product.onOrder + quantity);
+}
+
+// Gives the change of what the order line still expects.
+double Fill(TagDocLine& orderLine, double received) {
+  const double before = StillOpen(orderLine);
+  orderLine.shipped += received;
+  orderLine.backOrdered = StillOpen(orderLine);
+  return orderLine.backOrdered - before;
+}
+
+// Ships as much of `wanted` as there is.
+void Ship(LineStock& stock, double wanted) {
+  auto& [line, product, orderLine] = stock;
+  const double available = std::max(0.0, product.onHand - product.committed + line.shipped);
+  const double shipped = MayGoNegative(product) ? wanted : std::min(wanted, available);
+  if (KeepsStock(product)) product.committed += shipped - line.shipped;
+  line.shipped = shipped;
+}
+
+StockAnswer Receive(LineStock& stock, double received) {
+  auto& [line, product, orderLine] = stock;
+  const double more = received - line.shipped;
+  const double openBefore = StillOpen(line);
+  line.shipped = received;
+  if (!KeepsStock(product)) return kAccepted;
+
+  product.onHand += more;
+  if (orderLine) {
+    AddOnOrder(product, Fill(*orderLine, more));
+    line.backOrdered = std::max(0.0, line.ordered - orderLine->shipped);
+  } else if (line.orderLineId == 0 && line.ordered != 0) {
+    // An order of an earlier version, received in place. A deleted order is on order no more.
+    AddOnOrder(product, StillOpen(line) - openBefore);
+  }
+  return CheckCommitted(product);
+}
+
+void UpdateAverageCost(TagProduct& product) {
+  const double measures = ZqFxNumDivide(product.onHand, product.purchaseFraction);
+  product.averageCost = ZqFxNumRound(ZqFxNumDivide(product.valueOnHand, measures), kCostDecimals);
+}
+
+}  // namespace
+
+bool KeepsStock(const TagProduct& product) {
+  return product.tracking != InventoryTracking::kNonInventory &&
+         product.tracking != InventoryTracking::kService;
+}
+
+int FractionOf(DocKind kind, const TagDocLine& line) {
+  return IsBilling(kind) ? line.salesFraction : line.purchaseFraction;
+}
+
+bool QtyFractionCheck(int fraction, std::string_view text) {
+  const size_t point = text.rfind('.');
+  return point == text.npos || LeadingInteger(text.substr(point + 1)) < std::max(fraction, 1);
+}
+
+StockAnswer StockOnOrderedChange(DocKind kind, LineStock& stock, double ordered) {
+  auto& [line, product, orderLine] = stock;
+  const double more = KeepsStock(product) ? ordered - line.ordered : 0;
+  line.ordered = ordered;
+  switch (kind) {
+    case DocKind::kPurchaseOrder: product.onOrder += more; return kAccepted;
+    case DocKind::kMerchandiseReceived: return kAccepted;
+    case DocKind::kInvoice: Ship(stock, ordered); return kAccepted;
+    case DocKind::kRecurringInvoice: line.shipped = ordered; return kAccepted;
+    case DocKind::kPurchaseReturn: product.onHand -= more; break;
+    case DocKind::kSalesReturn: product.committed -= more; break;
+  }
+  line.shipped = ordered;
+  return CheckCommitted(product);
+}
+
+StockAnswer StockOnShippedChange(DocKind kind, LineStock& stock, double shipped) {
+  if (kind == DocKind::kMerchandiseReceived) return Receive(stock, shipped);
+  Ship(stock, shipped);
+  return ZqFxNumEqual(stock.line.shipped, shipped, kCostDecimals) ? kAccepted : kCutToAvailable;
+}
+
+void CostUpdateOnReceipt(DocKind kind, HistorySlot year, LineStock& stock,
+                         const TagDocLine& before) {
+  auto& [line, product, orderLine] = stock;
+  const double sign = kind == DocKind::kMerchandiseReceived ? 1 : -1;
+  const double value = ZqFxNumRound(sign * (line.extendedAmount - before.extendedAmount));
+  product.valueOnHand += value;
+  product.purchaseDollars[year] += value;
+  product.purchaseUnits[year] += sign * (line.shipped - before.shipped);
+  UpdateAverageCost(product);
+}
+
+StockAnswer DocLineReverseStock(DocKind kind, HistorySlot year, LineStock& stock) {
+  auto& [line, product, orderLine] = stock;
+  if (!KeepsStock(product)) return kAccepted;
+  if (kind == DocKind::kPurchaseOrder) {
+    AddOnOrder(product, -StillOpen(line));
+    return kAccepted;
+  }
+  const DocKindInfo& info = DocKindOf(kind);
+  const MovementKind movement = TranBiPoMovementKind(info.lines, info.docClass);
+  if (TranBiPoApplyLineToProduct(movement, year, product, line) != PostingCode::kNone) {
+    return kBelowCommitted;
+  }
+  if (orderLine) AddOnOrder(product, Fill(*orderLine, -line.shipped));
+  if (IsPurchasing(kind)) UpdateAverageCost(product);
+  return kAccepted;
+}

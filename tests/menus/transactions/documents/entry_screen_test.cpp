@@ -1,0 +1,511 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <random>
+
+#include "base/include/records/assembly.h"
+#include "base/include/records/item_description.h"
+#include "base/include/records/physical_count.h"
+#include "base/include/records/substitute_product.h"
+#include "base/include/records/system_preferences.h"
+#include "base/include/router.h"
+#include "messages/common.h"
+#include "messages/documents.h"
+#include "messages/inventory.h"
+#include "messages/ledger.h"
+#include "messages/parties.h"
+#include "tests/menus/transactions/documents/document_fixture.h"
+#include "tests/support/parties.h"
+
+namespace {
+
+using enum DocKind;
+using testing::ElementsAre;
+using Row = ScriptedUser::Row;
+
+class DocScreenTest : public DocumentTest {
+ protected:
+  void Run(DocKind kind, std::string arguments = {}) {
+    user.Start([=] { MenuDispatchCommand(DocKindOf(kind).entryCommand, arguments); });
+  }
+
+  // Each text is typed over the field under the cursor, and followed by Enter.
+  void Keys(std::initializer_list<std::string_view> texts) {
+    for (const auto text : texts) {
+      user.Type(text);
+      user.Press(Key::kEnter);
+    }
+  }
+
+  void StartLines(DocKind kind) {
+    Run(kind);
+    Keys({"", "", IsBilling(kind) ? "ACME" : "MILL"});
+    user.Press(Key::kF10);
+  }
+
+  void OpenLines(DocKind kind) {
+    Run(kind);
+    Keys({"1"});
+    user.Press(Key::kF10);
+  }
+
+  void Save() { user.Press(Key::kF10, 2); }
+
+  std::vector<std::string> Column(size_t column) {
+    std::vector<std::string> cells;
+    for (const Row& row : user.Rows()) cells.push_back(row[column]);
+    return cells;
+  }
+
+  void ExpectTheInvoice() {
+    const TagDocHdr invoice = Header(kInvoice);
+    EXPECT_EQ(invoice.yourReference, "PO 77");
+    EXPECT_EQ(invoice.billTo.cityLine, "Millhaven OH");
+    EXPECT_EQ(*invoice.dueDate, Date(2026, 4, 14));
+    EXPECT_EQ(invoice.total, 120.01);
+    EXPECT_EQ(invoice.netToPay, 100.01);
+    ASSERT_EQ(Receivables().size(), 2u);
+    EXPECT_EQ(Receivables()[0].discountAvailable, 2.07);
+    EXPECT_EQ(SalesOf("DM"), 103.5);
+    ExpectBooksAgree();
+  }
+};
+
+TEST_F(DocScreenTest, AnInvoiceByKeyboard) {
+  user.Pick("Transactions", "Billing Entry", "Invoices");
+  Keys({"", "", "ACME"});
+  EXPECT_EQ(user.Read("Invoice number"), "0000000001");
+  user.Enter("Your", "PO 77");
+  Keys({"", "", "", ""});
+  Keys({"MUG", "", "10", "", "", "10"});
+  Keys({"FIX", "", "1", "", "", ""});
+  EXPECT_THAT(user.Rows(),
+              ElementsAre(Row{"MUG", "Stoneware mug", "10", "10", "0", "6.5000", "10.000", "58.50"},
+                          Row{"FIX", "FIX", "1", "1", "0", "45.0000", "0.000", "45.00"}));
+  user.Press(Key::kEsc);
+  user.Dismiss(Msg::kFinishEntryFirst);
+  user.Press(Key::kF10);
+  Keys({"13", "", "20"});
+  EXPECT_EQ(user.Read("Net to pay"), "100.01");
+  EXPECT_LE(user.Size().width, 1300);
+  EXPECT_LE(user.Size().height, 700);
+  user.Press(Key::kF10);
+
+  EXPECT_EQ(user.Read("Invoice number"), "");
+  EXPECT_TRUE(user.Rows().empty());
+  ExpectTheInvoice();
+}
+
+TEST_F(DocScreenTest, AnInvoiceByMouse) {
+  Run(kInvoice);
+  const auto click = [this](std::string_view field, std::string_view text) {
+    user.Click(field);
+    user.Type(text);
+  };
+  const auto cell = [this](int row, std::string_view column, std::string_view text) {
+    user.ClickCell(row, column);
+    user.Type(text);
+  };
+  click("Customer code", "ACME");
+  user.Click("Name");
+  EXPECT_EQ(user.CursorField(), "Name");
+  cell(4, "Price", "MUG");
+  cell(0, "Ordered", "10");
+  cell(1, "Item Number", "FIX");
+  cell(1, "Ordered", "1");
+  click("Payment", "20");
+  click("Your", "PO 77");
+  cell(0, "Discount", "10");
+  click("Freight", "13");
+  user.Click("Save");
+  ExpectTheInvoice();
+}
+
+TEST_F(DocScreenTest, NumbersAreDrawnLookedUpAndRefused) {
+  Enter(kInvoice, {{"MUG", 1}});
+  Run(kInvoice);
+  Keys({"7"});
+  user.Dismiss(Msg::kDocumentNotFound);
+  user.Press(Key::kF5);
+  user.Choose("0000000001");
+  EXPECT_EQ(user.Read("Total"), "6.89");
+  user.Press(Key::kF6);
+  user.Answer(Msg::kAskDeleteTransaction, "Yes");
+  Keys({"1"});
+  user.Dismiss(Msg::kDocumentNotFound);
+
+  Keys({""});
+  EXPECT_EQ(user.Read("Invoice number"), "0000000002");
+  user.Press(Key::kEsc);
+  EXPECT_TRUE(user.Finished());
+  EXPECT_EQ(books.Settings<TagTransInfo>().lastNumber[TransKind::kInvoice], 1u);
+}
+
+TEST_F(DocScreenTest, ADocumentOrProductHeldByAnotherStationIsRefused) {
+  const TagDocKey key = Enter(kInvoice, {{"MUG", 1}});
+  const pid_t other = StartStation([&] {
+    Clerk clerk(kInvoice);
+    LineEdit edit(clerk.state, 5);
+    if (clerk.Open(key) && clerk.SetItem(edit, "EGG")) raise(SIGSTOP);
+  });
+  ASSERT_TRUE(WIFSTOPPED(EndOf(other)));
+  const std::shared_ptr<void> killer(nullptr, [other](void*) { kill(other, SIGKILL); });
+
+  Run(kInvoice);
+  Keys({"1"});
+  user.Dismiss("84");
+  Keys({"", "", "ACME"});
+  user.Press(Key::kF10);
+  Keys({"EGG"});
+  user.Dismiss("84");
+  Keys({"MUG"});
+  Save();
+  ExpectBooksAgree();
+}
+
+TEST_F(DocScreenTest, TypedNumbersAndALinkFromTheCustomer) {
+  books.ChangeSettings<TagTransInfo>(
+      [](TagTransInfo& info) { info.forms[TransKind::kInvoice].assignOwnNumber = true; });
+  Run(kInvoice, "cvno='BOLT'");
+  Keys({""});
+  user.Dismiss(Msg::kDocumentNumberIsBlank);
+  Keys({"A12"});
+  EXPECT_FALSE(user.CanChange("Customer code"));
+  user.Press(Key::kF10);
+  Keys({"FIX", "", "2"});
+  Save();
+  EXPECT_TRUE(user.Finished());
+
+  Run(kInvoice, "tranno='A12' cvno='BOLT'");
+  user.Dismiss(Msg::kNewDocumentsOnly);
+  user.Press(Key::kEsc);
+  Run(kInvoice, "tranno='A12'");
+  EXPECT_EQ(user.Read("Total"), "90.00");
+}
+
+TEST_F(DocScreenTest, TheHeaderRefusesWhatCannotBeBilled) {
+  AddCustomer({.code = "TILL", .accountType = CustVendAccountType::kCash});
+  AddCustomer({.code = "ODD"});
+  books.Change<TagCustVend>(FileNo::kCustomers, "ODD",
+                            [](TagCustVend& odd) { odd.controlAccount = "1000"; });
+  Run(kInvoice);
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kCustomerIsBlank);
+  for (const auto& [code, message] :
+       {std::pair{"NOBODY", Msg::kCustomerNotFound}, {"TILL", Msg::kCustomerIsCashOnly},
+        {"ODD", Msg::kReceivablesAccountIsGeneral}}) {
+    Keys({code});
+    user.Dismiss(message);
+    EXPECT_EQ(user.Read("Customer code"), "");
+  }
+  Keys({"ACME"});
+  user.Enter("Date", "04/01/26");
+  EXPECT_EQ(user.Read("Disc. date"), "04/11/26");
+  user.Enter("Terms", "N45");
+  EXPECT_EQ(user.Read("Due date"), "05/16/26");
+  user.Press(Key::kF10, 2);
+  user.Dismiss(Msg::kDocumentHasNoLines);
+}
+
+TEST_F(DocScreenTest, StockDoesNotMoveDuringACount) {
+  books.Add(FileNo::kPhysicalCounts, TagPhysicalCount{.product = Text<15>("MUG")});
+  Run(kInvoice);
+  user.Dismiss(Msg::kPhysicalCountPending);
+  EXPECT_TRUE(user.Finished());
+  Run(kPurchaseOrder);
+  EXPECT_EQ(user.Title(), "Purchase Order");
+}
+
+TEST_F(DocScreenTest, LinesAreChecked) {
+  StartLines(kInvoice);
+  Keys({"NOSUCH"});
+  user.Dismiss(Msg::kProductNotFound);
+  Keys({"EGG", "", "3.12"});
+  user.Dismiss(Msg::kQuantityIsInvalid);
+  Keys({"12.06", "11"});
+  user.Dismiss(Msg::kShippedCutToAvailable);
+  Keys({"", "150"});
+  EXPECT_EQ(user.CursorField(), "Discount");
+  Keys({""});
+  EXPECT_EQ(user.Rows()[0],
+            (Row{"EGG", "EGG", "12.06", "10.00", "2.06", "3.0000", "100.000", "0.00"}));
+
+  Keys({"C NSF", "", "30", "M LATE"});
+  EXPECT_THAT(Column(1), ElementsAre("EGG", "Returned check fee", "Overdue balances are subject to",
+                                     "a monthly finance charge."));
+  Save();
+  EXPECT_EQ(Header(kInvoice).total, 30);
+  ExpectBooksAgree();
+}
+
+TEST_F(DocScreenTest, ALongDocumentPagesAndEveryMoveStoresTheRow) {
+  Clerk clerk(kInvoice);
+  clerk.Start("ACME");
+  for (int units = 1; units <= 30; ++units) clerk.AddLine("PIN", units);
+  clerk.Save();
+
+  OpenLines(kInvoice);
+  user.Press(Key::kUp);
+  user.Fill("Ordered", "300");
+  user.Press(Key::kTab);
+  user.Press(Key::kHome);
+  EXPECT_EQ(ProductOnFile("PIN").committed, 735);
+  EXPECT_EQ(Column(2).front(), "1");
+  user.Press(Key::kShiftF7);
+  Keys({""});
+  user.Dismiss(Msg::kFieldIsBlank);
+  Keys({"MUG", "", "4"});
+  user.Press(Key::kDown);
+  user.Press(Key::kShiftF6);
+  EXPECT_EQ(Column(2)[0], "4");
+  EXPECT_EQ(Column(2)[1], "2");
+
+  user.Press(Key::kEnd);
+  user.ClickCell(1, "Price");
+  EXPECT_EQ(user.CurrentRow(), 1);
+  user.Click("Due date");
+  EXPECT_EQ(user.CursorField(), "Due date");
+  user.Press(Key::kF10);
+  Save();
+  ExpectBooksAgree();
+}
+
+TEST_F(DocScreenTest, AKitBringsItsComponentsAndDescriptionsAndTakesThemAway) {
+  ChangeProduct("MUG", [](TagProduct& mug) { mug.assembledKit = true; });
+  books.Add(FileNo::kAssemblyComponents,
+            TagAssemblyComponent{Text<15>("MUG"), 1, Text<15>("PIN"), 2.0});
+  books.Add(FileNo::kItemDescriptions,
+            TagItemDescr{Text<15>("MUG"), 0, ItemDescrKind::kHidden, {}, Text<41>("Pack with care")});
+  StartLines(kInvoice);
+  Keys({"FIX"});
+  user.Press(Key::kShiftF7);
+  Keys({"MUG", "", "4", "", "", ""});
+  EXPECT_EQ(user.CurrentRow(), 3);
+  EXPECT_THAT(Column(0), ElementsAre("MUG", "H", "D", "FIX"));
+  EXPECT_EQ(Column(1)[2], "PIN                     Qty            8");
+
+  user.Press(Key::kEnd);
+  Keys({"D", "Thank you"});
+  user.Press(Key::kHome);
+  user.Press(Key::kShiftF6);
+  EXPECT_THAT(Column(0), ElementsAre("FIX", "D"));
+}
+
+TEST_F(DocScreenTest, ItemsComeFromListsSubstitutesAndEarlierInvoices) {
+  Enter(kInvoice, {{"MUG", 3}});
+  ChangeProduct("MUG", [](TagProduct& mug) { mug.salesPrice = 7; });
+  ChangeProduct("PIN", [](TagProduct& pin) {
+    pin.recallBy = RecallBy::kVendorCode;
+    pin.vendorProduct = "V-9";
+  });
+  books.Add(FileNo::kSubstitutes, TagAltProduct{Text<15>("PIN"), 0, Text<15>("EGG")});
+  StartLines(kInvoice);
+  Keys({"PIN"});
+  user.Dismiss(Msg::kProductNotFound);
+  user.Press(Key::kF5);
+  user.Answer(Msg::kAskBillingLookup, "Product");
+  user.Choose("PIN");
+  EXPECT_EQ(Column(0)[0], "PIN");
+  user.Press(AltKey('P'));
+  user.Choose("EGG");
+
+  user.Press(AltKey('H'));
+  user.Choose("MUG");
+  user.Answer("Apply Previous Price");
+  Save();
+  EXPECT_THAT(NumberedItems(kInvoice), ElementsAre("5 MUG", "2 MUG", "5 EGG"));
+  EXPECT_EQ(Header(kInvoice, 2).subtotal, 19.5);
+  ExpectBooksAgree();
+}
+
+TEST_F(DocScreenTest, AnOrderIsReceivedInTwoParts) {
+  StartLines(kPurchaseOrder);
+  Keys({"FIX"});
+  user.Dismiss(Msg::kServiceCannotBePurchased);
+  Keys({"MUG", "", "10", "3"});
+  Save();
+  user.Press(Key::kEsc);
+  EXPECT_EQ(ProductOnFile("MUG").onOrder, 10);
+
+  Run(kMerchandiseReceived);
+  Keys({"1"});
+  user.Answer(Msg::kAskReceiveOrder, "Yes");
+  user.Press(Key::kEsc);
+  user.Dismiss(Msg::kFinishReceiptFirst);
+  user.Press(Key::kF10);
+  Keys({"", "", "4", "", "", "12.50"});
+  Save();
+  EXPECT_NEAR(ProductOnFile("MUG").averageCost, 102.5 / 44, 0.0001);
+
+  Keys({"1"});
+  user.Choose("Add New");
+  user.Answer(Msg::kAskReceiveOrder, "Yes");
+  EXPECT_EQ(user.Read("MR #"), "002");
+  EXPECT_EQ(Column(4)[0], "6");
+  user.Press(Key::kF10);
+  Keys({"", "", "6"});
+  Save();
+  user.Press(Key::kEsc);
+
+  Run(kMerchandiseReceived, "tranno='1' mrno='1'");
+  user.Press(Key::kF10);
+  EXPECT_EQ(user.Rows()[0], (Row{"MUG", "Stoneware mug", "10", "4", "0", "3.0000", "0.000", "12.50"}));
+  Save();
+  EXPECT_EQ(ProductOnFile("MUG").onHand, 50);
+  ExpectBooksAgree();
+}
+
+TEST_F(DocScreenTest, ReturnsGoAgainstTheirInvoice) {
+  Enter(kInvoice, {{"MUG", 35}});
+  StartLines(kPurchaseReturn);
+  Keys({"MUG", "", "6"});
+  user.Dismiss(Msg::kStockBelowCommitted);
+  Keys({"5", "", "", "9.99"});
+  Save();
+  user.Press(Key::kEsc);
+
+  Run(kSalesReturn);
+  Keys({"", "", "ACME"});
+  user.Fill("Our", "");
+  user.Press(Key::kF5);
+  user.Choose("0000000001");
+  user.Press(Key::kF10);
+  Keys({"MUG", "", "2"});
+  Save();
+  EXPECT_NEAR(books.All<TagOpenInvoiceHdr>(FileNo::kReceivablesOpenHeaders).at(0).balance,
+              33 * 6.89, 0.004);
+  EXPECT_EQ(books.All<TagOpenInvoice>(FileNo::kPayablesOpenInvoices).at(0).type,
+            OpenInvoiceType::kDebitMemo);
+  ExpectBooksAgree();
+}
+
+TEST_F(DocScreenTest, ARecurringInvoiceHasNoFooterAndMovesNothing) {
+  Run(kRecurringInvoice);
+  Keys({"", "ACME"});
+  user.Press(Key::kF10);
+  Keys({"MUG", "", "100"});
+  user.Press(Key::kF10);
+  EXPECT_EQ(Header(kRecurringInvoice).netToPay, 650);
+  ExpectBooksAgree();
+
+  Keys({"", "ACME"});
+  user.Dismiss(Msg::kRecurringInvoiceExists);
+  user.Enter("Number", "1");
+  user.Press(Key::kF10);
+  user.Press(Key::kF6);
+  user.Answer(Msg::kAskDeleteTransaction, "Yes");
+  EXPECT_EQ(books.Count(FileNo::kRecurringInvoiceHeaders), 0);
+  EXPECT_EQ(books.Count(FileNo::kRecurringInvoiceLines), 0);
+}
+
+TEST_F(DocScreenTest, AServiceInvoiceBillsWithoutOrderingOrFreight) {
+  books.ChangeSettings<TagSystemPref>([](TagSystemPref& all) { all.serviceInvoiceEntry = true; });
+  StartLines(kInvoice);
+  Keys({"FIX", "", "3"});
+  user.Press(Key::kF10);
+  EXPECT_FALSE(user.SeesField("Via") || user.SeesField("Freight"));
+  user.Press(Key::kUp);
+  Save();
+  EXPECT_EQ(Header(kInvoice).total, 135);
+}
+
+TEST_F(DocScreenTest, APostedInvoiceCanOnlyBeLookedAt) {
+  const TagDocKey key = Enter(kInvoice, {{"MUG", 10}});
+  books.Change<TagDocHdr>(FileNo::kBillingHeaders, DocKeyValue(key),
+                          [](TagDocHdr& invoice) { invoice.posted = true; });
+  Run(kInvoice);
+  Keys({"1"});
+  EXPECT_EQ(user.Read("Status"), "Posted");
+  EXPECT_FALSE(user.CanPress(Key::kF6) || user.CanPress(Key::kShiftF6) || user.CanChange("Name"));
+  user.Press(Key::kEnter);
+  user.Dismiss(Msg::kCannotAddToPosted);
+  user.Press(Key::kUp, 3);
+  user.Press(Key::kF10);
+  Keys({"99", "1"});
+  user.Dismiss(Msg::kPostedCannotChange);
+  user.Press(Key::kF10);
+  EXPECT_EQ(Header(kInvoice).total, 68.9);
+  EXPECT_TRUE(user.CanChange("Name") && user.CanChange("Payment"));
+}
+
+TEST_F(DocScreenTest, ThePopUpsFillTheRestOfTheHeader) {
+  TagAltAddress dock{.owner = Text<11>("ACME"), .isDefault = {'Y'}, .shipVia = Text<16>("TRUCK")};
+  dock.address.name = "Acme dock";
+  books.Add(FileNo::kCustomerAddresses, dock);
+  Run(kInvoice);
+  Keys({"", "", "ACME"});
+  EXPECT_EQ(user.CursorField(), "Tax");
+  EXPECT_EQ(user.Read("Via"), "TRUCK");
+  user.Click("Date");
+  user.Click("Tax");
+  user.Enter("Shipping", "Remarks");
+  EXPECT_EQ(user.Read("Remarks"), "");
+  user.Press(Key::kF10);
+  user.Enter("Shipping", "Ship To");
+  user.Fill("Contact", "Gate 4");
+  user.Press(Key::kF10, 2);
+
+  Keys({"FIX", "", "1"});
+  user.Press(Key::kF10);
+  Keys({"-5"});
+  user.Dismiss(Msg::kFreightIsNegative);
+  user.Type("0");
+  user.Press(Key::kF9);
+  Keys({"1210"});
+  user.Dismiss(Msg::kAccountIsNotBank);
+  Keys({"1110", "123"});
+  user.Press(Key::kShiftF9);
+  user.Press(Key::kF5);
+  user.Choose("REMIT");
+  user.Press(Key::kF10, 2);
+
+  const TagDocHdr invoice = Header(kInvoice);
+  EXPECT_EQ(invoice.shipTo.name, "Acme dock");
+  EXPECT_EQ(invoice.shipTo.contact, "Gate 4");
+  EXPECT_EQ(invoice.depositNumber, "00000123");
+  EXPECT_EQ(invoice.footerLines[1], "with your payment.");
+}
+
+TEST_F(DocScreenTest, CreditIsCheckedAgainWhenTheInvoiceHasGrown) {
+  books.ChangeSettings<TagSystemPref>(
+      [](TagSystemPref& all) { all.verifyAvailableCredit = CreditVerification::kWarn; });
+  StartLines(kInvoice);
+  Keys({"FIX", "", "3"});
+  Save();
+  EXPECT_TRUE(user.Sees("credit"));
+  user.Press(Key::kEsc);
+  EXPECT_TRUE(Receivables().empty());
+  user.Enter("Payment", "35");
+  user.Press(Key::kF10);
+  EXPECT_EQ(Receivables().size(), 2u);
+}
+
+TEST_F(DocScreenTest, RandomKeysAndClicksLeaveTheBooksInOrder) {
+  constexpr Key kKeys[] = {Key::kEnter, Key::kEnter, Key::kTab,     Key::kShiftTab,
+                           Key::kUp,    Key::kDown,  Key::kPageUp,  Key::kEnd,
+                           Key::kHome,  Key::kF10,   Key::kShiftF6, Key::kShiftF7};
+  constexpr std::string_view kItems[] = {"MUG", "EGG", "PIN", "FIX", "C MISC", "M LATE", "D"};
+  std::mt19937 random(1);
+  for (const DocKind kind : {kPurchaseOrder, kMerchandiseReceived, kInvoice, kPurchaseReturn}) {
+    StartLines(kind);
+    for (int step = 0; step < 250; ++step) {
+      const std::string field = user.CursorField();
+      if (user.CurrentRow() < 0 || random() % 10 == 0) {
+        user.ClickCell(random() % 5, random() % 2 ? "Price" : "Item Number");
+      } else {
+        const bool types = random() % 2 || (field == "Item Number" && user.Read(field).empty());
+        if (types && field == "Item Number") user.Type(kItems[random() % std::size(kItems)]);
+        if (types && field != "Item Number") user.Type(std::to_string(random() % 20));
+        user.Press(kKeys[random() % std::size(kKeys)]);
+      }
+      while (user.SeesBox()) user.Dismiss("");
+    }
+    user.Click("Tax amount");
+    ASSERT_EQ(user.CursorField(), "Tax amount") << user.Screen();
+    user.Press(Key::kF10);
+    user.Press(Key::kEsc);
+    ExpectBooksAgree();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+// Whatever is entered, changed, deleted or cut off, the books agree afterwards.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+
+#include "base/include/purchase_orders.h"
+#include "menus/transactions/documents/rules/document_lines.h"
+#include "menus/transactions/documents/rules/header_rules.h"
+#include "menus/transactions/documents/rules/opening.h"
+#include "menus/transactions/documents/rules/saving.h"
+#include "platform/framework/events.h"
+#include "tests/menus/transactions/documents/document_fixture.h"
+
+namespace {
+
+using enum DocKind;
+
+class RandomClerk {
+ public:
+  explicit RandomClerk(unsigned seed) : random_(seed) {}
+
+  void WorkOnOneDocument() {
+    Clerk clerk(kDocKinds[Below(std::size(kDocKinds))].kind);
+    if (!Begin(clerk)) return;
+    for (int steps = 1 + Below(5); steps > 0; --steps) Step(clerk);
+    if (Below(6) == 0 && DocDelete(clerk.state)) return static_cast<void>(ZqFxCommit());
+
+    const bool hasFreight = IsBilling(clerk.state.kind) && clerk.state.info().isPosted;
+    if (hasFreight) DocSetFreight(clerk.state.document, Below(3) * 4.35);
+    if (clerk.state.Is(kInvoice)) clerk.header.payment = Below(2) * 12.5;
+    clerk.Save();
+  }
+
+ private:
+  int Below(size_t count) { return random_() % count; }
+
+  std::optional<TagDocHdr> AnyDocument(DocKind kind) {
+    auto all = Books().All<TagDocHdr>(DocKindOf(kind).headers);
+    std::erase_if(all, [kind](const TagDocHdr& header) {
+      return header.deleted || header.key.docClass != DocKindOf(kind).docClass;
+    });
+    return all.empty() ? std::nullopt : std::optional(all[Below(all.size())]);
+  }
+
+  bool Begin(Clerk& clerk) {
+    const DocKind kind = clerk.state.kind;
+    const auto order = AnyDocument(kPurchaseOrder);
+    if (kind == kMerchandiseReceived && order && Below(2) == 0) {
+      return DocOpenNewReceipt(clerk.state, *order) && clerk.WriteHeader();
+    }
+    const auto old = AnyDocument(kind);
+    if (old && (Below(2) == 0 || kind == kRecurringInvoice)) return clerk.Open(old->key);
+    clerk.Start(IsBilling(kind) ? "ACME" : "MILL");
+    return true;
+  }
+
+  void Step(Clerk& clerk) {
+    if (Below(6) == 0) return ChangeHeader(clerk);
+    const auto lines = clerk.Lines();
+    const size_t place = Below(lines.size() + 1);
+    std::optional<LineEdit> edit;
+    if (place < lines.size() && Below(4) != 0) {
+      edit.emplace(clerk.state, lines[place]);
+    } else {
+      edit.emplace(clerk.state, place == 0 ? kNoLineAbove : *lines[place - 1].line);
+    }
+    ChangeLine(clerk, *edit);
+    EXPECT_TRUE((Below(6) == 0 && edit->Delete()) || edit->Accept());
+    ZqFxCommit();
+  }
+
+  void ChangeLine(Clerk& clerk, LineEdit& edit) {
+    constexpr std::string_view kItems[] = {"MUG", "EGG", "PIN", "C MISC", "M LATE", "BAG", "FIX"};
+    const DocKind kind = clerk.state.kind;
+    if (edit.empty() || Below(4) == 0) clerk.SetItem(edit, kItems[Below(IsBilling(kind) ? 7 : 5)]);
+    const bool takesAmount = edit.line().IsAmountLine() ? clerk.state.MovesStockAtEntry()
+                                                        : edit.line().kind == DocLineKind::kCode;
+    if (edit.line().IsAmountLine()) {
+      // An order is never cut below what has been received of it.
+      clerk.SetQuantity(edit, Below(30) + (kind == kPurchaseOrder ? *edit.line().shipped : 0));
+      if (kind == kInvoice && Below(4) == 0) edit.SetShipped(Below(30));
+      if (Below(2) == 0) edit.SetPrice(Below(99999) / 1e4, Below(3) * 7.5);
+    }
+    if (takesAmount && Below(2) == 0) edit.SetExtended(Below(9999) / 100.0);
+  }
+
+  void ChangeHeader(Clerk& clerk) {
+    TagDocEntryState& state = clerk.state;
+    if (state.Is(kRecurringInvoice)) return;
+    if (IsBilling(state.kind)) {
+      DocHdrDefaults(state, *DocHdrCustomerCheck(state, Below(2) ? "ACME" : "BOLT"));
+    }
+    if (state.MovesStockAtEntry()) clerk.header.updatePayables = Below(3) != 0;
+    clerk.header.yourReference = Below(2) ? "" : "REF";
+    EXPECT_TRUE(DocTaxCodeRead(state, Below(2) ? "STATE" : "LOCAL"));
+    EXPECT_TRUE(DocHdrSetDate(state, Date(2026 + Below(2), 1 + Below(12), 9)));
+    EXPECT_TRUE(clerk.WriteHeader());
+  }
+
+  std::mt19937 random_;
+};
+
+class DocRandomTest : public DocumentTest {
+ protected:
+  void SetUp() override {
+    DocumentTest::SetUp();
+    books.Change<TagTaxTable>(FileNo::kTaxCodes, "LOCAL",
+                              [](TagTaxTable& tax) { tax.taxFreight = true; });
+  }
+
+  // No one answers the messages of another station, so nothing may run out of stock there.
+  void AllowNegativeStock() {
+    for (const auto* code : {"MUG", "EGG"}) {
+      ChangeProduct(code, [](TagProduct& item) { item.tracking = InventoryTracking::kNegative; });
+    }
+  }
+
+  void OpenAndSaveAll() {
+    for (const DocKindInfo& info : kDocKinds) {
+      Clerk clerk(info.kind);
+      for (const TagDocHdr& header : books.All<TagDocHdr>(info.headers)) {
+        if (header.deleted || header.key.docClass != info.docClass) continue;
+        ASSERT_TRUE(clerk.Open(header.key) && clerk.WriteHeader());
+        clerk.Save();
+      }
+    }
+  }
+};
+
+class DocSeededTest : public DocRandomTest, public testing::WithParamInterface<unsigned> {};
+INSTANTIATE_TEST_SUITE_P(Seeds, DocSeededTest, testing::Values(1, 2, 3));
+
+TEST_P(DocSeededTest, TheBooksAgreeAfterEveryDocument) {
+  RandomClerk clerk(GetParam());
+  for (int round = 0; round < 120 && !HasFailure(); ++round) {
+    SCOPED_TRACE(round);
+    user.Start([&] { clerk.WorkOnOneDocument(); });
+    while (!user.Finished()) user.Dismiss(user.Sees("committed") ? "committed" : "available");
+    ExpectBooksAgree();
+  }
+  double sales = 0;
+  for (const TagDocHdr& header : books.All<TagDocHdr>(FileNo::kBillingHeaders)) {
+    sales += header.key.docClass == DocClass::kReturn ? -header.subtotal : *header.subtotal;
+  }
+  EXPECT_NEAR(SalesOf("DM") + SalesOf("LO"), sales, 0.004);
+}
+
+TEST_F(DocRandomTest, AKilledStationLeavesNoLockAndNothingThatASaveCannotMend) {
+  AllowNegativeStock();
+  for (unsigned round = 1; round <= 20 && !HasFailure(); ++round) {
+    SCOPED_TRACE(round);
+    const pid_t station = StartStation([round] {
+      ualarm(20'000 + round * 7'919, 0);
+      for (RandomClerk clerk(round); !HasFailure();) clerk.WorkOnOneDocument();
+    });
+    const int end = EndOf(station);
+    ASSERT_TRUE(WIFSIGNALED(end) && WTERMSIG(end) == SIGALRM);
+    OpenAndSaveAll();
+    ExpectBooksAgree();
+  }
+  EXPECT_GT(books.Count(FileNo::kBillingLines), 0);
+}
+
+TEST_F(DocRandomTest, TwoStationsInvoicingAtOnceGetDifferentNumbers) {
+  constexpr int kEach = 15;
+  const auto invoicing = [this](std::string_view item) {
+    return StartStation([=, this] {
+      for (int count = 0; count < kEach; ++count) Enter(kInvoice, {{item, 1}});
+    });
+  };
+  for (const pid_t station : {invoicing("MUG"), invoicing("EGG")}) EXPECT_EQ(EndOf(station), 0);
+
+  EXPECT_EQ(books.Count(FileNo::kBillingHeaders), 2 * kEach);
+  EXPECT_FALSE(Header(kInvoice, 2 * kEach).deleted);
+  EXPECT_NEAR(SalesOf("DM"), kEach * (6.5 + 0.25), 0.004);
+  ExpectBooksAgree();
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+// The rules on real files, without the screen.
+#include <gmock/gmock.h>
+
+#include "base/include/periods.h"
+#include "base/include/records/assembly.h"
+#include "base/include/records/cust_vend_history.h"
+#include "menus/transactions/documents/rules/document_lines.h"
+#include "menus/transactions/documents/rules/following_lines.h"
+#include "menus/transactions/documents/rules/generation.h"
+#include "menus/transactions/documents/rules/header_rules.h"
+#include "menus/transactions/documents/rules/opening.h"
+#include "menus/transactions/documents/rules/saving.h"
+#include "messages/documents.h"
+#include "tests/menus/transactions/documents/document_fixture.h"
+
+namespace {
+
+using enum DocKind;
+using testing::ElementsAre;
+using testing::EndsWith;
+using DocRulesTest = DocumentTest;
+
+TEST_F(DocRulesTest, InsertedLinesHalveTheGapAndThenRenumber) {
+  Clerk clerk(kInvoice);
+  clerk.Start("ACME");
+  for (const auto* item : {"MUG", "EGG", "PIN"}) clerk.AddLine(item, 1);
+  const auto insert = [&](int above, std::string_view item) {
+    LineEdit edit(clerk.state, above);
+    EXPECT_TRUE(clerk.SetItem(edit, item) && edit.Accept());
+  };
+  for (const auto* item : {"D", "H", "FIX", "BAG"}) insert(10, item);
+  EXPECT_THAT(NumberedItems(kInvoice),
+              ElementsAre("5 MUG", "10 EGG", "11 BAG", "16 FIX", "17 H", "18 D", "20 PIN"));
+  for (const auto* item : {"D", "H", "FIX"}) insert(kNoLineAbove, item);
+  EXPECT_THAT(NumberedItems(kInvoice), testing::IsSupersetOf({"1 FIX", "6 H", "7 D", "10 MUG"}));
+}
+
+TEST_F(DocRulesTest, APriceBreakFollowsTheQuantityOnInvoicesOnly) {
+  books.Add(FileNo::kPriceBreaks, TagPriceBreak{.code = Text<6>("VOL"),
+                                                .rounding = PriceRounding::kPenny,
+                                                .steps = {{2, 10}},
+                                                .kind = PriceBreakKind::kQuantity});
+  ChangeProduct("EGG", [](TagProduct& egg) { egg.priceBreaks[1] = "VOL"; });
+  books.Change<TagCustVend>(FileNo::kCustomers, "ACME",
+                            [](TagCustVend& acme) { acme.priceGroup = PriceGroup::kB; });
+  Enter(kInvoice, {{"EGG", 23}, {"EGG", 24}});
+  Enter(kInvoice, {{"EGG", 24}}, "BOLT");
+  Enter(kSalesReturn, {{"EGG", 24}});
+
+  std::vector<double> prices;
+  for (const auto& line : books.All<TagDocLine>(FileNo::kBillingLines)) prices.push_back(line.price);
+  EXPECT_THAT(prices, ElementsAre(3, 2.7, 3, 3));
+}
+
+TEST_F(DocRulesTest, ChangingTheCustomerMovesOpenItemsHistoryAndSalesperson) {
+  Clerk clerk(kInvoice);
+  clerk.Start("ACME");
+  clerk.AddLine("MUG", 10);
+  clerk.header.payment = 20;
+  ASSERT_TRUE(clerk.Open(clerk.Save()));
+  EXPECT_EQ(SalesOf("DM"), 65);
+
+  clerk.AddLine("FIX", 1);
+  ASSERT_TRUE(DocHdrDefaults(clerk.state, *DocHdrCustomerCheck(clerk.state, "BOLT")));
+  ASSERT_TRUE(clerk.WriteHeader());
+  clerk.header.payment = 0;
+  clerk.Save();
+
+  EXPECT_EQ(SalesOf("DM"), 0);
+  EXPECT_EQ(SalesOf("LO"), 110);
+  EXPECT_EQ(Header(kInvoice).total, 110);
+  const auto history = books.All<TagHistDetail>(FileNo::kCustomerHistoryDetail);
+  ASSERT_EQ(history.size(), 1u);
+  EXPECT_EQ(history[0].line.code, "BOLT");
+  EXPECT_EQ(history[0].line.amount, 110);
+  ExpectBooksAgree();
+}
+
+TEST_F(DocRulesTest, DeletingUndoesEverythingAndFreesThePeriodWithItsLastDocument) {
+  const auto march = [this] { return books.Settings<TagPeriods>().entries[2].invoicing; };
+  const TagDocKey first = Enter(kInvoice, {{"MUG", 10}});
+  const TagDocKey second = Enter(kInvoice, {{"MUG", 2}});
+  Clerk clerk(kInvoice);
+  ASSERT_TRUE(clerk.Open(first) && clerk.AddLine("FIX", 1) && clerk.WriteHeader());
+  ASSERT_TRUE(DocDelete(clerk.state));
+  EXPECT_EQ(SalesOf("DM"), 13);
+  EXPECT_EQ(Header(kInvoice).billTo.name, "DELETED");
+  EXPECT_EQ(march(), InvoicingMark::kActive);
+
+  ASSERT_TRUE(DocDelete(clerk.state, second));
+  EXPECT_EQ(march(), InvoicingMark::kInactive);
+  EXPECT_EQ(books.Count(FileNo::kCustomerHistoryDetail), 0);
+  ExpectBooksAgree();
+}
+
+TEST_F(DocRulesTest, ADeletionThatStockForbidsChangesNothing) {
+  const TagDocKey receipt = Enter(kMerchandiseReceived, {{"MUG", 10}, {"MUG", 10}});
+  Enter(kInvoice, {{"MUG", 45}});
+  Clerk clerk(kMerchandiseReceived);
+  ASSERT_TRUE(clerk.Open(receipt));
+  user.Start([&] { EXPECT_FALSE(DocDelete(clerk.state)); });
+  user.Dismiss(Msg::kStockBelowCommitted);
+
+  EXPECT_EQ(clerk.Lines().size(), 2u);
+  EXPECT_FALSE(Header(kMerchandiseReceived, 1, 1).deleted);
+  ExpectBooksAgree();
+}
+
+TEST_F(DocRulesTest, AFailedSaveWritesNothingAndALostPaymentIsEnteredAnew) {
+  Clerk clerk(kInvoice);
+  clerk.Start("ACME");
+  clerk.AddLine("MUG", 10);
+  clerk.header.payment = 20;
+  ASSERT_TRUE(clerk.Open(clerk.Save()));
+  clerk.header.paymentOpenInvoiceId = 999;
+  clerk.AddLine("FIX", 1);
+
+  user.Start([&] { EXPECT_EQ(DocSave(clerk.state), SaveResult::kFailed); });
+  user.Dismiss("ZQAAROP");
+  EXPECT_EQ(SalesOf("DM"), 65);
+  EXPECT_EQ(Header(kInvoice).subtotal, 65);
+  EXPECT_EQ(Header(kInvoice).paymentOpenInvoiceId, 0);
+  clerk.Save();
+  EXPECT_EQ(SalesOf("DM"), 110);
+}
+
+TEST_F(DocRulesTest, ADocumentThatWasCutOffGetsItsTotalsFromItsLines) {
+  books.Change<TagTaxTable>(FileNo::kTaxCodes, "STATE",
+                            [](TagTaxTable& tax) { tax.taxFreight = true; });
+  Clerk clerk(kInvoice);
+  clerk.Start("ACME");
+  clerk.AddLine("MUG", 10);
+  DocSetFreight(clerk.state.document, 35);
+  clerk.header.taxes[0].amount = 5.55;
+  const TagDocKey key = clerk.Save();
+  ASSERT_TRUE(clerk.Open(key));
+  EXPECT_EQ(clerk.header.taxes[0].amount, 5.55);
+
+  {
+    LineEdit edit(clerk.state, clerk.Lines()[0]);
+    ASSERT_TRUE(clerk.SetItem(edit, "EGG"));
+  }
+  clerk.AddLine("PIN", 100);
+  ASSERT_TRUE(clerk.Open(key));
+  EXPECT_EQ(clerk.header.subtotal, 110);
+  EXPECT_EQ(clerk.header.taxes[0].amount, 8.70);
+  clerk.Save();
+  EXPECT_EQ(SalesOf("DM"), 110);
+  ExpectBooksAgree();
+}
+
+TEST_F(DocRulesTest, AReceiptMovedIntoNextYearTakesItsPurchasesAlong) {
+  Clerk clerk(kMerchandiseReceived);
+  ASSERT_TRUE(clerk.Open(Enter(kMerchandiseReceived, {{"PIN", 10}})));
+  ASSERT_TRUE(DocHdrSetDate(clerk.state, Date(2027, 1, 20)) && clerk.WriteHeader());
+
+  const TagProduct pin = ProductOnFile("PIN");
+  EXPECT_EQ(pin.purchaseUnits[HistorySlot::kThisYear], 0);
+  EXPECT_EQ(pin.purchaseDollars[HistorySlot::kNextYear], 20);
+  EXPECT_EQ(clerk.Lines()[0].periodStamp, PeriodStampOfDate(Date(2027, 1, 20)));
+  EXPECT_EQ(*clerk.header.dueDate, Date(2027, 2, 19));
+  const auto periods = books.Settings<TagPeriods>();
+  EXPECT_EQ(periods.entries[2].invoicing, InvoicingMark::kInactive);
+  EXPECT_EQ(periods.entries[kMaxPeriods].invoicing, InvoicingMark::kActive);
+}
+
+TEST_F(DocRulesTest, AReceiptThatBypassesPayablesLosesItsOpenItem) {
+  Clerk clerk(kMerchandiseReceived);
+  ASSERT_TRUE(clerk.Open(Enter(kMerchandiseReceived, {{"PIN", 10}})));
+  clerk.header.updatePayables = false;
+  ASSERT_TRUE(clerk.WriteHeader());
+  clerk.Save();
+  EXPECT_EQ(Header(kMerchandiseReceived, 1, 1).purchasesAccount, "2120");
+  EXPECT_EQ(books.Count(FileNo::kPayablesOpenInvoices), 0);
+  EXPECT_EQ(books.Count(FileNo::kVendorHistoryDetail), 0);
+}
+
+TEST_F(DocRulesTest, AnAssemblyGivesTheComponentsThatItUsed) {
+  books.Add(FileNo::kAssemblyTranHeaders,
+            TagAsmTranHdr{.number = Text<6>("00001"), .quantity = 5, .purchaseFraction = 1});
+  books.Add(FileNo::kAssemblyTranLines,
+            TagAsmTranLine{.number = Text<6>("00001"), .component = Text<15>("EGG"), .needed = 35});
+  Clerk clerk(kInvoice);
+  clerk.Start("ACME");
+  clerk.AddLine("MUG", 2);
+  EXPECT_EQ(DocInsertAssemblyLines(clerk.state, "00001", clerk.Lines()[0]), 1);
+  EXPECT_THAT(clerk.Lines()[1].description.str(), EndsWith(" 1.02"));
+}
+
+TEST_F(DocRulesTest, AGeneratedInvoiceGetsItsNumberDatesAndOpenItem) {
+  Clerk clerk(kInvoice);
+  EXPECT_EQ(DocSuggestInvoiceNumber(clerk.state.headers, NumberPadding::kBlanks), "1         ");
+  for (const DocKind kind : {kInvoice, kSalesReturn, kSalesReturn}) Enter(kind, {{"FIX", 1}}, "BOLT");
+  TagDocHdr header{.date = kTestToday, .discountableTotal = 50, .netToPay = 53};
+  header.key.number = DocSuggestInvoiceNumber(clerk.state.headers, NumberPadding::kZeros);
+
+  const auto acme = books.Get<TagCustVend>(FileNo::kCustomers, "ACME");
+  DocHdrFromCustomer(clerk.state.partyAddresses, acme, nullptr, header);
+  DocHdrDueDates(books.Get<TagTerms>(FileNo::kTerms, header.termsCode), header);
+  ASSERT_TRUE(DocOpenInvoiceAdd(clerk.state, header, 2));
+
+  const TagOpenInvoice item = Receivables().front();
+  EXPECT_EQ(item.invoice, "0000000002");
+  EXPECT_EQ(item.lineId, header.openInvoiceId);
+  EXPECT_EQ(*item.dueDate, Date(2026, 4, 14));
+  EXPECT_EQ(*item.discountDate, Date(2026, 3, 25));
+  EXPECT_EQ(item.amount, 53);
+  EXPECT_EQ(item.discountAvailable, 1);
+}
+
+}  // namespace
