@@ -32,13 +32,9 @@ TagOpenInvoice AddOpenItem(FileNo file, const TestOpenItem& item) {
 
 }  // namespace
 
-TagCustVend AddCustomer(const TestParty& party) {
-  return AddParty(PartyKind::kCustomer, party);
-}
+TagCustVend AddCustomer(const TestParty& party) { return AddParty(PartyKind::kCustomer, party); }
 
-TagCustVend AddVendor(const TestParty& party) {
-  return AddParty(PartyKind::kVendor, party);
-}
+TagCustVend AddVendor(const TestParty& party) { return AddParty(PartyKind::kVendor, party); }
 
 TagOpenInvoice OpenItemLine(const TestOpenItem& item) {
   TagOpenInvoice line;

@@ -30,7 +30,8 @@ bool DocOpenInvoiceAdd(DocBooks& books, TagDocHdr& header, double discountPercen
 std::string DocSuggestInvoiceNumber(RecordFile<TagDocHdr>& invoices, NumberPadding padding) {
   constexpr std::string_view kHighest = "9999999999";
   const auto last = invoices.AtOrBefore({DocClass::kInvoice, kHighest});
-  const bool counts = last && last->key.docClass == DocClass::kInvoice && last->key.number != kHighest;
+  const bool counts =
+      last && last->key.docClass == DocClass::kInvoice && last->key.number != kHighest;
   const std::string next = ZqFxNumToText(counts ? LeadingNumber(last->key.number) + 1 : 1, 0);
   return padding == NumberPadding::kZeros ? ZqFxStrZeroFill(next, kHighest.size())
                                           : AlignLeft(next, kHighest.size());

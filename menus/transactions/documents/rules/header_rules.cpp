@@ -97,8 +97,8 @@ void DocStartNew(TagDocEntryState& state, std::string_view number) {
                       &header.spareFlag}) {
     *flag = false;
   }
-  header.updatePayables = !state.MovesStockAtEntry() ||
-                          SettingsSystemYes(&TagSystemPref::updatePayablesFromPurchasing);
+  header.updatePayables =
+      !state.MovesStockAtEntry() || SettingsSystemYes(&TagSystemPref::updatePayablesFromPurchasing);
   if (state.Is(DocKind::kMerchandiseReceived)) {
     header.key.sequence = 1;
     header.origin = ReceiptOrigin::kWithoutOrder;

@@ -18,8 +18,8 @@ void BuildCityLine(TagAddress& address) {
   const std::string_view zip = address.zip;
   std::string line;
   // A code of five digits still has the hyphen of its mask.
-  for (const std::string_view part : {address.city.view(), address.state.view(),
-                                      zip.substr(0, zip.find_last_not_of(" -") + 1)}) {
+  for (const std::string_view part :
+       {address.city.view(), address.state.view(), zip.substr(0, zip.find_last_not_of(" -") + 1)}) {
     if (!line.empty() && !part.empty()) line += ' ';
     line += part;
   }
@@ -83,7 +83,8 @@ bool Update(TagDocEntryState& state, TagDocHdr& header) {
 // The number is used up even when it turns out to be taken, so that the next try gets another.
 HeaderWrite TakeNumber(DocBooks& books, TagDocHdr& header) {
   if (!books.typedNumbers) {
-    const auto number = DocNextNumberText(TransKindOf(books.kind), Numbering::kTake, &books.general);
+    const auto number =
+        DocNextNumberText(TransKindOf(books.kind), Numbering::kTake, &books.general);
     if (!number) return HeaderWrite::kRefused;
     header.key.number = ZqFxStrZeroFill(*number, header.key.number.kLength);
   }

@@ -58,8 +58,8 @@ bool LineEdit::SetOrdered(double units) {
   if (!state_.Is(DocKind::kInvoice)) return ChangeQuantity(changed, answer, state_.info().isPosted);
 
   const auto use = stored_ ? Pricing::Current::kKeep : Pricing::Current::kRecompute;
-  line.price =
-      PricingOf(state_).PriceForQuantity(changed.product, line.price, units, line.salesFraction, use);
+  line.price = PricingOf(state_).PriceForQuantity(changed.product, line.price, units,
+                                                  line.salesFraction, use);
   return ChangeQuantity(changed, answer, line.shipped != 0);
 }
 
@@ -123,9 +123,9 @@ bool LineEdit::Delete() {
   RecMgrTransaction transaction;
   if (!ReverseStored()) return false;
   if (stored_) {
-    const bool broughtLines =
-        !followingLinesDue_ && IsBilling(state_.kind) && stored_->IsAmountLine() &&
-        (DocLineIsKit(state_, *stored_) || ItemHasDescLines(stored_->item));
+    const bool broughtLines = !followingLinesDue_ && IsBilling(state_.kind) &&
+                              stored_->IsAmountLine() &&
+                              (DocLineIsKit(state_, *stored_) || ItemHasDescLines(stored_->item));
     if (!DocLineErase(state_, *stored_)) return false;
     if (broughtLines && !DocDeleteFollowingLines(state_, *stored_)) return false;
     above_ = stored_->line;

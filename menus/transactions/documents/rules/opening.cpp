@@ -59,7 +59,8 @@ void ReadMasterRecords(TagDocEntryState& state) {
   document.terms =
       DocRecordFetch(state.termsCodes, header.termsCode, Msg::kTermsNotFound).value_or(TagTerms());
   if (header.taxes[0].code.blank()) return;
-  if (const auto tax = DocRecordFetch(state.taxCodes, header.taxes[0].code, Msg::kTaxCodeNotFound)) {
+  if (const auto tax =
+          DocRecordFetch(state.taxCodes, header.taxes[0].code, Msg::kTaxCodeNotFound)) {
     header.taxes[0].rate = IsBilling(state.kind) ? tax->salesRate : tax->purchaseRate;
     document.freightTaxed = static_cast<bool>(tax->taxFreight);
   }
@@ -138,7 +139,9 @@ DocOpening Open(TagDocEntryState& state, const TagDocKey& key, bool receiving) {
 
 }  // namespace
 
-DocOpening DocOpen(TagDocEntryState& state, const TagDocKey& key) { return Open(state, key, false); }
+DocOpening DocOpen(TagDocEntryState& state, const TagDocKey& key) {
+  return Open(state, key, false);
+}
 
 bool DocOpenNewReceipt(TagDocEntryState& state, TagDocHdr order) {
   RecMgrTransaction transaction;

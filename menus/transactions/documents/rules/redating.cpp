@@ -45,7 +45,8 @@ bool SerialDetailsRedate(const TagDocLine& line, Date date) {
   auto walk = details.Matching(line.serialLinkId);
   for (TagSerialDetail& detail : walk) {
     detail.date = date;
-    if (!SerialNumberLatestDate(numbers, detail) || !Succeeded(details.Update(detail))) return false;
+    if (!SerialNumberLatestDate(numbers, detail) || !Succeeded(details.Update(detail)))
+      return false;
   }
   return Succeeded(walk.outcome());
 }

@@ -37,8 +37,8 @@ void DetailStage::SetHooks() {
   for (int field = kItem; field <= kExtended; ++field) {
     form_.OnExit(field, [this] { return FieldExit(); });
   }
-  form_.SetAutoFill(kItem, IsBilling(state_.kind) ? static_cast<AutoFill*>(&billingItems_)
-                                                  : &purchaseItems_);
+  form_.SetAutoFill(
+      kItem, IsBilling(state_.kind) ? static_cast<AutoFill*>(&billingItems_) : &purchaseItems_);
 }
 
 void DetailStage::SetKeys() {

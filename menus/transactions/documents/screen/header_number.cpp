@@ -23,9 +23,9 @@ Hook HeaderStage::DocNumberExit() {
     form_.SetText(kNumber, header_.key.number);
     return Refuse(Msg::kDocumentNumberIsBlank);
   }
-  const auto number = typed.empty() ? DocNextNumberText(TransKindOf(state_.kind), Numbering::kLook,
-                                                        &state_.general)
-                                    : typed;
+  const auto number =
+      typed.empty() ? DocNextNumberText(TransKindOf(state_.kind), Numbering::kLook, &state_.general)
+                    : typed;
   if (!number) return Hook::kRefuse;
   return TakeNumber(ZqFxStrZeroFill(*number, header_.key.number.kLength), sequence, typed.empty());
 }

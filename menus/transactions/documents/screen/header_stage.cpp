@@ -51,8 +51,8 @@ void HeaderStage::BindFields() {
   form_.Bind(kSalesperson, header_.salesperson);
 
   if (state_.typedNumbers && !state_.Is(DocKind::kMerchandiseReceived)) {
-    form_.SetAutoFill(kNumber, billing_ ? static_cast<AutoFill*>(&billingNumbers_)
-                                        : &purchasingNumbers_);
+    form_.SetAutoFill(kNumber,
+                      billing_ ? static_cast<AutoFill*>(&billingNumbers_) : &purchasingNumbers_);
   }
   form_.SetAutoFill(kParty, billing_ ? static_cast<AutoFill*>(&customers_) : &vendors_);
   form_.SetAutoFill(kTaxCode, &taxCodes_);

@@ -142,7 +142,8 @@ std::optional<TagPurchaseHistoryLine> LookUpPurchase(TagDocEntryState& state) {
                                SegmentType::kInteger, true};
   const FileSpec spec{.recordLength = sizeof(TagPurchaseHistoryLine), .keys = {{{newestFirst}}}};
   WorkFile<TagPurchaseHistoryLine> purchases;
-  if (FileCreateTemp(purchases, "PHI", spec) != Status::kOk || !CollectPurchases(state, purchases)) {
+  if (FileCreateTemp(purchases, "PHI", spec) != Status::kOk ||
+      !CollectPurchases(state, purchases)) {
     return std::nullopt;
   }
   return LookupCustomerPurchases(purchases);

@@ -53,7 +53,8 @@ Hook DetailStage::GridItemExit() {
 Hook DetailStage::LeaveBlankItem() {
   const Key key = form_.lastKey();
   const bool goesOn = key == Key::kEnter || key == Key::kTab || key == Key::kDown;
-  const bool isSpare = edit_->empty() && (edit_->isStored() || lines_.current() == lines_.blankRow());
+  const bool isSpare =
+      edit_->empty() && (edit_->isStored() || lines_.current() == lines_.blankRow());
   if (isSpare && (!goesOn || (edit_->isStored() && key == Key::kDown))) return Hook::kContinue;
   // A click anywhere in that row means its item.
   if (isSpare && CurrentClickStep(entry_.window) != ClickStep::kNone) return Hook::kRefuse;

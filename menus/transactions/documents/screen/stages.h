@@ -9,8 +9,8 @@
 #include "platform/framework/window.h"
 
 enum class StageEnd {
-  kOnward,   // to the next stage; never from the footer
-  kBack,     // never from the header
+  kOnward,  // to the next stage; never from the footer
+  kBack,    // never from the header
   kSaved,
   kPrint,    // saved, and to be printed
   kDropped,  // deleted, or given up after a failure

@@ -43,8 +43,8 @@ TEST(StockRulesTest, AnInvoiceShipsWhatIsAvailable) {
     InventoryTracking tracking;
     double onHand, committed, ordered, shipped, committedAfter;
   } cases[] = {
-      {kNormal, 4, 1, 10, 3, 4},     {kNormal, 20, 1, 10, 10, 11}, {kNormal, 30, 35, 10, 0, 35},
-      {kNormal, 0, 0, -2, -2, -2},   {kNegative, 4, 1, 10, 10, 11}, {kNonInventory, 0, 0, 10, 10, 0},
+      {kNormal, 4, 1, 10, 3, 4},   {kNormal, 20, 1, 10, 10, 11},  {kNormal, 30, 35, 10, 0, 35},
+      {kNormal, 0, 0, -2, -2, -2}, {kNegative, 4, 1, 10, 10, 11}, {kNonInventory, 0, 0, 10, 10, 0},
   };
   for (const auto& c : cases) {
     const LineStock start{

@@ -80,8 +80,13 @@ void DocumentTest::SetUp() {
   for (const auto* code : {"DM", "LO"}) {
     books.Add(FileNo::kSalespeople, TagSalesperson{.code = Text<6>(code)});
   }
-  AddProduct({.code = "MUG", .description = "Stoneware mug", .price = 6.5, .units = 40, .cost = 2.25});
-  AddProduct({.code = "EGG", .price = 3, .units = 120, .cost = 1.8, .purchaseFraction = 12,
+  AddProduct(
+      {.code = "MUG", .description = "Stoneware mug", .price = 6.5, .units = 40, .cost = 2.25});
+  AddProduct({.code = "EGG",
+              .price = 3,
+              .units = 120,
+              .cost = 1.8,
+              .purchaseFraction = 12,
               .salesFraction = 12});
   AddProduct({.code = "PIN", .price = 1.1, .tracking = InventoryTracking::kNegative});
   AddProduct({.code = "BAG", .price = 0.25, .tracking = InventoryTracking::kNonInventory});
@@ -103,7 +108,8 @@ TagDocKey DocumentTest::Enter(DocKind kind, std::initializer_list<Sold> lines,
 
 TagDocHdr DocumentTest::Header(DocKind kind, int number, int sequence) {
   const DocKindInfo& info = DocKindOf(kind);
-  return books.Get<TagDocHdr>(info.headers, {info.docClass, fmt::format("{:010}", number), sequence});
+  return books.Get<TagDocHdr>(info.headers,
+                              {info.docClass, fmt::format("{:010}", number), sequence});
 }
 
 std::vector<std::string> DocumentTest::NumberedItems(DocKind kind) {

@@ -191,9 +191,9 @@ TEST_F(DocScreenTest, TheHeaderRefusesWhatCannotBeBilled) {
   Run(kInvoice);
   user.Press(Key::kF10);
   user.Dismiss(Msg::kCustomerIsBlank);
-  for (const auto& [code, message] :
-       {std::pair{"NOBODY", Msg::kCustomerNotFound}, {"TILL", Msg::kCustomerIsCashOnly},
-        {"ODD", Msg::kReceivablesAccountIsGeneral}}) {
+  for (const auto& [code, message] : {std::pair{"NOBODY", Msg::kCustomerNotFound},
+                                      {"TILL", Msg::kCustomerIsCashOnly},
+                                      {"ODD", Msg::kReceivablesAccountIsGeneral}}) {
     Keys({code});
     user.Dismiss(message);
     EXPECT_EQ(user.Read("Customer code"), "");
@@ -274,8 +274,9 @@ TEST_F(DocScreenTest, AKitBringsItsComponentsAndDescriptionsAndTakesThemAway) {
   ChangeProduct("MUG", [](TagProduct& mug) { mug.assembledKit = true; });
   books.Add(FileNo::kAssemblyComponents,
             TagAssemblyComponent{Text<15>("MUG"), 1, Text<15>("PIN"), 2.0});
-  books.Add(FileNo::kItemDescriptions,
-            TagItemDescr{Text<15>("MUG"), 0, ItemDescrKind::kHidden, {}, Text<41>("Pack with care")});
+  books.Add(
+      FileNo::kItemDescriptions,
+      TagItemDescr{Text<15>("MUG"), 0, ItemDescrKind::kHidden, {}, Text<41>("Pack with care")});
   StartLines(kInvoice);
   Keys({"FIX"});
   user.Press(Key::kShiftF7);
@@ -349,7 +350,8 @@ TEST_F(DocScreenTest, AnOrderIsReceivedInTwoParts) {
 
   Run(kMerchandiseReceived, "tranno='1' mrno='1'");
   user.Press(Key::kF10);
-  EXPECT_EQ(user.Rows()[0], (Row{"MUG", "Stoneware mug", "10", "4", "0", "3.0000", "0.000", "12.50"}));
+  EXPECT_EQ(user.Rows()[0],
+            (Row{"MUG", "Stoneware mug", "10", "4", "0", "3.0000", "0.000", "12.50"}));
   Save();
   EXPECT_EQ(ProductOnFile("MUG").onHand, 50);
   ExpectBooksAgree();

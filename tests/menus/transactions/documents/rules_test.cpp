@@ -48,7 +48,8 @@ TEST_F(DocRulesTest, APriceBreakFollowsTheQuantityOnInvoicesOnly) {
   Enter(kSalesReturn, {{"EGG", 24}});
 
   std::vector<double> prices;
-  for (const auto& line : books.All<TagDocLine>(FileNo::kBillingLines)) prices.push_back(line.price);
+  for (const auto& line : books.All<TagDocLine>(FileNo::kBillingLines))
+    prices.push_back(line.price);
   EXPECT_THAT(prices, ElementsAre(3, 2.7, 3, 3));
 }
 
@@ -190,7 +191,8 @@ TEST_F(DocRulesTest, AnAssemblyGivesTheComponentsThatItUsed) {
 TEST_F(DocRulesTest, AGeneratedInvoiceGetsItsNumberDatesAndOpenItem) {
   Clerk clerk(kInvoice);
   EXPECT_EQ(DocSuggestInvoiceNumber(clerk.state.headers, NumberPadding::kBlanks), "1         ");
-  for (const DocKind kind : {kInvoice, kSalesReturn, kSalesReturn}) Enter(kind, {{"FIX", 1}}, "BOLT");
+  for (const DocKind kind : {kInvoice, kSalesReturn, kSalesReturn})
+    Enter(kind, {{"FIX", 1}}, "BOLT");
   TagDocHdr header{.date = kTestToday, .discountableTotal = 50, .netToPay = 53};
   header.key.number = DocSuggestInvoiceNumber(clerk.state.headers, NumberPadding::kZeros);
 
