@@ -149,6 +149,7 @@ Hook DetailStage::GridDeleteDocument() {
   if (!MsgConfirm(Msg::kAskDeleteTransaction)) return Hook::kRefuse;
   if (!edit_->Accept(LineEdit::Leaving::kNotYet) && !edit_->Delete()) return Hook::kRefuse;
   if (DocDelete(state_)) return form_.EndWith(Key::kF6);
+  if (!edit_->isStored()) return form_.EndWith(Key::kShiftF6);
   FollowEdit();
   lines_.Show();
   return Shown(false);

@@ -1,15 +1,19 @@
 // The rules on real files, without the screen.
 #include <gmock/gmock.h>
 
+#include "base/include/app_state.h"
 #include "base/include/periods.h"
 #include "base/include/records/assembly.h"
 #include "base/include/records/cust_vend_history.h"
+#include "base/include/records/system_preferences.h"
+#include "base/include/records/user.h"
 #include "menus/transactions/documents/rules/document_lines.h"
 #include "menus/transactions/documents/rules/following_lines.h"
 #include "menus/transactions/documents/rules/generation.h"
 #include "menus/transactions/documents/rules/header_rules.h"
 #include "menus/transactions/documents/rules/opening.h"
 #include "menus/transactions/documents/rules/saving.h"
+#include "messages/document_entry.h"
 #include "messages/documents.h"
 #include "tests/menus/transactions/documents/document_fixture.h"
 
@@ -105,6 +109,44 @@ TEST_F(DocRulesTest, ADeletionThatStockForbidsChangesNothing) {
   EXPECT_EQ(clerk.Lines().size(), 2u);
   EXPECT_FALSE(Header(kMerchandiseReceived, 1, 1).deleted);
   ExpectBooksAgree();
+}
+
+TEST_F(DocRulesTest, ALineThatCannotBeUndoneOrWrittenLeavesStockAndTotalsAlone) {
+  const TagDocKey receipt = Enter(kMerchandiseReceived, {{"MUG", 10}, {"D"}});
+  Enter(kInvoice, {{"MUG", 45}});
+  books.Change<TagDocLine>(FileNo::kPurchasingLines, {receipt.docClass, receipt.number, 1, 10},
+                           [](TagDocLine& last) { last.line = 32765; });
+  Clerk clerk(kMerchandiseReceived);
+  ASSERT_TRUE(clerk.Open(receipt));
+  user.Start([&] {
+    LineEdit sold(clerk.state, clerk.Lines()[0]);
+    EXPECT_FALSE(sold.Delete() || clerk.SetItem(sold, "PIN"));
+    EXPECT_EQ(clerk.header.subtotal, 20);
+    EXPECT_FALSE(clerk.AddLine("EGG", 12));
+  });
+  for (const MessageId message :
+       {Msg::kStockBelowCommitted, Msg::kStockBelowCommitted, Msg::kDocumentIsFull}) {
+    user.Dismiss(message);
+  }
+  ExpectBooksAgree();
+}
+
+TEST_F(DocRulesTest, AWarehouseWithoutTheRightBarsItsProductsAndTheirReceipts) {
+  const TagDocKey receipt = Enter(kMerchandiseReceived, {{"MUG", 10}});
+  ChangeProduct("MUG", [](TagProduct& mug) { mug.warehouse = "RIV"; });
+  books.Add(FileNo::kUsers, TagUserRecord{.userId = Text<15>("CLERK"), .limitWarehouses = {'Y'}});
+  books.ChangeSettings<TagSystemPref>([](TagSystemPref& all) { all.userAccessRights = true; });
+  AppGetState().userLevel = UserLevel::kChecked;
+  AppGetState().userId = "CLERK";
+
+  Clerk clerk(kMerchandiseReceived);
+  user.Start([&] {
+    EXPECT_FALSE(clerk.Open(receipt) || ItemResolve(clerk.state, "MUG", Recall::kEitherCode));
+    books.Add(FileNo::kWarehouseRights, TagWarehouseRight{Text<15>("CLERK"), Text<4>("RIV")});
+    EXPECT_TRUE(clerk.Open(receipt));
+  });
+  user.Dismiss(Msg::kDocumentWarehouseDenied);
+  user.Dismiss(Msg::kLineWarehouseDenied);
 }
 
 TEST_F(DocRulesTest, AFailedSaveWritesNothingAndALostPaymentIsEnteredAnew) {
