@@ -39,7 +39,7 @@ char AltCharacter(Key key) {
 }
 
 bool IsFunctionKey(Key key) {
-  return FunctionNumber(key, Key::kF1) || FunctionNumber(key, Key::kShiftF1);
+  return key == Key::kF11 || key == Key::kF12 || FunctionNumber(key, Key::kF1) || FunctionNumber(key, Key::kShiftF1);
 }
 
 bool IsBackwardKey(Key key) {
@@ -58,6 +58,8 @@ std::string KeyName(Key key) {
   }
   if (const char character = AltCharacter(key)) return std::string("Alt+") + character;
   switch (key) {
+    case Key::kF11: return "F11";
+    case Key::kF12: return "F12";
     case Key::kEsc: return "Esc";
     case Key::kEnter: return "Enter";
     case Key::kTab: return "Tab";

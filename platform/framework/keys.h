@@ -40,6 +40,8 @@ enum class Key : int {
   kShiftF8 = 0x5B00,
   kShiftF9 = 0x5C00,
   kShiftF10 = 0x5D00,
+  kF11 = 0x8500,
+  kF12 = 0x8600,
   kCtrlEnd = 0x7500,
   kCtrlHome = 0x7700,
   kNextPage = 0x7600,      // Ctrl+Tab, Ctrl+PgDn

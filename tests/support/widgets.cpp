@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTextEdit>
@@ -24,6 +25,8 @@ struct Stroke {
 };
 
 const Stroke kStrokes[] = {
+    {Key::kF11, Qt::Key_F11},
+    {Key::kF12, Qt::Key_F12},
     {Key::kTab, Qt::Key_Tab},
     {Key::kShiftTab, Qt::Key_Backtab, Qt::ShiftModifier},
     {Key::kEnter, Qt::Key_Return},
@@ -168,6 +171,8 @@ std::string Describe(const QWidget& window) {
       text += "  " + PlainName(group->title()) + '\n';
     } else if (const auto* page = qobject_cast<const QTextEdit*>(widget)) {
       text += page->toPlainText().toStdString() + '\n';
+    } else if (const auto* editor = qobject_cast<const QPlainTextEdit*>(widget)) {
+      text += editor->toPlainText().toStdString() + '\n';
     } else if (widget->inherits("QPushButton")) {
       const auto* button = static_cast<const QAbstractButton*>(widget);
       text += "  <" + PlainName(button->text() + button->accessibleName()) + ">\n";

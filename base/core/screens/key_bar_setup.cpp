@@ -55,6 +55,7 @@ void Relabel(KeyBar& keys, unsigned options) {
 Key KeyNamed(std::string_view name) {
   constexpr std::string_view kAlt = "Alt+";
   constexpr std::string_view kShift = "Shift+";
+  if (name == "F11") return Key::kF11;
   if (name.starts_with(kAlt)) return AltKey(name.back());
   const bool shifted = name.starts_with(kShift);
   if (shifted) name.remove_prefix(kShift.size());

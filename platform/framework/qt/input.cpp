@@ -106,6 +106,8 @@ Key KeyOf(const QKeyEvent& event) {
   }
   if (code >= Qt::Key_F1 && code <= Qt::Key_F10) return FunctionKey(code - Qt::Key_F1 + 1, shift);
   switch (code) {
+    case Qt::Key_F11: return Key::kF11;
+    case Qt::Key_F12: return Key::kF12;
     case Qt::Key_Escape: return Key::kEsc;
     case Qt::Key_Return:
     case Qt::Key_Enter: return Key::kEnter;

@@ -1,0 +1,24 @@
+// Lets the user choose a merge variable for a template, and adjust how it prints.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/include/records/merge_variable.h"
+
+// What the template is for, and so which groups of variables are offered.
+enum class MergeContext {
+  kNone,
+  kProductLabels,
+  kShippingLabels,
+  kStatements,
+  kDocuments,
+  kLetters,
+  kAssemblies,
+};
+void MergeVarSetContext(MergeContext context);
+
+// The field to insert, such as "{CO_NAME......}"; nothing for Esc, or without a context.
+std::optional<std::string> MergeVarPick();
+// Changes made in the list are stored at once, whatever is chosen.
+std::optional<TagColumnVar> MergeVarList(MergeGroup group);
