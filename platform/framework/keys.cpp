@@ -39,7 +39,8 @@ char AltCharacter(Key key) {
 }
 
 bool IsFunctionKey(Key key) {
-  return key == Key::kF11 || key == Key::kF12 || FunctionNumber(key, Key::kF1) || FunctionNumber(key, Key::kShiftF1);
+  return key == Key::kF11 || key == Key::kF12 || FunctionNumber(key, Key::kF1) ||
+         FunctionNumber(key, Key::kShiftF1);
 }
 
 bool IsBackwardKey(Key key) {

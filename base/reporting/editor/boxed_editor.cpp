@@ -101,7 +101,8 @@ void BoxedEditor::BindCommand(Key key, std::string_view caption, void (BoxedEdit
     (this->*command)();
     return Hook::kContinue;
   };
-  keys_.Add({.key = key, .caption = std::string(caption), .underOptions = true, .handler = handler});
+  keys_.Add(
+      {.key = key, .caption = std::string(caption), .underOptions = true, .handler = handler});
 }
 
 void BoxedEditor::Press(Key key) {

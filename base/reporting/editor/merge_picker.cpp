@@ -26,11 +26,13 @@ struct Context {
 Context contexts[] = {
     {Msg::kAskProductLabelVariables, {kProduct, kControl}},
     {Msg::kAskShippingLabelVariables, {kDocumentAddresses, kControl}},
-    {Msg::kAskStatementVariables, {kCustVend, kCompany, kStatementLine, kStatementFooting, kControl}},
+    {Msg::kAskStatementVariables,
+     {kCustVend, kCompany, kStatementLine, kStatementFooting, kControl}},
     {Msg::kAskDocumentVariables,
      {kDocumentHeader, kCompany, kDocumentLine, kDocumentAddresses, kDocumentFooting, kControl}},
     {Msg::kAskLetterVariables, {kCustVend, kControl}},
-    {Msg::kAskAssemblyVariables, {kAssemblyHeader, kCompany, kAssemblyComponent, kProduct, kControl}},
+    {Msg::kAskAssemblyVariables,
+     {kAssemblyHeader, kCompany, kAssemblyComponent, kProduct, kControl}},
 };
 Context* currentContext = nullptr;
 
@@ -40,12 +42,18 @@ struct GroupList {
 };
 // In the order of MergeGroup.
 constexpr GroupList kGroupLists[] = {
-    {Res::kGeneralVariables, true},       {Res::kCompanyVariables},
-    {Res::kProductVariables},             {Res::kPartyVariables, true},
-    {Res::kHeaderVariables, true},        {Res::kLineVariables},
-    {Res::kAddressVariables},             {Res::kFootingVariables},
-    {Res::kStatementLineVariables, true}, {Res::kStatementFootingVariables},
-    {Res::kAssemblyVariables},            {Res::kComponentVariables},
+    {Res::kGeneralVariables, true},
+    {Res::kCompanyVariables},
+    {Res::kProductVariables},
+    {Res::kPartyVariables, true},
+    {Res::kHeaderVariables, true},
+    {Res::kLineVariables},
+    {Res::kAddressVariables},
+    {Res::kFootingVariables},
+    {Res::kStatementLineVariables, true},
+    {Res::kStatementFootingVariables},
+    {Res::kAssemblyVariables},
+    {Res::kComponentVariables},
 };
 
 struct DateForm {
@@ -74,7 +82,10 @@ std::string MergeVarDateFormatText(const TagColumnVar& variable) {
 bool MergeVarCycleJustify(TagColumnVar& variable) {
   using enum MergeAlignment;
   const MergeAlignment now = variable.justify;
-  variable.justify = now == kLeft ? kCentre : now == kCentre ? kRight : now == kRight ? kAsFormatted : kLeft;
+  variable.justify = now == kLeft     ? kCentre
+                     : now == kCentre ? kRight
+                     : now == kRight  ? kAsFormatted
+                                      : kLeft;
   return true;
 }
 
@@ -84,7 +95,9 @@ bool MergeVarCycleZeros(TagColumnVar& variable) {
   const ValueType type = variable.dataType;
   const bool isFigure = type >= ValueType::kInt16 && type <= ValueType::kQuantity;
   const MergeZeroRule now = variable.zeroSuppress;
-  const MergeZeroRule next = now == kBlankWhole ? kDropFraction : now == kDropFraction ? kShowAll : kBlankWhole;
+  const MergeZeroRule next = now == kBlankWhole     ? kDropFraction
+                             : now == kDropFraction ? kShowAll
+                                                    : kBlankWhole;
   variable.zeroSuppress = isFigure ? next : kNone;
   return variable.zeroSuppress != now;
 }

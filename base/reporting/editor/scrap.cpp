@@ -74,7 +74,8 @@ std::optional<std::vector<std::string>> Scrap::ReadFile() const {
   const auto bytes = ReadWholeFile(path_);
   std::vector<std::string> lines;
   for (std::string_view rest = *bytes; rest.size() >= kLengthSize;) {
-    const size_t length = static_cast<unsigned char>(rest[0]) | static_cast<unsigned char>(rest[1]) << 8;
+    const size_t length = static_cast<unsigned char>(rest[0]) | static_cast<unsigned char>(rest[1])
+                                                                    << 8;
     rest.remove_prefix(kLengthSize);
     if (length == 0) return lines;
     if (length > rest.size()) break;

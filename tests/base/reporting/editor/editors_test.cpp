@@ -65,7 +65,9 @@ TEST_F(EditorTest, BlanksInRunningTextAreHardAndFillerBlanksAreNot) {
   user.Type("dx");
   user.Press(CtrlKey('H'));
   user.Press(Key::kF10);
-  EXPECT_EQ(File(), "a\xB7" "b   c\r\n    d\r\n\x1A");
+  EXPECT_EQ(File(),
+            "a\xB7"
+            "b   c\r\n    d\r\n\x1A");
 }
 
 TEST_F(EditorTest, AFullLineTakesNoMoreAndAJoinLosesNothing) {
