@@ -2,6 +2,7 @@
 
 #include "base/include/code_screens.h"
 #include "menus/transactions/documents/document_entry.h"
+#include "menus/transactions/printing/document_printing.h"
 
 namespace {
 
@@ -13,6 +14,11 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kInvoices, DocumentEntry<DocKind::kInvoice>},
     {CommandId::kSalesReturns, DocumentEntry<DocKind::kSalesReturn>},
     {CommandId::kRecurringInvoices, DocumentEntry<DocKind::kRecurringInvoice>},
+    {CommandId::kPrintPurchaseOrders, [](CommandArgs) { PrintDocuments(DocKind::kPurchaseOrder); }},
+    {CommandId::kPrintMerchandiseReceived, [](CommandArgs) { PrintDocuments(DocKind::kMerchandiseReceived); }},
+    {CommandId::kPrintPurchaseReturns, [](CommandArgs) { PrintDocuments(DocKind::kPurchaseReturn); }},
+    {CommandId::kPrintInvoices, [](CommandArgs) { PrintInvoices(); }},
+    {CommandId::kPrintSalesReturns, [](CommandArgs) { PrintDocuments(DocKind::kSalesReturn); }},
     {CommandId::kPriceBreaks, [](CommandArgs) { EditPriceBreaks(nullptr); }},
 };
 

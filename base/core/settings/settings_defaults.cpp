@@ -78,7 +78,7 @@ PostingOptions DefaultPostingOptions() {
 }
 
 TagFormOptions DefaultFormOptions() {
-  constexpr int16_t kSpareNumber = 6;
+  constexpr int16_t kSplitLine = 6;
   TagFormOptions options;
   options.fractionFormat = FractionFormat::kFraction;
   options.laserTemplate = LaserTemplate::kNone;
@@ -87,7 +87,7 @@ TagFormOptions DefaultFormOptions() {
   options.suppressBlankAddressLines = true;
   options.printExtendedDescription = true;
   options.assignOwnNumber = false;
-  options.spareNumber = kSpareNumber;
+  options.splitLine = kSplitLine;
   options.detailLinesPerItem = 2;
   return options;
 }

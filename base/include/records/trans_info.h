@@ -49,7 +49,7 @@ struct TagFormOptions {
   YesNo suppressBlankAddressLines;
   YesNo printExtendedDescription;
   YesNo assignOwnNumber;
-  Stored<int16_t> spareNumber;
+  Stored<int16_t> splitLine;  // how many lines the first pass prints, when printing in passes
   Stored<int16_t> detailLinesPerItem;
 };
 static_assert(sizeof(TagFormOptions) == 11);

@@ -1,0 +1,318 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "base/include/document_totals.h"
+#include "base/include/form_formats.h"
+#include "base/include/records/company.h"
+#include "base/include/system_preferences.h"
+#include "menus/transactions/printing/document_printing.h"
+#include "menus/transactions/printing/form_print_run.h"
+#include "menus/transactions/printing/total_weight.h"
+#include "messages/common.h"
+#include "messages/inventory.h"
+#include "messages/reports.h"
+#include "platform/framework/files.h"
+#include "tests/support/company_test.h"
+#include "tests/support/printed_report.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Wanted {
+  DocKind kind = DocKind::kInvoice;
+  int number = 1;
+  int items = 1;
+  std::string_view name = "Harbour Supplies";
+  Date date{2026, 3, 2};
+  std::vector<TagDocLine> more;
+};
+
+TagDocLine TextLine(DocLineKind kind, std::string_view text, double amount = 0) {
+  TagDocLine line;
+  line.kind = kind;
+  line.description = text;
+  line.extendedAmount = amount;
+  return line;
+}
+
+TagDocLine ItemLine(DocKind kind, int index) {
+  TagDocLine line = TextLine(DocLineKind::kProduct, "Stoneware mug, blue, 12 oz");
+  line.item = fmt::format("MUG-{}", index);
+  line.measure = "Each";
+  line.vendorProduct = "SW-1204";
+  line.salesFraction = line.purchaseFraction = 1;
+  line.ordered = index % 3 == 0 ? 12 : 10;
+  line.shipped = 10;
+  line.price = 6.5;
+  line.taxes[0].applies = true;
+  line.discount.applies = index % 2 == 0;
+  line.discount.percent = index % 2 == 0 ? 10 : 0;
+  DocLineCompute(kind, line);
+  return line;
+}
+
+TagDocHdr HeaderFor(const Wanted& wanted) {
+  TagDocHdr header;
+  header.key.docClass = DocKindOf(wanted.kind).docClass;
+  header.key.number = fmt::format("{:010}", wanted.number);
+  header.party = "HARBOUR";
+  header.date = header.dueDate = wanted.date;
+  header.printed = false;
+  header.termsDescription = "2% 10, net 30";
+  header.shipVia = "Ground";
+  header.yourReference = "PO 5521";
+  header.footerLines[0] = "Thank you for your order.";
+  header.billTo.name = wanted.name;
+  header.billTo.address1 = "14 Quay Street";
+  header.billTo.city = "Portland";
+  header.billTo.state = "ME";
+  header.billTo.zip = "04101-";
+  header.shipTo = header.billTo;
+  header.taxes[0].rate = 5;
+  header.freight = IsBilling(wanted.kind) ? 12 : 0;
+  header.payment = wanted.kind == DocKind::kInvoice ? 20 : 0;
+  return header;
+}
+
+class PrintingTest : public CompanyTest {
+ protected:
+  TagDocHdr Add(const Wanted& wanted) {
+    TagDocHdr header = HeaderFor(wanted);
+    std::vector<TagDocLine> lines;
+    for (int item = 1; item <= wanted.items; ++item) lines.push_back(ItemLine(wanted.kind, item));
+    lines.insert(lines.end(), wanted.more.begin(), wanted.more.end());
+    int16_t number = 0;
+    for (TagDocLine& line : lines) {
+      line.key = header.key;
+      line.line = ++number;
+      DocTotalsReplaceLine(header, line, {});
+      books.Add(DocKindOf(wanted.kind).lines, line);
+    }
+    books.Add(DocKindOf(wanted.kind).headers, header);
+    return header;
+  }
+
+  void UseLayout(std::string_view text) {
+    Books::Require(WriteWholeFile(folder + "/INVOICE.FMT", text));
+  }
+  void PickInvoices() { user.Pick("Transactions", "Billing Print", "Invoices"); }
+  PrintedReport Print() {
+    user.Press(Key::kF10);
+    return PreviewReport(user);
+  }
+  std::string Marks(FileNo file = FileNo::kBillingHeaders) {
+    std::string marks;
+    for (const TagDocHdr& header : books.All<TagDocHdr>(file)) marks += header.printed.letter;
+    return marks;
+  }
+};
+
+TEST_F(PrintingTest, ALongInvoiceHasItsTotalsOnTheLastPage) {
+  Add({.items = 16, .more = {TextLine(DocLineKind::kCode, "Gift wrapping", 3)}});
+  PickInvoices();
+  const PrintedReport report = Print();
+
+  ASSERT_EQ(report.pages.size(), 2);
+  EXPECT_EQ(report.Lines("MUG-").size(), 16);
+  EXPECT_EQ(report.Line("MUG-2 "), "MUG-2 Stoneware mug, blue, 12 oz 10 6.5000 58.50");
+  EXPECT_EQ(report.Line("Gift"), "Gift wrapping 3.00");
+  EXPECT_THAT(report.Lines("Freight"), ElementsAre("Freight 12.00"));
+  EXPECT_THAT(report.Lines("Less"), ElementsAre("Less Payment -20.00"));
+  EXPECT_THAT(report.Lines("AMOUNT DUE"), ElementsAre("AMOUNT DUE 1032.40"));
+  EXPECT_THAT(report.pages[1], testing::Contains(HasSubstr("AMOUNT DUE")));
+  EXPECT_EQ(Marks(), "Y");
+}
+
+// With QUILLET_PICTURES set, the forms are left there as PDF files.
+TEST_F(PrintingTest, EveryShippedLayoutPrintsWithoutAFault) {
+  books.ChangeSettings<TagCompany>([](TagCompany& company) {
+    company.address.address1 = "200 Mill Road";
+    company.address.cityLine = "Concord NH 03301";
+    company.address.phone1 = "(603) 555-0142";
+  });
+  const struct {
+    DocKind kind;
+    bool list;
+    std::string_view names[2];
+  } forms[] = {{DocKind::kPurchaseOrder, false, {"PO", "PLAINPO"}},
+               {DocKind::kMerchandiseReceived, false, {"MERCHREC", "PLAINMR"}},
+               {DocKind::kPurchaseReturn, false, {"PURCHRET", "PLAINPR"}},
+               {DocKind::kInvoice, false, {"INVOICE", "PLAININ"}},
+               {DocKind::kSalesReturn, false, {"SALESRET", "PLAINSR"}},
+               {DocKind::kInvoice, true, {"PACKLIST", "PLAINPL"}},
+               {DocKind::kMerchandiseReceived, true, {"CHKLIST", "PLAINCL"}}};
+  const char* pictures = std::getenv("QUILLET_PICTURES");
+  int number = 1040;
+  for (const auto& form : forms) {
+    const TransKind formKind = DocFormOf(form.kind, form.list);
+    const TagDocHdr header =
+        Add({.kind = form.kind,
+             .number = ++number,
+             .items = formKind == TransKind::kInvoice ? 17 : 4,
+             .more = {TextLine(DocLineKind::kMessage, "Fragile: please stack no higher than 3")}});
+    for (const std::string_view name : form.names) {
+      books.ChangeSettings<TagFormatFiles>(
+          [&](TagFormatFiles& files) { files.names[FormFormatIndex(formKind)] = name; });
+      user.Start([&] {
+        FormPrintRun run(form.kind, formKind);
+        ASSERT_TRUE(run.Open() && run.Begin());
+        EXPECT_EQ(run.FormPrintDocument(header), FormResult::kPrinted);
+      });
+      const std::string pdf = fmt::format("{}/{}.pdf", pictures ? pictures : folder, name);
+      user.Fill("Print to:", "Printer");
+      user.Fill("Printer:", "PDF");
+      user.Press(Key::kF10);
+      user.Enter("File name:", pdf);
+      EXPECT_TRUE(user.Finished() && ZqFxFileAccess(pdf)) << name;
+    }
+  }
+}
+
+TEST_F(PrintingTest, MarkersSerialNumbersAndTextLines) {
+  UseLayout(
+      "{TOTAL} top{SLF}\n"
+      "             over\n"
+      "{ITEM.} {DESC....} x {SHIPPED}\n"
+      "{MSR}\n\n\n\n\n\n{ITEM}\n"
+      "Page {PG} {SL} end {NET...}\n");
+  TagDocLine serialised = ItemLine(DocKind::kInvoice, 3);
+  serialised.serialLinkId = 9;
+  for (const char* serial : {"AAAAAAAAAA", "BBBBBBBBBB", "CCCCCCCCCC", "DDDDDDDDDD"}) {
+    books.Add(FileNo::kSerialTranLines, TagSerialDetail{.serial = Text<21>(serial), .linkId = 9});
+  }
+  Add({.items = 2,
+       .more = {serialised, TextLine(DocLineKind::kHiddenText, "secret"),
+                TextLine(DocLineKind::kDescription, "Lid                     Qty    2.5")}});
+  PickInvoices();
+  user.Fill("Number of copies:", "2");
+  const PrintedReport report = Print();
+
+  ASSERT_EQ(report.pages.size(), 4);
+  EXPECT_EQ(report.pages[0], report.pages[2]);
+  EXPECT_THAT((PrintedReport{{report.pages[0], report.pages[1]}}.Lines()),
+              ElementsAre("209.93 top over", "MUG-1 Stoneware x 10", "Each", "MUG-2 Stoneware x 10",
+                          "Each", "MUG-3 Stoneware x 10", "Each",
+                          "S/N:AAAAAAAAAA,BBBBBBBBBB,CCCCCCCCCC", "S/N:DDDDDDDDDD", "Page 1", "top over", "Lid Qty 2.5", "Page 2 end 189.93"));
+}
+
+TEST_F(PrintingTest, InvoicesAreSortedRankedAndReprinted) {
+  UseLayout("{INVNO}\n");
+  Add({.number = 1, .name = "Young", .date = {2026, 3, 9}});
+  Add({.number = 2, .name = "Abel"});
+  Add({.number = 3, .name = "Young"});
+  Add({.number = 4, .name = "Mills", .date = {2026, 3, 20}});
+  Add({.number = 5, .name = "Mills"});
+  Add({.kind = DocKind::kSalesReturn, .number = 6, .name = "Mills"});
+
+  PickInvoices();
+  user.Fill("Sort by:", "Customer Name");
+  user.Fill("From", "M");
+  user.Fill("Rank by:", "Invoice Date");
+  user.Fill("From#2", "031126");
+  user.Fill("To#2", "031026");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kRangeIsReversed);
+  user.Fill("From#2", "030126");
+  EXPECT_THAT(Print().Lines(), ElementsAre("5", "3", "1"));
+  EXPECT_EQ(Marks(), "YNYNYN");
+
+  PickInvoices();
+  user.Fill("Reprint:", "Yes");
+  user.Fill("From", "2");
+  EXPECT_THAT(Print().Lines(), ElementsAre("3", "5"));
+  PickInvoices();
+  EXPECT_THAT(Print().Lines(), ElementsAre("2", "4"));
+}
+
+TEST_F(PrintingTest, ARangeKeepsToItsKindAndLeavesDeletedDocuments) {
+  for (const int number : {1, 2, 3, 4}) {
+    Add({.kind = DocKind::kMerchandiseReceived, .number = number});
+  }
+  Add({.kind = DocKind::kPurchaseReturn, .number = 3});
+  books.Change<TagDocHdr>(FileNo::kPurchasingHeaders, {DocClass::kInvoice, "0000000003", 0},
+                          [](TagDocHdr& header) { header.deleted = true; });
+  user.Pick("Transactions", "Purchasing Print", "Merchandise Received");
+  user.Fill("From number:", "2");
+  EXPECT_EQ(Print().pages.size(), 2);
+  EXPECT_EQ(Marks(FileNo::kPurchasingHeaders), "NYNYN");
+
+  user.Pick("Transactions", "Purchasing Print", "Purchase Returns");
+  user.Fill("To number:", "2");
+  user.Press(Key::kF10, 2);
+  user.Dismiss(Msg::kNothingToReport);
+}
+
+TEST_F(PrintingTest, AMissingOrFaultyLayoutIsReported) {
+  Add({});
+  ASSERT_TRUE(ZqFxFileDelete(folder + "/INVOICE.FMT"));
+  PickInvoices();
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kCannotOpenFormLayout);
+
+  UseLayout("{NONSENSE} {INVNO}\n");
+  PickInvoices();
+  user.Press(Key::kF10);
+  user.Dismiss("NONSENSE");
+  EXPECT_THAT(PreviewReport(user).Lines(), ElementsAre("1"));
+}
+
+TEST_F(PrintingTest, ABreakMarksTheDocumentInHandAndEndsTheRun) {
+  Add({.number = 1});
+  Add({.number = 2});
+  PickInvoices();
+  user.Press(Key::kF10);
+  user.TypeAhead({Key::kF10, Key::kEsc});
+  user.Answer(Msg::kAskStopReport, "Yes");
+  EXPECT_EQ(Marks(), "YN");
+}
+
+TEST_F(PrintingTest, EntryPrintsInPassesAndMarksOnlyWhatWasPrinted) {
+  UseLayout("1\n2\n3\n4\n5\n6\nrest\n");
+  SettingsSystemSet(&TagSystemPref::printInPasses, true);
+  TagDocHdr header = Add({});
+  DataFile<TagDocHdr> headers{FileNo::kBillingHeaders};
+  Books::Require(headers.Open());
+  const auto print = [&] { DocEntryPrint(DocKind::kInvoice, headers, header); };
+
+  user.Start(print);
+  user.Press(Key::kEsc);
+  EXPECT_EQ(Marks(), "N");
+
+  user.Start(print);
+  const PrintedReport report = PreviewReport(user);
+  ASSERT_EQ(report.pages.size(), 2);
+  EXPECT_EQ(report.pages[0].size(), 7);
+  EXPECT_EQ(report.pages[1].size(), 6);
+  EXPECT_TRUE(header.printed);
+  EXPECT_EQ(Marks(), "Y");
+}
+
+TEST_F(PrintingTest, TheTestPrintShowsFieldsAsRuns) {
+  UseLayout("No.{INVNO} Sold\xC2\xB7to\n");
+  user.Start([] {
+    TagRepInfo report;
+    FormPrintFormatFile(report, "INVOICE.FMT");
+  });
+  EXPECT_THAT(ReportAsFile(user, "Text file"), HasSubstr("No.XXXXXXX Sold to"));
+}
+
+TEST_F(PrintingTest, TheWeightIsShownInTheChosenUnit) {
+  WeightUnitFile units{FileNo::kWeightUnits};
+  Books::Require(units.Open());
+  TagDocHdr header;
+  header.totalWeight = 2500;
+  user.Start([&] { TotalWeight(units, header); });
+  EXPECT_EQ(user.Read("Unit:"), "lb");
+  user.Enter("Unit:", "stone");
+  user.Dismiss(Msg::kWeightUnitNotFound);
+  user.Enter("Unit:", "KG");
+  EXPECT_EQ(user.Read("Total weight:"), "2.5000");
+  user.Press(Key::kF10);
+  EXPECT_EQ(header.weightUnit, "kg");
+}
+
+}  // namespace
