@@ -121,7 +121,7 @@ TEST_F(PrintingTest, ALongInvoiceHasItsTotalsOnTheLastPage) {
   EXPECT_EQ(report.Line("MUG-2 "), "MUG-2 Stoneware mug, blue, 12 oz 10 6.5000 58.50");
   EXPECT_EQ(report.Line("Gift"), "Gift wrapping 3.00");
   EXPECT_THAT(report.Lines("Freight"), ElementsAre("Freight 12.00"));
-  EXPECT_THAT(report.Lines("Less"), ElementsAre("Less Payment -20.00"));
+  EXPECT_THAT(report.Lines("Paid"), ElementsAre("Paid Payment -20.00"));
   EXPECT_THAT(report.Lines("AMOUNT DUE"), ElementsAre("AMOUNT DUE 1032.40"));
   EXPECT_THAT(report.pages[1], testing::Contains(HasSubstr("AMOUNT DUE")));
   EXPECT_EQ(Marks(), "Y");
@@ -193,10 +193,11 @@ TEST_F(PrintingTest, MarkersSerialNumbersAndTextLines) {
 
   ASSERT_EQ(report.pages.size(), 4);
   EXPECT_EQ(report.pages[0], report.pages[2]);
-  EXPECT_THAT((PrintedReport{{report.pages[0], report.pages[1]}}.Lines()),
-              ElementsAre("209.93 top over", "MUG-1 Stoneware x 10", "Each", "MUG-2 Stoneware x 10",
-                          "Each", "MUG-3 Stoneware x 10", "Each",
-                          "S/N:AAAAAAAAAA,BBBBBBBBBB,CCCCCCCCCC", "S/N:DDDDDDDDDD", "Page 1", "top over", "Lid Qty 2.5", "Page 2 end 189.93"));
+  EXPECT_THAT(
+      (PrintedReport{{report.pages[0], report.pages[1]}}.Lines()),
+      ElementsAre("209.93 top over", "MUG-1 Stoneware x 10", "Each", "MUG-2 Stoneware x 10", "Each",
+                  "MUG-3 Stoneware x 10", "Each", "S/N:AAAAAAAAAA,BBBBBBBBBB,CCCCCCCCCC",
+                  "S/N:DDDDDDDDDD", "Page 1", "top over", "Lid Qty 2.5", "Page 2 end 189.93"));
 }
 
 TEST_F(PrintingTest, InvoicesAreSortedRankedAndReprinted) {
