@@ -2,10 +2,12 @@
 // against the difference account.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "base/include/data_file.h"
 #include "base/include/records/product.h"
+#include "platform/values/message_id.h"
 
 struct LedgerFiles;
 
@@ -17,8 +19,13 @@ struct StockSetup {
   double dollars = 0;   // only counts without units or without a unit cost
 };
 
-// These two only compute.
+inline constexpr double kMaxStockUnits = 999'999;
+inline constexpr double kMaxStockValue = 99'999'999.99;
 
+// These only compute.
+
+// What is wrong when the units and their cost or value have opposite signs.
+std::optional<MessageId> StockSetupSignFault(double units, double value);
 // The value of the set-up, not rounded.
 double StockSetupDollars(const StockSetup& setup, const TagProduct& product);
 // The product with its new quantity, value, average cost and last purchase price.

@@ -8,6 +8,7 @@
 #include "base/include/product_services.h"
 #include "base/include/records/interface_accounts.h"
 #include "base/include/records/product_transaction.h"
+#include "messages/inventory.h"
 #include "platform/values/numbers.h"
 
 namespace {
@@ -18,6 +19,12 @@ int PartsPerMeasure(const TagProduct& product) {
 }
 
 }  // namespace
+
+std::optional<MessageId> StockSetupSignFault(double units, double value) {
+  if (units < 0 && value > 0) return Msg::kNegativeUnitsPositiveValue;
+  if (units > 0 && value < 0) return Msg::kPositiveUnitsNegativeValue;
+  return std::nullopt;
+}
 
 double StockSetupDollars(const StockSetup& setup, const TagProduct& product) {
   if (IsNothing(setup.units) || IsNothing(setup.unitCost)) return setup.dollars;

@@ -1,0 +1,136 @@
+// The yearly figures of a product or service, with this year measured against its budget.
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "base/edit_inventory/products/sub_screens.h"
+#include "base/include/item_fields.h"
+#include "base/include/messages.h"
+#include "base/include/screen.h"
+#include "platform/values/numbers.h"
+
+namespace {
+
+constexpr int kMoney = 0;  // in place of a fraction
+
+struct HistoryRow {
+  History<double>& figures;
+  int fraction = kMoney;
+};
+
+// The first four columns of the window; the fields are numbered column by column.
+constexpr HistorySlot kShownSlots[] = {HistorySlot::kYearBeforeLast, HistorySlot::kLastYear,
+                                       HistorySlot::kThisYear, HistorySlot::kBudget};
+enum Column { kVariance = std::size(kShownSlots), kPercent };
+
+std::vector<HistoryRow> RowsOf(TagProduct& product) {
+  return {{product.purchaseUnits, std::max<int>(product.purchaseFraction, 1)},
+          {product.purchaseDollars},
+          {product.salesUnits, std::max<int>(product.salesFraction, 1)},
+          {product.salesDollars},
+          {product.costOfSales},
+          {product.profit}};
+}
+
+std::vector<HistoryRow> RowsOf(TagService& service) {
+  return {{service.salesUnits, std::max<int>(service.fraction, 1)}, {service.salesDollars}};
+}
+
+void WorkOutProfits(TagProduct& product) {
+  for (const HistorySlot slot : kShownSlots) {
+    product.profit[slot] = ZqFxNumRound(product.salesDollars[slot] - product.costOfSales[slot]);
+  }
+}
+void WorkOutProfits(TagService&) {}
+
+template <class Item>
+class HistoryScreen {
+ public:
+  HistoryScreen(std::string_view layout, DataFile<Item>& file, std::string_view code)
+      : file_(file), window_(layout), code_(code) {
+    form_.onStart = [this] { return Start(); };
+    form_.onEscape = [] { return ScreenConfirmExit(nullptr); };
+    KeyBarSetup(form_.keys());
+    form_.keys().Bind(Key::kF10, [this] {
+      return Succeeded(file_.Update(item_)) ? Hook::kEndForm : Hook::kStartOver;
+    });
+  }
+
+  void Run() { ZqFxFormRun(form_); }
+
+ private:
+  int FieldOf(size_t row, int column) const {
+    return static_cast<int>(1 + rows_.size() * column + row);
+  }
+
+  Hook Start() {
+    const auto stored = file_.Find(code_);
+    if (!Succeeded(stored)) return Hook::kEndForm;
+    item_ = *stored;
+    rows_ = RowsOf(item_);
+    for (size_t row = 0; row < rows_.size(); ++row) {
+      for (int column = 0; column < kVariance; ++column) {
+        form_.OnExit(FieldOf(row, column), [=, this] { return TakeFigure(row, column); });
+      }
+    }
+    ShowFigures();
+    return Hook::kContinue;
+  }
+
+  // Most figures are shown rounded, so one that was not retyped is not read back.
+  Hook TakeFigure(size_t row, int column) {
+    const int field = FieldOf(row, column);
+    if (form_.Text(field) == shown_[field]) return Hook::kContinue;
+    const int fraction = rows_[row].fraction;
+    const auto figure =
+        fraction == kMoney ? form_.Number(field) : FieldGetQuantity(form_, field, fraction);
+    if (!figure) return Hook::kRefuse;
+    rows_[row].figures[kShownSlots[column]] = *figure;
+    ShowFigures();
+    return Hook::kContinue;
+  }
+
+  void ShowFigures() {
+    WorkOutProfits(item_);
+    for (size_t row = 0; row < rows_.size(); ++row) {
+      const auto& [figures, fraction] = rows_[row];
+      for (int column = 0; column < kVariance; ++column) {
+        const double figure = figures[kShownSlots[column]];
+        if (fraction == kMoney) {
+          form_.SetNumber(FieldOf(row, column), figure);
+        } else {
+          FieldSetQuantity(form_, FieldOf(row, column), figure, fraction);
+        }
+        shown_[FieldOf(row, column)] = form_.Text(FieldOf(row, column));
+      }
+      ShowVariance(row);
+    }
+  }
+
+  void ShowVariance(size_t row) {
+    const auto& [figures, fraction] = rows_[row];
+    const int parts = fraction == kMoney ? 1 : fraction;
+    const double toDate = figures[HistorySlot::kThisYear] / parts;
+    const double variance = ZqFxNumRound(figures[HistorySlot::kBudget] / parts - toDate, 0);
+    form_.SetNumber(FieldOf(row, kVariance), variance);
+    form_.SetNumber(FieldOf(row, kPercent), ZqFxNumDivide(variance, toDate) * 100);
+  }
+
+  DataFile<Item>& file_;
+  Window window_;
+  Form form_{window_};
+  const std::string code_;
+  Item item_;
+  std::vector<HistoryRow> rows_;
+  std::map<int, std::string> shown_;  // the text that each figure's field was given
+};
+
+}  // namespace
+
+void EditProdHist(DataFile<TagProduct>& products, std::string_view code) {
+  HistoryScreen("RSEditProdHist", products, code).Run();
+}
+
+void EditServHist(DataFile<TagService>& services, std::string_view code) {
+  HistoryScreen("RSEditServHist", services, code).Run();
+}

@@ -1,0 +1,106 @@
+#include "base/include/account_screens.h"
+#include "base/include/code_screens.h"
+#include "base/include/item_fields.h"
+#include "base/include/lookups.h"
+#include "base/include/messages.h"
+#include "base/include/product_screens.h"
+#include "base/include/records/account.h"
+#include "base/include/records/defaults.h"
+#include "base/include/records/price_break.h"
+#include "base/include/screen.h"
+#include "base/include/settings.h"
+#include "base/include/settings_defaults.h"
+#include "messages/inventory.h"
+
+namespace {
+
+class ProductDefaultsScreen {
+ public:
+  ProductDefaultsScreen() {
+    using enum InventoryTracking;
+    form_.Bind(kDepartment, product_.department);
+    form_.Bind(kTaxable, product_.taxable);
+    form_.BindChoice(kTracking, product_.tracking, {kNormal, kNonInventory, kNegative});
+    form_.Bind(kCommissionable, product_.commissionable);
+    form_.Bind(kSerialNumbers, product_.serialNumbers);
+    form_.Bind(kPurchaseMeasure, product_.purchaseMeasure);
+    form_.Bind(kPurchaseFraction, product_.purchaseFraction);
+    form_.Bind(kSalesMeasure, product_.salesMeasure);
+    form_.Bind(kSalesFraction, product_.salesFraction);
+    for (int field = kFirstPriceBreak; auto& code : product_.priceBreaks) {
+      form_.Bind(field, code);
+      form_.OnExit(field++, [this] {
+        return ItemCheckReference(form_, form_.field(), priceBreaks_, Msg::kPriceBreakNotFound);
+      });
+    }
+    form_.onStart = [this] { return Start(); };
+    KeyBarSetup(form_.keys(), kKeyLookUp);
+    form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
+    form_.keys().Bind(Key::kF10, [this] { return Save(); });
+  }
+
+  void Run() {
+    if (FileOpenList(accounts_, general_, priceBreaks_) == Status::kOk) ZqFxFormRun(form_);
+  }
+
+ private:
+  enum Field {
+    kDepartment = 1,
+    kTaxable,
+    kTracking,
+    kCommissionable,
+    kSerialNumbers,
+    kPurchaseMeasure,
+    kPurchaseFraction,
+    kSalesMeasure,
+    kSalesFraction,
+    kFirstPriceBreak,
+  };
+
+  Hook Start() {
+    auto defaults = general_.Read<TagDefaults>();
+    if (defaults.failed()) MsgFileError(defaults.error());
+    if (defaults.missing()) {
+      defaults = BuiltInDefaults();
+      if (const Outcome added = general_.Save(*defaults); !added) MsgFileError(added.error());
+    }
+    product_ = defaults->product;
+    product_.taxable = product_.taxable.letter == 'Y';
+    if (product_.purchaseFraction == 0) product_.purchaseFraction = 1;
+    if (product_.salesFraction == 0) product_.salesFraction = 1;
+    form_.Show();
+    return Hook::kContinue;
+  }
+
+  Hook LookUp() {
+    if (form_.field() == kDepartment) return LookupDeptIntoField(form_, accounts_, EditAccount);
+    if (form_.field() < kFirstPriceBreak) return Hook::kRefuse;
+    return LookupIntoField(form_, LookupPriceBreak, priceBreaks_, {.addEdit = EditPriceBreaks});
+  }
+
+  Hook Save() {
+    Hook checked = ItemCheckDepartment(form_, kDepartment, accounts_, BlankDepartment::kAllowed);
+    for (const int field : {kPurchaseFraction, kSalesFraction}) {
+      if (checked == Hook::kContinue) checked = ItemCheckFraction(form_, field);
+    }
+    if (checked != Hook::kContinue) return checked;
+
+    form_.Collect();
+    // The record also holds the customers' and vendors' defaults, which may have changed meanwhile.
+    auto defaults = general_.Read<TagDefaults>();
+    if (!Succeeded(defaults)) return Hook::kStartOver;
+    defaults->product = product_;
+    return Succeeded(general_.Update(*defaults)) ? Hook::kEndForm : Hook::kStartOver;
+  }
+
+  DataFile<TagAccount> accounts_{FileNo::kAccounts};
+  SettingsFile general_;
+  DataFile<TagPriceBreak> priceBreaks_{FileNo::kPriceBreaks};
+  Window window_{"RSProductDefaults"};
+  Form form_{window_};
+  TagProduct product_;
+};
+
+}  // namespace
+
+void ProductDefaults() { ProductDefaultsScreen().Run(); }

@@ -1,0 +1,131 @@
+#include "base/edit_inventory/products/product_screen.h"
+#include "base/edit_inventory/products/sub_screens.h"
+#include "base/include/app_state.h"
+#include "base/include/arg_string.h"
+#include "base/include/code_screens.h"
+#include "base/include/router.h"
+#include "base/include/transaction_lookups.h"
+#include "base/include/users.h"
+#include "messages/inventory.h"
+
+void ProductScreen::BindKeys() {
+  KeyBar& keys = form_.keys();
+  keys.Bind(Key::kF5, [this] { return LookUp(); });
+  keys.Bind(Key::kF7, [this] { return SetUpStock(); });
+  keys.Bind(Key::kF8, [this] {
+    return form_.field() == kDepartment ? AddDepartmentAccount() : AddPriceBreak();
+  });
+  BindAfterSave(Key::kShiftF3, [this] {
+    EditProdHist(file_, record_.code);
+    return ReloadAndStay();
+  });
+  keys.Bind(Key::kShiftF5, [this] { return EditComponents(); });
+  keys.Bind(Key::kShiftF8, [this] { return ListTransactions(); });
+  keys.Bind(Key::kShiftF9, [this] {
+    ProductDefaults();
+    defaults_ = ProdCompanyDefaults();
+    return Hook::kRefuse;
+  });
+  keys.Bind(AltKey('B'), [this] { return ReportBackOrders(); });
+  BindAfterSave(AltKey('P'), [this] {
+    EditAltProduct(file_, record_.code);
+    return Hook::kRefuse;
+  });
+
+  const TagAppState& state = AppGetState();
+  if (hasCaller()) Withdraw({AltKey('P')});
+  if (hasCaller() || state.viewOnly) {
+    Withdraw({Key::kF8, Key::kShiftF3, Key::kShiftF5, Key::kShiftF8, Key::kShiftF9, AltKey('A'),
+              AltKey('B')});
+  }
+  if (state.currentCommand == CommandId::kPhysicalInventory) Withdraw({Key::kF3, Key::kShiftF4});
+}
+
+void ProductScreen::OfferBackOrders() {
+  constexpr CommandId kReport = CommandId::kBackorderStatus;
+  form_.keys().Enable(AltKey('B'), !isNew() && MenuHandlesCommand(kReport) &&
+                                       UserMayRunCommand(kReport, Refusal::kSilent));
+}
+
+bool ProductScreen::OnPriceBreak() const {
+  return form_.field() >= kFirstPriceBreak && form_.field() < kFirstAlternative;
+}
+
+Hook ProductScreen::LookUp() {
+  if (OnPriceBreak()) {
+    return LookupIntoField(form_, LookupPriceBreak, priceBreaks_, {.addEdit = EditPriceBreaks});
+  }
+  switch (form_.field()) {
+    case kCode:
+      // The list's copy of a product is not quite the stored one: it works out what is available.
+      if (LookupIntoField(form_, LookupProduct, file_) == Hook::kRefuse) return Hook::kRefuse;
+      return CheckProductCode() == Hook::kContinue ? Hook::kValueSet : Hook::kRefuse;
+    case kDepartment:
+      return LookupDeptIntoField(form_, accounts_, EditAccount);
+    case kVendor:
+    case kSecondVendor:
+    case kThirdVendor:
+      return LookupIntoField(form_, LookupVendor, vendors_);
+    case kWeightUnit:
+      return LookupIntoField(form_, FlyWUCodes, weightUnits_);
+    case kFirstAlternative:
+    case kSecondAlternative:
+      return LookupIntoField(form_, LookupProduct, file_);
+    default:
+      return Hook::kRefuse;
+  }
+}
+
+// Only a price-break field lends its text and takes the new code; any other would lose its own.
+Hook ProductScreen::AddPriceBreak() {
+  EditCaller<TagPriceBreak> table;
+  table.record.rounding = PriceRounding::kPenny;
+  if (OnPriceBreak()) table.record.code = CursorFieldText(form_);
+  if (EditPriceBreaks(&table) != EditResult::kSaved || !OnPriceBreak()) return Hook::kRefuse;
+  return SetCursorField(form_, table.record.code);
+}
+
+Hook ProductScreen::SetUpStock() {
+  if (record_.tracking == InventoryTracking::kNonInventory) {
+    return Refuse(Msg::kProductIsNotStocked);
+  }
+  if (!InterfaceCheckKinds({InterfaceAccount::kInventory})) return Hook::kRefuse;
+  return AfterSave([this] {
+    const bool done = EditProdBal(file_, record_.code, [this](const TagProduct& product) {
+      ShowStock(product);
+      window_.Update();
+    });
+    Reload();
+    return done ? form_.GoTo(kCode) : Hook::kRefuse;
+  });
+}
+
+Hook ProductScreen::EditComponents() {
+  if (record_.tracking == InventoryTracking::kNonInventory) {
+    return Refuse(Msg::kNonInventoryHasNoComponents);
+  }
+  return AfterSave([this] {
+    EditProdAssm(record_.code);
+    Reload();
+    if (record_.hasComponents) return Hook::kRefuse;
+    // Without its list the product is no kit any more.
+    const Hook saved = stored().assembledKit ? Save() : Hook::kContinue;
+    if (saved != Hook::kContinue) return saved;
+    return form_.field() == kAssembledKit ? form_.GoTo(kCommissionable) : Hook::kRefuse;
+  });
+}
+
+Hook ProductScreen::ListTransactions() {
+  if (!form_.IsBlank(kCode)) LookupProductTransaction(form_.Text(kCode), history_);
+  return Hook::kRefuse;
+}
+
+Hook ProductScreen::ReportBackOrders() {
+  CArgString arguments;
+  arguments.Add("output", "screen").Add("input", "default").AddInt("sortby", 1);
+  arguments.Add("cpbeg", form_.Text(kCode)).Add("cpend", form_.Text(kCode));
+  const CommandId running = AppGetState().currentCommand;
+  MenuDispatchCommand(CommandId::kBackorderStatus, arguments.text());
+  AppGetState().currentCommand = running;
+  return Hook::kRefuse;
+}
