@@ -6,6 +6,7 @@
 #include "base/include/company_screens.h"
 #include "base/include/help.h"
 #include "base/include/party_screens.h"
+#include "base/include/product_screens.h"
 #include "base/include/program_date.h"
 #include "base/include/report.h"
 #include "base/include/shell.h"
@@ -43,6 +44,8 @@ const std::initializer_list<MenuCommand> kCommands = {
      [](CommandArgs arguments) { EditCustVendFromArgs(arguments, PartyKind::kVendor); }},
     {CommandId::kCustomerDefaults, [](CommandArgs) { EditCVDefaults(PartyKind::kCustomer); }},
     {CommandId::kVendorDefaults, [](CommandArgs) { EditCVDefaults(PartyKind::kVendor); }},
+    {CommandId::kServices, [](CommandArgs) { EditService(nullptr); }},
+    {CommandId::kProductDefaults, [](CommandArgs) { ProductDefaults(); }},
     {CommandId::kPurchasingCodes, [](CommandArgs) { EditPOCode(nullptr); }},
     {CommandId::kBillingCodes, [](CommandArgs) { EditBillCode(nullptr); }},
     {CommandId::kSalespeople, [](CommandArgs) { EditSalesPerson(nullptr); }},

@@ -1,6 +1,7 @@
 #include "menus/transactions/transactions_menu.h"
 
 #include "base/include/code_screens.h"
+#include "base/include/product_screens.h"
 #include "menus/transactions/documents/document_entry.h"
 #include "menus/transactions/printing/document_printing.h"
 
@@ -21,6 +22,7 @@ const std::initializer_list<MenuCommand> kCommands = {
      [](CommandArgs) { PrintDocuments(DocKind::kPurchaseReturn); }},
     {CommandId::kPrintInvoices, [](CommandArgs) { PrintInvoices(); }},
     {CommandId::kPrintSalesReturns, [](CommandArgs) { PrintDocuments(DocKind::kSalesReturn); }},
+    {CommandId::kProducts, EditProductFromArgs},
     {CommandId::kPriceBreaks, [](CommandArgs) { EditPriceBreaks(nullptr); }},
 };
 

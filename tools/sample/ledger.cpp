@@ -96,3 +96,18 @@ Status AddLedger(const Sample& sample) {
   }
   return status;
 }
+
+Status ClearDifference(const Sample& sample, const std::string& description) {
+  DataFile<TagAccount> accounts{FileNo::kAccounts};
+  if (const Status opened = FileOpenList(accounts); opened != Status::kOk) return opened;
+  const auto difference = accounts.Find(kDifferenceAccount);
+  if (!difference) return Reported(difference);
+
+  const double balance = difference->currentBalance;
+  const double debit = IsDebitNormal(difference->group) ? -balance : balance;
+  return PostSampleEntry({.journal = std::string(kSetupJournal),
+                          .reference = description,
+                          .date = sample.today,
+                          .lines = {{std::string(kDifferenceAccount), description, debit}},
+                          .otherAccount = std::string(kOpeningEquity)});
+}

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "base/include/ledger_posting.h"
 #include "base/include/messages.h"
 #include "base/include/records/terms.h"
 #include "base/include/settings.h"
@@ -100,26 +99,11 @@ Status AddBlock(const Sample& sample, const Block& block) {
   block.heading.Fail("there is no such table");
 }
 
-Status ClearDifference(const Sample& sample) {
-  DataFile<TagAccount> accounts{FileNo::kAccounts};
-  if (const Status opened = FileOpenList(accounts); opened != Status::kOk) return opened;
-  const auto difference = accounts.Find(kDifferenceAccount);
-  if (!difference) return Reported(difference);
-
-  const double balance = difference->currentBalance;
-  const double debit = IsDebitNormal(difference->group) ? -balance : balance;
-  return PostSampleEntry({.journal = std::string(kSetupJournal),
-                          .reference = "Opening invoices",
-                          .date = sample.today,
-                          .lines = {{std::string(kDifferenceAccount), "Opening invoices", debit}},
-                          .otherAccount = std::string(kOpeningEquity)});
-}
-
 }  // namespace
 
 Status AddParties(const Sample& sample) {
   for (const Block& block : ToBlocks(SampleLines("parties"))) {
     if (const Status added = AddBlock(sample, block); added != Status::kOk) return added;
   }
-  return ClearDifference(sample);
+  return ClearDifference(sample, "Opening invoices");
 }

@@ -29,3 +29,4 @@ Status AddCompanyDetails(const Sample& sample);
 Status AddLedger(const Sample& sample);
 Status AddCodes(const Sample& sample);
 Status AddParties(const Sample& sample);
+Status AddItems(const Sample& sample);

@@ -6,6 +6,7 @@
 #include "base/include/screen.h"
 #include "base/include/settings.h"
 #include "menus/file/setup/ledger_steps.h"
+#include "menus/file/setup/item_setup.h"
 #include "menus/file/setup/party_steps.h"
 
 namespace {
@@ -22,6 +23,8 @@ constexpr StepScreen kStepScreens[] = {
     {SetupStep::kAccountBalances, [] { SetupAccountBalances(); }},
     {SetupStep::kCustomers, [] { SetupCustomers(); }},
     {SetupStep::kVendors, [] { SetupVendors(); }},
+    {SetupStep::kProducts, [] { SetupProducts(); }},
+    {SetupStep::kServices, [] { SetupServices(); }},
 };
 
 class Checklist {
