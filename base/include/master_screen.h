@@ -57,6 +57,8 @@ class MasterScreenBase {
   // What is written or deleted together with the record, all or nothing.
   virtual Outcome WriteCompanions() { return {}; }
   virtual Outcome DeleteCompanions() { return {}; }
+  // After the record has been saved, while it is still on show.
+  virtual void OnSaved() {}
   // After the record is gone, for what asks the user or lies outside the record files.
   virtual void OnDeleted() {}
   // Reports a deletion that failed.

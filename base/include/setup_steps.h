@@ -1,9 +1,11 @@
 // What the steps of Easy Setup share.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "base/include/records/setup_checklist.h"
+#include "platform/values/date.h"
 
 class SettingsFile;
 
@@ -13,3 +15,6 @@ inline constexpr std::string_view kAccountSetupDescription = "Summ. GL Accts Set
 // Every step ends with this: it asks whether the step is complete, and marks the checklist. False
 // when the answer could not be stored. Without `general` the file is opened for the call.
 bool SetupAskStepDone(SetupStep step, SettingsFile* general = nullptr);
+
+// The date of opening balances. Asks again until it takes entries, or the user gives up.
+std::optional<Date> SetupAskDate();

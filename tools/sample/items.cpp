@@ -1,5 +1,6 @@
 #include "base/include/messages.h"
 #include "base/include/product_services.h"
+#include "base/include/records/service.h"
 #include "base/include/stock_setup.h"
 #include "tools/sample/ledger.h"
 

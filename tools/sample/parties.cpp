@@ -3,6 +3,7 @@
 #include <map>
 
 #include "base/include/messages.h"
+#include "base/include/periods.h"
 #include "base/include/records/terms.h"
 #include "base/include/settings.h"
 #include "platform/values/calendar.h"

@@ -98,6 +98,7 @@ Hook MasterScreenBase::Save() {
   onFile_.assign(record().begin(), record().end());
   form_.keys().Enable(Key::kF6, true);
   result_ = EditResult::kSaved;
+  OnSaved();
   return Hook::kContinue;
 }
 

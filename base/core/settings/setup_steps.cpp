@@ -1,6 +1,9 @@
 #include "base/include/setup_steps.h"
 
+#include "base/include/app_state.h"
 #include "base/include/messages.h"
+#include "base/include/periods.h"
+#include "base/include/program_date.h"
 #include "base/include/settings.h"
 #include "messages/company.h"
 
@@ -27,4 +30,13 @@ bool SetupAskStepDone(SetupStep step, SettingsFile* general) {
   if (!checklist) return false;
   checklist->done[step] = done ? 1 : 0;
   return Succeeded(general->Update(*checklist));
+}
+
+std::optional<Date> SetupAskDate() {
+  while (true) {
+    const bool given = EditProgramDate();
+    const Date date = AppGetState().programDate;
+    if (PeriodOfDate(kCheckForEntry, date)) return date;
+    if (!given) return std::nullopt;
+  }
 }

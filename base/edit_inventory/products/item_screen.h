@@ -14,6 +14,7 @@
 #include "base/include/product_services.h"
 #include "base/include/program_date.h"
 #include "base/include/records/assembly.h"
+#include "base/include/records/history.h"
 #include "base/include/user_fields.h"
 #include "platform/values/numbers.h"
 
@@ -63,8 +64,8 @@ class ItemScreen : public MasterScreen<Item> {
   bool Prepare() override {
     using enum InterfaceAccount;
     return InterfaceCheckKinds({kSales, kSalesReturns, kCostOfGoods}) &&
-           FileOpenList(otherItems_, accounts_, components_) == Status::kOk &&
-           userFields_.Open() && UDFLabelFields(setup_.entity, form_, setup_.firstUserField);
+           FileOpenList(otherItems_, accounts_, components_) == Status::kOk && userFields_.Open() &&
+           UDFLabelFields(setup_.entity, form_, setup_.firstUserField);
   }
   void OnRecordLoaded() override { userFields_.Load(record_.code); }
   Outcome WriteCompanions() override { return userFields_.Save(record_.code); }

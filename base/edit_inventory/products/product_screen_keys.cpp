@@ -60,19 +60,14 @@ Hook ProductScreen::LookUp() {
       // The list's copy of a product is not quite the stored one: it works out what is available.
       if (LookupIntoField(form_, LookupProduct, file_) == Hook::kRefuse) return Hook::kRefuse;
       return CheckProductCode() == Hook::kContinue ? Hook::kValueSet : Hook::kRefuse;
-    case kDepartment:
-      return LookupDeptIntoField(form_, accounts_, EditAccount);
+    case kDepartment: return LookupDeptIntoField(form_, accounts_, EditAccount);
     case kVendor:
     case kSecondVendor:
-    case kThirdVendor:
-      return LookupIntoField(form_, LookupVendor, vendors_);
-    case kWeightUnit:
-      return LookupIntoField(form_, FlyWUCodes, weightUnits_);
+    case kThirdVendor: return LookupIntoField(form_, LookupVendor, vendors_);
+    case kWeightUnit: return LookupIntoField(form_, FlyWUCodes, weightUnits_);
     case kFirstAlternative:
-    case kSecondAlternative:
-      return LookupIntoField(form_, LookupProduct, file_);
-    default:
-      return Hook::kRefuse;
+    case kSecondAlternative: return LookupIntoField(form_, LookupProduct, file_);
+    default: return Hook::kRefuse;
   }
 }
 

@@ -4,7 +4,6 @@
 #include "base/include/app_state.h"
 #include "base/include/interface_accounts.h"
 #include "base/include/messages.h"
-#include "base/include/program_date.h"
 #include "base/include/records/cust_vend.h"
 #include "base/include/screen.h"
 #include "base/include/setup_steps.h"
@@ -28,16 +27,6 @@ struct AccountLine {
 
   double balance() const { return typed.value_or(account.currentBalance); }
 };
-
-// Asks again until the date takes entries, or the user gives up.
-std::optional<Date> AskSetupDate() {
-  while (true) {
-    const bool given = EditProgramDate();
-    const Date date = AppGetState().programDate;
-    if (PeriodOfDate(kCheckForEntry, date)) return date;
-    if (!given) return std::nullopt;
-  }
-}
 
 class BalancesStep {
  public:
@@ -85,7 +74,7 @@ BalancesStep::BalancesStep() {
 void BalancesStep::Run() {
   if (files_.Open() != Status::kOk || FileOpenList(customers_, vendors_) != Status::kOk) return;
   if (!LoadLines()) return;
-  const auto date = AskSetupDate();
+  const auto date = SetupAskDate();
   if (!date) return;
 
   date_ = lastSetupDate = *date;

@@ -5,8 +5,8 @@
 #include "base/include/records/setup_checklist.h"
 #include "base/include/screen.h"
 #include "base/include/settings.h"
-#include "menus/file/setup/ledger_steps.h"
 #include "menus/file/setup/item_setup.h"
+#include "menus/file/setup/ledger_steps.h"
 #include "menus/file/setup/party_steps.h"
 
 namespace {
