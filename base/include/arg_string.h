@@ -22,6 +22,9 @@ class CArgString {
 
   CArgString& Add(std::string_view name, std::string_view value);
   CArgString& AddInt(std::string_view name, int32_t value);
+  CArgString& AddText(std::string_view name, std::string_view text, size_t length) {
+    return Add(name, text.substr(0, length));
+  }
 
   // Hands each pair to SetParam. Stops with false at the first pair that is malformed or refused,
   // and at blanks after the last one; the pairs before it keep their effect.
