@@ -1,8 +1,9 @@
 #include "menus/transactions/printing/print_screen.h"
 
+#include "base/include/editors.h"
 #include "base/include/form_formats.h"
+#include "base/include/merge_picker.h"
 #include "base/include/messages.h"
-#include "base/include/note_editor.h"
 #include "base/include/settings.h"
 #include "base/include/transaction_lookups.h"
 #include "base/include/users.h"
@@ -48,8 +49,9 @@ Hook PrintScreen::PrintEditFormatKey() {
   if (!UserHasAccessRight(SecurityFunction::kEditFormFiles)) return Hook::kRefuse;
   const TransKind form = DocFormOf(kind_, Choices().packingList);
   if (const auto formats = FormFormatRead()) {
+    MergeVarSetContext(MergeContext::kDocuments);
     EditorEditBox(FormFormatFilePath(FormFormatIndex(form), *formats),
-                  {.variables = MergeContext::kDocuments,
+                  {.mergePick = true,
                    .widePrint = transInfo_.forms[form].printMode != FormPrintMode::kNormal});
   }
   return Hook::kRefuse;

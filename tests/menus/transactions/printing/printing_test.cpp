@@ -261,6 +261,18 @@ TEST_F(PrintingTest, AMissingOrFaultyLayoutIsReported) {
   EXPECT_THAT(PreviewReport(user).Lines(), ElementsAre("1"));
 }
 
+TEST_F(PrintingTest, AnEditedLayoutIsWhatPrintsNext) {
+  Add({});
+  PickInvoices();
+  user.Fill("Print packing list:", "Yes");
+  user.Press(Key::kF3);
+  user.Type("Rush");
+  user.Press(Key::kF10);
+  const PrintedReport report = Print();
+  EXPECT_THAT(report.pages.at(0).at(0), HasSubstr("Rush"));
+  EXPECT_EQ(report.Line("Packed by").substr(0, 9), "Packed by");
+}
+
 TEST_F(PrintingTest, ABreakMarksTheDocumentInHandAndEndsTheRun) {
   Add({.number = 1});
   Add({.number = 2});
