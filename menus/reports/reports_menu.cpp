@@ -1,6 +1,10 @@
 #include "menus/reports/reports_menu.h"
 
+#include "menus/reports/ledger/balance_sheet.h"
+#include "menus/reports/ledger/cash_flow.h"
 #include "menus/reports/ledger/chart_of_accounts.h"
+#include "menus/reports/ledger/income_statement.h"
+#include "menus/reports/ledger/trial_balance.h"
 
 namespace {
 
@@ -10,6 +14,10 @@ void DoNothing(CommandArgs) {}
 
 const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kChartOfAccounts, [](CommandArgs) { ChartOfAccountsReport(); }},
+    {CommandId::kTrialBalance, TrialBalanceReport},
+    {CommandId::kBalanceSheet, BalanceSheetReport},
+    {CommandId::kIncomeStatement, IncomeStatementReport},
+    {CommandId::kCashFlow, [](CommandArgs) { CashFlowReport(); }},
     {CommandId::kCustomerLabels, DoNothing},  // the router gives these two to the Journals library
     {CommandId::kVendorLabels, DoNothing},
     {kSpareReport, DoNothing},
