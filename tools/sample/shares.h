@@ -30,3 +30,4 @@ Status AddLedger(const Sample& sample);
 Status AddCodes(const Sample& sample);
 Status AddParties(const Sample& sample);
 Status AddItems(const Sample& sample);
+Status AddDocuments(const Sample& sample);
