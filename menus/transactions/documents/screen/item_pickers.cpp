@@ -34,8 +34,6 @@ EditScreen<TagBillCode> CodeScreenOf(DocKind kind) {
   return IsBilling(kind) ? EditBillCode : EditPOCode;
 }
 
-EditResult ProductScreen(EditCaller<TagProduct>* caller) { return EditProduct(caller); }
-EditResult ServiceScreen(EditCaller<TagService>* caller) { return EditService(caller); }
 
 std::string ItemTextOf(const TagService& service) { return service.code.str(); }
 using ::ItemTextOf;
@@ -101,13 +99,13 @@ bool CollectPurchases(TagDocEntryState& state, RecordFile<TagPurchaseHistoryLine
 std::optional<std::string> LookUpItem(DocBooks& books, std::string_view start) {
   switch (AskSource(books.kind, Msg::kAskBillingLookup, Msg::kAskPurchasingLookup)) {
     case ItemSource::kProduct:
-      return ProductTextOf(LookupProduct(start, books.products, {.addEdit = ProductScreen}));
+      return ProductTextOf(LookupProduct(start, books.products, {.addEdit = EditProduct}));
     case ItemSource::kCode:
       return TextOf(LookupBillPurchCode(start, books.codes, {.addEdit = CodeScreenOf(books.kind)}));
     case ItemSource::kMessage:
       return TextOf(LookupMessage(start, books.messages, {.addEdit = EditMsgCode}));
     case ItemSource::kService:
-      return TextOf(LookupService(start, books.services, {.addEdit = ServiceScreen}));
+      return TextOf(LookupService(start, books.services, {.addEdit = EditService}));
     case ItemSource::kMasterItem: return ProductTextOf(LookUpByMasterItem(books, start));
     default: return std::nullopt;
   }
@@ -115,10 +113,10 @@ std::optional<std::string> LookUpItem(DocBooks& books, std::string_view start) {
 
 std::optional<AddedItem> AddItem(DocBooks& books) {
   switch (AskSource(books.kind, Msg::kAskBillingAdd, Msg::kAskPurchasingAdd)) {
-    case ItemSource::kProduct: return Add(ProductScreen);
+    case ItemSource::kProduct: return Add(EditProduct);
     case ItemSource::kCode: return Add(CodeScreenOf(books.kind));
     case ItemSource::kMessage: return Add(EditMsgCode);
-    case ItemSource::kService: return Add(ServiceScreen);
+    case ItemSource::kService: return Add(EditService);
     case ItemSource::kMasterItem: EditMasterItems(); return std::nullopt;
     default: return std::nullopt;
   }

@@ -16,11 +16,13 @@
 #include "messages/parties.h"
 #include "tests/menus/transactions/documents/document_fixture.h"
 #include "tests/support/parties.h"
+#include "tests/support/printed_report.h"
 
 namespace {
 
 using enum DocKind;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using Row = ScriptedUser::Row;
 
 class DocScreenTest : public DocumentTest {
@@ -89,7 +91,9 @@ TEST_F(DocScreenTest, AnInvoiceByKeyboard) {
   EXPECT_EQ(user.Read("Net to pay"), "100.01");
   EXPECT_LE(user.Size().width, 1300);
   EXPECT_LE(user.Size().height, 700);
-  user.Press(Key::kF10);
+  user.Press(Key::kF7);
+  EXPECT_THAT(PreviewReport(user).Line("Stoneware mug"), HasSubstr("58.50"));
+  EXPECT_TRUE(Header(kInvoice).printed);
 
   EXPECT_EQ(user.Read("Invoice number"), "");
   EXPECT_TRUE(user.Rows().empty());
