@@ -34,7 +34,6 @@ EditScreen<TagBillCode> CodeScreenOf(DocKind kind) {
   return IsBilling(kind) ? EditBillCode : EditPOCode;
 }
 
-
 std::string ItemTextOf(const TagService& service) { return service.code.str(); }
 using ::ItemTextOf;
 

@@ -1,4 +1,5 @@
 #include "base/include/accounts.h"
+#include "base/include/records/document_line.h"
 #include "messages/inventory.h"
 #include "platform/values/numbers.h"
 #include "tests/support/company_test.h"
@@ -38,6 +39,11 @@ TEST_F(SampleStockTest, OpeningStockEqualsTheInventoryAccount) {
   double value = 0;
   for (const auto& product : books.All<TagProduct>(FileNo::kProducts)) value += product.valueOnHand;
   EXPECT_GT(value, 0);
+  // Receipts and purchase returns reach the account only when they are posted.
+  for (const auto& line : books.All<TagDocLine>(FileNo::kPurchasingLines)) {
+    const int sign = line.key.docClass == DocClass::kReturn ? -1 : 1;
+    if (line.IsProduct()) value -= sign * line.extendedAmount;
+  }
   EXPECT_EQ(ZqFxNumRound(value), books.Balance(kInventoryAccount));
   EXPECT_EQ(books.Balance(kDifferenceAccount), 0);
 }

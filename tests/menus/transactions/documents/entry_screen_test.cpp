@@ -14,15 +14,14 @@
 #include "messages/inventory.h"
 #include "messages/ledger.h"
 #include "messages/parties.h"
+#include "platform/framework/files.h"
 #include "tests/menus/transactions/documents/document_fixture.h"
 #include "tests/support/parties.h"
-#include "tests/support/printed_report.h"
 
 namespace {
 
 using enum DocKind;
 using testing::ElementsAre;
-using testing::HasSubstr;
 using Row = ScriptedUser::Row;
 
 class DocScreenTest : public DocumentTest {
@@ -69,6 +68,7 @@ class DocScreenTest : public DocumentTest {
     ASSERT_EQ(Receivables().size(), 2u);
     EXPECT_EQ(Receivables()[0].discountAvailable, 2.07);
     EXPECT_EQ(SalesOf("DM"), 103.5);
+    EXPECT_TRUE(invoice.printed && ZqFxFileAccess(folder + "/invoice.pdf"));
     ExpectBooksAgree();
   }
 };
@@ -92,8 +92,10 @@ TEST_F(DocScreenTest, AnInvoiceByKeyboard) {
   EXPECT_LE(user.Size().width, 1300);
   EXPECT_LE(user.Size().height, 700);
   user.Press(Key::kF7);
-  EXPECT_THAT(PreviewReport(user).Line("Stoneware mug"), HasSubstr("58.50"));
-  EXPECT_TRUE(Header(kInvoice).printed);
+  user.Fill("Print to", "Printer");
+  user.Fill("Printer", "PDF");
+  user.Press(Key::kF10);
+  user.Enter("File name", folder + "/invoice.pdf");
 
   EXPECT_EQ(user.Read("Invoice number"), "");
   EXPECT_TRUE(user.Rows().empty());
@@ -121,6 +123,11 @@ TEST_F(DocScreenTest, AnInvoiceByMouse) {
   click("Your", "PO 77");
   cell(0, "Discount", "10");
   click("Freight", "13");
+  user.Click("Print");
+  user.Fill("Print to", "Printer");
+  user.Fill("Printer", "PDF");
+  user.Click("Print");
+  user.Type(folder + "/invoice.pdf");
   user.Click("Save");
   ExpectTheInvoice();
 }
