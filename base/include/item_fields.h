@@ -14,6 +14,8 @@ void FieldSetQuantity(Fields& fields, int field, double parts, int fraction);
 // Nothing, after a message, when the text is no quantity.
 std::optional<double> FieldGetQuantity(const Fields& fields, int field, int fraction);
 
+void FieldBindBlankWhenZero(Fields& fields, int field, Stored<int32_t>& number);
+
 // The checks give Hook::kContinue when the field passes.
 
 // Products and services share their codes. A code that is new to `items` and is in

@@ -4,15 +4,18 @@
 
 #include <string_view>
 
-#include "base/include/catalogue.h"
+#include "base/include/data_file.h"
 #include "base/include/edit_caller.h"
 
+struct TagAssemblyComponent;
 struct TagProduct;
 struct TagService;
 
 EditResult EditProduct(EditCaller<TagProduct>* caller);
 // For the command: with cdno='<code>' it edits that one product.
 void EditProductFromArgs(std::string_view arguments);
+// Whether nothing keeps the product from being deleted. If something does, the user has been told.
+bool ProdMayBeDeleted(const TagProduct& product, DataFile<TagAssemblyComponent>& components);
 EditResult EditService(EditCaller<TagService>* caller);
 
 // What every new product starts from.
@@ -21,3 +24,5 @@ void ProductDefaults();
 void EditItemDescr(std::string_view item, FileNo file);
 // The component list of a stored product. It keeps that record's `hasComponents` in step.
 void EditProdAssm(std::string_view product);
+// Inserts, deletes or replaces one component in the lists of a range of products.
+void EditAssmAdj();

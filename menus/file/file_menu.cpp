@@ -5,10 +5,12 @@
 #include "base/include/code_screens.h"
 #include "base/include/company_screens.h"
 #include "base/include/help.h"
+#include "base/include/master_items.h"
 #include "base/include/party_screens.h"
 #include "base/include/product_screens.h"
 #include "base/include/program_date.h"
 #include "base/include/report.h"
+#include "base/include/serial_numbers.h"
 #include "base/include/shell.h"
 #include "base/include/user_fields.h"
 #include "menus/file/desktop_commands.h"
@@ -45,6 +47,9 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kCustomerDefaults, [](CommandArgs) { EditCVDefaults(PartyKind::kCustomer); }},
     {CommandId::kVendorDefaults, [](CommandArgs) { EditCVDefaults(PartyKind::kVendor); }},
     {CommandId::kServices, [](CommandArgs) { EditService(nullptr); }},
+    {CommandId::kMasterItems, [](CommandArgs) { EditMasterItems(); }},
+    {CommandId::kSerialNumbers, [](CommandArgs) { EditSerialNumbers(); }},
+    {CommandId::kComponentListAdjustment, [](CommandArgs) { EditAssmAdj(); }},
     {CommandId::kProductDefaults, [](CommandArgs) { ProductDefaults(); }},
     {CommandId::kPurchasingCodes, [](CommandArgs) { EditPOCode(nullptr); }},
     {CommandId::kBillingCodes, [](CommandArgs) { EditBillCode(nullptr); }},

@@ -30,4 +30,5 @@ Status AddLedger(const Sample& sample);
 Status AddCodes(const Sample& sample);
 Status AddParties(const Sample& sample);
 Status AddItems(const Sample& sample);
+Status AddItemFamilies(const Sample& sample);
 Status AddDocuments(const Sample& sample);

@@ -30,6 +30,12 @@ std::optional<double> FieldGetQuantity(const Fields& fields, int field, int frac
   return parts;
 }
 
+void FieldBindBlankWhenZero(Fields& fields, int field, Stored<int32_t>& number) {
+  fields.Bind(
+      field, [&, field] { fields.SetText(field, number ? std::to_string(*number) : ""); },
+      [&, field] { number = fields.Integer(field); });
+}
+
 Hook ItemCheckCodeIsFree(Form& form, int field, RawFile& items, RawFile& otherItems) {
   if (form.IsBlank(field) || !PeekCode(items, form.Text(field)).missing()) return Hook::kContinue;
   const Outcome read = PeekCode(otherItems, form.Text(field));

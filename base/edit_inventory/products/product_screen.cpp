@@ -14,6 +14,10 @@ constexpr std::initializer_list<InventoryTracking> kTrackings = {
 
 bool IsNone(double quantity) { return ZqFxNumIsZero(quantity, kCostDecimals); }
 
+bool HasQuantities(const TagProduct& product) {
+  return !IsNone(product.onHand) || !IsNone(product.committed) || !IsNone(product.onOrder);
+}
+
 }  // namespace
 
 ItemScreenSetup ProductScreen::Setup() {
@@ -47,8 +51,8 @@ void ProductScreen::BindGeneralPage() {
   form_.Bind(kBin, record_.bin);
   form_.BindChoice(kRecallBy, record_.recallBy,
                    {RecallBy::kYourCode, RecallBy::kVendorCode, RecallBy::kBoth});
-  BindBlankWhenZero(kMinimum, record_.minimumQuantity);
-  BindBlankWhenZero(kReorder, record_.reorderQuantity);
+  FieldBindBlankWhenZero(form_, kMinimum, record_.minimumQuantity);
+  FieldBindBlankWhenZero(form_, kReorder, record_.reorderQuantity);
   form_.Bind(kLeadTime, record_.leadTime);
   form_.Bind(kStandardCost, record_.standardCost);
   form_.Bind(kAverageCost, record_.averageCost);
@@ -99,12 +103,6 @@ void ProductScreen::BindBillingPage() {
   form_.Bind(kTaxable, record_.taxable);
 }
 
-void ProductScreen::BindBlankWhenZero(int field, Stored<int32_t>& number) {
-  form_.Bind(
-      field, [=, this, &number] { form_.SetText(field, number ? std::to_string(*number) : ""); },
-      [=, this, &number] { number = form_.Integer(field); });
-}
-
 bool ProductScreen::Prepare() {
   defaults_ = ProdCompanyDefaults();
   return ItemScreen::Prepare() &&
@@ -119,7 +117,7 @@ void ProductScreen::ShowRecord() {
   form_.Protect(kWeightUnit, IsNone(record_.weight));
   // Quantities count parts, so another fraction would make them other quantities.
   form_.Protect({kPurchaseFraction, kSalesFraction},
-                HasQuantities() || !record_.masterItem.blank());
+                HasQuantities(record_) || !record_.masterItem.blank());
   ProtectCosts();
   OfferBackOrders();
 }
@@ -137,11 +135,7 @@ void ProductScreen::ShowStock(const TagProduct& product) {
 void ProductScreen::ProtectCosts() {
   const bool stocked = record_.tracking != InventoryTracking::kNonInventory;
   form_.Protect(kStandardCost, !stocked);
-  form_.Protect({kAverageCost, kLastPurchasePrice}, !stocked || HasQuantities());
-}
-
-bool ProductScreen::HasQuantities() const {
-  return !IsNone(record_.onHand) || !IsNone(record_.committed) || !IsNone(record_.onOrder);
+  form_.Protect({kAverageCost, kLastPurchasePrice}, !stocked || HasQuantities(record_));
 }
 
 Hook ProductScreen::CheckProductCode() {
@@ -217,16 +211,7 @@ Hook ProductScreen::CheckRecord() {
 }
 
 Hook ProductScreen::CheckDelete() {
-  if (HasQuantities() || !ZqFxNumIsZero(record_.valueOnHand)) return Refuse(Msg::kProductHasStock);
-  if (ProdHasComponentList(record_.code, components_) ||
-      ProdUsedInAssembly(record_.code, components_)) {
-    return Refuse(Msg::kProductUsedInAssembly);
-  }
-  const bool traded = HasPastFigures(record_.purchaseUnits) || HasPastFigures(record_.salesUnits) ||
-                      HasPastFigures(record_.purchaseDollars) ||
-                      HasPastFigures(record_.salesDollars);
-  if (traded && !MsgConfirm(Msg::kAskDeleteProductHistory, kContinueCancel)) return Hook::kRefuse;
-  return Hook::kContinue;
+  return ProdMayBeDeleted(record_, components_) ? Hook::kContinue : Hook::kRefuse;
 }
 
 void ProductScreen::OnDeleted() {
@@ -235,6 +220,22 @@ void ProductScreen::OnDeleted() {
       MsgConfirm(Msg::kAskDeleteProductTransactions)) {
     ProdDeleteTranHistory(record_.code, &history_);
   }
+}
+
+bool ProdMayBeDeleted(const TagProduct& product, DataFile<TagAssemblyComponent>& components) {
+  if (HasQuantities(product) || !ZqFxNumIsZero(product.valueOnHand)) {
+    MsgShow(Msg::kProductHasStock);
+    return false;
+  }
+  if (ProdHasComponentList(product.code, components) ||
+      ProdUsedInAssembly(product.code, components)) {
+    MsgShow(Msg::kProductUsedInAssembly);
+    return false;
+  }
+  const bool traded = HasPastFigures(product.purchaseUnits) || HasPastFigures(product.salesUnits) ||
+                      HasPastFigures(product.purchaseDollars) ||
+                      HasPastFigures(product.salesDollars);
+  return !traded || MsgConfirm(Msg::kAskDeleteProductHistory, kContinueCancel);
 }
 
 EditResult EditProduct(EditCaller<TagProduct>* caller) {

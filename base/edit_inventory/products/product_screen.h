@@ -63,7 +63,6 @@ class ProductScreen : public ItemScreen<TagProduct> {
   void BindPurchasingPage();
   void BindSalesPage();
   void BindBillingPage();
-  void BindBlankWhenZero(int field, Stored<int32_t>& number);
 
   bool Prepare() override;
   TagProduct NewRecord() override { return defaults_; }
@@ -75,7 +74,6 @@ class ProductScreen : public ItemScreen<TagProduct> {
 
   void ShowStock(const TagProduct& product);
   void ProtectCosts();
-  bool HasQuantities() const;
   Hook CheckProductCode();
   Hook CheckTracking();
   Hook CheckWeight();

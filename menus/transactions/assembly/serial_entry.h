@@ -5,7 +5,10 @@
 
 struct TagDocHdr;
 struct TagDocLine;
+struct TagProdTran;
 
 // Writes the details row by row, and leaves their link id in the line. False when the window could
-// not be opened.
+// not be opened. Esc takes back the rows of a line that had none before.
 bool SerialNumberEntry(DocKind kind, const TagDocHdr& header, TagDocLine& line);
+// For an inventory adjustment. Each detail gets a link id of its own.
+bool SerialNumberEntry(const TagProdTran& adjustment);

@@ -1,0 +1,26 @@
+#include "base/edit_inventory/master_items/master_item_screen.h"
+#include "messages/inventory.h"
+
+void EditItemCodeDefaults() {
+  enum Field { kOrder = 1, kSeparator };
+  CMasterItem master;
+  if (!master.ReadProdMask()) return;
+  TagProductMask& mask = *master.GetProdMaskPtr();
+
+  Window window("RSEditMItemPRMask");
+  Form form(window);
+  form.BindChoice(kOrder, mask.order,
+                  {ItemCodeOrder::kMasterFirst, ItemCodeOrder::kWarehouseFirst});
+  form.Show();
+  if (mask.separator != '\0') form.SetText(kSeparator, {&mask.separator, 1});
+  ConfirmExitOnEscape(form);
+  KeyBarSetup(form.keys());
+  form.keys().Bind(Key::kF10, [&] {
+    if (form.IsBlank(kSeparator)) return RefuseAt(form, kSeparator, Msg::kSeparatorIsBlank);
+    form.Collect();
+    mask.separator = form.Text(kSeparator).front();
+    master.WriteProdMask();
+    return Hook::kEndForm;
+  });
+  ZqFxFormRun(form);
+}
