@@ -42,3 +42,5 @@ Result<AccountSums> AcctTableGroupTotal(const AcctTable& table, AccountGroup gro
 
 // The account's name, one blank further in for each level below the top.
 std::string AcctFormatDesc(bool indent, const TagAccount& account);
+// Nets `line` into `summary`, whose amount is never negative afterwards.
+void AcctTableSummGLDetail(TagGLTranLine& summary, const TagGLTranLine& line);

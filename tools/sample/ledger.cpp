@@ -55,6 +55,17 @@ SampleEntry MonthlyEntry(const Sample& sample, const Block& block, int period) {
   return entry;
 }
 
+// The opening balances are entries of this year. Unless their other side counts as financing, the
+// statement of cash flows ends short of the cash on hand.
+Status CountOpeningEquityAsFinancing() {
+  DataFile<TagAccount> accounts{FileNo::kAccounts};
+  if (const Status opened = FileOpenList(accounts); opened != Status::kOk) return opened;
+  auto equity = accounts.Find(kOpeningEquity);
+  if (!equity) return Reported(equity);
+  equity->cashFlowGroup = CashFlowGroup::kFinancial;
+  return Reported(accounts.Update(*equity));
+}
+
 }  // namespace
 
 Status PostSampleEntry(const SampleEntry& entry) {
@@ -86,7 +97,8 @@ Status PostOpeningBalances(const Sample& sample, std::vector<SampleEntry::Line> 
 }
 
 Status AddLedger(const Sample& sample) {
-  Status status = PostOpeningBalances(sample, OpeningBalances());
+  Status status = CountOpeningEquityAsFinancing();
+  if (status == Status::kOk) status = PostOpeningBalances(sample, OpeningBalances());
   const std::vector<Block> blocks = ToBlocks(SampleLines("monthly_entries"));
   for (int period = 1; period <= Sample::kCurrentPeriod; ++period) {
     for (const Block& block : blocks) {

@@ -72,3 +72,10 @@ std::string AcctFormatDesc(bool indent, const TagAccount& account) {
   const char level = std::clamp(account.level, TagAccount::kTopLevel, TagAccount::kDeepestLevel);
   return std::string(indent ? level - TagAccount::kTopLevel : 0, ' ') + account.name.str();
 }
+
+void AcctTableSummGLDetail(TagGLTranLine& summary, const TagGLTranLine& line) {
+  summary.amount += line.side == summary.side ? *line.amount : -line.amount;
+  if (summary.amount >= 0) return;
+  summary.amount = -summary.amount;
+  summary.side = Opposite(summary.side);
+}
