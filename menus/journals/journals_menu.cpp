@@ -1,9 +1,11 @@
 #include "menus/journals/journals_menu.h"
 
+#include "menus/journals/ledger/ledger_journal.h"
+
 namespace {
 
 const std::initializer_list<MenuCommand> kCommands = {
-    // One row for each command, in the order of the ids.
+    {CommandId::kLedgerJournal, GeneralLedgerJournal},
 };
 
 [[maybe_unused]] const bool kRegisteredOnLoad = JournalsMenuRegister();

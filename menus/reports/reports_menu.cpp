@@ -2,6 +2,7 @@
 
 #include "menus/reports/ledger/balance_sheet.h"
 #include "menus/reports/ledger/cash_flow.h"
+#include "menus/reports/ledger/account_activity.h"
 #include "menus/reports/ledger/chart_of_accounts.h"
 #include "menus/reports/ledger/income_statement.h"
 #include "menus/reports/ledger/trial_balance.h"
@@ -18,6 +19,7 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kBalanceSheet, BalanceSheetReport},
     {CommandId::kIncomeStatement, IncomeStatementReport},
     {CommandId::kCashFlow, [](CommandArgs) { CashFlowReport(); }},
+    {CommandId::kAccountActivity, AcctActivityReport},
     {CommandId::kCustomerLabels, DoNothing},  // the router gives these two to the Journals library
     {CommandId::kVendorLabels, DoNothing},
     {kSpareReport, DoNothing},

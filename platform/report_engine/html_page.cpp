@@ -26,7 +26,7 @@ section{width:calc(var(--columns)*var(--p));margin:24px auto;padding:40px 48px;b
 box-shadow:0 1px 4px #0003}
 p{position:relative;margin:0;height:var(--h);line-height:var(--h)}
 p>*{position:absolute;top:0;white-space:pre}
-a{color:#1a56a8;text-decoration:none}a:hover{text-decoration:underline}
+a{color:#1a56a8;text-decoration:none}a:hover,a:hover span{text-decoration:underline}
 i{display:inline-block;font-style:inherit}
 [class^=c]{transform:translateX(-50%)}
 .s{top:30%;border-top:1px solid #555}.d{top:20%;border-top:3px double #333}
@@ -36,9 +36,11 @@ section+section{break-before:page}p{break-inside:avoid}}
 )";
 
 // What each byte of the code page becomes; empty where it stays as it is.
-const std::array<std::string, 256>& Replacements() {
+using Replacements = std::array<std::string, 256>;
+
+const Replacements& TextReplacements() {
   static const auto table = [] {
-    std::array<std::string, 256> replacements;
+    Replacements replacements;
     for (size_t byte = 0; byte < replacements.size(); ++byte) {
       if (byte < ' ') replacements[byte] = " ";
       if (byte > '~') replacements[byte] = ToUtf8(std::string(1, static_cast<char>(byte)));
@@ -52,10 +54,34 @@ const std::array<std::string, 256>& Replacements() {
   return table;
 }
 
+const Replacements& AddressReplacements() {
+  static const auto table = [] {
+    Replacements replacements;
+    for (size_t byte = 0; byte < replacements.size(); ++byte) {
+      const char c = static_cast<char>(byte);
+      const bool plain = IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                         std::string_view("='/.-_").find(c) != std::string_view::npos;
+      if (plain) continue;
+      for (const char encoded : ToUtf8({&c, 1})) {
+        replacements[byte] += fmt::format("%{:02X}", static_cast<unsigned char>(encoded));
+      }
+    }
+    return replacements;
+  }();
+  return table;
+}
+
 // A face name comes from a file that anyone may edit, and ends up inside the style sheet.
 std::string PlainName(std::string name) {
   std::erase_if(name, [](char c) { return c < ' ' || !(IsLetter(c) || IsDigit(c) || c == ' '); });
   return name;
+}
+
+bool ShareOneLink(std::span<const Mark> marks) {
+  return marks.size() > 1 && std::ranges::all_of(marks, [&](const Mark& mark) {
+           return mark.linkKind != LinkKind::kNone && mark.command == marks[0].command &&
+                  mark.linkArguments == marks[0].linkArguments;
+         });
 }
 
 class HtmlPage {
@@ -126,24 +152,31 @@ class HtmlPage {
     return read;
   }
 
+  // A link that serves a whole line is written once, around it: an address is longer than a line.
   void WriteLine(std::span<const Mark> marks) {
+    const bool lineLinked = ShareOneLink(marks);
+    if (lineLinked) {
+      out_ += "<a href=\"";
+      WriteAddress(marks[0]);
+      out_ += "\">";
+    }
     out_ += "<p>";
     for (const Mark& mark : marks) {
       switch (mark.kind) {
         case MarkKind::kText:
-        case MarkKind::kFigure: WriteText(mark); break;
+        case MarkKind::kFigure: WriteText(mark, lineLinked); break;
         case MarkKind::kRule: WriteRule(mark); break;
         case MarkKind::kStroke: WriteStroke(mark); break;
       }
     }
-    out_ += "</p>\n";
+    out_ += lineLinked ? std::string_view("</p></a>\n") : std::string_view("</p>\n");
     if (out_.size() < kWriteSize) return;
     write_(out_);
     out_.clear();
   }
 
-  void WriteText(const Mark& mark) {
-    const bool linked = mark.linkKind != LinkKind::kNone;
+  void WriteText(const Mark& mark, bool lineLinked) {
+    const bool linked = !lineLinked && mark.linkKind != LinkKind::kNone;
     out_ += linked ? std::string_view("<a class=\"") : std::string_view("<span class=\"");
     if (mark.align == Align::kRight) {
       WriteClass('r', mark.column + mark.width);
@@ -156,7 +189,10 @@ class HtmlPage {
       out_ += ' ';
       WriteClass('f', static_cast<int>(mark.font));
     }
-    if (linked) WriteAddress(mark);
+    if (linked) {
+      out_ += "\" href=\"";
+      WriteAddress(mark);
+    }
     out_ += "\">";
     if (mark.kind == MarkKind::kFigure) {
       WriteFigure(mark);
@@ -179,20 +215,10 @@ class HtmlPage {
   }
 
   void WriteAddress(const Mark& mark) {
-    out_ += "\" href=\"quillet";
+    out_ += "quillet";
     WriteClass(':', mark.command);
     out_ += '?';
-    for (const char c : mark.linkArguments) {
-      const bool plain = IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                         std::string_view("='/.-_").find(c) != std::string_view::npos;
-      if (plain) {
-        out_ += c;
-        continue;
-      }
-      for (const char byte : ToUtf8({&c, 1})) {
-        out_ += fmt::format("%{:02X}", static_cast<unsigned char>(byte));
-      }
-    }
+    WriteReplaced(mark.linkArguments, AddressReplacements());
   }
 
   void WriteRule(const Mark& mark) {
@@ -216,8 +242,9 @@ class HtmlPage {
     out_.append(text, std::to_chars(text + 1, std::end(text), number).ptr - text);
   }
 
-  void WriteEscaped(std::string_view text) {
-    const auto& replacements = Replacements();
+  void WriteEscaped(std::string_view text) { WriteReplaced(text, TextReplacements()); }
+
+  void WriteReplaced(std::string_view text, const Replacements& replacements) {
     size_t written = 0;
     for (size_t at = 0; at < text.size(); ++at) {
       const std::string& replacement = replacements[static_cast<unsigned char>(text[at])];

@@ -16,15 +16,17 @@ struct MarkHeader {
   MarkPlace place;
   uint16_t textLength;
   uint16_t linkLength;
+  bool repeatsLink;  // its arguments are those of the mark before it, and are not stored again
 };
 
 void Decode(std::string_view bytes, std::vector<Mark>& marks) {
+  std::string_view link;
   while (!bytes.empty()) {
     MarkHeader header;
     std::memcpy(&header, bytes.data(), sizeof header);
     bytes.remove_prefix(sizeof header);
-    marks.push_back({header.place, bytes.substr(0, header.textLength),
-                     bytes.substr(header.textLength, header.linkLength)});
+    if (!header.repeatsLink) link = bytes.substr(header.textLength, header.linkLength);
+    marks.push_back({header.place, bytes.substr(0, header.textLength), link});
     bytes.remove_prefix(header.textLength + header.linkLength);
   }
 }
@@ -67,9 +69,11 @@ size_t FigureUnitsEnd(std::string_view figure) {
 }
 
 void RecordedPages::Add(const Mark& mark) {
-  const MarkHeader header{mark, static_cast<uint16_t>(mark.text.size()),
-                          static_cast<uint16_t>(mark.linkArguments.size())};
   std::string& bytes = openChunk_.bytes;
+  const bool repeatsLink = !bytes.empty() && mark.linkArguments == lastLink_;
+  if (!repeatsLink) lastLink_ = mark.linkArguments;
+  const MarkHeader header{mark, static_cast<uint16_t>(mark.text.size()),
+                          static_cast<uint16_t>(repeatsLink ? 0 : lastLink_.size()), repeatsLink};
   bytes.append(reinterpret_cast<const char*>(&header), sizeof header);
   bytes.append(mark.text.substr(0, header.textLength));
   if (header.linkLength > 0) bytes.append(mark.linkArguments.substr(0, header.linkLength));

@@ -88,6 +88,7 @@ class RecordedPages {
   std::vector<Chunk> chunks_;
   Page openPage_;
   Chunk openChunk_;
+  std::string lastLink_;  // the arguments of the mark added last
   int pageCount_ = 0;
   int columnCount_ = 0;
   size_t bytesInMemory_ = 0;

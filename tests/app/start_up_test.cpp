@@ -5,9 +5,11 @@
 
 #include "app/start_checks.h"
 #include "base/include/catalogue.h"
+#include "platform/framework/events.h"
 #include "platform/framework/files.h"
 #include "platform/settings_store/settings_store.h"
 #include "tests/support/company_test.h"
+#include "tools/sample/sample_company.h"
 
 namespace {
 
@@ -80,6 +82,23 @@ TEST_F(ExecutableTest, SaysWhatHappenedAndGivesAStatusToMatch) {
   for (const auto& test : kCases) {
     EXPECT_EQ(Run(test.arguments), test.status) << test.arguments;
     EXPECT_THAT(output, HasSubstr(test.says));
+  }
+}
+
+TEST_F(ExecutableTest, WritesTheSampleJournalAndActivityAsHtmlUnattended) {
+  ASSERT_EQ(BuildSampleCompany(home + "/SAMPDATA", kTestToday), Status::kOk);
+  ASSERT_TRUE(ZqFxCommit());
+  const std::pair<std::string, std::string> kCases[] = {
+      {"411 --arguments \"", "TOTAL TRANSACTION"},
+      {"301 --arguments \"type='1' ", "GRAND TOTALS"},
+  };
+  for (const auto& [command, lastLine] : kCases) {
+    const std::string path = home + "/Ledger-" + command.substr(0, 3) + ".htm";
+    EXPECT_EQ(Run("SAMPDATA --embedded --date 2026-03-15 --command " + command +
+                  "input='default' output='" + path + "'\""),
+              0);
+    EXPECT_EQ(output, "");
+    EXPECT_THAT(*ReadWholeFile(path), HasSubstr(lastLine));
   }
 }
 

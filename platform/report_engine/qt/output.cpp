@@ -13,6 +13,7 @@
 #include "platform/framework/message_box.h"
 #include "platform/framework/progress.h"
 #include "platform/framework/qt/dialog.h"
+#include "platform/framework/qt/input.h"
 #include "platform/report_engine/delivery.h"
 #include "platform/report_engine/html_page.h"
 #include "platform/report_engine/prompts.h"
@@ -108,8 +109,7 @@ void ExportHtml(const JobSetup& job, const RecordedPages& pages) {
     return ShowWriteFailure(job.exportPath, kWorkFileUnreadable);
   }
   if (!file.commit()) return fail();
-  if (!job.openAfter) return;
-  EnsureApplication();
+  if (!job.openAfter || !HasDisplay()) return;
   QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file.fileName()).absoluteFilePath()));
 }
 
