@@ -6,6 +6,7 @@
 #include "base/include/records/assembly.h"
 #include "base/include/records/item_description.h"
 #include "base/include/records/physical_count.h"
+#include "base/include/records/serial_number.h"
 #include "base/include/records/substitute_product.h"
 #include "base/include/records/system_preferences.h"
 #include "base/include/router.h"
@@ -366,6 +367,27 @@ TEST_F(DocScreenTest, AnOrderIsReceivedInTwoParts) {
   Save();
   EXPECT_EQ(ProductOnFile("MUG").onHand, 50);
   ExpectBooksAgree();
+}
+
+TEST_F(DocScreenTest, SerialNumbersFollowTheirLine) {
+  const auto details = [this] { return books.All<TagSerialDetail>(FileNo::kSerialTranLines); };
+  ChangeProduct("PIN", [](TagProduct& pin) { pin.serialNumbers = true; });
+  StartLines(kMerchandiseReceived);
+  Keys({"PIN", "", "1"});
+  user.Type("S-100");
+  user.Press(Key::kF10);
+  user.Press(Key::kUp);
+  user.Enter("Date", "03/20/26");
+  user.Press(Key::kF10);
+  ASSERT_EQ(details().size(), 1u);
+  EXPECT_EQ(*details()[0].date, Date(2026, 3, 20));
+
+  user.Press(Key::kHome);
+  user.Press(Key::kF9);
+  EXPECT_TRUE(user.Sees("S-100"));
+  user.Press(Key::kF10);
+  user.Press(Key::kShiftF6);
+  EXPECT_TRUE(details().empty());
 }
 
 TEST_F(DocScreenTest, ReturnsGoAgainstTheirInvoice) {

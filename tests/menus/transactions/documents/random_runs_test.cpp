@@ -5,7 +5,7 @@
 #include <csignal>
 #include <random>
 
-#include "base/include/purchase_orders.h"
+#include "base/include/account_table.h"
 #include "menus/transactions/documents/rules/document_lines.h"
 #include "menus/transactions/documents/rules/header_rules.h"
 #include "menus/transactions/documents/rules/opening.h"
@@ -117,6 +117,23 @@ class DocRandomTest : public DocumentTest {
     }
   }
 
+  // With all that is unposted, over both years.
+  void ExpectTrialBalanceBalances() {
+    DocBooks files(kInvoice);
+    AcctTable table;
+    ASSERT_TRUE(files.Open() && AcctTableBuild(table, files.accounts, files.periods,
+                                               2 * files.periods.periodsPerYear, files.interface));
+    double debits = 0, credits = 0;
+    for (const TagAccount& account : table.entries) {
+      if (account.kind != AccountKind::kDetail) continue;
+      for (const double amount : account.periodAmounts) {
+        (IsDebitNormal(account.group) ? debits : credits) += amount;
+      }
+    }
+    EXPECT_NEAR(debits, credits, 0.004);
+    EXPECT_GT(std::abs(debits - books.Balance("1310")), 1) << "nothing unposted was counted";
+  }
+
   void OpenAndSaveAll() {
     for (const DocKindInfo& info : kDocKinds) {
       Clerk clerk(info.kind);
@@ -145,6 +162,7 @@ TEST_P(DocSeededTest, TheBooksAgreeAfterEveryDocument) {
     sales += header.key.docClass == DocClass::kReturn ? -header.subtotal : *header.subtotal;
   }
   EXPECT_NEAR(SalesOf("DM") + SalesOf("LO"), sales, 0.004);
+  ExpectTrialBalanceBalances();
 }
 
 TEST_F(DocRandomTest, AKilledStationLeavesNoLockAndNothingThatASaveCannotMend) {
@@ -161,6 +179,7 @@ TEST_F(DocRandomTest, AKilledStationLeavesNoLockAndNothingThatASaveCannotMend) {
     ExpectBooksAgree();
   }
   EXPECT_GT(books.Count(FileNo::kBillingLines), 0);
+  ExpectTrialBalanceBalances();
 }
 
 TEST_F(DocRandomTest, TwoStationsInvoicingAtOnceGetDifferentNumbers) {
