@@ -17,6 +17,7 @@ constexpr TagRscStringEntry kProgressMessages[] = {
     {"RSMsgBarSetAttr", "Setting File Attributes"},
     {"RSDeletingAssembly", "Deleting the records from the assembly file"},
     {"RSWritingAssembly", "Writing records to the assembly file"},
+    {"RSWritingAltProd", "Saving the substitute products"},
     {"RSMsgCheckPerdBal", "Checking Period Balances"},
     {"RSMsgDeletingBackOrders", "Deleting Backorders"},
     {"RSMsgFEFDownLoad", "Downloading Forms Set"},

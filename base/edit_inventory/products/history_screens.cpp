@@ -111,8 +111,8 @@ class HistoryScreen {
     const auto& [figures, fraction] = rows_[row];
     const int parts = fraction == kMoney ? 1 : fraction;
     const double toDate = figures[HistorySlot::kThisYear] / parts;
-    const double variance = ZqFxNumRound(figures[HistorySlot::kBudget] / parts - toDate, 0);
-    form_.SetNumber(FieldOf(row, kVariance), variance);
+    const double variance = figures[HistorySlot::kBudget] / parts - toDate;
+    form_.SetNumber(FieldOf(row, kVariance), ZqFxNumRound(variance, 0));
     form_.SetNumber(FieldOf(row, kPercent), ZqFxNumDivide(variance, toDate) * 100);
   }
 
