@@ -6,20 +6,16 @@
 #include <QKeyEvent>
 #include <QWidget>
 #include <cstdlib>
-#include <filesystem>
 
-#include "base/include/app_state.h"
 #include "base/include/open_invoice_header.h"
 #include "base/include/open_invoices.h"
 #include "base/include/parties.h"
 #include "base/include/router.h"
-#include "base/include/system_preferences.h"
-#include "bench/support/bench.h"
+#include "bench/support/installation.h"
 #include "menus/transactions/documents/rules/saving.h"
 #include "platform/framework/events.h"
 #include "platform/framework/qt/input.h"
 #include "platform/values/calendar.h"
-#include "tools/sample/sample_company.h"
 
 namespace {
 
@@ -91,17 +87,15 @@ void AddInvoices(DocBooks& books, int count) {
 class Company {
  public:
   Company(std::string folder, int invoices) : folder_(std::move(folder)), invoices_(invoices) {
-    Require(CreateEmptyCompany(folder_, "Bench", Date(kToday.year(), 1, 1)) == Status::kOk,
-            "a company");
-    Open();
+    CreateBenchCompany(folder_);
     DocBooks books(DocKind::kInvoice);
-    Require(SettingsSystemLoad() == Status::kOk && books.Open(), "its files");
+    Require(books.Open(), "its files");
     AddMasterRecords(books);
     AddInvoices(books, invoices);
   }
 
   void EnterInvoice() {
-    Open();
+    OpenBenchCompany(folder_);
     std::string script = "\n\n" + CustomerCode(kCustomers / 2) + '\n' + kF10;
     for (int line = 0; line < kLines; ++line) script += ProductCode(line) + "\n\n2\n\n\n\n";
     script += {kF10, kF10, kEsc};
@@ -122,13 +116,6 @@ class Company {
   }
 
  private:
-  void Open() const {
-    FilesSetPaths({}, folder_);
-    AppGetState().dataFolder = folder_;
-    AppGetState().userLevel = UserLevel::kUnrestricted;
-    MenuSetRecordFolders();
-  }
-
   std::string folder_;
   int invoices_;
 };
@@ -137,9 +124,7 @@ class Company {
 
 int main() {
   const ScratchFolder scratch;
-  const std::string program = scratch.PathOf("program");
-  std::filesystem::copy(QUILLET_STAGE, program, std::filesystem::copy_options::recursive);
-  FilesSetPaths(program);
+  InstallProgram(scratch.PathOf("program"));
   FixClock(kToday);
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   ZqFxStartDisplay(DisplayMode::kDesktop);

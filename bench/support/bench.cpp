@@ -8,14 +8,10 @@
 #include <filesystem>
 #include <vector>
 
-namespace {
-
 double Median(std::vector<double> values) {
   std::ranges::sort(values);
   return values[values.size() / 2];
 }
-
-}  // namespace
 
 double SecondsOf(const Work& work) {
   const auto start = std::chrono::steady_clock::now();
@@ -23,11 +19,16 @@ double SecondsOf(const Work& work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+void PrintRatio(std::string_view name, double measured, double baseline, std::string_view unit) {
+  fmt::print("{0:<22} {1:7.2f} {2:10.2f} {4} {3:10.2f} {4}\n", name, measured / baseline, measured,
+             baseline, unit);
+  std::fflush(stdout);
+}
+
 void PrintFigure(std::string_view name, double measuredSeconds, double baselineSeconds) {
   constexpr double kMillisecondsPerSecond = 1000;
-  fmt::print("{:<20} {:7.2f} {:10.2f} ms {:10.2f} ms\n", name, measuredSeconds / baselineSeconds,
-             measuredSeconds * kMillisecondsPerSecond, baselineSeconds * kMillisecondsPerSecond);
-  std::fflush(stdout);
+  PrintRatio(name, measuredSeconds * kMillisecondsPerSecond,
+             baselineSeconds * kMillisecondsPerSecond, "ms");
 }
 
 void Compare(std::string_view name, int rounds, const Work& measured, const Work& baseline) {

@@ -4,12 +4,16 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using Work = std::function<void()>;
 
 double SecondsOf(const Work& work);
+double Median(std::vector<double> values);
 
-// Prints the name, measured / baseline, and both in milliseconds.
+// Prints the name, measured / baseline, and both.
+void PrintRatio(std::string_view name, double measured, double baseline, std::string_view unit);
+// The same for two times, which it gives in milliseconds.
 void PrintFigure(std::string_view name, double measuredSeconds, double baselineSeconds);
 
 // Runs the two by turns, so that both meet the same load, and prints the figure of their medians.

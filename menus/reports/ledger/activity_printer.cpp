@@ -10,6 +10,7 @@
 #include "base/include/report.h"
 #include "base/include/report_args.h"
 #include "keys/ledger.h"
+#include "menus/reports/ledger/statement.h"
 #include "messages/common.h"
 #include "messages/reports.h"
 #include "platform/values/calendar.h"
@@ -41,16 +42,6 @@ TagHotLink TransactionLink(const TagGLTranLine& line, std::string_view date) {
   arguments.Add("jrnlbeg", line.journal).Add("jrnlend", line.journal);
   arguments.Add("datebeg", date).Add("dateend", date);
   return {LinkKind::kReport, CommandId::kLedgerJournal, arguments.text()};
-}
-
-// To the activity that led to the beginning balance.
-TagHotLink EarlierActivityLink(const TagAccount& account, const ActivityStart& start) {
-  if (start.previousEnd.none()) return {};
-  CAcctActivityArgs arguments;
-  arguments.Add("input", "default");
-  arguments.AddAccountRange(account);
-  arguments.AddDate("datebeg", start.yearStart).AddDate("dateend", start.previousEnd);
-  return {LinkKind::kReport, CommandId::kAccountActivity, arguments.text()};
 }
 
 // The members that give a bool give false when the report must end: after a failure, which has
@@ -172,12 +163,12 @@ void ActivityPrinter::PrintBeginningBalance(const TagAccount& account, double ba
     MakeRoom(1);
   }
   anyAccount_ = true;
-  const TagHotLink edit(LinkKind::kScreen, CommandId::kAccounts,
-                        CArgString().Add("cdno", account.number).text());
+  const TagHotLink edit = AccountLink(report_, account);
+  const TagHotLink past = ActivityLink(report_, account, start_.yearStart, start_.previousEnd);
   ReportWriteColumns(
       report_, kColumns,
       {kBlank, kBlank, kBlank, Linked(account.number, edit), Linked(account.name, edit),
-       "BEGINNING BALANCE", kBlank, kBlank, Linked(balance, EarlierActivityLink(account, start_))});
+       "BEGINNING BALANCE", kBlank, kBlank, Linked(balance, past)});
 }
 
 void ActivityPrinter::PrintLine(const TagGLTranLine& line, double balance) {
