@@ -16,6 +16,7 @@
 #include "menus/file/desktop_commands.h"
 #include "menus/file/exchange/consolidation.h"
 #include "menus/file/exchange/journal_import.h"
+#include "menus/file/import/import_screen.h"
 #include "menus/file/opening/open_commands.h"
 #include "menus/file/setup/checklist.h"
 
@@ -60,6 +61,7 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kWarehouses, [](CommandArgs) { EditWarehouses(nullptr); }},
     {CommandId::kConvertCompany, [](CommandArgs) { ConvertOpenCompany(); }},
     {CommandId::kOpenCompany, [](CommandArgs) { OpenAnotherCompany(); }},
+    {CommandId::kImport, [](CommandArgs) { ImportFromFile(); }},
     {CommandId::kExportCTX, [](CommandArgs) { static_cast<void>(ChronotabChartExport()); }},
     {CommandId::kConsolidate, [](CommandArgs) { ConsolidationExport(); }},
     {CommandId::kEasySetup, [](CommandArgs) { SetupChecklistRun(); }},

@@ -122,6 +122,9 @@ std::string ValueOf(const QWidget& field) {
   if (const auto* combo = qobject_cast<const QComboBox*>(&field)) {
     return combo->currentText().toStdString();
   }
+  if (const auto* list = qobject_cast<const QAbstractItemView*>(&field)) {
+    return list->currentIndex().data().toString().toStdString();
+  }
   if (const auto* label = qobject_cast<const QLabel*>(&field)) return label->text().toStdString();
   for (const auto* radio : field.findChildren<QRadioButton*>()) {
     if (radio->isChecked()) return PlainName(radio->text());

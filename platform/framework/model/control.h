@@ -20,6 +20,7 @@ enum class ControlKind {
   kFile,
   kChoice,
   kRadio,
+  kList,
   kCheck,
   kButton,
 };
@@ -58,7 +59,7 @@ struct Control {
 
   bool isPath() const { return kind == ControlKind::kFolder || kind == ControlKind::kFile; }
   bool isChoice() const {
-    return kind == ControlKind::kChoice || kind == ControlKind::kRadio ||
+    return kind == ControlKind::kChoice || kind == ControlKind::kRadio || kind == ControlKind::kList ||
            kind == ControlKind::kCheck;
   }
   bool isOutput() const { return kind == ControlKind::kDisplay || kind == ControlKind::kNote; }

@@ -24,7 +24,7 @@ constexpr Named<ControlKind> kControlWords[] = {
     {"email", ControlKind::kEmail},   {"folder", ControlKind::kFolder},
     {"file", ControlKind::kFile},     {"choice", ControlKind::kChoice},
     {"radio", ControlKind::kRadio},   {"check", ControlKind::kCheck},
-    {"button", ControlKind::kButton},
+    {"button", ControlKind::kButton}, {"list", ControlKind::kList},
 };
 constexpr Named<Kind> kNodeWords[] = {
     {"text", Kind::kText},     {"heading", Kind::kHeading}, {"rule", Kind::kRule},

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -102,6 +104,47 @@ class ComboView : public ChoiceView {
   std::vector<std::string> shownItems_;
 };
 
+class ListView : public ChoiceView {
+ public:
+  ListView(WindowState& state, int index) : ChoiceView(state, index), list_(new QListWidget) {
+    SetWidget(list_);
+    WatchClicks(list_->viewport());
+    list_->setMinimumSize(FieldWidth(control(), *list_), kRows * list_->fontMetrics().height());
+    connect(list_, &QListWidget::clicked, this, [this] { Choose(list_->currentRow() + 1); });
+  }
+
+  bool Wants(Key key) const override {
+    return key == Key::kUp || key == Key::kDown || ChoiceView::Wants(key);
+  }
+  void Press(Key key) override {
+    if (key != Key::kUp && key != Key::kDown) return ChoiceView::Press(key);
+    const int position = control().choice + (key == Key::kUp ? -1 : 1);
+    if (position >= 1 && position <= list_->count()) Choose(position);
+  }
+  void Activate(int item) override {
+    if (item > 0) Choose(item);
+  }
+
+ private:
+  static constexpr int kRows = 20;
+
+  int ClickedItem(QObject&, const QPoint& point) const override {
+    return list_->indexAt(point).row() + 1;
+  }
+
+  void RefreshValue() override {
+    if (shownItems_ != control().items) {
+      shownItems_ = control().items;
+      list_->clear();
+      for (const auto& item : shownItems_) list_->addItem(ToQt(ItemLabel(item)));
+    }
+    list_->setCurrentRow(control().choice - 1);
+  }
+
+  QListWidget* list_;
+  std::vector<std::string> shownItems_;
+};
+
 class RadioView : public ChoiceView {
  public:
   RadioView(WindowState& state, int index) : ChoiceView(state, index) {
@@ -182,6 +225,7 @@ std::unique_ptr<FieldView> FieldView::Make(WindowState& state, int index) {
     case ControlKind::kNote: return std::make_unique<NoteView>(state, index);
     case ControlKind::kButton: return std::make_unique<ButtonView>(state, index);
     case ControlKind::kChoice: return std::make_unique<ComboView>(state, index);
+    case ControlKind::kList: return std::make_unique<ListView>(state, index);
     case ControlKind::kRadio: return std::make_unique<RadioView>(state, index);
     case ControlKind::kCheck: return std::make_unique<CheckView>(state, index);
     default: return MakeTextView(state, index);
@@ -229,12 +273,16 @@ void FieldView::Choose(int position) {
   PostInputFirst(widget_->window(), {Key::kMouse, static_cast<int>(Gesture::kChosen)});
 }
 
+int FieldView::ClickedItem(QObject& clicked, const QPoint&) const {
+  return clicked.property(kItemProperty).toInt();
+}
+
 bool FieldView::eventFilter(QObject* watched, QEvent* event) {
   if (current_) return false;
   switch (event->type()) {
     case QEvent::MouseButtonPress:
       PostInput(widget_->window(), {Key::kMouse, static_cast<int>(Gesture::kClickField), index_,
-                                    watched->property(kItemProperty).toInt()});
+                                    ClickedItem(*watched, static_cast<QMouseEvent*>(event)->pos())});
       return true;
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:

@@ -41,6 +41,7 @@ class FieldView : public QObject {
   void SetWidget(QWidget* widget);
   // `item` is what a click on that widget means to Activate.
   void WatchClicks(QWidget* widget, int item = 0);
+  virtual int ClickedItem(QObject& clicked, const QPoint& point) const;
   void Choose(int position);
   virtual void RefreshValue() = 0;
   virtual void TakeFocus(bool selectText);

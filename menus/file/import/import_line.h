@@ -1,0 +1,32 @@
+// From a line of a data file to a record.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/include/dictionary.h"
+#include "menus/file/import/import_kinds.h"
+
+struct ImportSettings {
+  const ImportKind* kind = nullptr;
+  std::vector<TagDictField> fields;  // of the layout
+  std::string dataPath;
+  std::string separator = ",";  // one character or none, like the quote
+  std::string quote = "\"";
+
+  bool FieldInLayout(int fieldNumber) const;
+};
+
+struct ImportedLine {
+  std::vector<std::byte> record;
+  const TagDictField* badField = nullptr;  // the last one whose text was no value
+  std::string badText;
+};
+
+// Stores the line's texts in `blankRecord`. Nothing, after a message, for a wrong number of them.
+std::optional<ImportedLine> ImportParseLine(const ImportSettings& settings, std::string_view line,
+                                            std::vector<std::byte> blankRecord);
+// Copies the layout's fields.
+void ImportMergeFields(const ImportSettings& settings, Bytes existing, ConstBytes imported);

@@ -1,0 +1,4 @@
+#pragma once
+
+// File > Import: master records by a layout, or journal entries.
+void ImportFromFile();

@@ -1,0 +1,157 @@
+#include <random>
+
+#include "base/include/records/cust_vend.h"
+#include "base/include/records/fixed_asset.h"
+#include "base/include/records/tax_table.h"
+#include "base/include/records/terms.h"
+#include "messages/import.h"
+#include "platform/framework/files.h"
+#include "tests/support/company_test.h"
+#include "tests/support/items.h"
+#include "tests/support/printed_report.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ImportTest : public CompanyTest {
+ protected:
+  void OpenScreen(std::string_view kind) {
+    user.Pick("File", "Import");
+    user.Press(Key::kEsc);  // the file chooser
+    user.Enter("File selection", kind);
+  }
+  void Start(std::string_view data) {
+    Books::Require(WriteWholeFile(home + "/data.csv", data));
+    user.Fill("Path and file name", home + "/data.csv");
+    user.Press(Key::kF10);
+  }
+  void Import(std::string_view kind, std::string_view layout, std::string_view data) {
+    Books::Require(WriteWholeFile(folder + "/TEST.IPT", layout));
+    OpenScreen(kind);
+    user.Enter("Layout file name", "TEST");
+    Start(data);
+  }
+
+  // A tax code and a terms code of the company, to end a line with.
+  std::string Codes() {
+    return ',' + books.All<TagTaxTable>(FileNo::kTaxCodes).front().code.str() + ',' +
+           books.All<TagTerms>(FileNo::kTerms).front().code.str();
+  }
+  TagCustVend Customer(std::string_view code) {
+    return books.Get<TagCustVend>(FileNo::kCustomers, code);
+  }
+};
+
+TEST_F(ImportTest, ALayoutIsComposedAndASpreadsheetsFileComesIn) {
+  OpenScreen("Customer");
+  user.Press(Key::kF3);
+  user.Answer(Msg::kAskCreateLayout, "Yes");
+  user.Press(Key::kF10);
+  user.Dismiss("cannot do without");
+  for (const auto* field : {"Code", "Name", "Tax Code", "Terms Code"}) {
+    user.Enter("Available Fields", field);
+  }
+  user.Press(Key::kF8);
+  user.Dismiss(Msg::kFieldAlreadySelected);
+  user.Press(Key::kF10);
+  EXPECT_EQ(*ReadWholeFile(folder + "/CUSIMPDF.IPT"), "22:1,53,2,3.");
+
+  Start("\xEF\xBB\xBF" "cafe,\"Café, Inc.\"" + Codes() + "\r\n\r\nB,Caf\xE9" + Codes() + "\n");
+  user.Dismiss(Msg::kImportFinished);
+  EXPECT_EQ(Customer("CAFE").address.name, "Caf\xE9, Inc.");
+  EXPECT_EQ(Customer("B").address.name, "Caf\xE9");
+  EXPECT_EQ(Customer("B").controlAccount, "1210");
+}
+
+TEST_F(ImportTest, RecordsOnFileChangeOnlyInTheLayoutsFieldsAndOnlyWhenAgreed) {
+  Import("Customer", "22:1,53,2,3.", "A,Ann" + Codes() + "\rB,Bob" + Codes());
+  user.Dismiss(Msg::kImportFinished);
+
+  Import("Customer", "22:1,21.", "A,100\nB,200");
+  user.Answer(Msg::kAskExistingRecords, "Ask Each");
+  user.Press(Key::kEsc);
+  user.Enter("Overwrite it", "Yes");
+  user.Dismiss(Msg::kImportFinished);
+  EXPECT_EQ(*Customer("A").creditLimit, 0);
+  EXPECT_EQ(*Customer("B").creditLimit, 200);
+  EXPECT_EQ(Customer("B").address.name, "Bob");
+
+  Import("Customer", "22:1,21.", "A,100");
+  user.Cancel(Msg::kAskExistingRecords);
+  EXPECT_EQ(*Customer("A").creditLimit, 0);
+}
+
+TEST_F(ImportTest, ProblemsArePrintedAndNothingIsWritten) {
+  Import("Vendor", "66:1,21,61,2,3.", "GOOD,1," + Codes() + "\n\nBAD,1x,555,NOTAX,\n,," + Codes());
+  const PrintedReport report = PreviewReport(user);
+  EXPECT_THAT(report.Lines("BAD"),
+              ElementsAre("3 BAD Not a plain number: Credit Limit 1x", HasSubstr("Phone 1"),
+                          "3 BAD The tax code is not on file. Tax NOTAX", HasSubstr("terms code is blank")));
+  EXPECT_EQ(report.Line("The code is blank"), "4 The code is blank.");
+  EXPECT_EQ(books.Count(FileNo::kVendors), 0);
+}
+
+TEST_F(ImportTest, ABadFileOrLayoutGivesItsMessageAndWritesNothing) {
+  const std::pair<std::string, MessageId> files[] = {
+      {"A" + Codes() + "\nB,X", Msg::kLineHasTooFewFields},
+      {"A" + Codes() + ",", Msg::kLineHasTooManyFields},
+      {"A" + Codes() + "\n" + std::string(3000, 'x'), Msg::kImportLineTooLong},
+      {"\n \n", Msg::kDataFileIsEmpty},
+  };
+  for (const auto& [data, message] : files) {
+    Import("Customer", "22:1,2,3.", data);
+    user.Dismiss(message);
+  }
+  EXPECT_EQ(books.Count(FileNo::kCustomers), 0);
+
+  Import("Customer", "66:1.", "A");
+  user.Dismiss(Msg::kLayoutOfOtherKind);
+  for (const auto* layout : {"22:.", "22:01.", "22:1,2"}) {
+    Books::Require(WriteWholeFile(folder + "/TEST.IPT", layout));
+    user.Press(Key::kF10);
+    user.Dismiss(Msg::kLayoutIsDamaged);
+  }
+  user.Fill("Layout file name", "../X");
+  user.Press(Key::kF3);
+  user.Dismiss(Msg::kLayoutNameIsBlank);
+}
+
+TEST_F(ImportTest, RandomBytesInEveryKindOfFieldAreRefused) {
+  std::mt19937 random(7);
+  std::string data;
+  for (int field = 1; field <= 700; ++field) {
+    for (int length = random() % 70; length > 0; --length) data += static_cast<char>(45 + random() % 211);
+    data += field % 7 == 0 ? '\n' : ',';
+  }
+  Import("Fixed Asset", "9:1,2,13,15,19,22,8.", data);
+  EXPECT_LE(PreviewReport(user).pages.size(), 11u);
+  EXPECT_EQ(books.Count(FileNo::kFixedAssets), 0);
+}
+
+TEST_F(ImportTest, StockFiguresAndTheOtherKindsCodesAreProtected) {
+  AddProduct({.code = "MUG", .units = 4, .cost = 2});
+  AddService({.code = "REPAIR"});
+  Import("Product", "43:1,33,43.", "MUG,12,3\nREPAIR,1,0");
+  user.Answer(Msg::kAskExistingRecords, "Overwrite All");
+  const PrintedReport report = PreviewReport(user);
+  EXPECT_THAT(report.Lines("MUG"), ElementsAre(HasSubstr("fraction"), HasSubstr("average cost")));
+  EXPECT_THAT(report.Line("REPAIR"), HasSubstr("A service already"));
+
+  Import("Service", "52:1,12,14.", "FIT,1,45.5");
+  user.Dismiss(Msg::kImportFinished);
+  EXPECT_EQ(*ServiceOnFile("FIT").price, 45.5);
+}
+
+TEST_F(ImportTest, AnAssetGetsItsRetireDateAndBookValue) {
+  Import("Fixed Asset", "9:1,13,15,19,8,9,10,23,24.",
+         "VAN,O,1/31/24,60,1110,1110,1110,900,100.5\nLAND,N,1/1/20,9,1110,,,50,0");
+  user.Dismiss(Msg::kImportFinished);
+  const auto van = books.Get<TagFixedAsset>(FileNo::kFixedAssets, "VAN");
+  EXPECT_EQ(*van.retireDate, Date(2029, 1, 31));
+  EXPECT_EQ(*van.bookValue, 799.5);
+  EXPECT_EQ(books.Get<TagFixedAsset>(FileNo::kFixedAssets, "LAND").originalValueAccount, "");
+}
+
+}  // namespace
