@@ -37,7 +37,8 @@ double SecondsToImport(int count) {
   // A prime stride puts the names in another order than the codes.
   constexpr int64_t kStride = 7919;
   for (int number = 0; number < count; ++number) {
-    data += fmt::format("C{:06},\"Trader {}, Inc.\",{}\r\n", number, number * kStride % count, codes);
+    data +=
+        fmt::format("C{:06},\"Trader {}, Inc.\",{}\r\n", number, number * kStride % count, codes);
   }
 
   using namespace CustVendField;

@@ -25,10 +25,14 @@ class AssetRules : public RulesFor<TagFixedAsset> {
     const TagFixedAsset& given = candidate.parsed;
     if (candidate.stored && check.skipsExisting) check.Problem(Res::kImportAssetExists);
     check.ImportReportBadField(candidate.line);
-    if (!CharInSet(asset.method, "SA")) check.Problem(Res::kImportBadMethod, static_cast<char>(asset.method));
-    if (!CharInSet(asset.status, "ORN")) check.Problem(Res::kImportBadStatus, static_cast<char>(asset.status));
-    if (asset.method == DepreciationMethod::kStraightLine && !ZqFxNumIsZero(given.percentage, kPercentDecimals)) {
-      check.Problem(Res::kImportPercentageNotWanted, ZqFxNumToText(given.percentage, kPercentDecimals));
+    if (!CharInSet(asset.method, "SA"))
+      check.Problem(Res::kImportBadMethod, static_cast<char>(asset.method));
+    if (!CharInSet(asset.status, "ORN"))
+      check.Problem(Res::kImportBadStatus, static_cast<char>(asset.status));
+    if (asset.method == DepreciationMethod::kStraightLine &&
+        !ZqFxNumIsZero(given.percentage, kPercentDecimals)) {
+      check.Problem(Res::kImportPercentageNotWanted,
+                    ZqFxNumToText(given.percentage, kPercentDecimals));
     }
     if (asset.status == AssetStatus::kOpen && given.retireDate != kNoDate) {
       check.Problem(Res::kImportRetireDateNotWanted, ZqFxDateToText(given.retireDate));
@@ -61,7 +65,8 @@ class AssetRules : public RulesFor<TagFixedAsset> {
     } else {
       asset.lifeMonths = asset.generationsAvailable = 0;
       asset.retireDate = asset.lastGeneration = kNoDate;
-      asset.originalValueAccount = asset.accumulatedDepreciationAccount = asset.depreciationExpenseAccount = "";
+      asset.originalValueAccount = asset.accumulatedDepreciationAccount =
+          asset.depreciationExpenseAccount = "";
     }
     asset.bookValue = ZqFxNumRound(asset.originalValue - asset.accumulatedDepreciation);
     return true;

@@ -9,9 +9,12 @@
 namespace {
 
 constexpr std::pair<FileNo, std::string_view> kRelatedNames[] = {
-    {FileNo::kAccounts, "Accounts"},        {FileNo::kTaxCodes, "Tax"},
-    {FileNo::kTerms, "Terms"},              {FileNo::kMessageCodes, "Messages"},
-    {FileNo::kPriceBreaks, "Price Breaks"}, {FileNo::kWeightUnits, "Weight Units"},
+    {FileNo::kAccounts, "Accounts"},
+    {FileNo::kTaxCodes, "Tax"},
+    {FileNo::kTerms, "Terms"},
+    {FileNo::kMessageCodes, "Messages"},
+    {FileNo::kPriceBreaks, "Price Breaks"},
+    {FileNo::kWeightUnits, "Weight Units"},
     {FileNo::kProducts, "Products"},
 };
 

@@ -46,7 +46,8 @@ bool StoreValue(Bytes record, const TagDictField& field, std::string text) {
     case ValueType::kText: PutText(member, field, text); return true;
     case ValueType::kDate:
     case ValueType::kLongDate: return Put(member, TextToDate(text));
-    case ValueType::kByte: return Put<uint8_t>(member, std::clamp(LeadingInteger(text), 0, UINT8_MAX));
+    case ValueType::kByte:
+      return Put<uint8_t>(member, std::clamp(LeadingInteger(text), 0, UINT8_MAX));
     case ValueType::kInt16:
     case ValueType::kUint16: return Put(member, TextToShort(text));
     case ValueType::kInt32:

@@ -54,17 +54,22 @@ bool ImportConfirmOverride(const ImportKind& kind, std::string_view code) {
   Form form(window);
   form.SetText(kCode, code);
   KeyBarSetup(form.keys());
-  for (const Key key : {Key::kEnter, Key::kF10}) form.keys().Bind(key, [] { return Hook::kEndForm; });
+  for (const Key key : {Key::kEnter, Key::kF10})
+    form.keys().Bind(key, [] { return Hook::kEndForm; });
   return !ZqFxEventIsCancel(ZqFxFormRun(form)) && form.IsYes(kOverwrite);
 }
 
 class Import {
  public:
   Import(const ImportSettings& settings, const TagInterface& interface, std::vector<DataLine> lines)
-      : settings_(settings), kind_(*settings.kind), interface_(interface), lines_(std::move(lines)) {}
+      : settings_(settings),
+        kind_(*settings.kind),
+        interface_(interface),
+        lines_(std::move(lines)) {}
 
   bool Run() {
-    if (FileOpenList(master_) != Status::kOk || !DictPadRecordCodes(DictTwinTable(kind_.file), blank_)) {
+    if (FileOpenList(master_) != Status::kOk ||
+        !DictPadRecordCodes(DictTwinTable(kind_.file), blank_)) {
       return false;
     }
     rules_->SetDefaults(blank_);
@@ -88,9 +93,11 @@ class Import {
   std::optional<Candidate> Prepare(const DataLine& data) {
     auto line = ImportParseLine(settings_, data.text, blank_);
     if (!line) return std::nullopt;
-    Candidate candidate{*line, ZqFxStrTrim(LookupCodeOf(line->record), Trim::kRight), {}, line->record};
+    Candidate candidate{
+        *line, ZqFxStrTrim(LookupCodeOf(line->record), Trim::kRight), {}, line->record};
     status_.SetLine(kCodeLine, candidate.code);
-    status_.SetLine(kProgressLine, fmt::format("{} of {}", &data - lines_.data() + 1, lines_.size()));
+    status_.SetLine(kProgressLine,
+                    fmt::format("{} of {}", &data - lines_.data() + 1, lines_.size()));
     if (candidate.code.empty()) return candidate;
 
     std::vector<std::byte> stored(blank_.size());

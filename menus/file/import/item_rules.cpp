@@ -27,7 +27,8 @@ std::string TrackingText(const TagProduct& product) {
 
 class ProductRules : public RulesFor<TagProduct> {
   void SetDefaults(TagProduct& product) const override {
-    product.hasComponents = product.commissionable = product.spareFlag = product.serialNumbers = false;
+    product.hasComponents = product.commissionable = product.spareFlag = product.serialNumbers =
+        false;
     product.taxable = true;
     product.tracking = InventoryTracking::kNormal;
     product.recallBy = RecallBy::kYourCode;
@@ -41,10 +42,12 @@ class ProductRules : public RulesFor<TagProduct> {
     }
     check.ImportReportBadField(candidate.line);
     CheckTaxable(check, product.taxable);
-    if (product.tracking < InventoryTracking::kNormal || product.tracking > InventoryTracking::kNegative) {
+    if (product.tracking < InventoryTracking::kNormal ||
+        product.tracking > InventoryTracking::kNegative) {
       check.Problem(Res::kImportBadTracking, TrackingText(product));
     }
-    if (!HasRecallBy(product)) check.Problem(Res::kImportBadRecallBy, static_cast<char>(product.recallBy));
+    if (!HasRecallBy(product))
+      check.Problem(Res::kImportBadRecallBy, static_cast<char>(product.recallBy));
     CheckStock(check, product, candidate.stored ? *candidate.stored : product);
     CheckCodes(check, product);
     CheckFraction(check, product.purchaseFraction, Res::kImportBadPurchaseFraction);
@@ -53,13 +56,15 @@ class ProductRules : public RulesFor<TagProduct> {
 
   // Changes that would falsify the stock figures.
   static void CheckStock(ImportCheck& check, const TagProduct& product, const TagProduct& before) {
-    const bool hasUnits = !IsNone(before.onHand) || !IsNone(before.committed) || !IsNone(before.onOrder);
+    const bool hasUnits =
+        !IsNone(before.onHand) || !IsNone(before.committed) || !IsNone(before.onOrder);
     if (hasUnits && product.salesFraction != before.salesFraction) {
       check.Problem(Res::kImportSalesFractionChanged, std::to_string(product.salesFraction));
     } else if (hasUnits && product.purchaseFraction != before.purchaseFraction) {
       check.Problem(Res::kImportPurchaseFractionChanged, std::to_string(product.purchaseFraction));
     }
-    if (hasUnits && product.tracking == InventoryTracking::kNonInventory && before.tracking != product.tracking) {
+    if (hasUnits && product.tracking == InventoryTracking::kNonInventory &&
+        before.tracking != product.tracking) {
       check.Problem(Res::kImportStockBecomesUntracked, TrackingText(product));
     }
     const bool isShort = ZqFxNumIsNegative(product.onHand - product.committed, kCostDecimals);
@@ -87,7 +92,8 @@ class ProductRules : public RulesFor<TagProduct> {
     }
   }
 
-  bool Complete(TagProduct& product, const ImportSettings& settings, const TagInterface&) const override {
+  bool Complete(TagProduct& product, const ImportSettings& settings,
+                const TagInterface&) const override {
     if (product.tracking == InventoryTracking::kNonInventory) {
       if (settings.FieldInLayout(ProductField::kAverageCost)) product.averageCost = 0;
       if (settings.FieldInLayout(ProductField::kStandardCost)) product.standardCost = 0;

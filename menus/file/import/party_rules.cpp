@@ -70,7 +70,8 @@ class PartyRules : public RulesFor<TagCustVend> {
     }
   }
 
-  static void CheckPhone(ImportCheck& check, int field, std::string_view phone, ResourceId problem) {
+  static void CheckPhone(ImportCheck& check, int field, std::string_view phone,
+                         ResourceId problem) {
     const bool given = check.settings.FieldInLayout(field) && !ZqFxStrIsBlank(phone);
     if (given && !PhoneIsValid(phone)) check.Problem(problem, phone);
   }
@@ -92,5 +93,7 @@ class PartyRules : public RulesFor<TagCustVend> {
 
 }  // namespace
 
-std::unique_ptr<ImportRules> MakeCustomerRules() { return std::make_unique<PartyRules>(kReceivables); }
+std::unique_ptr<ImportRules> MakeCustomerRules() {
+  return std::make_unique<PartyRules>(kReceivables);
+}
 std::unique_ptr<ImportRules> MakeVendorRules() { return std::make_unique<PartyRules>(kPayables); }

@@ -58,6 +58,7 @@ std::optional<float> TextToFloat(std::string_view text) {
 
 std::optional<Date> TextToDate(std::string_view text) {
   const Date date = ZqFxDateFromText(text);
-  const bool readable = TrimView(text).size() <= kLongestDate && (date.none() || ZqFxDateIsValid(date));
+  const bool readable =
+      TrimView(text).size() <= kLongestDate && (date.none() || ZqFxDateIsValid(date));
   return readable ? std::optional(date) : std::nullopt;
 }

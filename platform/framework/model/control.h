@@ -59,8 +59,8 @@ struct Control {
 
   bool isPath() const { return kind == ControlKind::kFolder || kind == ControlKind::kFile; }
   bool isChoice() const {
-    return kind == ControlKind::kChoice || kind == ControlKind::kRadio || kind == ControlKind::kList ||
-           kind == ControlKind::kCheck;
+    return kind == ControlKind::kChoice || kind == ControlKind::kRadio ||
+           kind == ControlKind::kList || kind == ControlKind::kCheck;
   }
   bool isOutput() const { return kind == ControlKind::kDisplay || kind == ControlKind::kNote; }
   bool isTyped() const {

@@ -281,8 +281,9 @@ bool FieldView::eventFilter(QObject* watched, QEvent* event) {
   if (current_) return false;
   switch (event->type()) {
     case QEvent::MouseButtonPress:
-      PostInput(widget_->window(), {Key::kMouse, static_cast<int>(Gesture::kClickField), index_,
-                                    ClickedItem(*watched, static_cast<QMouseEvent*>(event)->pos())});
+      PostInput(widget_->window(),
+                {Key::kMouse, static_cast<int>(Gesture::kClickField), index_,
+                 ClickedItem(*watched, static_cast<QMouseEvent*>(event)->pos())});
       return true;
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:

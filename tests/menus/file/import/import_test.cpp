@@ -58,7 +58,10 @@ TEST_F(ImportTest, ALayoutIsComposedAndASpreadsheetsFileComesIn) {
   user.Press(Key::kF10);
   EXPECT_EQ(*ReadWholeFile(folder + "/CUSIMPDF.IPT"), "22:1,53,2,3.");
 
-  Start("\xEF\xBB\xBF" "cafe,\"Café, Inc.\"" + Codes() + "\r\n\r\nB,Caf\xE9" + Codes() + "\n");
+  Start(
+      "\xEF\xBB\xBF"
+      "cafe,\"Café, Inc.\"" +
+      Codes() + "\r\n\r\nB,Caf\xE9" + Codes() + "\n");
   user.Dismiss(Msg::kImportFinished);
   EXPECT_EQ(Customer("CAFE").address.name, "Caf\xE9, Inc.");
   EXPECT_EQ(Customer("B").address.name, "Caf\xE9");
@@ -88,7 +91,8 @@ TEST_F(ImportTest, ProblemsArePrintedAndNothingIsWritten) {
   const PrintedReport report = PreviewReport(user);
   EXPECT_THAT(report.Lines("BAD"),
               ElementsAre("3 BAD Not a plain number: Credit Limit 1x", HasSubstr("Phone 1"),
-                          "3 BAD The tax code is not on file. Tax NOTAX", HasSubstr("terms code is blank")));
+                          "3 BAD The tax code is not on file. Tax NOTAX",
+                          HasSubstr("terms code is blank")));
   EXPECT_EQ(report.Line("The code is blank"), "4 The code is blank.");
   EXPECT_EQ(books.Count(FileNo::kVendors), 0);
 }
@@ -122,7 +126,8 @@ TEST_F(ImportTest, RandomBytesInEveryKindOfFieldAreRefused) {
   std::mt19937 random(7);
   std::string data;
   for (int field = 1; field <= 700; ++field) {
-    for (int length = random() % 70; length > 0; --length) data += static_cast<char>(45 + random() % 211);
+    for (int length = random() % 70; length > 0; --length)
+      data += static_cast<char>(45 + random() % 211);
     data += field % 7 == 0 ? '\n' : ',';
   }
   Import("Fixed Asset", "9:1,2,13,15,19,22,8.", data);
