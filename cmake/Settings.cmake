@@ -21,6 +21,9 @@ if(MOLD_PROGRAM)
   add_link_options(-fuse-ld=mold)
 endif()
 
+# A routine that is declared but nowhere defined fails the build, not the first call.
+add_link_options(-Wl,--no-undefined)
+
 if(QUILLET_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
