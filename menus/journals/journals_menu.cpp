@@ -1,11 +1,18 @@
 #include "menus/journals/journals_menu.h"
 
 #include "menus/journals/ledger/ledger_journal.h"
+#include "menus/journals/parties/party_reports.h"
 
 namespace {
 
 const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kLedgerJournal, GeneralLedgerJournal},
+    {CommandId::kCustomerAging,
+     [](CommandArgs arguments) { CustVendAgingReport(PartyKind::kCustomer, arguments); }},
+    {CommandId::kCustomerDirectory, [](CommandArgs) { CustVendDirectory(PartyKind::kCustomer); }},
+    {CommandId::kVendorAging,
+     [](CommandArgs arguments) { CustVendAgingReport(PartyKind::kVendor, arguments); }},
+    {CommandId::kVendorDirectory, [](CommandArgs) { CustVendDirectory(PartyKind::kVendor); }},
 };
 
 [[maybe_unused]] const bool kRegisteredOnLoad = JournalsMenuRegister();

@@ -1,0 +1,108 @@
+#include "menus/journals/parties/aged_lines.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/include/open_invoices.h"
+#include "platform/values/calendar.h"
+#include "platform/values/numbers.h"
+
+namespace {
+
+using Items = std::span<const TagOpenInvoice>;
+
+double BalanceOf(const AgingRules& rules, Items items) {
+  TagOpenInvoice total;
+  for (const TagOpenInvoice& item : items) {
+    OpenInvAddLineToTotal(rules.ledger, rules.closingDate, total, item);
+  }
+  return total.amount;
+}
+
+// One line for them all. Their discounts are in its amount, and must not be taken off again.
+TagOpenInvoice Consolidated(const AgingRules& rules, Items advances) {
+  const auto typeOr = [&](OpenInvoiceType type, OpenInvoiceType otherwise) {
+    const bool present = std::ranges::count(advances, type, &TagOpenInvoice::type) > 0;
+    return present ? type : otherwise;
+  };
+  const double balance = BalanceOf(rules, advances);
+  TagOpenInvoice line = advances.front();
+  line.amount = std::abs(balance);
+  line.discountTaken = 0;
+  line.type = ZqFxNumIsNegative(balance)
+                  ? typeOr(OpenInvoiceType::kPayment, OpenInvReducingMemo(rules.ledger))
+                  : typeOr(OpenInvoiceType::kInvoice, OpenInvRaisingMemo(rules.ledger));
+  if (!std::ranges::all_of(advances, OpenInvIsPosted)) line.status = OpenInvoiceStatus::kOrder;
+  return line;
+}
+
+void ConsolidateAdvances(const AgingRules& rules, std::vector<TagOpenInvoice>& items) {
+  for (auto first = items.begin(); first != items.end(); ++first) {
+    const auto end = std::find_if_not(first, items.end(), OpenInvIsAdvance);
+    if (end - first < 2) continue;
+    *first = Consolidated(rules, {first, end});
+    items.erase(first + 1, end);
+  }
+}
+
+std::optional<int> BucketOf(const AgingRules& rules, const TagOpenInvoice& firstLine) {
+  const Date date = rules.agedBy == AgedBy::kDueDate ? firstLine.dueDate : firstLine.date;
+  const int days = DaysBetween(date, rules.closingDate);
+  for (int bucket = kAgingColumns - 1; bucket >= 0; --bucket) {
+    const int from = rules.buckets[bucket].fromDays;
+    const int to = rules.buckets[bucket].toDays;
+    if (std::min(from, to) <= days && days <= std::max(from, to)) return bucket;
+  }
+  return std::nullopt;
+}
+
+void AddInvoice(const AgingRules& rules, Items invoice, std::vector<AgedLine>& lines) {
+  const std::optional<int> bucket = BucketOf(rules, invoice.front());
+  const size_t first = lines.size();
+  double balance = 0;
+  const auto add = [&](const TagOpenInvoice& item) {
+    const bool reduces =
+        item.type == OpenInvoiceType::kDiscount || OpenInvIsReducing(rules.ledger, item);
+    lines.push_back({item, reduces, reduces ? -item.amount : *item.amount, bucket});
+    balance += lines.back().amount;
+  };
+  for (TagOpenInvoice item : invoice) {
+    add(item);
+    if (ZqFxNumIsZero(item.discountTaken)) continue;
+    item.type = OpenInvoiceType::kDiscount;
+    item.amount = item.discountTaken;
+    add(item);
+  }
+  lines[first].beginsInvoice = true;
+  lines.back().invoiceBalance = balance;
+}
+
+}  // namespace
+
+std::optional<int> AgingScheduleFault(AgingBuckets buckets) {
+  const int step = buckets.front().fromDays < buckets.front().toDays ? 1 : -1;
+  for (int i = 0; i < kAgingColumns; ++i) {
+    const bool follows = i == 0 || buckets[i].fromDays == buckets[i - 1].toDays + step;
+    if (!follows || (buckets[i].toDays - buckets[i].fromDays) * step <= 0) return i;
+  }
+  return std::nullopt;
+}
+
+std::vector<AgedLine> AgeOpenItems(const AgingRules& rules, std::vector<TagOpenInvoice> items) {
+  std::erase_if(items, [&](const TagOpenInvoice& item) { return *item.date > rules.closingDate; });
+  if (rules.consolidateAdvances) ConsolidateAdvances(rules, items);
+
+  std::vector<AgedLine> lines;
+  lines.reserve(items.size());
+  for (auto first = items.begin(); first != items.end();) {
+    const auto end = std::find_if(first, items.end(), [&](const TagOpenInvoice& item) {
+      return item.invoice != first->invoice;
+    });
+    const Items invoice(first, end);
+    if (rules.includeFullyPaid || !ZqFxNumIsZero(BalanceOf(rules, invoice))) {
+      AddInvoice(rules, invoice, lines);
+    }
+    first = end;
+  }
+  return lines;
+}

@@ -1,0 +1,97 @@
+#include <algorithm>
+
+#include "base/include/messages.h"
+#include "base/include/report_args.h"
+#include "base/include/screen.h"
+#include "base/include/settings.h"
+#include "keys/open_invoices.h"
+#include "menus/journals/parties/aging_printer.h"
+#include "menus/journals/parties/party_reports.h"
+#include "menus/journals/parties/selection_screen.h"
+#include "messages/common.h"
+#include "messages/reports.h"
+#include "platform/values/calendar.h"
+
+namespace {
+
+enum Field {
+  kClosingDate = 30,
+  kReportType,
+  kAgedBy,
+  kIncludeFullyPaid,
+  kConsolidateAdvances,
+  kSchedule,
+};
+enum ScheduleCell { kLabel, kFromDays, kToDays, kCellsPerRow };
+
+int ScheduleField(int row, ScheduleCell cell) { return kSchedule + row * kCellsPerRow + cell; }
+
+void BindOptions(Form& form, AgingRequest& request) {
+  AgingRules& rules = request.rules;
+  form.Bind(kClosingDate, rules.closingDate);
+  form.BindChoice(kReportType, request.form,
+                  {AgingForm::kDetail, AgingForm::kSummary, AgingForm::kAudit});
+  form.BindChoice(kAgedBy, rules.agedBy, {AgedBy::kDueDate, AgedBy::kInvoiceDate});
+  form.Bind(kIncludeFullyPaid, rules.includeFullyPaid);
+  form.Bind(kConsolidateAdvances, rules.consolidateAdvances);
+  for (int row = 0; row < kAgingColumns; ++row) {
+    form.Bind(ScheduleField(row, kLabel), rules.buckets[row].label);
+    form.Bind(ScheduleField(row, kFromDays), rules.buckets[row].fromDays);
+    form.Bind(ScheduleField(row, kToDays), rules.buckets[row].toDays);
+  }
+}
+
+Hook TakeOptions(Form& form, const AgingRules& rules) {
+  form.Collect();
+  if (!ZqFxDateIsValid(rules.closingDate)) return RefuseAt(form, kClosingDate, Msg::kDateIsInvalid);
+  const std::optional<int> row = AgingScheduleFault(rules.buckets);
+  if (!row) return Hook::kContinue;
+  return RefuseAt(form, ScheduleField(*row, kFromDays), Msg::kAgingScheduleIsInvalid);
+}
+
+bool AskRequest(AgingRequest& request, PartyReportFiles& files) {
+  const char* title =
+      request.selection.customers() ? "Receivables Aging Report" : "Payables Aging Report";
+  PartySelectionScreen screen("RSCVAging", title, request.selection, files);
+  BindOptions(screen.form(), request);
+  return screen.Run([&] { return TakeOptions(screen.form(), request.rules); });
+}
+
+// One that is on file already is not written, so that printing holds up no other station.
+Outcome SaveSchedule(const TagAgingSchedule& schedule) {
+  SettingsFile general;
+  if (const Outcome opened = general.Open(); !opened) return opened;
+  const auto stored = general.Read<TagAgingSchedule>();
+  if (!stored) return stored.error();
+  if (std::ranges::equal(BytesOf(*stored), BytesOf(schedule))) return {};
+  return general.Update(schedule);
+}
+
+}  // namespace
+
+void CustVendAgingReport(PartyKind kind, std::string_view arguments) {
+  auto schedule = SettingsRead<TagAgingSchedule>();
+  if (!schedule) return;
+  AgingRequest request{.selection = TagCVReportSelection(kind),
+                       .rules = {.ledger = LedgerOf(kind).openInvoices,
+                                 .buckets = kind == PartyKind::kCustomer ? schedule->receivables
+                                                                         : schedule->payables,
+                                 .closingDate = ZqFxDateCurrent()}};
+
+  CustVendRangeSelection given{.reportType = static_cast<uint8_t>(request.form),
+                               .range = request.selection.sort};
+  CCustVendRangeArgs(arguments).ParseInto(given);
+  request.selection.sort = {given.range, request.selection.sort.title};
+  request.form = AgingForm{given.reportType};
+  request.output = given.output;
+
+  DataFile<TagOpenInvoice> items{request.rules.ledger};
+  PartyReportFiles files(kind);
+  if (FileOpenList(items, files.parties, files.salespeople) != Status::kOk) return;
+  items.UseKey(OpenInvoiceKey::kPrecedence);
+  if (ArgInputShowsScreen(given.input) && !AskRequest(request, files)) return;
+  if (const Outcome saved = SaveSchedule(*schedule); !saved) MsgFileError(saved.error());
+
+  SelectedParties parties(request.selection, files.parties);
+  if (parties.Prepare()) PrintAging(request, parties, items);
+}
