@@ -132,16 +132,6 @@ void PostAll(LedgerFiles& files) {
   Require(count == kTransactions && ZqFxCommit(), "the posting of all");
 }
 
-// The lines of an HTML report that hold `part`.
-std::vector<std::string> LinesWith(const std::string& path, std::string_view part) {
-  std::vector<std::string> found;
-  std::ifstream file(path);
-  for (std::string line; std::getline(file, line);) {
-    if (line.find(part) != std::string::npos) found.push_back(line);
-  }
-  return found;
-}
-
 class LedgerBench {
  public:
   void Run();

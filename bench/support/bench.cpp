@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 double Median(std::vector<double> values) {
@@ -45,6 +46,15 @@ void Require(bool condition, std::string_view what) {
   if (condition) return;
   fmt::print(stderr, "The benchmark failed: {}\n", what);
   std::exit(EXIT_FAILURE);
+}
+
+std::vector<std::string> LinesWith(const std::string& path, std::string_view part) {
+  std::vector<std::string> found;
+  std::ifstream file(path);
+  for (std::string line; std::getline(file, line);) {
+    if (line.find(part) != std::string::npos) found.push_back(line);
+  }
+  return found;
 }
 
 ScratchFolder::ScratchFolder() : path_(std::filesystem::absolute("scratch-XXXXXX")) {

@@ -22,6 +22,9 @@ void Compare(std::string_view name, int rounds, const Work& measured, const Work
 // Ends the benchmark unless the condition holds: the time of a wrong result means nothing.
 void Require(bool condition, std::string_view what);
 
+// The lines of a report's file that hold `part`.
+std::vector<std::string> LinesWith(const std::string& path, std::string_view part);
+
 // A new folder under the current one, removed with all it holds.
 class ScratchFolder {
  public:
