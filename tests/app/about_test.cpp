@@ -16,6 +16,10 @@ TEST_F(DesktopKeysTest, OpenTheAboutBoxAndTheCalculator) {
   EXPECT_TRUE(user.Sees("libZqa-4.so"));
   user.Press(Key::kEnter);
 
+  user.Pick("Help", "About");
+  EXPECT_EQ(user.Title(), "About Quillet Accounting");
+  user.Press(Key::kEsc);
+
   user.Press(Key::kShiftF2);
   EXPECT_EQ(user.Title(), "Calculator");
 }

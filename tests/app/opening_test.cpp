@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <filesystem>
 
 #include "base/include/company_files.h"
@@ -6,6 +8,7 @@
 #include "menus/file/opening/company_entry.h"
 #include "messages/common.h"
 #include "messages/company.h"
+#include "messages/import.h"
 #include "platform/framework/events.h"
 #include "platform/framework/files.h"
 #include "platform/values/calendar.h"
@@ -82,8 +85,19 @@ TEST_F(OpeningTest, MissingFilesOfferARestoreAndThenAskAgain) {
   ASSERT_TRUE(ZqFxFileDelete(FileGetPath(FileNo::kAccounts)));
   StartProgram();
   user.Answer(Msg::kAskCompanyFilesMissing, "Restore");
+  user.Dismiss("Copy all the files");
   user.Answer(Msg::kAskCompanyFilesMissing, "Exit");
   EXPECT_TRUE(user.Finished());
+}
+
+TEST_F(OpeningTest, ALostDefaultCompanyDoesNotBarTheOthers) {
+  const std::string other = AddCompany(home + "/OTHER", "Another");
+  std::filesystem::remove_all(folder);
+  StartProgram();
+  user.Answer(Msg::kAskCompanyFilesMissing, "Open Another");
+  user.Choose("Another");
+  EXPECT_EQ(user.Title(), "Another - Quillet Accounting");
+  EXPECT_EQ(FilesGetDataFolder(), other);
 }
 
 TEST_F(OpeningTest, AnEarlierVersionIsRefusedAndTheListOffersAnother) {
@@ -124,6 +138,16 @@ TEST_F(OpeningTest, TheListMovesTheDefaultAndRemovesOnlyOnYes) {
   EXPECT_EQ(FilesGetDataFolder(), other);
 }
 
+TEST_F(OpeningTest, AWaitingTransferFileIsOfferedAtEveryLogin) {
+  ASSERT_TRUE(WriteWholeFile(folder + "/GLXFER.DAT",
+                             fmt::format("{:126}\r\n", "GLXFER.DAT  03/10/26     2")));
+  StartProgram();
+  user.Cancel(Msg::kAskImportChronotab);
+  user.Pick("File", "Open");
+  user.Press(Key::kEnter);
+  user.Cancel(Msg::kAskImportChronotab);
+}
+
 TEST_F(OpeningTest, AnotherProgramOpensAFolderWithoutListingIt) {
   const std::string other = home + "/OTHER";
   ASSERT_EQ(CreateEmptyCompany(other, "Other", Date(2026, 1, 1), Listing::kUnlisted), Status::kOk);
@@ -141,6 +165,17 @@ TEST_F(SecuredOpeningTest, ARefusedLoginShowsTheListAndEscLeaves) {
   EXPECT_EQ(user.Title(), "Open Company");
   user.Press(Key::kEsc);
   EXPECT_TRUE(user.Finished());
+}
+
+TEST_F(SecuredOpeningTest, RestoredFilesOpenOnlyWithTheirPassword) {
+  const std::string accounts = FileGetPath(FileNo::kAccounts);
+  ASSERT_TRUE(ZqFxFileRename(home + "/BACKUP", accounts));
+  StartProgram();
+  user.Answer(Msg::kAskCompanyFilesMissing, "Restore");
+  std::filesystem::copy(home + "/BACKUP", accounts);
+  user.Dismiss("Copy all the files");
+  EXPECT_EQ(user.Title(), "Password Entry");
+  EXPECT_EQ(AppGetState().userLevel, UserLevel::kChecked);
 }
 
 TEST_F(SecuredOpeningTest, AWrongPasswordOnTheCommandLineFails) {

@@ -8,7 +8,8 @@
 #include "platform/framework/events.h"
 #include "platform/framework/files.h"
 #include "platform/settings_store/settings_store.h"
-#include "tests/support/company_test.h"
+#include "tests/base/core/security/secured_company_test.h"
+#include "tests/support/ledger_entry.h"
 #include "tools/sample/sample_company.h"
 
 namespace {
@@ -44,10 +45,13 @@ TEST_F(StartUpTest, TheArgumentsFileNamesAFolderInItsOwnCase) {
 }
 
 // The real executable, in a process of its own and without a display.
-class ExecutableTest : public CompanyTest {
+template <class Company>
+class Executable : public Company {
  protected:
+  using Company::home;
+
   void SetUp() override {
-    CompanyTest::SetUp();
+    Company::SetUp();
     std::filesystem::copy(QUILLET_STAGE "/zqa12", home);
     std::filesystem::create_directory(home + "/lib");
     for (const auto& library : std::filesystem::directory_iterator(QUILLET_STAGE "/lib")) {
@@ -64,6 +68,8 @@ class ExecutableTest : public CompanyTest {
 
   std::string output;
 };
+using ExecutableTest = Executable<CompanyTest>;
+using SecuredExecutableTest = Executable<SecuredCompanyTest>;
 
 TEST_F(ExecutableTest, SaysWhatHappenedAndGivesAStatusToMatch) {
   const struct {
@@ -100,6 +106,29 @@ TEST_F(ExecutableTest, WritesTheSampleJournalAndActivityAsHtmlUnattended) {
     EXPECT_EQ(output, "");
     EXPECT_THAT(*ReadWholeFile(path), HasSubstr(lastLine));
   }
+}
+
+TEST_F(SecuredExecutableTest, ACommandRunsOnlyWithThePasswordAndTheRight) {
+  const std::string report = home + "/Activity.htm";
+  const auto printActivity = [&](const std::string& login) {
+    EXPECT_TRUE(ZqFxFileDelete(report));
+    const int status = Run(
+        "TESTCO --embedded --date 2026-03-15 --command 411 --arguments \"input='default' output='" +
+        report + "'\" " + login);
+    EXPECT_EQ(ZqFxFileAccess(report), status == 0) << login << ": " << output;
+    return status;
+  };
+  const std::string clerk = "--user CLERK --password '" + std::string(kClerkPassword) + "'";
+  PostEntry(kTestToday, {Debit("1110", 5), Credit("4101", 5)});
+  ASSERT_TRUE(WriteWholeFile(home + "/secret", std::string(kControllerPassword) + "\n"));
+
+  EXPECT_EQ(printActivity(""), 1);
+  EXPECT_EQ(printActivity("--user CONTROLLER"), 1);
+  EXPECT_EQ(printActivity("--user CONTROLLER --password - <secret"), 0);
+  EXPECT_EQ(printActivity(clerk), 1);
+  Grant(CommandId::kAccountActivity);
+  EXPECT_EQ(printActivity(clerk), 0);
+  EXPECT_EQ(printActivity("--user CLERK --password guess"), 1);
 }
 
 }  // namespace

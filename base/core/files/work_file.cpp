@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "base/include/catalogue.h"
-#include "base/include/messages.h"
+#include "base/include/error_dialogs.h"
 #include "platform/framework/paths.h"
 #include "platform/values/text.h"
 
@@ -36,7 +36,9 @@ Status FileCreateTempIn(RawFile& file, std::string_view baseName, std::string_vi
   const Outcome opened = path ? file.Open(*path, mode) : Outcome(path.error());
   if (opened) return Status::kOk;
   if (path) Discard(*path);
-  MsgFileErrorPath(opened.status(), opened.error().operation, baseName, mode);
+  FileError error = opened.error();
+  error.path = baseName;
+  MsgDbErrorDialog(kButtonContinue | kButtonHelp, Logged::kNo, error);
   return opened.status();
 }
 

@@ -149,6 +149,7 @@ ErrorAnswer MsgDbErrorDialog(unsigned buttons, Logged logged, const FileError& e
   const MessageId explanation = MsgStatusMessage(error.status);
   const MessageBox box{.lines = DescribeFailure(error),
                        .buttons = MsgButtonsText(buttons),
+                       .icon = BoxIcon::kError,
                        .title = "Database Error Message",
                        .helpId = MsgHelpId(explanation),
                        .messageNumber = static_cast<int>(explanation)};

@@ -3,10 +3,17 @@
 #include "base/include/app_state.h"
 #include "base/include/company_screens.h"
 #include "base/include/records/passwords.h"
+#include "base/include/records/station.h"
 #include "base/include/screen.h"
+#include "base/include/special_lookups.h"
 #include "base/include/users.h"
 
 namespace {
+
+Hook ListStations() {
+  LookupPrinter({});
+  return Hook::kRefuse;
+}
 
 class PasswordScreen {
  public:
@@ -31,6 +38,8 @@ PasswordScreen::PasswordScreen() {
   form_.onStart = [this] { return Load(); };
   ConfirmExitOnEscape(form_);
   KeyBarSetup(form_.keys(), kKeyLookUp);
+  form_.keys().SetCaption(Key::kF5, "Stations");
+  form_.keys().Bind(Key::kF5, ListStations);
   form_.keys().Bind(Key::kF10, [this] { return Save(); });
 }
 

@@ -83,6 +83,25 @@ Status FillFromTemplates(const NewCompany& company, std::string_view folder) {
   return status;
 }
 
+Status WriteCompany(const NewCompany& company, std::string_view folder) {
+  const auto fill = company.chart == ChartType::kBlank ? FillBlank : FillFromTemplates;
+  Status status = FilesCreateAllData(folder);
+  if (status == Status::kOk) status = fill(company, folder);
+  if (status == Status::kOk) status = CompanyAccessRightsOff(folder);
+  if (status == Status::kOk) status = CompanyProductHistoryOn(folder);
+  return status == Status::kOk ? Reported(RecMgrCommit().outcome) : status;
+}
+
+std::vector<std::string> AbsentDataFiles(std::string_view folder) {
+  std::vector<std::string> paths;
+  for (const FileNo file : FilesAll()) {
+    if (FileIsDataFile(file) && !FileExistsInFolder(folder, file)) {
+      paths.push_back(FileGetPathIn(folder, file));
+    }
+  }
+  return paths;
+}
+
 bool IsKnown(const NewCompany& company) {
   const Departmentalization method = company.departmentalization;
   const bool knownMethod = method == Departmentalization::kNone ||
@@ -102,13 +121,13 @@ Status CompanyCreateFiles(const NewCompany& company, CompanyListFile* list) {
   if (list != nullptr && !CompanyFolderFits(folder)) return kCreationRefused;
   if (!PrepareFolder(folder)) return kCreationRefused;
 
-  const auto fill = company.chart == ChartType::kBlank ? FillBlank : FillFromTemplates;
-  Status status = FilesCreateAllData(folder);
-  if (status == Status::kOk) status = fill(company, folder);
-  if (status == Status::kOk) status = CompanyAccessRightsOff(folder);
-  if (status == Status::kOk) status = CompanyProductHistoryOn(folder);
-  if (status == Status::kOk) status = Reported(RecMgrCommit().outcome);
-  if (status != Status::kOk) return status;
+  const std::vector<std::string> newFiles = AbsentDataFiles(folder);
+  Status status = WriteCompany(company, folder);
+  if (status != Status::kOk) {
+    // Half a company would pass for somebody's books, and bar the folder to a second try.
+    for (const std::string& path : newFiles) static_cast<void>(ZqFxFileDelete(path));
+    return status;
+  }
 
   // The user has been told of a missing form, and the books can be kept without it.
   static_cast<void>(CompanyCopyFormatFiles(folder));

@@ -2,37 +2,53 @@
 
 #include "base/include/app_state.h"
 #include "base/include/messages.h"
+#include "base/include/router.h"
 #include "keys/program.h"
 #include "menus/file/opening/company_entry.h"
 #include "menus/file/opening/company_list_window.h"
 #include "menus/file/opening/new_user_screen.h"
 #include "messages/company.h"
 #include "platform/framework/application.h"
+#include "platform/values/code_page.h"
 
 namespace {
 
 constexpr int kAnswerRestore = 2;
+constexpr int kAnswerOpenAnother = 3;
 
 Opening ThroughList(CompanyListFile& list, std::string_view start, Key firstKey = Key::kNone) {
   return CompanyListRun(list, start, firstKey) ? Opening::kOpened : Opening::kLeft;
 }
 
-Opening OpenOrRestore(FolderState state, std::string_view folder,
+// Without a backup library the restoring is the user's, while the box waits.
+void ExplainRestore(std::string_view folder) {
+  if (MenuHandlesCommand(CommandId::kBackupRestore)) return;
+  ZqFxMessageBox("Copy all the files of your latest backup into this folder, then choose OK:\n" +
+                     DecodeText(folder),
+                 BoxIcon::kInformation);
+}
+
+Opening OpenOrRestore(CompanyListFile& list, FolderState state, std::string_view folder,
                       const TagCompanyListEntry& entry) {
   const bool missing = state == FolderState::kFilesMissing;
-  if (missing && MsgAsk(Msg::kAskCompanyFilesMissing) != kAnswerRestore) return Opening::kLeft;
+  if (missing) {
+    const int answer = MsgAsk(Msg::kAskCompanyFilesMissing);
+    if (answer == kAnswerOpenAnother) return ThroughList(list, entry.name);
+    if (answer != kAnswerRestore) return Opening::kLeft;
+    ExplainRestore(folder);
+  }
   CompanySetOpen(folder, entry);
   return missing ? Opening::kRestoreFirst : Opening::kOpened;
 }
 
 // It need not be in the list, nor fit into a row.
-Opening OpenGivenFolder() {
+Opening OpenGivenFolder(CompanyListFile& list) {
   const TagAppState given = AppGetState();
   const FolderState state = CompanyFolderState(given.dataFolder);
   if (state == FolderState::kEarlierVersion && !CompanyCheckVersion(given.dataFolder)) {
     return Opening::kFailed;
   }
-  return OpenOrRestore(state, given.dataFolder, given.companyEntry);
+  return OpenOrRestore(list, state, given.dataFolder, given.companyEntry);
 }
 
 Opening OpenDefaultRow(CompanyListFile& list) {
@@ -46,7 +62,7 @@ Opening OpenDefaultRow(CompanyListFile& list) {
 
   const FolderState state = CompanyFolderState(row->folder);
   if (state == FolderState::kEarlierVersion) return ThroughList(list, row->name, Key::kEnter);
-  return OpenOrRestore(state, row->folder, *row);
+  return OpenOrRestore(list, state, row->folder, *row);
 }
 
 }  // namespace
@@ -55,7 +71,7 @@ Opening CompanyOpenDefault() {
   CompanyListFile list;
   bool created = false;
   if (CompanyListOpen(list, {}, &created) != Status::kOk) return Opening::kFailed;
-  if (!AppGetState().dataFolder.empty()) return OpenGivenFolder();
+  if (!AppGetState().dataFolder.empty()) return OpenGivenFolder(list);
 
   const bool broughtOver = created && *list.Count() > 0;
   if (broughtOver && !ZqFxAppAutoRun()) {

@@ -22,6 +22,15 @@ class PasswordScreenTest : public CompanyTest {
   PasswordField Stored() { return books.Settings<TagPasswords>().controllerPassword; }
 };
 
+TEST_F(PasswordScreenTest, F5ListsTheStationsAndChangesNothing) {
+  StartProgram();
+  user.Pick("Edit", "Defaults", "Passwords");
+  user.Press(Key::kF5);
+  EXPECT_EQ(user.Title(), "Stations");
+  user.Press(Key::kEnter);
+  EXPECT_EQ(user.Read("Controller password:"), "");
+}
+
 TEST_F(PasswordScreenTest, OnlyTheFirstPasswordMakesItsUserTheController) {
   Save("Boss", "boss");
   user.Dismiss(Msg::kPasswordsDiffer);

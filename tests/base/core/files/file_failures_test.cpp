@@ -61,11 +61,13 @@ TEST_F(FileFailuresTest, NameWithoutKeyDefinitionsIsReported) {
 
 TEST_F(FileFailuresTest, WorkFileIsRefusedWhenAllNumbersAreTaken) {
   for (int number = 1; number <= 25; ++number) Touch(fmt::format("LBL.{:03}", number));
-  ExpectBox(Status::kFileExists, "LBL", [] {
+  user.Start([] {
     WorkFile<Text<8>> work;
     EXPECT_EQ(FileCreateTemp(work, "LBL", {.recordLength = 8, .keys = {{{{0, 8}}}}}),
               Status::kFileExists);
   });
+  EXPECT_EQ(user.Title(), "Database Error Message");
+  user.Dismiss("LBL");
   EXPECT_EQ(FileSize(company + "/LBL.025"), 0U);
 }
 

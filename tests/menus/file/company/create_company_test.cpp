@@ -87,16 +87,21 @@ TEST_F(CreateCompanyTest, RefusedFoldersStayAsTheyWere) {
   EXPECT_EQ(ZqFxFindFiles(folder, "*").size(), 1u);
 }
 
-TEST_F(CreateCompanyTest, MissingTemplateIsNamedAndLeavesNoWholeCompany) {
+TEST_F(CreateCompanyTest, MissingTemplateIsNamedAndLeavesTheFolderFitForASecondTry) {
   ASSERT_TRUE(ZqFxDirCreate(folder) && WriteWholeFile(folder + "/ZA43NOTE.DB", "earlier"));
-  ASSERT_TRUE(ZqFxFileDelete(BasePath("ZQAMSGS.ZIP")));
+  ASSERT_TRUE(ZqFxFileRename(BasePath("ASIDE"), BasePath("ZQAMSGS.ZIP")));
   Create();
   user.Dismiss("ZQAMSGS.ZIP");
   user.Dismiss(Msg::kCannotCopyTemplate);
 
   ExpectFailure();
-  EXPECT_FALSE(FileExistsInFolder(folder, FileNo::kMessageCodes));
+  EXPECT_EQ(ZqFxFindFiles(folder, "*").size(), 1u);
   EXPECT_EQ(*ReadWholeFile(folder + "/ZA43NOTE.DB"), "earlier");
+
+  ASSERT_TRUE(ZqFxFileRename(BasePath("ZQAMSGS.ZIP"), BasePath("ASIDE")));
+  Create();
+  EXPECT_EQ(status, Status::kOk);
+  EXPECT_EQ(Listed().size(), 1u);
 }
 
 TEST_F(CreateCompanyTest, DamagedTemplatesStopTheCreation) {
@@ -105,12 +110,11 @@ TEST_F(CreateCompanyTest, DamagedTemplatesStopTheCreation) {
     SCOPED_TRACE(name);
     const std::string whole = *ReadWholeFile(BasePath(name));
     ASSERT_TRUE(WriteWholeFile(BasePath(name), whole.substr(0, whole.size() / 2)));
-    company.folder = folder + name;
     Create();
     user.Dismiss(Msg::kCannotCopyTemplate);
 
     ExpectFailure();
-    EXPECT_FALSE(FilesReadVersion(company.folder) && FilesCheckDataFolder(company.folder));
+    EXPECT_TRUE(ZqFxFindFiles(folder, "*").empty());
     ASSERT_TRUE(WriteWholeFile(BasePath(name), whole));
   }
 }
