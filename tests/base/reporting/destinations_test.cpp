@@ -24,11 +24,6 @@ std::vector<std::string> Figures(const std::string& text) {
   return Matches(text, R"(-?[\d,]+\.\d\d)");
 }
 
-std::string PdfText(const std::string& path) {
-  EXPECT_EQ(std::system(("pdftotext -layout '" + path + "' '" + path + ".txt'").c_str()), 0);
-  return *ReadWholeFile(path + ".txt");
-}
-
 class DestinationTest : public ReportTest {};
 
 TEST_F(DestinationTest, EveryDestinationHoldsTheSameFigures) {

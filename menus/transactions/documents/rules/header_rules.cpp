@@ -151,19 +151,30 @@ bool DocHdrSetDate(TagDocEntryState& state, Date date) {
   return true;
 }
 
+float DocTaxRateOf(DocKind kind, const TagTaxTable& tax) {
+  return IsBilling(kind) ? tax.salesRate : tax.purchaseRate;
+}
+
 bool DocTaxCodeRead(TagDocEntryState& state, std::string_view code) {
   const auto tax = DocRecordFetch(state.taxCodes, code, Msg::kTaxCodeNotFound);
   if (!tax) return false;
   OpenDocument& document = state.document;
   TagDocTax& slot = document.header.taxes[0];
   slot.code = tax->code.view();
-  slot.rate = IsBilling(state.kind) ? tax->salesRate : tax->purchaseRate;
+  slot.rate = DocTaxRateOf(state.kind, *tax);
 
   if (document.freightTaxed) slot.taxable -= document.header.freight;
   document.freightTaxed = static_cast<bool>(tax->taxFreight);
   if (document.freightTaxed) slot.taxable += document.header.freight;
   Retax(document.header);
   return true;
+}
+
+bool DocTaxCodeIsTaken(TagDocEntryState& state, std::string_view code) {
+  const TagDocTax& slot = state.document.header.taxes[0];
+  const auto tax = state.taxCodes.Peek(code);
+  return tax && slot.code == code && *slot.rate == DocTaxRateOf(state.kind, *tax) &&
+         state.document.freightTaxed == static_cast<bool>(tax->taxFreight);
 }
 
 bool DocHdrTermsCheck(TagDocEntryState& state, std::string_view code) {

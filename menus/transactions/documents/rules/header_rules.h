@@ -19,8 +19,11 @@ bool DocHdrDefaults(TagDocEntryState& state, const TagCustVend& party);
 
 // The date must lie in a period that takes entries. The due dates follow it.
 bool DocHdrSetDate(TagDocEntryState& state, Date date);
+float DocTaxRateOf(DocKind kind, const TagTaxTable& tax);
 // Takes the code and its rate, and works out the tax again.
 bool DocTaxCodeRead(TagDocEntryState& state, std::string_view code);
+// Whether the document already has that code, with the rate and freight rule now on file.
+bool DocTaxCodeIsTaken(TagDocEntryState& state, std::string_view code);
 // Takes the terms, and unless they are those already held, the dates that they give.
 bool DocHdrTermsCheck(TagDocEntryState& state, std::string_view code);
 void DocHdrDueDates(const TagTerms& terms, TagDocHdr& header);

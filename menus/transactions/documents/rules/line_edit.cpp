@@ -21,6 +21,12 @@ LineEdit::LineEdit(TagDocEntryState& state, int above)
 
 LineEdit::~LineEdit() { state_.ReleaseItems(); }
 
+bool LineEdit::CheckWarehouse() {
+  if (!state_.document.receiving || holdsItem_ || !line().IsProduct()) return true;
+  const auto product = state_.products.Find(line().item);
+  return product.missing() || (Succeeded(product) && ItemWarehouseCheck(*product));
+}
+
 bool LineEdit::SetItem(const DocItem& item) {
   const TagDocLine fresh = DocLineDefaults(state_, item);
   if (item.kind == DocLineKind::kMessage && empty() && !stored_) {
@@ -120,6 +126,7 @@ bool LineEdit::Accept(Leaving leaving) {
 }
 
 bool LineEdit::Delete() {
+  if (!CheckWarehouse()) return false;
   RecMgrTransaction transaction;
   if (!ReverseStored()) return false;
   if (stored_) {
@@ -142,6 +149,7 @@ bool LineEdit::Delete() {
 
 bool LineEdit::HoldItem() {
   if (holdsItem_ || !line().IsAmountLine()) return true;
+  if (!CheckWarehouse()) return false;
   const auto stock = LineStockRead(state_, line());
   if (!stock) return false;
   now_ = *stock;

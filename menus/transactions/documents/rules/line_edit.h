@@ -35,6 +35,10 @@ class LineEdit {
   bool wrote() const { return wrote_; }
   int linesAdded() const { return linesAdded_; }
 
+  // An order is received whatever warehouses its products lie in, so the user's right is checked
+  // for each of its lines that he works on.
+  bool CheckWarehouse();
+
   // Undoes the old item on file at once. On a new, empty line a message is stored straight away as
   // lines of text, the last of which is then this one.
   bool SetItem(const DocItem& item);

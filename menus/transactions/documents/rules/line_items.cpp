@@ -65,10 +65,6 @@ Result<DocItem> FindByLetter(DocBooks& books, std::string_view text) {
 }
 
 std::optional<MessageId> ObjectionTo(DocKind kind, const DocItem& item) {
-  if (!item.product.warehouse.blank() &&
-      !UserHasWarehouseRight(item.product.warehouse, Refusal::kSilent)) {
-    return Msg::kLineWarehouseDenied;
-  }
   if (IsPurchasing(kind) && item.kind == kService) return Msg::kServiceCannotBePurchased;
   if (IsPurchasing(kind) && item.kind == kNonInventoryProduct) return Msg::kProductIsNotStocked;
   return std::nullopt;
@@ -131,11 +127,18 @@ std::optional<DocItem> ItemResolve(DocBooks& books, std::string_view text, Recal
   if (item.missing()) item = FindService(books, text);
   if (item.missing()) item = FindByLetter(books, TrimView(text));
   if (item.failed() && !Succeeded(item)) return std::nullopt;
+  if (item && !ItemWarehouseCheck(item->product)) return std::nullopt;
 
   const auto objection = item ? ObjectionTo(books.kind, *item) : Msg::kProductNotFound;
   if (!objection) return *item;
   MsgShow(*objection);
   return std::nullopt;
+}
+
+bool ItemWarehouseCheck(const TagProduct& product) {
+  if (UserHasWarehouseRight(product.warehouse, Refusal::kSilent)) return true;
+  MsgShow(Msg::kLineWarehouseDenied);
+  return false;
 }
 
 std::string ItemTextOf(const TagProduct& product) {

@@ -26,6 +26,9 @@ enum class Recall { kAsProductSays, kEitherCode };
 // not take, or that lies in a warehouse which the user may not use.
 std::optional<DocItem> ItemResolve(DocBooks& books, std::string_view text, Recall recall);
 
+// Whether the user may use the product's warehouse. If not, he is told.
+bool ItemWarehouseCheck(const TagProduct& product);
+
 // What to type for it.
 std::string ItemTextOf(const TagProduct& product);
 std::string ItemTextOf(const TagBillCode& code);

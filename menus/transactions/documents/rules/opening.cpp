@@ -61,7 +61,7 @@ void ReadMasterRecords(TagDocEntryState& state) {
   if (header.taxes[0].code.blank()) return;
   if (const auto tax =
           DocRecordFetch(state.taxCodes, header.taxes[0].code, Msg::kTaxCodeNotFound)) {
-    header.taxes[0].rate = IsBilling(state.kind) ? tax->salesRate : tax->purchaseRate;
+    header.taxes[0].rate = DocTaxRateOf(state.kind, *tax);
     document.freightTaxed = static_cast<bool>(tax->taxFreight);
   }
 }

@@ -120,7 +120,7 @@ Hook HeaderStage::DocHdrTaxCodeExit() {
   const std::string code = form_.Text(kTaxCode);
   if (code.empty()) return RefuseBlank();
   // Taking the same code again would undo a tax amount that was typed.
-  if (header_.taxes[0].code == code && state_.taxCodes.Peek(code)) return Hook::kContinue;
+  if (DocTaxCodeIsTaken(state_, code)) return Hook::kContinue;
   if (!DocTaxCodeRead(state_, code)) return Hook::kRefuse;
   form_.SetNumber(kTaxRate, header_.taxes[0].rate);
   entry_.ShowTotals();

@@ -44,7 +44,10 @@ Hook DetailStage::FieldExit() {
 
 Hook DetailStage::GridItemExit() {
   if (form_.IsBlank(kItem)) return LeaveBlankItem();
-  if (IsAsShown(kItem)) return Hook::kContinue;
+  if (IsAsShown(kItem)) {
+    const bool entersRow = form_.lastKey() == Key::kEnter || form_.lastKey() == Key::kTab;
+    return !entersRow || edit_->CheckWarehouse() ? Hook::kContinue : Hook::kRefuse;
+  }
   const bool isNew = edit_->empty() && !edit_->isStored();
   return Shown(TakeItem(form_.Text(kItem), isNew ? Recall::kAsProductSays : Recall::kEitherCode));
 }

@@ -6,6 +6,9 @@
 
 #include <map>
 
+#include "base/include/app_state.h"
+#include "base/include/records/system_preferences.h"
+#include "base/include/records/user.h"
 #include "base/include/system_preferences.h"
 #include "menus/transactions/documents/rules/document_lines.h"
 #include "menus/transactions/documents/rules/header_rules.h"
@@ -129,6 +132,13 @@ double DocumentTest::SalesOf(std::string_view salesperson) {
   const auto person = books.Get<TagSalesperson>(FileNo::kSalespeople, salesperson);
   for (const double period : person.sales) sales += period;
   return sales;
+}
+
+void DocumentTest::LimitUserToGrantedWarehouses() {
+  books.Add(FileNo::kUsers, TagUserRecord{.userId = Text<15>("CLERK"), .limitWarehouses = {'Y'}});
+  books.ChangeSettings<TagSystemPref>([](TagSystemPref& all) { all.userAccessRights = true; });
+  AppGetState().userLevel = UserLevel::kChecked;
+  AppGetState().userId = "CLERK";
 }
 
 pid_t DocumentTest::StartStation(const std::function<void()>& work) {

@@ -50,6 +50,8 @@ class DocumentTest : public CompanyTest {
   void ChangeProduct(std::string_view code, Edit edit) {
     books.Change<TagProduct>(FileNo::kProducts, code, edit);
   }
+  // From now on the user is CLERK, who has the right to no warehouse.
+  void LimitUserToGrantedWarehouses();
 
   // Does the work in a process of its own. No file may be open meanwhile.
   pid_t StartStation(const std::function<void()>& work);

@@ -9,15 +9,16 @@
 #include "base/include/records/serial_number.h"
 #include "base/include/records/substitute_product.h"
 #include "base/include/records/system_preferences.h"
+#include "base/include/records/user.h"
 #include "base/include/router.h"
 #include "messages/common.h"
 #include "messages/documents.h"
 #include "messages/inventory.h"
 #include "messages/ledger.h"
 #include "messages/parties.h"
-#include "platform/framework/files.h"
 #include "tests/menus/transactions/documents/document_fixture.h"
 #include "tests/support/parties.h"
+#include "tests/support/pdf_text.h"
 
 namespace {
 
@@ -69,7 +70,11 @@ class DocScreenTest : public DocumentTest {
     ASSERT_EQ(Receivables().size(), 2u);
     EXPECT_EQ(Receivables()[0].discountAvailable, 2.07);
     EXPECT_EQ(SalesOf("DM"), 103.5);
-    EXPECT_TRUE(invoice.printed && ZqFxFileAccess(folder + "/invoice.pdf"));
+    EXPECT_TRUE(invoice.printed);
+    const std::string pdf = PdfText(folder + "/invoice.pdf");
+    for (const auto* text : {"PO 77", "Stoneware mug", "58.50", "45.00", "13.00", "100.01"}) {
+      EXPECT_THAT(pdf, testing::HasSubstr(text));
+    }
     ExpectBooksAgree();
   }
 };
@@ -388,6 +393,76 @@ TEST_F(DocScreenTest, SerialNumbersFollowTheirLine) {
   user.Press(Key::kF10);
   user.Press(Key::kShiftF6);
   EXPECT_TRUE(details().empty());
+}
+
+TEST_F(DocScreenTest, AnInvoiceSellsASerialNumberUntilItIsDeleted) {
+  const auto available = [this] {
+    return static_cast<bool>(books.All<TagSerialNumber>(FileNo::kSerialNumbers).at(0).available);
+  };
+  ChangeProduct("PIN", [](TagProduct& pin) { pin.serialNumbers = true; });
+  StartLines(kMerchandiseReceived);
+  Keys({"PIN", "", "1", "S-100"});
+  user.Press(Key::kF10);
+  Save();
+  user.Press(Key::kEsc);
+  ASSERT_TRUE(available());
+
+  StartLines(kInvoice);
+  Keys({"PIN", "", "1"});
+  user.Press(Key::kF5);
+  user.Choose("S-100");
+  user.Press(Key::kF10);
+  Save();
+  EXPECT_FALSE(available());
+  EXPECT_NE(books.All<TagDocLine>(FileNo::kBillingLines).at(0).serialLinkId, 0);
+
+  Keys({"1"});
+  user.Press(Key::kF6);
+  user.Answer(Msg::kAskDeleteTransaction, "Yes");
+  EXPECT_TRUE(available());
+  EXPECT_EQ(books.Count(FileNo::kSerialTranLines), 1);
+  ExpectBooksAgree();
+}
+
+TEST_F(DocScreenTest, AnOrderIsReceivedOnlyIntoTheUsersOwnWarehouse) {
+  Enter(kPurchaseOrder, {{"MUG", 10}, {"PIN", 10}});
+  ChangeProduct("MUG", [](TagProduct& mug) { mug.warehouse = "RIV"; });
+  ChangeProduct("PIN", [](TagProduct& pin) { pin.warehouse = "TOP"; });
+  books.Add(FileNo::kWarehouseRights, TagWarehouseRight{Text<15>("CLERK"), Text<4>("TOP")});
+  Run(kMerchandiseReceived);
+  LimitUserToGrantedWarehouses();
+  Keys({"1"});
+  user.Answer(Msg::kAskReceiveOrder, "Yes");
+  user.Press(Key::kF10);
+
+  for (const Key key : {Key::kEnter, Key::kShiftF6, Key::kF9}) {
+    user.Press(key);
+    user.Dismiss(Msg::kLineWarehouseDenied);
+  }
+  user.ClickCell(0, "Received");
+  user.Dismiss(Msg::kLineWarehouseDenied);
+  EXPECT_EQ(user.CursorField(), "Item Number");
+  user.Press(Key::kDown);
+  Keys({"", "", "10"});
+  Save();
+  EXPECT_EQ(ProductOnFile("MUG").onOrder, 10);
+  EXPECT_EQ(ProductOnFile("PIN").onOrder, 0);
+  ExpectBooksAgree();
+}
+
+TEST_F(DocScreenTest, ATaxCodeAddedDuringTheEntryGivesItsRate) {
+  books.Change<TagCustVend>(FileNo::kCustomers, "ACME",
+                            [](TagCustVend& acme) { acme.taxCode = "CITY"; });
+  Run(kInvoice);
+  Keys({"", "", "ACME"});
+  user.Dismiss("tax code");
+  auto city = books.Get<TagTaxTable>(FileNo::kTaxCodes, "STATE");
+  city.code = "CITY";
+  books.Add(FileNo::kTaxCodes, city);
+  user.Press(Key::kF10);
+  Keys({"MUG", "", "10"});
+  Save();
+  EXPECT_EQ(Header(kInvoice).total, 68.9);
 }
 
 TEST_F(DocScreenTest, ReturnsGoAgainstTheirInvoice) {

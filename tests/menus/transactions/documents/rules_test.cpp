@@ -1,11 +1,9 @@
 // The rules on real files, without the screen.
 #include <gmock/gmock.h>
 
-#include "base/include/app_state.h"
 #include "base/include/periods.h"
 #include "base/include/records/assembly.h"
 #include "base/include/records/cust_vend_history.h"
-#include "base/include/records/system_preferences.h"
 #include "base/include/records/user.h"
 #include "menus/transactions/documents/rules/document_lines.h"
 #include "menus/transactions/documents/rules/following_lines.h"
@@ -134,10 +132,7 @@ TEST_F(DocRulesTest, ALineThatCannotBeUndoneOrWrittenLeavesStockAndTotalsAlone) 
 TEST_F(DocRulesTest, AWarehouseWithoutTheRightBarsItsProductsAndTheirReceipts) {
   const TagDocKey receipt = Enter(kMerchandiseReceived, {{"MUG", 10}});
   ChangeProduct("MUG", [](TagProduct& mug) { mug.warehouse = "RIV"; });
-  books.Add(FileNo::kUsers, TagUserRecord{.userId = Text<15>("CLERK"), .limitWarehouses = {'Y'}});
-  books.ChangeSettings<TagSystemPref>([](TagSystemPref& all) { all.userAccessRights = true; });
-  AppGetState().userLevel = UserLevel::kChecked;
-  AppGetState().userId = "CLERK";
+  LimitUserToGrantedWarehouses();
 
   Clerk clerk(kMerchandiseReceived);
   user.Start([&] {
