@@ -8,6 +8,7 @@
 #include "messages/common.h"
 #include "messages/reports.h"
 #include "tests/base/reporting/report_test.h"
+#include "tests/support/pdf_text.h"
 
 namespace {
 
