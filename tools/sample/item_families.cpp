@@ -99,5 +99,6 @@ Status AddItemFamilies(const Sample& sample) {
       if (status == Status::kOk) status = Reported(families.Add(block.heading, row));
     }
   }
-  return status == Status::kOk ? ClearDifference(sample, "Opening stock of kits") : status;
+  if (status != Status::kOk) return status;
+  return ClearDifference(sample.yearStart, "Opening stock of kits");
 }

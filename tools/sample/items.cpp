@@ -61,5 +61,5 @@ Status AddItems(const Sample& sample) {
     const Status added = areProducts ? AddProducts(sample, block) : AddServices(block);
     if (added != Status::kOk) return added;
   }
-  return ClearDifference(sample, "Opening stock");
+  return ClearDifference(sample.yearStart, "Opening stock");
 }

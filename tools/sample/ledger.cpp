@@ -109,7 +109,7 @@ Status AddLedger(const Sample& sample) {
   return status;
 }
 
-Status ClearDifference(const Sample& sample, const std::string& description) {
+Status ClearDifference(Date date, const std::string& description) {
   DataFile<TagAccount> accounts{FileNo::kAccounts};
   if (const Status opened = FileOpenList(accounts); opened != Status::kOk) return opened;
   const auto difference = accounts.Find(kDifferenceAccount);
@@ -119,7 +119,7 @@ Status ClearDifference(const Sample& sample, const std::string& description) {
   const double debit = IsDebitNormal(difference->group) ? -balance : balance;
   return PostSampleEntry({.journal = std::string(kSetupJournal),
                           .reference = description,
-                          .date = sample.today,
+                          .date = date,
                           .lines = {{std::string(kDifferenceAccount), description, debit}},
                           .otherAccount = std::string(kOpeningEquity)});
 }

@@ -27,5 +27,6 @@ struct SampleEntry {
 Status PostSampleEntry(const SampleEntry& entry);
 // On the first day of the year, against opening equity.
 Status PostOpeningBalances(const Sample& sample, std::vector<SampleEntry::Line> balances);
-// Moves what set-up entries have left in the difference account to opening equity.
-Status ClearDifference(const Sample& sample, const std::string& description);
+// Moves what set-up entries have left in the difference account to opening equity. Given the
+// date of those entries, no statement of any day shows a difference.
+Status ClearDifference(Date date, const std::string& description);

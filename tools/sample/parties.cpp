@@ -106,5 +106,5 @@ Status AddParties(const Sample& sample) {
   for (const Block& block : ToBlocks(SampleLines("parties"))) {
     if (const Status added = AddBlock(sample, block); added != Status::kOk) return added;
   }
-  return ClearDifference(sample, "Opening invoices");
+  return ClearDifference(sample.today, "Opening invoices");
 }

@@ -38,6 +38,8 @@ Outcome ComponentFiles::SetHasComponents(std::string_view product, bool hasCompo
   auto stored = products.Find(product);
   if (!stored || static_cast<bool>(stored->hasComponents) == hasComponents) return stored;
   stored->hasComponents = hasComponents;
+  // Billing goes by this flag alone, and without its list a product is no kit any more.
+  if (!hasComponents) stored->assembledKit = false;
   return products.Update(*stored);
 }
 

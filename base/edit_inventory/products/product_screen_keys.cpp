@@ -102,11 +102,8 @@ Hook ProductScreen::EditComponents() {
   return AfterSave([this] {
     EditProdAssm(record_.code);
     Reload();
-    if (record_.hasComponents) return Hook::kRefuse;
-    // Without its list the product is no kit any more.
-    const Hook saved = stored().assembledKit ? Save() : Hook::kContinue;
-    if (saved != Hook::kContinue) return saved;
-    return form_.field() == kAssembledKit ? form_.GoTo(kCommissionable) : Hook::kRefuse;
+    const bool stranded = form_.field() == kAssembledKit && !record_.hasComponents;
+    return stranded ? form_.GoTo(kCommissionable) : Hook::kRefuse;
   });
 }
 

@@ -5,7 +5,8 @@
 #include "base/include/records/weight_unit.h"
 #include "messages/common.h"
 #include "messages/inventory.h"
-#include "tests/support/company_test.h"
+#include "tests/base/core/security/secured_company_test.h"
+#include "tests/support/other_station.h"
 
 namespace {
 
@@ -88,6 +89,16 @@ TEST_F(InventoryCodesTest, AWarehouseIsDeletedOnlyOnceNoProductNamesIt) {
   EXPECT_EQ(books.Count(FileNo::kWarehouses), 0);
 }
 
+TEST_F(InventoryCodesTest, AWarehouseStaysWhenTheProductsCannotBeSearched) {
+  books.Add(FileNo::kWarehouses, TagWarehouse{.code = Text<4>("W1")});
+  const HeldByOtherStation<TagProduct> held(FileNo::kProducts);
+  OpenOn("Warehouses", "W1");
+  user.Press(Key::kF6);
+  user.Dismiss("ZQAPROD");
+  EXPECT_FALSE(user.SeesBox());
+  EXPECT_EQ(books.Count(FileNo::kWarehouses), 1);
+}
+
 TEST_F(InventoryCodesTest, ANewWeightUnitNeedsAWeightAndIsNoSecondDefault) {
   OpenOn("Weight Units", "STONE");
   user.Press(Key::kF10);
@@ -113,6 +124,20 @@ TEST_F(InventoryCodesTest, GramsAndUnitsInUseStay) {
   user.Enter("Code:", "oz");
   user.Press(Key::kF6);
   user.Dismiss(Msg::kWeightUnitUsedByProduct);
+}
+
+using WeightUnitRightTest = SecuredCompanyTest;
+
+TEST_F(WeightUnitRightTest, ACallerCannotBypassIt) {
+  EditCaller<TagWeightUnit> caller{EditAction::kAdd};
+  user.Start([&] { EditWUCode(&caller); });
+  ASSERT_TRUE(user.SeesBox());
+  user.Answer("OK");
+  EXPECT_TRUE(user.Finished());
+
+  Grant(CommandId::kWeightUnits);
+  user.Start([&] { EditWUCode(&caller); });
+  EXPECT_EQ(user.Title(), "Edit Weight Unit");
 }
 
 }  // namespace

@@ -92,6 +92,7 @@ TEST_F(ComponentListsTest, OnlyASavedListMakesAnAssembly) {
 TEST_F(ComponentListsTest, AdjustmentWalksTheRangeAndKeepsTheFlagTrue) {
   ASSERT_TRUE(files_.WriteList("KIT", {Line("KIT", 0, "LID")}));
   ASSERT_TRUE(files_.WriteList("SET", {Line("SET", 0, "CUP")}));
+  books.Change<TagProduct>(FileNo::kProducts, "KIT", [](auto& kit) { kit.assembledKit = true; });
   user.Start(EditAssmAdj);
   user.Enter("Component", "LID");
   user.Press(Key::kF10);
@@ -107,6 +108,7 @@ TEST_F(ComponentListsTest, AdjustmentWalksTheRangeAndKeepsTheFlagTrue) {
   user.Fill("To product", "KIT");
   user.Press(Key::kF10);
   EXPECT_FALSE(ProductOnFile("KIT").hasComponents);
+  EXPECT_FALSE(ProductOnFile("KIT").assembledKit);
   EXPECT_EQ(ListOf("SET"), "0:CUPx1 1:LIDx4 ");
 }
 

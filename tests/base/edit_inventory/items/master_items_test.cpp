@@ -8,6 +8,7 @@
 #include "messages/inventory.h"
 #include "tests/support/company_test.h"
 #include "tests/support/items.h"
+#include "tests/support/other_station.h"
 #include "tests/support/printed_report.h"
 
 namespace {
@@ -130,6 +131,23 @@ TEST_F(MasterItemsTest, IsDeletedOnlyAfterItsProductsHaveLeft) {
   CMasterItem master;
   ASSERT_TRUE(master.TableOpen());
   EXPECT_TRUE(master.ReadItem("SHIRT").missing());
+}
+
+TEST_F(MasterItemsTest, ALineStaysWhenItsProductCannotLeave) {
+  const TagMasterItem shirt{.code = Text<11>("SHIRT"), .purchaseFraction = 1, .salesFraction = 1};
+  books.Add(FileNo::kMasterItems, shirt);
+  books.Add(FileNo::kProducts, CMasterItem(shirt).ProductFor("RED", "E"));
+  products_.Close();
+  const HeldByOtherStation<TagProduct> held(FileNo::kProducts, "RED");
+  StartShirt();
+  user.Press(Key::kPageDown);
+  for (const char* answer : {"Detach", "Delete"}) {
+    user.Press(Key::kShiftF6);
+    user.Answer(Msg::kAskDetachOrDeleteProduct, answer);
+    user.Dismiss("ZQAPROD");
+    EXPECT_EQ(user.Read("Item Number"), "RED");
+  }
+  EXPECT_EQ(ProductOnFile("RED").masterItem, "SHIRT");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "messages/inventory.h"
 #include "tests/support/company_test.h"
 #include "tests/support/items.h"
+#include "tests/support/other_station.h"
 
 namespace {
 
@@ -138,6 +139,24 @@ TEST_F(SerialNumbersTest, TheScreenKeepsANumberInStepWithItsHistory) {
   user.Press(Key::kF6);
   user.Answer(Msg::kAskDeleteSerialNumber, "Yes");
   EXPECT_THAT(Numbers(), IsEmpty());
+}
+
+TEST_F(SerialNumbersTest, DetailsStayAsTheyAreWhenANumberCannotBeWritten) {
+  StartEntry(DocKind::kMerchandiseReceived, received_, Date(2026, 3, 1));
+  Scan({"A1", "A2"});
+  user.Press(Key::kF10);
+  const HeldByOtherStation<TagSerialNumber> held(FileNo::kSerialNumbers, {"MIXER", "A2"});
+  SerialFiles files;
+  ASSERT_TRUE(files.Open());
+
+  EXPECT_FALSE(SerialWriteDetail(
+      files,
+      {.item = Text<15>("MIXER"), .serial = Text<21>("A2"), .action = SerialAction::kRemove}));
+  user.Start([&] { EXPECT_NE(SerialDeleteDocLines(received_.serialLinkId), Status::kOk); });
+  user.Dismiss("ZQASNUM");
+  EXPECT_TRUE(user.Finished());
+  EXPECT_EQ(books.Count(FileNo::kSerialTranLines), 2);
+  EXPECT_THAT(Numbers(), ElementsAre("A1 in 20260301", "A2 in 20260301"));
 }
 
 using SampleSerialNumbersTest = SampleCompanyTest;

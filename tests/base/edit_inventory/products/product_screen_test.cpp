@@ -4,6 +4,7 @@
 #include "base/include/records/user_defined_data.h"
 #include "messages/ledger.h"
 #include "tests/base/edit_inventory/products/items_test.h"
+#include "tests/support/other_station.h"
 
 namespace {
 
@@ -186,6 +187,46 @@ TEST_F(ProductScreenTest, ChangedDefaultsStartTheNextProduct) {
   EXPECT_FALSE(ProductOnFile("MUG").taxable);
   EXPECT_EQ(*ProductOnFile("MUG").salesFraction, 6);
   EXPECT_EQ(books.Settings<TagDefaults>().vendor.code, "KEPT");
+}
+
+TEST_F(ProductScreenTest, DefaultsThatCannotBeSavedAreNotDroppedInSilence) {
+  user.Start(ProductDefaults);
+  user.Fill("Taxable:", "No");
+  SettingsFile general;
+  ASSERT_TRUE(general.Open() && general.Read<TagDefaults>() && general.Delete());
+  user.Press(Key::kF10);
+  user.Dismiss("ZQAGNRL");
+  // Starting over puts the built-in defaults on file.
+  EXPECT_EQ(user.Read("Taxable:"), "Yes");
+  EXPECT_EQ(*books.Settings<TagDefaults>().product.salesFraction, 1);
+}
+
+TEST_F(ProductScreenTest, AProductThatAnotherStationHoldsCannotBeOpened) {
+  AddProduct({.code = "MUG"});
+  const HeldByOtherStation<TagProduct> held(FileNo::kProducts, "MUG");
+  OpenProduct("MUG");
+  user.Dismiss("ZQAPROD");
+  EXPECT_EQ(user.Read("Code:"), "");
+}
+
+TEST_F(ProductScreenTest, OnlyAProductWithAComponentListIsAKit) {
+  AddProduct({.code = "LID"});
+  OpenProduct("KIT");
+  EXPECT_FALSE(user.CanChange("Assembled kit:"));
+  user.Press(Key::kShiftF5);
+  user.Enter("Code", "LID");
+  user.Enter("Units", "2");
+  user.Press(Key::kF10);
+  user.Fill("Assembled kit:", "Yes");
+  user.Press(Key::kShiftF5);
+  EXPECT_TRUE(ProductOnFile("KIT").assembledKit);
+
+  user.Press(Key::kF6);
+  user.Answer(Msg::kAskDeleteWholeList, "Yes");
+  EXPECT_EQ(user.CursorField(), "Commissionable");
+  EXPECT_FALSE(ProductOnFile("KIT").assembledKit);
+  user.Press(Key::kF10);
+  EXPECT_FALSE(user.SeesBox());
 }
 
 using ServiceScreenTest = ItemsTest;

@@ -1,6 +1,9 @@
 #include "base/include/stock_setup.h"
 
+#include <map>
+
 #include "base/include/records/document_line.h"
+#include "base/include/records/gl_transaction.h"
 #include "base/include/records/interface_accounts.h"
 #include "messages/common.h"
 #include "platform/values/numbers.h"
@@ -141,6 +144,16 @@ TEST_F(SampleStockTest, OpeningStockEqualsTheInventoryAccount) {
   }
   EXPECT_EQ(ZqFxNumRound(value), books.Balance(kInventoryAccount));
   EXPECT_EQ(books.Balance(kDifferenceAccount), 0);
+}
+
+TEST_F(SampleStockTest, NoDayEndsWithADifference) {
+  std::map<int, double> differences;
+  for (const auto& line : books.All<TagGLTranLine>(FileNo::kGLTranLines)) {
+    if (line.account != kDifferenceAccount) continue;
+    differences[(*line.date).number()] += line.side == Side::kDebit ? *line.amount : -*line.amount;
+  }
+  ASSERT_FALSE(differences.empty());
+  for (const auto& [day, difference] : differences) EXPECT_EQ(ZqFxNumRound(difference), 0) << day;
 }
 
 }  // namespace
