@@ -138,11 +138,6 @@ Hook PartyScreen::CheckRecord() {
 }
 
 Hook PartyScreen::CheckDelete() {
-  // The code may have been typed over without leaving its field.
-  if (form_.Text(kCode) != stored().code.view()) {
-    CheckCode();
-    return Hook::kRefuse;
-  }
   if (HasBalance(stored())) return Refuse(Msg::kPartyHasBalance);
   if (HasHistory(stored()) && !MsgConfirm(Msg::kAskDeletePartyHistory, kContinueCancel)) {
     return Hook::kRefuse;

@@ -44,6 +44,7 @@ class Vendor1099Screen {
     const auto stored = payments_.Find({vendor_, payment.year});
     if (stored.failed()) return Refuse(stored.error());
 
+    RecMgrTransaction transaction;
     Outcome written;
     if (!ZqFxNumIsZero(payment.amount)) {
       written = stored ? payments_.Update(payment) : payments_.Insert(payment);
@@ -51,7 +52,12 @@ class Vendor1099Screen {
     } else if (stored) {
       written = payments_.Delete();
     }
-    return written ? Hook::kEndForm : Refuse(written.error());
+    if (!written) {
+      transaction.Rollback();
+      return Refuse(written.error());
+    }
+    transaction.Commit();
+    return Hook::kEndForm;
   }
 
   Outcome MarkAsContractLabor() {

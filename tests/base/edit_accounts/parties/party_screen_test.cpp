@@ -1,9 +1,15 @@
 #include "base/include/party_screens.h"
 #include "base/include/records/alt_address.h"
+#include "base/include/records/interface_accounts.h"
+#include "base/include/records/system_preferences.h"
+#include "base/include/records/terms.h"
 #include "messages/codes.h"
+#include "messages/ledger.h"
 #include "messages/parties.h"
+#include "platform/framework/files.h"
 #include "platform/framework/telephone.h"
 #include "tests/support/company_test.h"
+#include "tests/support/items.h"
 #include "tests/support/parties.h"
 
 namespace {
@@ -198,6 +204,19 @@ TEST_F(PartyScreenTest, Payments1099MarkTheVendorAndGoWithIt) {
   EXPECT_EQ(books.Count(FileNo::kVendor1099Payments), 0);
 }
 
+TEST_F(PartyScreenTest, No1099PaymentIsKeptWhileItsVendorCannotBeMarked) {
+  Show("Vendors");
+  user.Press(Key::kShiftF7);
+  user.Fill("Payments:", "600");
+  DataFile<TagCustVend> otherStation{FileNo::kVendors};
+  Books::Require(otherStation.Open());
+  Books::Require(otherStation.Find("ACME"));
+  Books::Require(otherStation.Delete());
+  user.Press(Key::kF10);
+  user.Answer("OK");
+  EXPECT_EQ(books.Count(FileNo::kVendor1099Payments), 0);
+}
+
 TEST_F(PartyScreenTest, TheDialerCallsOnlyWhenThereIsANumber) {
   std::vector<std::string> calls;
   SetTelephone([&](std::string_view number) {
@@ -218,6 +237,145 @@ TEST_F(PartyScreenTest, TheDialerCallsOnlyWhenThereIsANumber) {
     user.Dismiss(Msg::kCannotDial);
   }
   EXPECT_EQ(calls, (std::vector<std::string>{"915550111", "913305550111"}));
+}
+
+TEST_F(PartyScreenTest, DeleteActsOnTheCodeAsTyped) {
+  AddCustomer({.code = "BOLT", .balance = 5});
+  Show("Customers");
+  user.Fill("Code:", "BOLT");
+  user.Press(Key::kF6);
+  user.Dismiss(Msg::kPartyHasBalance);
+  EXPECT_EQ(books.Count(FileNo::kCustomers), 2);
+}
+
+TEST_F(PartyScreenTest, CodesArePickedOrAddedOnTheFly) {
+  Show("Customers");
+  user.Fill("Revenue account:", "4");
+  user.Press(Key::kF5);
+  user.Choose("4101");
+  user.Fill("Tax table:", "S");
+  user.Press(Key::kF5);
+  user.Choose("STATE");
+  EXPECT_EQ(user.Read("Tax description"), "State tax");
+
+  for (const auto& [field, name] : {std::pair{"Terms table:", "Description:"},
+                                    {"Message:", "Description:"},
+                                    {"Salesperson:", "Name:"}}) {
+    user.Fill(field, "ZED");
+    user.Press(Key::kF8);
+    user.Fill(name, "Added");
+    user.Press(Key::kF10);
+  }
+  EXPECT_EQ(user.Read("Terms description"), "Added");
+  EXPECT_EQ(user.Read("Salesperson name"), "Added");
+  user.Press(Key::kF10);
+
+  EXPECT_EQ(Customer().defaultAccount, "4101");
+  EXPECT_EQ(Customer().taxCode, "STATE");
+  EXPECT_EQ(Customer().messageCode, "ZED");
+  EXPECT_EQ(books.Get<TagTerms>(FileNo::kTerms, "ZED").type, TermsType::kNumberOfDays);
+}
+
+TEST_F(PartyScreenTest, APickedControlAccountIsCheckedLikeATypedOne) {
+  Show("Vendors");
+  user.Fill("AP account:", "1");
+  user.Press(Key::kF5);
+  user.Choose("1210");
+  user.Answer("OK");
+  user.Press(Key::kF10);
+  user.Answer("OK");
+
+  AddPayable({.code = "ACME", .invoice = "1", .amount = 10});
+  user.Press(Key::kF5);
+  user.Choose("2120");
+  user.Dismiss(Msg::kPayablesAccountIsFixed);
+  user.Press(Key::kF10);
+  EXPECT_EQ(books.Get<TagCustVend>(FileNo::kVendors, "ACME").controlAccount, "2110");
+}
+
+TEST_F(PartyScreenTest, DepartmentsByCustomerNeedOneWithAllItsAccounts) {
+  books.ChangeSettings<TagInterface>([](TagInterface& interface) {
+    interface.departmentalization = Departmentalization::kByCustomer;
+    interface.accounts[InterfaceAccount::kSales] = "41";
+    interface.accounts[InterfaceAccount::kSalesReturns] = "42";
+    interface.accounts[InterfaceAccount::kCostOfGoods] = "51";
+  });
+  Show("Customers");
+  user.Fill("GL department:", " ");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kDepartmentIsBlank);
+  user.Fill("GL department:", "77");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kDepartmentSalesMissing);
+  EXPECT_EQ(user.CursorField(), "GL department");
+
+  user.Press(Key::kF5);
+  user.Choose("4102");
+  user.Press(Key::kF10);
+  EXPECT_EQ(Customer().department, "02");
+
+  user.Enter("Code:", "ACME");
+  user.Fill("GL department:", "4101");
+  user.Press(Key::kF8);
+  user.Press(Key::kF10);
+  EXPECT_EQ(user.Read("GL department:"), "01");
+}
+
+TEST_F(PartyScreenTest, ANoteIsKeptUnderTheNameChosenForIt) {
+  Show("Vendors");
+  user.Fill("Name:", "Typed first");
+  user.Press(Key::kShiftF4);
+  EXPECT_EQ(user.Read("Note file name:"), "ACME");
+  user.Fill("Note file name:", "SHARED");
+  user.Press(Key::kF10);
+  user.Press(Key::kF3);
+  user.Type("Call back");
+  user.Press(Key::kF10);
+  user.Press(Key::kF10);
+
+  const auto vendor = books.Get<TagCustVend>(FileNo::kVendors, "ACME");
+  EXPECT_EQ(vendor.address.name, "Typed first");
+  EXPECT_EQ(vendor.noteFile, "SHARED.VND");
+  EXPECT_TRUE(ReadWholeFile(folder + "/SHARED.VND")->starts_with("Call back"));
+}
+
+TEST_F(PartyScreenTest, TransactionsAreListedForOpenItemAccounts) {
+  books.ChangeSettings<TagSystemPref>([](auto& options) { options.trackCustomerHistory = true; });
+  Show("Customers");
+  EnterInvoiceAndCreditMemo();
+  user.Press(AltKey('T'));
+  ASSERT_EQ(user.Rows().size(), 2u);
+  EXPECT_EQ(user.Rows()[1][1], "-30.00");
+  user.Press(Key::kShiftF7);
+  EXPECT_EQ(user.Rows().size(), 1u);
+  user.Press(Key::kEsc, 2);
+
+  user.Fill("Account type:", "Balance Forward");
+  EXPECT_FALSE(user.CanPress(AltKey('T')));
+}
+
+TEST_F(PartyScreenTest, AnInvoiceIsEnteredForTheCustomerOnShow) {
+  AddService({.code = "FIX", .price = 20});
+  Show("Customers", "NEW");
+  EXPECT_FALSE(user.CanPress(AltKey('I')));
+  user.Enter("Code:", "ACME");
+  user.Fill("Name:", "Not yet saved");
+  user.Press(AltKey('I'));
+  user.Press(Key::kEnter, 2);
+  user.Press(Key::kF10);
+  for (const auto text : {"FIX", "", "2"}) {
+    user.Type(text);
+    user.Press(Key::kEnter);
+  }
+  user.Press(Key::kF10, 2);
+  ASSERT_EQ(user.Title(), "Edit Customer");
+  user.Press(Key::kF10);
+
+  EXPECT_EQ(Customer().address.name, "Not yet saved");
+  const auto lines = books.All<TagOpenInvoice>(FileNo::kReceivablesOpenInvoices);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].code, "ACME");
+  EXPECT_EQ(lines[0].amount, 40);
 }
 
 TEST_F(PartyScreenTest, OpenedOnACodeItEndsWithTheSave) {

@@ -39,4 +39,26 @@ TEST_F(PartySetupTest, ANewCustomerIsCheckedAndSavedBeforeItsBalance) {
   EXPECT_EQ(books.Get<TagCustVend>(FileNo::kCustomers, "ACME").currentBalance, 25);
 }
 
+TEST_F(PartySetupTest, AVendorTakesThePayablesAccountAndShowsThePurchaseRate) {
+  user.Start(SetupVendors);
+  user.Enter("Code:", "MILL");
+  EXPECT_EQ(user.Read("AP account:"), "2110");
+  user.Fill("Tax code:", "S");
+  user.Press(Key::kF5);
+  user.Choose("STATE");
+  EXPECT_EQ(user.Read("Tax rate"), "0.0000");
+  user.Fill("Terms:", "N30");
+  user.Press(Key::kF7);
+  user.Fill("Invoice Number", "1");
+  user.Fill("Invoice Amount", "25");
+  user.Press(Key::kF10);
+  EXPECT_EQ(books.Balance("2110"), 25);
+
+  user.Press(Key::kF10);
+  user.Press(Key::kEsc);
+  user.Answer("Yes");
+  EXPECT_TRUE(user.Finished());
+  EXPECT_EQ(books.Get<TagCustVend>(FileNo::kVendors, "MILL").currentBalance, 25);
+}
+
 }  // namespace
