@@ -1,8 +1,8 @@
 #include "menus/reports/reports_menu.h"
 
+#include "menus/reports/ledger/account_activity.h"
 #include "menus/reports/ledger/balance_sheet.h"
 #include "menus/reports/ledger/cash_flow.h"
-#include "menus/reports/ledger/account_activity.h"
 #include "menus/reports/ledger/chart_of_accounts.h"
 #include "menus/reports/ledger/income_statement.h"
 #include "menus/reports/ledger/trial_balance.h"
