@@ -1,5 +1,6 @@
 #include "menus/journals/journals_menu.h"
 
+#include "menus/journals/documents/document_journal.h"
 #include "menus/journals/ledger/ledger_journal.h"
 #include "menus/journals/parties/party_reports.h"
 
@@ -13,6 +14,8 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kVendorAging,
      [](CommandArgs arguments) { CustVendAgingReport(PartyKind::kVendor, arguments); }},
     {CommandId::kVendorDirectory, [](CommandArgs) { CustVendDirectory(PartyKind::kVendor); }},
+    {CommandId::kPurchasingJournal, [](CommandArgs) { PurchasingJournal(); }},
+    {CommandId::kBillingJournal, [](CommandArgs) { BillingJournal(); }},
 };
 
 [[maybe_unused]] const bool kRegisteredOnLoad = JournalsMenuRegister();

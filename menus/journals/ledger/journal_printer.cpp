@@ -2,12 +2,11 @@
 
 #include <fmt/core.h>
 
-#include <utility>
-
 #include "base/include/error_dialogs.h"
 #include "base/include/ledger_posting.h"
 #include "base/include/messages.h"
 #include "base/include/report.h"
+#include "menus/journals/journal_pages.h"
 #include "messages/common.h"
 #include "messages/ledger_journal.h"
 #include "messages/posting_errors.h"
@@ -71,7 +70,6 @@ class JournalPrinter {
   Result<std::string> AccountName(const TagGLTranLine& line);
   Outcome MarkPrinted(TagGLTranHdr header);
   void PrintTotals(TextLine label, const GLTotals& totals);
-  void MakeRoom();
   void PrintTitle();
   void PrintRange(TextLine fromLabel, std::string_view from, TextLine toLabel, std::string_view to);
 
@@ -81,8 +79,8 @@ class JournalPrinter {
   OpenRange<Text<7>> journals_;
   OpenRange<Text<6>> entries_;
   TagRepInfo report_;
+  JournalPages pages_{report_, kColumns, [this] { PrintTitle(); }};
   GLTotals grandTotals_;
-  bool printed_ = false;
   bool leftUnmarked_ = false;
 };
 
@@ -109,7 +107,7 @@ ReversedRange JournalPrinter::Print() {
   } else {
     MsgShow(Msg::kRangeIsReversed);
   }
-  report_.discard = !printed_;
+  report_.discard = !pages_.started();
   ReportClose(report_);
   if (leftUnmarked_) MsgShow(Msg::kJournalMarksIncomplete);
   return reversed;
@@ -130,13 +128,13 @@ void JournalPrinter::PrintTransactions() {
     if (!listing_ && !report_.stopped && !Succeeded(MarkPrinted(header))) return;
   }
   if (!Succeeded(walk.outcome())) return;
-  if (!printed_) return MsgShow(Msg::kNothingToReport);
-  MakeRoom();
+  if (!pages_.started()) return MsgShow(Msg::kNothingToReport);
+  pages_.MakeRoom();
   PrintTotals(kGrandTotals, grandTotals_);
 }
 
 Outcome JournalPrinter::PrintTransaction(const TagGLTranHdr& header) {
-  MakeRoom();
+  pages_.MakeRoom();
   if (header.reference == kDeletedReference) {
     ReportWriteColumns(report_, kColumns, {header.journal, header.entry, header.reference});
     ReportNewLines(report_, 2);
@@ -149,7 +147,7 @@ Outcome JournalPrinter::PrintTransaction(const TagGLTranHdr& header) {
     MsgErrorDialog(Msg::kPostLedgerOutOfBalance, kButtonContinue, Logged::kYes,
                    {totals->debits, totals->credits, header.journal, header.entry});
   }
-  MakeRoom();
+  pages_.MakeRoom();
   PrintTotals(kTransactionTotals, *totals);
   grandTotals_.debits += totals->debits;
   grandTotals_.credits += totals->credits;
@@ -164,7 +162,7 @@ Result<GLTotals> JournalPrinter::PrintLines(const TagGLTranHdr& header) {
     const auto name = AccountName(line);
     if (!name) return name.error();
     const bool debit = line.side == Side::kDebit;
-    MakeRoom();
+    pages_.MakeRoom();
     ReportWriteColumns(report_, kColumns,
                        {BlankUnless(first, header.journal), BlankUnless(first, header.entry),
                         BlankUnless(first, header.reference), BlankUnless(first, header.date),
@@ -207,19 +205,6 @@ void JournalPrinter::PrintTotals(TextLine label, const GLTotals& totals) {
                      2);
 }
 
-// Starts the first page, or the next when this one is full.
-void JournalPrinter::MakeRoom() {
-  const bool firstPage = !std::exchange(printed_, true);
-  if (ReportIsDataFile(report_) || (!firstPage && !report_.pageFull())) return;
-  if (!firstPage) ReportNewPage(report_);
-  ReportPageHeading(report_);
-  PrintTitle();
-  ReportNewLines(report_);
-  const ReportBlock headings(report_, report_.headingFont());
-  ReportWriteHeadings(report_, kColumns);
-  ReportUnderlineColumns(report_, kColumns);
-}
-
 void JournalPrinter::PrintTitle() {
   constexpr std::string_view kWordPlace = "%s";
   std::string title = sources_.texts[kTitleFormat];
@@ -231,6 +216,7 @@ void JournalPrinter::PrintTitle() {
   ReportSetFont(report_, TagRepFont::kSubtitle);
   PrintRange(kFromDate, ZqFxDateToText(dates_.first), kToDate, ZqFxDateToText(dates_.last));
   if (listing_) PrintRange(kFromJournal, journals_.first, kToJournal, journals_.last);
+  ReportNewLines(report_);
 }
 
 void JournalPrinter::PrintRange(TextLine fromLabel, std::string_view from, TextLine toLabel,

@@ -1,0 +1,23 @@
+#include "menus/journals/journal_pages.h"
+
+#include <utility>
+
+JournalPages::JournalPages(TagRepInfo& report, ReportColumns columns,
+                           std::function<void()> printTitle)
+    : report_(report), columns_(columns), printTitle_(std::move(printTitle)) {}
+
+void JournalPages::MakeRoom() {
+  const bool firstPage = !std::exchange(started_, true);
+  if (ReportIsDataFile(report_) || (!firstPage && !report_.pageFull())) return;
+  if (!firstPage) ReportNewPage(report_);
+  ReportPageHeading(report_);
+  printTitle_();
+  const ReportBlock headings(report_, report_.headingFont());
+  ReportWriteHeadings(report_, columns_);
+  ReportUnderlineColumns(report_, columns_);
+}
+
+void JournalPages::WriteRow(ReportRow row, int newLines) {
+  MakeRoom();
+  ReportWriteColumns(report_, columns_, row, newLines);
+}
