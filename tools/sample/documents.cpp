@@ -89,6 +89,8 @@ void EnterDocument(const Sample& sample, const Block& block) {
   DocSetFreight(state.document, heading.Number(cells[kFreight]));
   header.payment = heading.Number(cells[kPayment]);
   if (state.Is(DocKind::kInvoice)) Require(DocDepositDefaults(state), heading);
+  // The journals take only documents whose forms have gone out.
+  header.printed = !state.Is(DocKind::kRecurringInvoice);
   Require(DocSave(state) == SaveResult::kSaved, heading);
 }
 

@@ -220,10 +220,6 @@ using SampleJournalsTest = SampleCompanyTest;
 
 // With QUILLET_PICTURES set, the journals are left there as PDF files.
 TEST_F(SampleJournalsTest, TheItemsAddUpToTheDocuments) {
-  books.ChangeSettings<TagSystemPref>([](auto& preferences) {
-    preferences.posting[PostingLedger::kBilling].requireForm = false;
-    preferences.posting[PostingLedger::kPurchasing].requireForm = false;
-  });
   for (const std::string name : {"Billing", "Purchasing"}) {
     user.Pick("Journals", name);
     user.Press(Key::kF10);
