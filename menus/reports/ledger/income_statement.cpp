@@ -4,6 +4,7 @@
 #include "menus/reports/ledger/statement_selection.h"
 #include "messages/reports.h"
 #include "platform/values/calendar.h"
+#include "platform/values/numbers.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ constexpr TagRepColumn kTotalColumns[] = {kColumns[3], kColumns[5]};
 constexpr int kLabelColumn = 22;
 
 struct Amounts {
+  bool any() const { return !ZqFxNumIsZero(period) || !ZqFxNumIsZero(yearToDate); }
+
   double period = 0;
   double yearToDate = 0;
 };
@@ -41,6 +44,7 @@ class IncomeStatement {
  private:
   // False when the statement is to end with this group.
   bool PrintGroup(AccountGroup group, Amounts& total);
+  bool Open();
   bool PrintAccount(const TagAccount& account, Amounts amounts);
   void PrintTotal(std::string_view label, Amounts total, int newLines);
 
@@ -85,12 +89,18 @@ bool IncomeStatement::PrintGroup(AccountGroup group, Amounts& total) {
     }
     return !selection_.Lists(account, sums.anyAmount) || PrintAccount(account, amounts);
   });
-  return end == StatementBooks::WalkEnd::kComplete && !cancelled_;
+  if (end != StatementBooks::WalkEnd::kComplete || cancelled_) return false;
+  // A total is printed even when the level hides every account behind it.
+  return !total.any() || Open();
+}
+
+bool IncomeStatement::Open() {
+  cancelled_ = !report_.isOpen() && !ReportOpen(report_, "Income Statement");
+  return !cancelled_;
 }
 
 bool IncomeStatement::PrintAccount(const TagAccount& account, Amounts amounts) {
-  cancelled_ = !report_.isOpen() && !ReportOpen(report_, "Income Statement");
-  if (cancelled_) return false;
+  if (!Open()) return false;
 
   const TagHotLink periodLink = ActivityLink(report_, account, period_.firstDay, period_.lastDay);
   const TagHotLink yearLink = ActivityLink(report_, account, start_, period_.lastDay);

@@ -85,6 +85,7 @@ Hook SelectionScreen::CheckLevel() {
 Hook SelectionScreen::Print() {
   if (CheckPeriod() != Hook::kContinue) return form_.GoTo(kPeriod);
   form_.Collect();
+  if (ArgOutputIsHtml(selection_.output)) window_.Hide();
   statement_.print(books_, selection_);
   return Hook::kEndForm;
 }

@@ -234,6 +234,7 @@ Hook TrialBalanceScreen::Print() {
   form_.Collect();
   selection_.fromAccount = ReportClearFirstLast(selection_.fromAccount);
   selection_.toAccount = ReportClearFirstLast(selection_.toAccount);
+  if (ArgOutputIsHtml(selection_.output)) window_.Hide();
   TrialBalance(books_, selection_).Print();
   return Hook::kEndForm;
 }

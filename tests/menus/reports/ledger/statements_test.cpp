@@ -108,6 +108,12 @@ TEST_F(StatementsTest, NextYearSplitsTheEarningsAndTheLevelOnlyHidesLines) {
   EXPECT_EQ(both.Line("NET INCOME"), "NET INCOME 70.00 370.00");
   EXPECT_EQ(Print(IncomeStatementReport, {{"Period:", "13"}}).Line("NET INCOME"),
             "NET INCOME 70.00 70.00");
+
+  const PrintedReport totalsOnly =
+      Print(IncomeStatementReport, {{"Period:", "3"}, {"Print accounts to level:", "1"}});
+  EXPECT_EQ(totalsOnly.Line("4101"), "");
+  EXPECT_EQ(totalsOnly.Line("Total Revenue"), "Total Revenue 0.00 500.00");
+  EXPECT_EQ(totalsOnly.Line("NET INCOME"), "NET INCOME -200.00 300.00");
 }
 
 TEST_F(StatementsTest, CashFlowLeadsFromNetIncomeToTheCashOnHand) {
