@@ -38,8 +38,6 @@ void BuildTexts(const Build& build) {
         if (entry.space == space) WriteEntry(writer, entry);
       }
     }
-    // A reader knows that a message is whole when it meets the next, so the last needs one too.
-    WriteEntry(writer, {.number = INT16_MAX});
   }
 }
 
