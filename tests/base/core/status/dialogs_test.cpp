@@ -59,7 +59,7 @@ TEST_F(DialogsTest, LinesGoToTheInnermostOfFiveWindows) {
 TEST_F(DialogsTest, TheResultBoxAndThePurgeWarning) {
   PurgeAnswer answer{.cancelled = true};
   user.Start([&] {
-    StatusShowResult(StatusTemplate::kPosted, 12, 100, 250.5);
+    StatusShowResult(StatusTemplate::kLedgerPosted, 12, 100, 250.5);
     answer = WarningPurgingPurchTran(0);
   });
   EXPECT_EQ(user.Read("Transactions posted:"), "12");
