@@ -52,8 +52,7 @@ class AssetRules : public RulesFor<TagFixedAsset> {
     }
     for (const auto& account : {asset.originalValueAccount, asset.accumulatedDepreciationAccount,
                                 asset.depreciationExpenseAccount}) {
-      if (account.blank()) check.Problem(Res::kImportAccountNotFound);
-      check.CheckAccount(account);
+      check.RequireAccount(account);
     }
   }
 

@@ -87,6 +87,12 @@ void ImportCheck::CheckAccount(std::string_view number) {
   CheckAccount(number, {}, RelatedName(FileNo::kAccounts));
 }
 
+void ImportCheck::RequireAccount(std::string_view number) {
+  if (!ZqFxStrIsBlank(number)) return CheckAccount(number);
+  report.ImportReportProblem(ZqFxResString(Res::kImportAccountNotFound),
+                             RelatedName(FileNo::kAccounts));
+}
+
 bool ImportCheck::DeptAccountsValid(std::string_view department) {
   using enum InterfaceAccount;
   const auto sales = Account(AcctMakeDeptNumber(interface.accounts[kSales], department));

@@ -25,6 +25,8 @@ class ImportCheck {
   void CheckCode(FileNo file, std::string_view code, ResourceId notFound);
   void CheckAccount(std::string_view number, std::string_view notFound, std::string_view related);
   void CheckAccount(std::string_view number);
+  // A blank number is a problem too.
+  void RequireAccount(std::string_view number);
   // Only under that method does a record need a department.
   void CheckDepartment(Departmentalization method, std::string_view department);
 

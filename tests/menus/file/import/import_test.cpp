@@ -157,6 +157,14 @@ TEST_F(ImportTest, AnAssetGetsItsRetireDateAndBookValue) {
   EXPECT_EQ(*van.retireDate, Date(2029, 1, 31));
   EXPECT_EQ(*van.bookValue, 799.5);
   EXPECT_EQ(books.Get<TagFixedAsset>(FileNo::kFixedAssets, "LAND").originalValueAccount, "");
+
+  // An asset on file is never passed over in silence, and one that depreciates needs its accounts.
+  Import("Fixed Asset", "9:1,19,8,9,10.", "VAN,60,1110,1110,1110\nSAW,12,1110,,1110");
+  user.Answer(Msg::kAskExistingRecords, "Skip All");
+  const PrintedReport report = PreviewReport(user);
+  EXPECT_THAT(report.Lines("VAN"), testing::SizeIs(1));
+  EXPECT_THAT(report.Lines("SAW"), ElementsAre("2 SAW The account is not on file. Accounts"));
+  EXPECT_EQ(books.Count(FileNo::kFixedAssets), 2);
 }
 
 }  // namespace
