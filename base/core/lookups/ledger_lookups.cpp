@@ -1,5 +1,6 @@
 // The lookups of the general ledger, and of users.
 #include "base/core/lookups/master_list.h"
+#include "base/include/account_screens.h"
 #include "base/include/records/account.h"
 #include "base/include/records/fixed_asset.h"
 #include "base/include/records/gl_transaction.h"
@@ -48,9 +49,9 @@ std::optional<TagJournalCode> LookupJournalCode(std::string_view start,
                                                 DataFile<TagJournalCode>& file,
                                                 LookupOptions<TagJournalCode> options) {
   using namespace JournalCodeField;
-  const MasterList list{.title = Res::kJournalCodeList,
-                        .fields = {kCode, kLastEntry},
-                        .keys = kKeyDelete | kAddEditKeys};
+  const MasterList list{
+      .title = Res::kJournalCodeList, .fields = {kCode, kLastEntry}, .keys = kKeyDelete};
+  if (!options.addEdit) options.addEdit = EditJournalCodes;
   return RunMasterList(list, start, file, options);
 }
 

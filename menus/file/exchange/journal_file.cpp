@@ -13,6 +13,7 @@
 namespace {
 
 constexpr auto kNowhere = std::string_view::npos;
+constexpr std::string_view kDigits = "0123456789";
 constexpr int kMostLines = std::numeric_limits<int16_t>::max();
 
 constexpr size_t kLongestCommaLine = 80;  // with its line end
@@ -41,6 +42,8 @@ constexpr Columns kTransferCredit{65, 12};
 
 bool IsControl(char character) { return static_cast<unsigned char>(character) < ' '; }
 
+bool StartsWithDigit(std::string_view text) { return text.find_first_of(kDigits) == 0; }
+
 // Where the quote stands that ends a quoted field. One in the midst of its text does not.
 size_t ClosingQuote(std::string_view text) {
   if (!text.starts_with('"')) return kNowhere;
@@ -52,7 +55,6 @@ size_t ClosingQuote(std::string_view text) {
 }
 
 std::optional<double> CommaNumber(std::string_view text) {
-  constexpr std::string_view kDigits = "0123456789";
   constexpr size_t kGroup = 3;
   if (text.size() > kLongestNumber || text.find_first_not_of("0123456789.,- ") != kNowhere) {
     return std::nullopt;
@@ -146,6 +148,8 @@ TagGLTranLine JournalFile::CommaLine() {
   const std::string_view side = TakeField();
   line.side = static_cast<Side>(side.empty() ? ' ' : ToUpper(side.front()));
   line.amount = TakeNumber();
+  // Without quotes 1,234.56 falls into two fields, of which the first would pass for the amount.
+  if (StartsWithDigit(TrimView(fields_))) fault_ = Msg::kNumberFieldIsInvalid;
   return line;
 }
 

@@ -146,10 +146,19 @@ bool JournalImport::Store(LedgerFiles& ledger) {
 }
 
 // One byte more than the largest file is enough to refuse it.
-std::string ReadStart(std::fstream& stream, uint64_t size) {
-  std::string bytes(std::min<uint64_t>(size, JournalFile::kLargestFile + 1), '\0');
+std::optional<std::string> ReadStart(std::string_view path) {
+  const auto size = FileSize(path);
+  if (!size) return std::nullopt;
+  std::ifstream stream(std::string(path), std::ios::binary);
+  if (!stream) return std::nullopt;
+  std::string bytes(std::min<uint64_t>(*size, JournalFile::kLargestFile + 1), '\0');
   stream.read(bytes.data(), std::ssize(bytes));
   return stream ? bytes : std::string();
+}
+
+bool RefuseFile(ImportStart start) {
+  MsgShow(start == ImportStart::kAutomatic ? Msg::kCannotOpenTransferFile : Msg::kPathCannotBeUsed);
+  return false;
 }
 
 bool ClearCount(std::fstream& stream, const JournalFile& file) {
@@ -165,17 +174,16 @@ bool GLJournalImport(std::string_view path, ImportStart start) {
   const bool automatic = start == ImportStart::kAutomatic;
   if (automatic && !ZqFxFileAccess(path)) return true;
 
-  const auto size = FileSize(path);
-  std::fstream stream;
-  if (size) stream.open(std::string(path), std::ios::in | std::ios::out | std::ios::binary);
-  if (!stream.is_open()) {
-    MsgShow(automatic ? Msg::kCannotOpenTransferFile : Msg::kPathCannotBeUsed);
-    return false;
-  }
-
-  JournalImport import(ReadStart(stream, *size), start);
+  auto bytes = ReadStart(path);
+  if (!bytes) return RefuseFile(start);
+  JournalImport import(std::move(*bytes), start);
   if (!import.ReadHeader()) return !automatic;
+
+  // A transfer file whose count cannot be cleared would be imported again and again.
   const bool transfer = import.file().isTransfer();
+  std::fstream stream;
+  if (transfer) stream.open(std::string(path), std::ios::in | std::ios::out | std::ios::binary);
+  if (!stream) return RefuseFile(start);
   if (automatic && !(transfer && MsgConfirm(Msg::kAskImportChronotab, {}))) return true;
 
   LedgerFiles ledger;

@@ -1,4 +1,5 @@
 #include "base/include/account_screens.h"
+#include "base/include/lookups.h"
 #include "base/include/records/cust_vend.h"
 #include "base/include/records/gl_transaction.h"
 #include "base/include/records/interface_accounts.h"
@@ -87,6 +88,18 @@ TEST_F(JournalCodeScreenTest, StartsOverAfterASaveEvenForACaller) {
   EXPECT_EQ(*books.Get<TagJournalCode>(FileNo::kJournals, "PR").lastEntry, 41);
   EXPECT_EQ(result, EditResult::kSaved);
   EXPECT_TRUE(caller.record.code.blank());
+}
+
+TEST_F(JournalCodeScreenTest, ACodeAddedFromTheListShowsInIt) {
+  DataFile<TagJournalCode> journals(FileNo::kJournals);
+  ASSERT_TRUE(journals.Open());
+  user.Start([&] { LookupJournalCode("", journals); });
+  user.Press(Key::kF8);
+  user.Enter("Journal code:", "wages");
+  user.Press(Key::kF10);
+  user.Press(Key::kEsc);
+  EXPECT_TRUE(user.Sees("WAGES"));
+  user.Press(Key::kEsc);
 }
 
 using CostOfGoodsPromptTest = CompanyTest;

@@ -1,6 +1,8 @@
 #include "menus/file/exchange/journal_import.h"
 
 #include <fmt/core.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <random>
 
@@ -37,7 +39,7 @@ TEST_F(JournalImportTest, ACommaFileBecomesOneUnpostedTransaction) {
   Import(
       "\xEF\xBB\xBFNEW,\"Rent, March paid\",20260301\r\n"
       "6210, \"Caf\xC3\xA9, upstairs\",debit,\"1,234.56\"\r\n  \r\n\r\n"
-      "6220,,D,-34.56\n"
+      "6220,,D,-34.56,,refund\n"
       "\"1110\",12\" pans,C,1200");
   user.Answer(Msg::kImportFinished, "Continue");
 
@@ -80,6 +82,7 @@ TEST_F(JournalImportTest, ARefusedFileSaysWhyAndWritesNothing) {
       {kHead + "6210,x,D,$5\n", Msg::kNumberFieldIsInvalid, "No. 4"},
       {kHead + "6210,x,D,\"1,5\"\n", Msg::kNumberFieldIsInvalid},
       {kHead + "6210,x,D,\"1234,567\"\n", Msg::kNumberFieldIsInvalid},
+      {kHead + "6210,x,D,1,234.56\n1110,x,C,1,234.56\n", Msg::kNumberFieldIsInvalid, "No. 4"},
       {kHead + "6210,x,D,5-\n", Msg::kNumberFieldIsInvalid},
       {kHead + "6210," + std::string(70, 'x') + ",D,00\n", Msg::kCannotReadTransferFile},
       {tooMany, Msg::kCannotReadTransferFile, "Record No. 32768"},
@@ -141,6 +144,19 @@ TEST_F(JournalImportTest, TheTransferFileIsOfferedUntilItIsImported) {
   ASSERT_EQ(Lines().size(), 2);
   EXPECT_EQ(Lines()[1].side, Side::kCredit);
   EXPECT_EQ(*Lines()[1].amount, 75.5);
+}
+
+// A mode of read-only does not stop root, so the test watches how the file is opened.
+TEST_F(JournalImportTest, ACommaFileIsOpenedForReadingOnly) {
+  ASSERT_TRUE(WriteWholeFile(Path(), kHead + kBody));
+  const int watcher = inotify_init1(IN_NONBLOCK);
+  ASSERT_GE(inotify_add_watch(watcher, Path().c_str(), IN_CLOSE_WRITE), 0);
+  user.Start([this] { GLJournalImport(Path(), ImportStart::kByUser); });
+  user.Answer(Msg::kImportFinished, "Continue");
+
+  inotify_event event;
+  EXPECT_EQ(read(watcher, &event, sizeof event), -1);
+  close(watcher);
 }
 
 TEST_F(JournalImportTest, TheChartGoesOutInFixedLines) {
