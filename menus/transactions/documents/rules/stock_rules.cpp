@@ -88,9 +88,13 @@ bool QtyFractionCheck(int fraction, std::string_view text) {
 StockAnswer StockOnOrderedChange(DocKind kind, LineStock& stock, double ordered) {
   auto& [line, product, orderLine] = stock;
   const double more = KeepsStock(product) ? ordered - line.ordered : 0;
+  const double openBefore = StillOpen(line);
   line.ordered = ordered;
   switch (kind) {
-    case DocKind::kPurchaseOrder: product.onOrder += more; return kAccepted;
+    case DocKind::kPurchaseOrder:
+      // What was received past the order never stood on order.
+      if (KeepsStock(product)) AddOnOrder(product, StillOpen(line) - openBefore);
+      return kAccepted;
     case DocKind::kMerchandiseReceived: return kAccepted;
     case DocKind::kInvoice: Ship(stock, ordered); return kAccepted;
     case DocKind::kRecurringInvoice: line.shipped = ordered; return kAccepted;

@@ -1,6 +1,8 @@
 // Prices and stock, without files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "menus/transactions/documents/rules/pricing.h"
 #include "menus/transactions/documents/rules/stock_rules.h"
 
@@ -75,6 +77,19 @@ TEST(StockRulesTest, AReceiptTakesOffOrderOnlyWhatItsOrderStillExpects) {
 
   StockOnShippedChange(DocKind::kMerchandiseReceived, orderDeleted, 8);
   EXPECT_EQ(orderDeleted.product.onOrder, 11);
+}
+
+TEST(StockRulesTest, AnOrderPutsOnOrderOnlyWhatIsStillToCome) {
+  const struct {
+    double ordered, shipped, orderedAfter, onOrderAfter;
+  } cases[] = {{10, 4, 12, 8}, {5, 8, 10, 2}, {5, 8, 6, 0}, {10, 4, 3, 0}, {10, 0, 0, 0}};
+  for (const auto& c : cases) {
+    LineStock stock{.line = {.ordered = c.ordered, .shipped = c.shipped},
+                    .product = {.tracking = InventoryTracking::kNormal,
+                                .onOrder = std::max(0.0, c.ordered - c.shipped)}};
+    StockOnOrderedChange(DocKind::kPurchaseOrder, stock, c.orderedAfter);
+    EXPECT_EQ(stock.product.onOrder, c.onOrderAfter) << c.ordered << " " << c.shipped;
+  }
 }
 
 }  // namespace
