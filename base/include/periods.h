@@ -37,6 +37,9 @@ struct Period {
 
 // These only compute.
 
+// The number of periods a year, kept within the entries, since a damaged record must not lead
+// outside them.
+int PeriodsPerYear(const TagPeriods& periods);
 // Number 0, the period before the first, gives kNoPeriodIndex. The range is not checked.
 PeriodSlot PeriodIndexOfNumber(int number, const TagPeriods& periods);
 std::optional<PeriodSlot> PeriodIndexOfDate(Date date, const TagPeriods& periods);

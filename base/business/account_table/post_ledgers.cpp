@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "base/business/account_table/ledgers.h"
+#include "base/include/periods.h"
 #include "keys/cash.h"
 #include "keys/cust_vend.h"
 #include "keys/documents.h"
@@ -12,7 +13,7 @@ namespace {
 // Beyond the last period when none is open.
 int FirstOpenPeriod(const TagPeriods& periods) {
   int number = 1;
-  for (; number <= 2 * periods.periodsPerYear; ++number) {
+  for (; number <= 2 * PeriodsPerYear(periods); ++number) {
     const PeriodStatus status = periods.entries[PeriodIndexOfNumber(number, periods).index].status;
     if (status == PeriodStatus::kOpen || status == PeriodStatus::kCurrent) break;
   }
@@ -75,7 +76,7 @@ bool Ledgers::PostPeriod(TableRun& run, bool withCounts) {
 bool AcctTablePostLedgers(AcctTable& table, const TagPeriods& periods, int lastPeriod,
                           const TagInterface& interface) {
   const int first = FirstOpenPeriod(periods);
-  const int last = std::min(lastPeriod, 2 * periods.periodsPerYear);
+  const int last = std::min(lastPeriod, 2 * PeriodsPerYear(periods));
   if (first > last) return true;
 
   TableRun run(table, interface);

@@ -5,11 +5,6 @@
 
 namespace {
 
-// A damaged record must not lead outside the entries.
-int PeriodsPerYear(const TagPeriods& periods) {
-  return std::clamp<int>(periods.periodsPerYear, 0, kMaxPeriods);
-}
-
 template <class Test>
 std::optional<Period> FirstPeriod(const TagPeriods& periods, Test test) {
   for (int number = 1; number <= 2 * PeriodsPerYear(periods); ++number) {
@@ -29,6 +24,10 @@ std::optional<Period> PeriodHolding(Date date, const TagPeriods& periods) {
 }
 
 }  // namespace
+
+int PeriodsPerYear(const TagPeriods& periods) {
+  return std::clamp<int>(periods.periodsPerYear, 0, kMaxPeriods);
+}
 
 PeriodSlot PeriodIndexOfNumber(int number, const TagPeriods& periods) {
   const int count = PeriodsPerYear(periods);

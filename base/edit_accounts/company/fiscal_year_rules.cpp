@@ -4,6 +4,7 @@
 
 #include "base/include/data_file.h"
 #include "base/include/messages.h"
+#include "base/include/periods.h"
 #include "base/include/records/account.h"
 #include "messages/periods.h"
 #include "platform/framework/progress.h"
@@ -14,7 +15,7 @@ namespace {
 
 using Fault = std::optional<PeriodFault>;
 
-int LastIndex(const TagPeriods& periods, int year) { return year + periods.periodsPerYear - 1; }
+int LastIndex(const TagPeriods& periods, int year) { return year + PeriodsPerYear(periods) - 1; }
 
 Fault CheckDays(const TagPeriods& periods, int index, Date yearStart) {
   const Date first = periods.entries[index].firstDay;
@@ -53,7 +54,8 @@ Fault CheckYear(const TagPeriods& periods, int year) {
 }
 
 bool HasAmounts(const TagAccount& account, int year, int periodsPerYear) {
-  return std::ranges::any_of(std::span(account.periodAmounts).subspan(year, periodsPerYear),
+  const int count = std::clamp(periodsPerYear, 0, kMaxPeriods);
+  return std::ranges::any_of(std::span(account.periodAmounts).subspan(year, count),
                              [](double amount) { return !ZqFxNumIsZero(amount); });
 }
 

@@ -7,6 +7,7 @@
 
 #include "base/include/ledger_posting.h"
 #include "base/include/messages.h"
+#include "base/include/periods.h"
 #include "base/include/report.h"
 #include "base/include/settings.h"
 #include "messages/import.h"
@@ -36,7 +37,7 @@ std::string HeaderLine(const Consolidation& consolidation) {
 double ValueOf(const TagAccount& account, const Consolidation& consolidation,
                const TagPeriods& periods) {
   if (!consolidation.periods) return account.currentBalance;
-  const int last = std::min(consolidation.periods->to, 2 * periods.periodsPerYear);
+  const int last = std::min(consolidation.periods->to, 2 * PeriodsPerYear(periods));
   double sum = 0;
   for (int number = consolidation.periods->from; number <= last; ++number) {
     sum += account.periodAmounts[PeriodIndexOfNumber(number, periods).index];

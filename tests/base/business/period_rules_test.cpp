@@ -35,6 +35,17 @@ TEST(Periods, NextYearIsNumberedOnButIndexedApart) {
   EXPECT_EQ(PeriodIndexOfNumber(0, periods).index, kNoPeriodIndex);
 }
 
+TEST(Periods, ADamagedCountNeverLeadsOutsideTheEntries) {
+  TagPeriods periods;
+  for (const auto& [stored, count] : {std::pair{40, 13}, {-2, 0}, {4, 4}}) {
+    periods.periodsPerYear = static_cast<int16_t>(stored);
+    EXPECT_EQ(PeriodsPerYear(periods), count);
+    for (int number = 1; number <= 2 * PeriodsPerYear(periods); ++number) {
+      EXPECT_LT(PeriodIndexOfNumber(number, periods).index, kPeriodSlots) << number;
+    }
+  }
+}
+
 TEST(Periods, AStampHoldsAcrossNewYearAndTheYearEnd) {
   const TagPeriods periods = FiscalYears(Date(2026, 6, 1), 4);
   EXPECT_EQ(PeriodStampOfDate(Date(2026, 12, 1), periods), 202603);
