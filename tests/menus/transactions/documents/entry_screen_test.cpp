@@ -393,6 +393,21 @@ TEST_F(DocScreenTest, SerialNumbersFollowTheirLine) {
   user.Press(Key::kF10);
   user.Press(Key::kShiftF6);
   EXPECT_TRUE(details().empty());
+
+  // Left with Esc, the numbers of a line that had none go again, as nothing would lead to them.
+  Keys({"PIN", "", "1"});
+  user.Type("S-200");
+  user.Press(Key::kDown);
+  ASSERT_EQ(details().size(), 1u);
+  user.Press(Key::kEsc);
+  user.Answer(Msg::kAskLeaveScreen, "Yes");
+  EXPECT_TRUE(details().empty());
+  for (const auto& number : books.All<TagSerialNumber>(FileNo::kSerialNumbers)) {
+    EXPECT_FALSE(number.serial == "S-200" && number.available) << number.serial.view();
+  }
+  user.Press(Key::kDown);
+  ASSERT_EQ(books.Count(FileNo::kPurchasingLines), 1);
+  EXPECT_EQ(books.All<TagDocLine>(FileNo::kPurchasingLines)[0].serialLinkId, 0);
 }
 
 TEST_F(DocScreenTest, AnInvoiceSellsASerialNumberUntilItIsDeleted) {
@@ -421,6 +436,21 @@ TEST_F(DocScreenTest, AnInvoiceSellsASerialNumberUntilItIsDeleted) {
   user.Answer(Msg::kAskDeleteTransaction, "Yes");
   EXPECT_TRUE(available());
   EXPECT_EQ(books.Count(FileNo::kSerialTranLines), 1);
+  ExpectBooksAgree();
+}
+
+TEST_F(DocScreenTest, ADeletionThatStockForbidsKeepsTheRowItStartedOn) {
+  // Either line alone could go, but not both.
+  Enter(kMerchandiseReceived, {{"MUG", 5}, {"MUG", 5}});
+  Enter(kInvoice, {{"MUG", 42}});
+  OpenLines(kMerchandiseReceived);
+  ASSERT_EQ(user.CurrentRow(), 0);
+  user.Press(Key::kF6);
+  user.Answer(Msg::kAskDeleteTransaction, "Yes");
+  user.Dismiss(Msg::kStockBelowCommitted);
+  EXPECT_THAT(Column(0), ElementsAre("MUG", "MUG"));
+  EXPECT_EQ(books.Count(FileNo::kPurchasingLines), 2);
+  EXPECT_EQ(ProductOnFile("MUG").onHand, 50);
   ExpectBooksAgree();
 }
 
