@@ -37,6 +37,29 @@ TEST_F(DocRulesTest, InsertedLinesHalveTheGapAndThenRenumber) {
   EXPECT_THAT(NumberedItems(kInvoice), testing::IsSupersetOf({"1 FIX", "6 H", "7 D", "10 MUG"}));
 }
 
+// A line put in between others leaves them unevenly spaced, and the components must still fit.
+TEST_F(DocRulesTest, AKitMakesRoomAmongUnevenlyNumberedLines) {
+  ChangeProduct("MUG", [](TagProduct& mug) { mug.assembledKit = true; });
+  for (const int16_t part : {1, 2, 3}) {
+    books.Add(FileNo::kAssemblyComponents,
+              TagAssemblyComponent{Text<15>("MUG"), part, Text<15>("PIN"), 1.0 * part});
+  }
+  Clerk clerk(kInvoice);
+  clerk.Start("ACME");
+  for (const auto* item : {"EGG", "FIX"}) clerk.AddLine(item, 1);
+  {
+    LineEdit between(clerk.state, 5);
+    ASSERT_TRUE(clerk.SetItem(between, "BAG") && between.Accept());
+  }
+  LineEdit kit(clerk.state, clerk.Lines()[0]);
+  ASSERT_TRUE(clerk.SetItem(kit, "MUG") && clerk.SetQuantity(kit, 2) && kit.Accept());
+  EXPECT_THAT(NumberedItems(kInvoice),
+              ElementsAre("5 MUG", "10 D", "15 D", "20 D", "23 BAG", "25 FIX"));
+  EXPECT_THAT(clerk.Lines()[3].description.str(), EndsWith(" 6"));
+  clerk.Save();
+  ExpectBooksAgree();
+}
+
 TEST_F(DocRulesTest, APriceBreakFollowsTheQuantityOnInvoicesOnly) {
   books.Add(FileNo::kPriceBreaks, TagPriceBreak{.code = Text<6>("VOL"),
                                                 .rounding = PriceRounding::kPenny,
