@@ -3,16 +3,20 @@
 
 #include <cstdlib>
 
+#include "base/include/app_state.h"
 #include "base/include/document_totals.h"
 #include "base/include/form_formats.h"
 #include "base/include/records/company.h"
+#include "base/include/records/user.h"
 #include "base/include/system_preferences.h"
+#include "base/include/users.h"
 #include "menus/transactions/printing/document_printing.h"
 #include "menus/transactions/printing/form_print_run.h"
 #include "menus/transactions/printing/total_weight.h"
 #include "messages/common.h"
 #include "messages/inventory.h"
 #include "messages/reports.h"
+#include "messages/security.h"
 #include "platform/framework/files.h"
 #include "tests/support/company_test.h"
 #include "tests/support/printed_report.h"
@@ -281,6 +285,25 @@ TEST_F(PrintingTest, ABreakMarksTheDocumentInHandAndEndsTheRun) {
   user.TypeAhead({Key::kF10, Key::kEsc});
   user.Answer(Msg::kAskStopReport, "Yes");
   EXPECT_EQ(Marks(), "YN");
+}
+
+TEST_F(PrintingTest, AFormThatIsNotAllowedLeavesTheDocumentUnmarked) {
+  Add({});
+  books.ChangeSettings<TagSystemPref>([](TagSystemPref& all) { all.userAccessRights = true; });
+  TagUserRecord clerk{Text<15>("CLERK")};
+  UserSetAllRights(clerk, true);
+  UserSetRight(clerk, SecurityFunction::kPrintPackingList, false);
+  books.Add(FileNo::kUsers, clerk);
+  ASSERT_EQ(UserLoadPasswords(), Status::kOk);
+  AppGetState().userLevel = UserLevel::kChecked;
+  AppGetState().userId = "CLERK";
+
+  PickInvoices();
+  user.Fill("Print packing list:", "Yes");
+  user.Press(Key::kF10);
+  user.Press(Key::kEnter);
+  user.Dismiss(Msg::kAccessDenied);
+  EXPECT_EQ(Marks(), "N");
 }
 
 TEST_F(PrintingTest, EntryPrintsInPassesAndMarksOnlyWhatWasPrinted) {
