@@ -124,11 +124,17 @@ void ReportDiskFile::EndPage() {
   lastWrittenLine_ = -1;
   // Copies are the parts of one form, which follow each other without a form feed.
   formFeedDue_ = report_.fileKind == FileKind::kText && pageForCopies_.empty();
+  WriteCopies();
+}
+
+void ReportDiskFile::WriteCopies() {
   for (int copy = 1; copy < report_.copies; ++copy) Write(pageForCopies_);
   pageForCopies_.clear();
 }
 
 void ReportDiskFile::Close() {
+  // A report need not end its last page, but that page has its copies too.
+  WriteCopies();
   for (std::string& line : htmlTail_) Write(line.append(kLineEnd));
   if (writer_.outcome() && !writer_.Close()) Fail();
 }

@@ -32,6 +32,7 @@ class ReportDiskFile {
  private:
   bool WriteHtmlHead();
   std::string TakeLine();
+  void WriteCopies();
   void Write(std::string_view bytes);
   void Fail();
 

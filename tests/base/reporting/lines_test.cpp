@@ -61,6 +61,13 @@ TEST_F(LinesTest, LineEndsCopiesAndPageBreaksInFiles) {
   };
   EXPECT_EQ(FileOf("Text file", twoPages, {.width = 1}), "a\r\n\fb\r\n");
   EXPECT_EQ(FileOf("Text file", twoPages, {.width = 1, .copies = 2}), "a\r\na\r\nb\r\nb\r\n");
+  const auto lastPageOpen = [](TagRepInfo& report) {
+    ReportWriteText(report, "a", 0);
+    ReportNewPage(report);
+    ReportWriteText(report, "b", 0);
+  };
+  EXPECT_EQ(FileOf("Text file", lastPageOpen, {.width = 1, .copies = 3}),
+            "a\r\na\r\na\r\nb\r\nb\r\nb\r\n");
 }
 
 TEST_F(LinesTest, EveryKindOfValueTakesItsPlace) {
