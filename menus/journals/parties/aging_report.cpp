@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <span>
 
 #include "base/include/messages.h"
 #include "base/include/report_args.h"
@@ -57,14 +58,20 @@ bool AskRequest(AgingRequest& request, PartyReportFiles& files) {
   return screen.Run([&] { return TakeOptions(screen.form(), request.rules); });
 }
 
-// One that is on file already is not written, so that printing holds up no other station.
-Outcome SaveSchedule(const TagAgingSchedule& schedule) {
+// Only this ledger's half is written, into the record as it is on file now, so that a change that
+// another station made to the other half stands. A half that is on file already is not written,
+// so that printing holds up no other station.
+Outcome SaveSchedule(PartyKind kind, const TagAgingSchedule& schedule) {
   SettingsFile general;
   if (const Outcome opened = general.Open(); !opened) return opened;
-  const auto stored = general.Read<TagAgingSchedule>();
+  auto stored = general.Read<TagAgingSchedule>();
   if (!stored) return stored.error();
-  if (std::ranges::equal(BytesOf(*stored), BytesOf(schedule))) return {};
-  return general.Update(schedule);
+  const auto half = [kind](auto& record) {
+    return std::span(kind == PartyKind::kCustomer ? record.receivables : record.payables);
+  };
+  if (std::ranges::equal(std::as_bytes(half(*stored)), std::as_bytes(half(schedule)))) return {};
+  std::ranges::copy(half(schedule), half(*stored).begin());
+  return general.Update(*stored);
 }
 
 }  // namespace
@@ -90,7 +97,7 @@ void CustVendAgingReport(PartyKind kind, std::string_view arguments) {
   if (FileOpenList(items, files.parties, files.salespeople) != Status::kOk) return;
   items.UseKey(OpenInvoiceKey::kPrecedence);
   if (ArgInputShowsScreen(given.input) && !AskRequest(request, files)) return;
-  if (const Outcome saved = SaveSchedule(*schedule); !saved) MsgFileError(saved.error());
+  if (const Outcome saved = SaveSchedule(kind, *schedule); !saved) MsgFileError(saved.error());
 
   SelectedParties parties(request.selection, files.parties);
   if (parties.Prepare()) PrintAging(request, parties, items);

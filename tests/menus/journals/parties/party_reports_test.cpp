@@ -116,6 +116,24 @@ TEST_F(PartyReportsTest, RefusesWhatIsWrongAndKeepsAnEditedSchedule) {
   EXPECT_EQ(*schedule.receivables[2].fromDays, 30);
 }
 
+TEST_F(PartyReportsTest, ASavedScheduleKeepsWhatAnotherStationChangedInTheOtherLedger) {
+  StartAging();
+  user.Fill("To days 2", "35");
+  user.Fill("From days 3", "34");
+  books.ChangeSettings<TagAgingSchedule>([](auto& schedule) {
+    schedule.payables[0].label = "Ancient";
+    schedule.receivables[6].label = "Theirs";
+  });
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kNothingToReport);
+
+  const auto schedule = books.Settings<TagAgingSchedule>();
+  EXPECT_EQ(*schedule.receivables[2].fromDays, 34);
+  EXPECT_EQ(schedule.payables[0].label, "Ancient");
+  // This ledger's half is the one on the screen, as the report printed it.
+  EXPECT_NE(schedule.receivables[6].label, "Theirs");
+}
+
 TEST_F(PartyReportsTest, ARankingLeadsASortByName) {
   AddCustomers();
   StartDirectory();
