@@ -58,19 +58,19 @@ bool AskRequest(AgingRequest& request, PartyReportFiles& files) {
   return screen.Run([&] { return TakeOptions(screen.form(), request.rules); });
 }
 
-// Only this ledger's half is written, into the record as it is on file now, so that a change that
-// another station made to the other half stands. A half that is on file already is not written,
-// so that printing holds up no other station.
-Outcome SaveSchedule(PartyKind kind, const TagAgingSchedule& schedule) {
+// Only this ledger's half, and only when it was edited, goes into the record as it is on file now,
+// so that what another station changed meanwhile stands. Printing alone writes nothing, and so
+// holds up no other station.
+Outcome SaveSchedule(PartyKind kind, const TagAgingSchedule& read, const TagAgingSchedule& edited) {
+  const auto half = [kind](auto& record) {
+    return std::span(kind == PartyKind::kCustomer ? record.receivables : record.payables);
+  };
+  if (std::ranges::equal(std::as_bytes(half(read)), std::as_bytes(half(edited)))) return {};
   SettingsFile general;
   if (const Outcome opened = general.Open(); !opened) return opened;
   auto stored = general.Read<TagAgingSchedule>();
   if (!stored) return stored.error();
-  const auto half = [kind](auto& record) {
-    return std::span(kind == PartyKind::kCustomer ? record.receivables : record.payables);
-  };
-  if (std::ranges::equal(std::as_bytes(half(*stored)), std::as_bytes(half(schedule)))) return {};
-  std::ranges::copy(half(schedule), half(*stored).begin());
+  std::ranges::copy(half(edited), half(*stored).begin());
   return general.Update(*stored);
 }
 
@@ -79,6 +79,7 @@ Outcome SaveSchedule(PartyKind kind, const TagAgingSchedule& schedule) {
 void CustVendAgingReport(PartyKind kind, std::string_view arguments) {
   auto schedule = SettingsRead<TagAgingSchedule>();
   if (!schedule) return;
+  const TagAgingSchedule read = *schedule;
   AgingRequest request{.selection = TagCVReportSelection(kind),
                        .rules = {.ledger = LedgerOf(kind).openInvoices,
                                  .buckets = kind == PartyKind::kCustomer ? schedule->receivables
@@ -97,7 +98,8 @@ void CustVendAgingReport(PartyKind kind, std::string_view arguments) {
   if (FileOpenList(items, files.parties, files.salespeople) != Status::kOk) return;
   items.UseKey(OpenInvoiceKey::kPrecedence);
   if (ArgInputShowsScreen(given.input) && !AskRequest(request, files)) return;
-  if (const Outcome saved = SaveSchedule(kind, *schedule); !saved) MsgFileError(saved.error());
+  if (const Outcome saved = SaveSchedule(kind, read, *schedule); !saved)
+    MsgFileError(saved.error());
 
   SelectedParties parties(request.selection, files.parties);
   if (parties.Prepare()) PrintAging(request, parties, items);

@@ -116,22 +116,29 @@ TEST_F(PartyReportsTest, RefusesWhatIsWrongAndKeepsAnEditedSchedule) {
   EXPECT_EQ(*schedule.receivables[2].fromDays, 30);
 }
 
-TEST_F(PartyReportsTest, ASavedScheduleKeepsWhatAnotherStationChangedInTheOtherLedger) {
+TEST_F(PartyReportsTest, AScheduleIsSavedOnlyWhereItWasEditedAndOverNothingElse) {
+  const auto otherStation = [this](std::string_view label) {
+    books.ChangeSettings<TagAgingSchedule>([=](auto& schedule) {
+      schedule.payables[0].label = label;
+      schedule.receivables[6].label = label;
+    });
+  };
+  StartAging();
+  otherStation("Theirs");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kNothingToReport);
+  EXPECT_EQ(books.Settings<TagAgingSchedule>().receivables[6].label, "Theirs");
+
   StartAging();
   user.Fill("To days 2", "35");
   user.Fill("From days 3", "34");
-  books.ChangeSettings<TagAgingSchedule>([](auto& schedule) {
-    schedule.payables[0].label = "Ancient";
-    schedule.receivables[6].label = "Theirs";
-  });
+  otherStation("Later");
   user.Press(Key::kF10);
   user.Dismiss(Msg::kNothingToReport);
-
   const auto schedule = books.Settings<TagAgingSchedule>();
   EXPECT_EQ(*schedule.receivables[2].fromDays, 34);
-  EXPECT_EQ(schedule.payables[0].label, "Ancient");
-  // This ledger's half is the one on the screen, as the report printed it.
-  EXPECT_NE(schedule.receivables[6].label, "Theirs");
+  EXPECT_EQ(schedule.receivables[6].label, "Theirs");  // as the report printed it
+  EXPECT_EQ(schedule.payables[0].label, "Later");
 }
 
 TEST_F(PartyReportsTest, ARankingLeadsASortByName) {
