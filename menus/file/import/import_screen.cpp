@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::string_view kChooserPrompt = "Select import file";
 constexpr std::string_view kFileFilter =
-    "Import file (*.csv *.CSV);;Text file (*.txt *.TXT);;Printer file (*.prn *.PRN);;All files (*)";
+    "Printer file (*.prn *.PRN);;Text file (*.txt *.TXT);;Import file (*.csv *.CSV);;All files (*)";
 
 class ImportScreen {
  public:
