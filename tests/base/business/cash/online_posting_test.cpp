@@ -46,7 +46,8 @@ TEST_F(OnlinePostingTest, EachTransactionGetsItsOwnPostedEntry) {
 TEST_F(OnlinePostingTest, AnAdjustmentOnlyMarksItsOpenItems) {
   AddCustomer({.code = "ACME"});
   AddReceivable({.code = "ACME", .invoice = "100", .amount = 100});
-  EnterCash({.type = CashType::kAdjustment, .code = "ACME",
+  EnterCash({.type = CashType::kAdjustment,
+             .code = "ACME",
              .lines = {{.invoice = "100", .amount = 100}}});
   EXPECT_TRUE(PostNow("00001"));
   EXPECT_TRUE(Cash("00001").posted);
@@ -55,9 +56,12 @@ TEST_F(OnlinePostingTest, AnAdjustmentOnlyMarksItsOpenItems) {
 }
 
 TEST_F(OnlinePostingTest, ACodeThatIsNoPartyIsStillPostedOnce) {
-  EnterCash({.type = CashType::kPayment, .method = CashMethod::kManualCheck,
-             .payeeKind = PayeeKind::kGeneral, .application = CashApplication::kGeneralLedger,
-             .code = "NOBODY", .lines = {{.account = "6210", .amount = 800}}});
+  EnterCash({.type = CashType::kPayment,
+             .method = CashMethod::kManualCheck,
+             .payeeKind = PayeeKind::kGeneral,
+             .application = CashApplication::kGeneralLedger,
+             .code = "NOBODY",
+             .lines = {{.account = "6210", .amount = 800}}});
   EXPECT_TRUE(PostNow("00001"));
   EXPECT_TRUE(Cash("00001").posted);
   EXPECT_EQ(books.Balance("6210"), 800);
