@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/include/periods.h"
 #include "base/include/records/open_invoice.h"
 #include "tests/support/books.h"
 #include "tests/support/parties.h"
@@ -37,6 +38,7 @@ TagCashTranHdr EnterCash(const TestCash& cash) {
   header.posted = false;
   header.deleted = false;
   header.date = cash.date;
+  header.periodStamp = PeriodStampOfDate(cash.date);
   if (cash.printed) header.journalDate = header.checkDate = cash.date;
   header.payee.name = cash.code.empty() ? std::string_view("Walk-in") : cash.code;
 
