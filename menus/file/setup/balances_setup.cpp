@@ -136,7 +136,7 @@ bool BalancesStep::Rename(TagAccount& account, std::string_view name) {
 
 Hook BalancesStep::AddAccount() {
   EditCaller<TagAccount> caller{.action = EditAction::kAdd};
-  if (EditAccount(&caller) != EditResult::kSaved) return Hook::kContinue;
+  if (EditAccount(caller) != EditResult::kSaved) return Hook::kContinue;
 
   const TagAccount& saved = caller.record;
   const auto place = std::ranges::find_if(

@@ -17,13 +17,14 @@
 namespace {
 
 EditScreen<TagCustVend> PartyScreenOf(DocKind kind) {
-  return IsBilling(kind) ? EditCustomer : EditVendor;
+  if (IsBilling(kind)) return EditCustomer;
+  return EditVendor;
 }
 
 template <class Record>
 Hook AddIntoField(Form& form, EditScreen<Record> screen, const Record& start = {}) {
   EditCaller<Record> caller{EditAction::kAdd, start};
-  if (screen(&caller) != EditResult::kSaved) return Hook::kRefuse;
+  if (screen(caller) != EditResult::kSaved) return Hook::kRefuse;
   return SetCursorField(form, caller.record.code);
 }
 
