@@ -58,8 +58,7 @@ class Checklist {
   Hook SetupChecklistPick(const StepScreen& screen) {
     if (!picked()) return Hook::kContinue;
     screen.run(setupDate_);
-    if (const auto marks = SettingsRead<TagSetupChecklist>(&general_))
-      SetupChecklistRefresh(*marks);
+    if (const auto marks = SettingsRead<TagSetupChecklist>(general_)) SetupChecklistRefresh(*marks);
     return Hook::kContinue;
   }
 
