@@ -84,7 +84,7 @@ bool Update(TagDocEntryState& state, TagDocHdr& header) {
 HeaderWrite TakeNumber(DocBooks& books, TagDocHdr& header) {
   if (!books.typedNumbers) {
     const auto number =
-        DocNextNumberText(TransKindOf(books.kind), Numbering::kTake, &books.general);
+        DocNextNumberText(TransKindOf(books.kind), Numbering::kTake, books.general);
     if (!number) return HeaderWrite::kRefused;
     header.key.number = ZqFxStrZeroFill(*number, header.key.number.kLength);
   }
