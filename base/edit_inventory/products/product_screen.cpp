@@ -216,9 +216,9 @@ Hook ProductScreen::CheckDelete() {
 
 void ProductScreen::OnDeleted() {
   ItemScreen::OnDeleted();
-  if (ProdHasTranHistory(record_.code, &history_) &&
+  if (ProdHasTranHistory(record_.code, history_) &&
       MsgConfirm(Msg::kAskDeleteProductTransactions)) {
-    ProdDeleteTranHistory(record_.code, &history_);
+    ProdDeleteTranHistory(record_.code, history_);
   }
 }
 
