@@ -97,9 +97,9 @@ void BalancesStep::ShowLine(const AccountLine& line) {
 // Such an account gets its balance from the customer, vendor and product steps.
 bool BalancesStep::BelongsToSubledger(std::string_view number) {
   return InterfaceIsControlAccount(number) ||
-         AcctUsedByCustVend(number, FileNo::kCustomers, &customers_) ||
-         AcctUsedByCustVend(number, FileNo::kVendors, &vendors_) ||
-         AcctUsedByVendorKey(number, &vendors_) || AcctUsedByPurchaseOrder(number);
+         AcctUsedByCustVend(number, FileNo::kCustomers, customers_) ||
+         AcctUsedByCustVend(number, FileNo::kVendors, vendors_) ||
+         AcctUsedByVendorKey(number, vendors_) || AcctUsedByPurchaseOrder(number);
 }
 
 Hook BalancesStep::EnterLine() {
