@@ -16,8 +16,7 @@ enum class Numbering { kLook, kTake };
 
 // Without `general` the file is opened for the call. Taking a number ends all locks of `general`.
 std::optional<int32_t> DocNextNumber(TransKind counter, Numbering numbering);
-std::optional<int32_t> DocNextNumber(TransKind counter, Numbering numbering,
-                                     SettingsFile& general);
+std::optional<int32_t> DocNextNumber(TransKind counter, Numbering numbering, SettingsFile& general);
 // Five digits for the ledgers' transactions and ten for documents; left-aligned and blank-padded
 // for a kind whose numbers are typed freely.
 std::optional<std::string> DocNextNumberText(TransKind counter, Numbering numbering);
