@@ -49,7 +49,7 @@ class CashEntry {
 
   Status Enter(const std::vector<TableRow>& rows) {
     const TableRow& first = rows.front();
-    const auto number = DocNextNumberText(TransKind::kCash, Numbering::kTake, &general_);
+    const auto number = DocNextNumberText(TransKind::kCash, Numbering::kTake, general_);
     if (!number) first.Fail("no cash number could be taken");
     TagCashTranHdr header = HeaderOf(first, *number);
     int16_t line = 10;

@@ -81,7 +81,7 @@ class PaymentWriter {
     if (!vendor) return Reported(vendor);
     vendor_ = *vendor;
     // A number once taken stays used, so that the next payment does not meet the same trouble.
-    const auto number = DocNextNumberText(TransKind::kCash, Numbering::kTake, &files_.general);
+    const auto number = DocNextNumberText(TransKind::kCash, Numbering::kTake, files_.general);
     if (!number) {
       MsgShow(Msg::kNoCashNumber);
       return Status::kKeyNotFound;

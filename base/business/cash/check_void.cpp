@@ -44,7 +44,7 @@ class CheckVoider {
     work_.period = PeriodOfDate(kCheckForEntry, check_.date);
     if (!work_.period) return false;
     work_.slot = work_.period.period.nextYear ? HistorySlot::kNextYear : HistorySlot::kThisYear;
-    const auto interface = SettingsRead<TagInterface>(&general_);
+    const auto interface = SettingsRead<TagInterface>(general_);
     if (!Succeeded(interface)) return false;
     work_.interface = *interface;
     if (!ReadMaster()) return false;
