@@ -9,6 +9,8 @@
 // Each step shows its own failures and messages, and answers with what the run does next.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -134,6 +136,8 @@ struct CashRunOptions {
   bool validate = false;
   bool requireJournal = false;
   bool detail = false;
+  // Told of each transaction that was posted.
+  std::function<void(const TagCashTranHdr&)> onPosted;
 };
 struct CashRunResult {
   int seen = 0;

@@ -148,7 +148,9 @@ class CashRun {
     if (outcome == PostOutcome::kContinue) outcome = MarkPosted();
     if (outcome != PostOutcome::kContinue) return Undo(before, outcome);
     one.Commit();
-    if (counted) ++result_.posted;
+    if (!counted) return outcome;
+    ++result_.posted;
+    if (options_.onPosted) options_.onPosted(header);
     return outcome;
   }
 
