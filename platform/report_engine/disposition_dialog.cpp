@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "layouts/RSReportLayout.h"
 #include "platform/framework/form.h"
 #include "platform/report_engine/dialogs.h"
 #include "platform/report_engine/prompts.h"
@@ -36,7 +37,7 @@ class DispositionDialog {
   bool Accept();
 
   const DispositionRequest& request_;
-  Window window_{"RSReportLayout"};
+  Window window_{layouts::RSReportLayout::kLayoutName};
   Form form_{window_};
   Disposition choice_;
 };

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "layouts/RSReportPageSetup.h"
 #include "platform/framework/form.h"
 #include "platform/report_engine/dialogs.h"
 #include "platform/report_engine/prompts.h"
@@ -67,7 +68,7 @@ class LayoutDialog {
   bool IsValid();
   FontFace& FontInHand() { return setup_.fonts[static_cast<size_t>(uses_[fontInHand_])]; }
 
-  Window window_{"RSReportPageSetup"};
+  Window window_{layouts::RSReportPageSetup::kLayoutName};
   Form form_{window_};
   TagRepSetup setup_;
   std::vector<TagRepFont> uses_;

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "layouts/RSReportGoTo.h"
+#include "layouts/RSReportPdf.h"
+#include "layouts/RSReportPrint.h"
 #include "platform/framework/events.h"
 #include "platform/framework/files.h"
 #include "platform/framework/form.h"
@@ -70,7 +73,7 @@ bool ConfirmOverwrite() {
 std::optional<std::string> AskPdfPath(const JobSetup& job) {
   constexpr int kPath = 1;
   constexpr std::string_view kExtension = ".pdf";
-  Window window("RSReportPdf");
+  Window window(layouts::RSReportPdf::kLayoutName);
   Form form(window);
   std::string path = ProposedPath(job.folder, job.title).append(kExtension);
   form.SetText(kPath, path);
@@ -92,7 +95,7 @@ std::optional<std::string> AskPdfPath(const JobSetup& job) {
 
 std::optional<PrintOrder> AskPrintOrder(const TagRepSetup& setup, int pageCount) {
   enum Field { kPrinter = 1, kFromPage, kToPage, kCopies };
-  Window window("RSReportPrint");
+  Window window(layouts::RSReportPrint::kLayoutName);
   Form form(window);
   PrintOrder order{.printerName = setup.printerName, .endPage = pageCount, .copies = setup.copies};
   int fromPage = 1;
@@ -115,7 +118,7 @@ std::optional<PrintOrder> AskPrintOrder(const TagRepSetup& setup, int pageCount)
 
 std::optional<int> AskPage(int current, int pageCount) {
   constexpr int kPage = 1;
-  Window window("RSReportGoTo");
+  Window window(layouts::RSReportGoTo::kLayoutName);
   Form form(window);
   form.SetNumber(kPage, current + 1);
   AcceptOnEnter(form, kPage);

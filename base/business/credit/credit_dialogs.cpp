@@ -7,6 +7,7 @@
 #include "base/include/messages.h"
 #include "base/include/open_item_lookups.h"
 #include "base/include/screen.h"
+#include "layouts/RSCRCHKPASSWORD.h"
 #include "messages/security.h"
 #include "platform/values/password.h"
 
@@ -26,7 +27,7 @@ constexpr DialogFields kPastDueFields{"OVERDUE", 1, 2, 4, 5, 6};
 
 bool AskOverridePassword(const PasswordField& password) {
   constexpr int kPassword = 1;
-  Window window("RSCRCHKPASSWORD");
+  Window window(layouts::RSCRCHKPASSWORD::kLayoutName);
   Form form(window);
   bool accepted = false;
   const auto check = [&] {

@@ -9,6 +9,7 @@
 #include "base/include/records/item_description.h"
 #include "base/include/records/product.h"
 #include "base/include/records/trans_info.h"
+#include "layouts/RSProdServMessage.h"
 #include "messages/entry_messages.h"
 #include "platform/framework/application.h"
 #include "platform/framework/fields.h"
@@ -49,7 +50,7 @@ void ShowPopUpPages(const TagProduct& item, const std::vector<std::string>& line
   enum Field { kCode = 1, kDescription, kAvailable, kFirstLine };
   constexpr size_t kLinesPerPage = 10;
 
-  Window window("RSProdServMessage");
+  Window window(layouts::RSProdServMessage::kLayoutName);
   Fields fields(window);
   fields.SetText(kCode, item.code);
   fields.SetText(kDescription, item.description);

@@ -3,6 +3,7 @@
 #include "base/include/messages.h"
 #include "base/include/periods.h"
 #include "base/include/settings.h"
+#include "layouts/RSNotActiveInvoice.h"
 #include "platform/framework/fields.h"
 
 namespace {
@@ -51,7 +52,7 @@ std::optional<int> PeriodSetActiveInvoice(SettingsFile& general, InvoicingAction
 }
 
 void PeriodShowNotActive(const Period& active) {
-  Window window("RSNotActiveInvoice");
+  Window window(layouts::RSNotActiveInvoice::kLayoutName);
   Fields fields(window);
   fields.SetDate(kFirstDay, active.firstDay);
   fields.SetDate(kLastDay, active.lastDay);

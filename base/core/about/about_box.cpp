@@ -4,6 +4,7 @@
 #include "base/include/records/company.h"
 #include "base/include/settings.h"
 #include "base/include/version.h"
+#include "layouts/RSAbout.h"
 #include "platform/framework/application.h"
 #include "platform/framework/files.h"
 #include "platform/framework/form.h"
@@ -85,7 +86,7 @@ void FillFiles(Fields& fields) {
 }  // namespace
 
 void Version() {
-  Window window("RSAbout");
+  Window window(layouts::RSAbout::kLayoutName);
   window.SetTitle("About " + ZqFxAppTitle());
   Form form(window);
   form.SetText(kProduct, ZqFxAppVersionText());

@@ -2,6 +2,7 @@
 #include "base/include/calculator.h"
 #include "base/include/help.h"
 #include "base/include/messages.h"
+#include "layouts/RSCALCULATOR.h"
 #include "messages/common.h"
 #include "platform/framework/form.h"
 #include "platform/values/code_page.h"
@@ -42,7 +43,7 @@ class CalculatorScreen {
 
   Form* caller_;
   Calculator calculator_;
-  Window window_{"RSCALCULATOR"};
+  Window window_{layouts::RSCALCULATOR::kLayoutName};
   Form form_{window_};
 };
 

@@ -4,6 +4,7 @@
 #include "base/include/records/cust_vend.h"
 #include "base/include/screen.h"
 #include "keys/cust_vend.h"
+#include "layouts/RSViewCustHistory.h"
 #include "messages/parties.h"
 #include "messages/transaction_lookups.h"
 #include "platform/recmgr/detour.h"
@@ -49,7 +50,7 @@ class CustomerInquiry {
   const std::string givenCode_;
   DataFile<TagCustVend>& customers_;
   DataFile<TagOpenInvoice> lines_{FileNo::kReceivablesOpenInvoices, OpenMode::kShared};
-  Window window_{"RSViewCustHistory"};
+  Window window_{layouts::RSViewCustHistory::kLayoutName};
   Form form_{window_};
   TagCustVend customer_;
   OpenInvFigures figures_;

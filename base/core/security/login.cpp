@@ -7,6 +7,7 @@
 #include "base/include/screen.h"
 #include "base/include/settings.h"
 #include "base/include/users.h"
+#include "layouts/RSGetUserPassword.h"
 #include "messages/security.h"
 #include "platform/framework/application.h"
 #include "platform/values/strings.h"
@@ -61,7 +62,7 @@ class LoginPrompt {
   static Hook AskToLeave();
 
   UsersFile& users_;
-  Window window_{"RSGetUserPassword"};
+  Window window_{layouts::RSGetUserPassword::kLayoutName};
   Form form_{window_};
   int failures_ = 0;
   bool accepted_ = false;

@@ -9,6 +9,7 @@
 #include "base/include/messages.h"
 #include "base/include/screen.h"
 #include "base/include/users.h"
+#include "layouts/RSEditUserAccess.h"
 #include "messages/common.h"
 #include "messages/security.h"
 #include "platform/values/strings.h"
@@ -59,7 +60,7 @@ class UserAccessScreen {
 
   DataFile<TagUserRecord> users_{FileNo::kUsers};
   CWhseUserRights warehouses_;
-  Window window_{"RSEditUserAccess"};
+  Window window_{layouts::RSEditUserAccess::kLayoutName};
   Form form_{window_};
   PasswordEntry password_{form_, kPassword, kConfirmation};
   TagUserRecord user_;

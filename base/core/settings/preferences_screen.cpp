@@ -10,6 +10,10 @@
 #include "base/include/screen.h"
 #include "base/include/shell.h"
 #include "base/include/users.h"
+#include "layouts/RSASKPRODTRANSCONVERT.h"
+#include "layouts/RSASKPRODTRANSEXIST.h"
+#include "layouts/RSASKPRODTRANSOFF.h"
+#include "layouts/RSEDITSYSTEMPREF.h"
 #include "messages/company.h"
 #include "messages/security.h"
 
@@ -121,7 +125,7 @@ class PreferencesScreen {
   Hook CheckOverridePassword();
 
   SettingsFile general_;
-  Window window_{"RSEDITSYSTEMPREF"};
+  Window window_{layouts::RSEDITSYSTEMPREF::kLayoutName};
   Form form_{window_};
   TagSystemPref preferences_;
   TagSystemPref before_;
@@ -272,14 +276,16 @@ Hook PreferencesScreen::ChangeProductHistory() {
   const bool tracked = static_cast<bool>(preferences_.trackProductHistory);
   if (tracked == static_cast<bool>(before_.trackProductHistory)) return Hook::kContinue;
   if (!tracked) {
-    return AskToContinue("RSASKPRODTRANSOFF") ? Hook::kContinue : form_.GoTo(kProductHistory);
+    return AskToContinue(layouts::RSASKPRODTRANSOFF::kLayoutName) ? Hook::kContinue
+                                                                  : form_.GoTo(kProductHistory);
   }
 
   const auto oldHistory = ProductHistoryExists();
-  if (!oldHistory || (*oldHistory && !AskToContinue("RSASKPRODTRANSEXIST"))) {
+  if (!oldHistory || (*oldHistory && !AskToContinue(layouts::RSASKPRODTRANSEXIST::kLayoutName))) {
     return form_.GoTo(kProductHistory);
   }
-  const bool ready = AskToContinue("RSASKPRODTRANSCONVERT") && ProdRecalcPostedOnHand();
+  const bool ready =
+      AskToContinue(layouts::RSASKPRODTRANSCONVERT::kLayoutName) && ProdRecalcPostedOnHand();
   return ready ? Hook::kContinue : Hook::kRefuse;
 }
 

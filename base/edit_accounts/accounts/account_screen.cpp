@@ -6,6 +6,7 @@
 #include "base/include/interface_accounts.h"
 #include "base/include/lookups.h"
 #include "base/include/master_screen.h"
+#include "layouts/RSEditAccount.h"
 #include "messages/account_screens.h"
 #include "messages/common.h"
 #include "messages/ledger.h"
@@ -16,7 +17,7 @@ namespace {
 bool OffersSubScreens() { return !AppGetState().inTransactionCommand; }
 
 MasterScreenSetup Setup() {
-  return {.layout = "RSEditAccount",
+  return {.layout = layouts::RSEditAccount::kLayoutName,
           .file = FileNo::kAccounts,
           .command = CommandId::kAccounts,
           .codeIsBlank = Msg::kAccountIsBlank,

@@ -5,6 +5,7 @@
 #include "base/include/numbering.h"
 #include "base/include/screen.h"
 #include "base/include/setup_steps.h"
+#include "layouts/RSEditAcctBal.h"
 #include "messages/ledger.h"
 #include "platform/values/calendar.h"
 #include "platform/values/numbers.h"
@@ -69,7 +70,7 @@ class BalanceScreen {
   DataFile<TagJournalCode> journals_{FileNo::kJournals};
   DataFile<TagGLTranLine> lines_{FileNo::kGLTranLines};
   DataFile<TagGLTranHdr> headers_{FileNo::kGLTranHeaders};
-  Window window_{"RSEditAcctBal"};
+  Window window_{layouts::RSEditAcctBal::kLayoutName};
   Form form_{window_};
   const TagAccount& account_;
   const Date date_;

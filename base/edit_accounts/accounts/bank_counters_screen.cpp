@@ -1,6 +1,7 @@
 #include "base/edit_accounts/accounts/account_sub_screens.h"
 #include "base/include/messages.h"
 #include "base/include/screen.h"
+#include "layouts/RSEditAcctBank.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ bool EditAcctBank(AccountFile& accounts, TagAccount account) {
   if (account.nextDepositNumber == 0) account.nextDepositNumber = 1;
   if (account.nextCheckNumber == 0) account.nextCheckNumber = 1;
 
-  Window window("RSEditAcctBank");
+  Window window(layouts::RSEditAcctBank::kLayoutName);
   Form form(window);
   form.Bind(kNumber, account.number);
   form.Bind(kName, account.name);

@@ -3,6 +3,7 @@
 #include "base/include/accounts.h"
 #include "base/include/lookups.h"
 #include "base/include/screen.h"
+#include "layouts/RSCGSEntryPrompt.h"
 #include "messages/common.h"
 #include "messages/ledger.h"
 
@@ -24,7 +25,7 @@ std::optional<std::string> CGSEntryPrompt() {
   DataFile<TagAccount> accounts(FileNo::kAccounts);
   if (FileOpenList(accounts) != Status::kOk) return std::nullopt;
 
-  Window window("RSCGSEntryPrompt");
+  Window window(layouts::RSCGSEntryPrompt::kLayoutName);
   Form form(window);
   const auto accept = [&] { return Accept(accounts, form); };
   form.OnExit(kAccountField, accept);

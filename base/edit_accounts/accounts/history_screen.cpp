@@ -5,6 +5,7 @@
 #include "base/include/messages.h"
 #include "base/include/screen.h"
 #include "base/include/settings.h"
+#include "layouts/RSEditAcctHist.h"
 #include "messages/account_screens.h"
 #include "messages/ledger.h"
 #include "platform/values/strings.h"
@@ -57,7 +58,7 @@ class HistoryScreen {
   const int count_;
   TagAccount shown_;  // as it was read
   TagAccount edited_;
-  Window window_{"RSEditAcctHist"};
+  Window window_{layouts::RSEditAcctHist::kLayoutName};
   Form form_{window_};
 };
 

@@ -5,6 +5,7 @@
 #include "base/include/records/interface_accounts.h"
 #include "base/include/records/system_preferences.h"
 #include "base/include/screen.h"
+#include "layouts/RSEditInterface.h"
 #include "messages/ledger.h"
 
 namespace {
@@ -55,7 +56,7 @@ class InterfaceScreen {
   SettingsFile general_;
   RawDataFile customers_{FileNo::kCustomers};
   RawDataFile products_{FileNo::kProducts};
-  Window window_{"RSEditInterface"};
+  Window window_{layouts::RSEditInterface::kLayoutName};
   Form form_{window_};
   AccountFields accountFields_{form_, accounts_};
   TagInterface interface_;

@@ -3,11 +3,12 @@
 #include "base/include/account_screens.h"
 #include "base/include/master_screen.h"
 #include "base/include/records/gl_transaction.h"
+#include "layouts/RSEditJournalCodes.h"
 #include "messages/ledger.h"
 
 namespace {
 
-constexpr MasterScreenSetup kSetup{.layout = "RSEditJournalCodes",
+constexpr MasterScreenSetup kSetup{.layout = layouts::RSEditJournalCodes::kLayoutName,
                                    .file = FileNo::kJournals,
                                    .command = CommandId::kNone,
                                    .codeIsBlank = Msg::kJournalCodeIsBlank,

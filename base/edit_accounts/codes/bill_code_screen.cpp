@@ -3,6 +3,8 @@
 #include "base/include/lookups.h"
 #include "base/include/master_screen.h"
 #include "base/include/records/bill_code.h"
+#include "layouts/RSEditBillCode.h"
+#include "layouts/RSEditPOCode.h"
 #include "messages/codes.h"
 #include "messages/common.h"
 #include "messages/ledger.h"
@@ -16,9 +18,9 @@ struct CodeKind {
   bool earnsCommission;
 };
 
-constexpr CodeKind kBilling{"RSEditBillCode", FileNo::kBillingCodes, CommandId::kBillingCodes,
-                            true};
-constexpr CodeKind kPurchasing{"RSEditPOCode", FileNo::kPurchasingCodes,
+constexpr CodeKind kBilling{layouts::RSEditBillCode::kLayoutName, FileNo::kBillingCodes,
+                            CommandId::kBillingCodes, true};
+constexpr CodeKind kPurchasing{layouts::RSEditPOCode::kLayoutName, FileNo::kPurchasingCodes,
                                CommandId::kPurchasingCodes, false};
 
 MasterScreenSetup SetupOf(const CodeKind& kind) {

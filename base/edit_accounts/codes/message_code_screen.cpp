@@ -3,11 +3,12 @@
 #include "base/include/master_screen.h"
 #include "base/include/records/message_code.h"
 #include "keys/codes.h"
+#include "layouts/RSEditMsgCode.h"
 #include "messages/codes.h"
 
 namespace {
 
-constexpr MasterScreenSetup kSetup{.layout = "RSEditMsgCode",
+constexpr MasterScreenSetup kSetup{.layout = layouts::RSEditMsgCode::kLayoutName,
                                    .file = FileNo::kMessageCodes,
                                    .command = CommandId::kMessageCodes,
                                    .codeIsBlank = Msg::kMessageCodeIsBlank,

@@ -7,6 +7,7 @@
 #include "base/include/screen.h"
 #include "base/include/shell.h"
 #include "base/include/users.h"
+#include "layouts/RSEditCompanyId.h"
 #include "messages/company.h"
 #include "messages/company_settings.h"
 
@@ -48,7 +49,7 @@ class CompanyScreen {
 
   ShellHoldPeriodStatus periodStatusHeld_;
   SettingsFile general_;
-  Window window_{"RSEditCompanyId"};
+  Window window_{layouts::RSEditCompanyId::kLayoutName};
   Form form_{window_};
   TagCompany company_;
   PeriodsPage periods_{form_};

@@ -7,6 +7,7 @@
 #include "base/include/screen.h"
 #include "base/include/special_lookups.h"
 #include "base/include/users.h"
+#include "layouts/RSEditPassword.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ class PasswordScreen {
   Hook Save();
 
   SettingsFile general_;
-  Window window_{"RSEditPassword"};
+  Window window_{layouts::RSEditPassword::kLayoutName};
   Form form_{window_};
   PasswordEntry password_{form_, kPassword, kConfirmation};
   bool wasBlank_ = false;

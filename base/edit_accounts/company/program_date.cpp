@@ -5,6 +5,7 @@
 #include "base/include/screen.h"
 #include "base/include/shell.h"
 #include "base/include/users.h"
+#include "layouts/RSEDITDATE.h"
 #include "messages/common.h"
 #include "platform/framework/application.h"
 #include "platform/values/calendar.h"
@@ -33,7 +34,7 @@ bool IsCalendarDay(Date date) {
 bool EditProgramDate() {
   if (!UserHasAccessRight(SecurityFunction::kProgramDate)) return false;
 
-  Window window("RSEDITDATE");
+  Window window(layouts::RSEDITDATE::kLayoutName);
   Form form(window);
   KeyBarSetup(form.keys());
   for (const Key key : {Key::kF1, Key::kF2, Key::kF4}) form.keys().Remove(key);

@@ -7,6 +7,7 @@
 #include "base/include/screen.h"
 #include "dictionary/cust_vend.h"
 #include "keys/cust_vend.h"
+#include "layouts/RSEditAlternative.h"
 #include "messages/parties.h"
 #include "messages/party_screens.h"
 #include "platform/framework/events.h"
@@ -95,7 +96,7 @@ class AddressScreen {
   }
 
   DataFile<TagAltAddress>& file_;
-  Window window_{"RSEditAlternative"};
+  Window window_{layouts::RSEditAlternative::kLayoutName};
   Form form_{window_};
   CodeFields codeFields_{form_};
   TagAltAddress record_;

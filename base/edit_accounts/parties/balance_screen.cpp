@@ -8,6 +8,7 @@
 #include "base/include/party_screens.h"
 #include "base/include/records/terms.h"
 #include "base/include/screen.h"
+#include "layouts/RSEditCVBal.h"
 #include "messages/codes.h"
 #include "messages/common.h"
 #include "messages/parties.h"
@@ -135,7 +136,7 @@ class BalanceScreen {
   OpeningItemPoster& poster_;
   TagTerms terms_;
   Date date_;
-  Window window_{"RSEditCVBal"};
+  Window window_{layouts::RSEditCVBal::kLayoutName};
   Form form_{window_};
   LineList<OpeningItem> lines_{form_};
   OpeningItem item_;  // the line in the fields

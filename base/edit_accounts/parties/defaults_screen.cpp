@@ -9,6 +9,8 @@
 #include "base/include/screen.h"
 #include "base/include/settings.h"
 #include "base/include/settings_defaults.h"
+#include "layouts/RSCustomerDefaults.h"
+#include "layouts/RSVendorDefaults.h"
 #include "messages/ledger.h"
 #include "platform/values/picture.h"
 
@@ -18,7 +20,8 @@ class DefaultsScreen {
  public:
   explicit DefaultsScreen(PartyKind kind)
       : isCustomer_(kind == PartyKind::kCustomer),
-        window_(isCustomer_ ? "RSCustomerDefaults" : "RSVendorDefaults") {
+        window_(isCustomer_ ? layouts::RSCustomerDefaults::kLayoutName
+                            : layouts::RSVendorDefaults::kLayoutName) {
     BindFields();
     accountFields_.Add(kAccount, kAccountName, [](const TagAccount& account) {
       if (account.kind == AccountKind::kGeneral) MsgShow(Msg::kAccountIsGeneral);

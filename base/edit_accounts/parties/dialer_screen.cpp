@@ -5,6 +5,7 @@
 #include "base/include/records/dialer.h"
 #include "base/include/screen.h"
 #include "base/include/settings.h"
+#include "layouts/RSEditDialer.h"
 #include "messages/parties.h"
 #include "platform/framework/telephone.h"
 #include "platform/values/strings.h"
@@ -74,7 +75,7 @@ class DialerScreen {
   }
 
   SettingsFile general_;
-  Window window_{"RSEditDialer"};
+  Window window_{layouts::RSEditDialer::kLayoutName};
   Form form_{window_};
   TagDialer options_;
   std::vector<std::string> numbers_;

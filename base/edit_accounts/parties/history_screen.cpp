@@ -2,6 +2,8 @@
 #include "base/include/data_file.h"
 #include "base/include/messages.h"
 #include "base/include/screen.h"
+#include "layouts/RSEditCustHist.h"
+#include "layouts/RSEditVendHist.h"
 #include "platform/values/numbers.h"
 
 namespace {
@@ -22,7 +24,8 @@ class HistoryScreen {
       : isCustomer_(kind == PartyKind::kCustomer),
         code_(code),
         parties_(LedgerOf(kind).parties),
-        window_(isCustomer_ ? "RSEditCustHist" : "RSEditVendHist") {
+        window_(isCustomer_ ? layouts::RSEditCustHist::kLayoutName
+                            : layouts::RSEditVendHist::kLayoutName) {
     form_.Bind(kCodeField, record_.code);
     form_.Bind(kNameField, record_.address.name);
     BindRow(kInvoices, record_.invoiceCount);

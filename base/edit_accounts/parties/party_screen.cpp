@@ -8,6 +8,8 @@
 #include "base/include/party_screens.h"
 #include "base/include/program_date.h"
 #include "base/include/system_preferences.h"
+#include "layouts/RSEditCustomer.h"
+#include "layouts/RSEditVendor.h"
 #include "messages/parties.h"
 
 namespace {
@@ -15,7 +17,7 @@ namespace {
 constexpr unsigned kKeys = kKeyLookUp | kKeyDelete | kKeyAdd;
 
 constexpr PartyTraits kCustomer{.kind = PartyKind::kCustomer,
-                                .setup = {.layout = "RSEditCustomer",
+                                .setup = {.layout = layouts::RSEditCustomer::kLayoutName,
                                           .file = FileNo::kCustomers,
                                           .command = CommandId::kCustomers,
                                           .codeIsBlank = Msg::kCustomerIsBlank,
@@ -36,7 +38,7 @@ constexpr PartyTraits kCustomer{.kind = PartyKind::kCustomer,
                                 .hasOpenInvoices = Msg::kCustomerHasOpenInvoices};
 
 constexpr PartyTraits kVendor{.kind = PartyKind::kVendor,
-                              .setup = {.layout = "RSEditVendor",
+                              .setup = {.layout = layouts::RSEditVendor::kLayoutName,
                                         .file = FileNo::kVendors,
                                         .command = CommandId::kVendors,
                                         .codeIsBlank = Msg::kVendorIsBlank,

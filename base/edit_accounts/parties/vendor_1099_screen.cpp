@@ -3,6 +3,7 @@
 #include "base/include/messages.h"
 #include "base/include/records/vendor_1099.h"
 #include "base/include/screen.h"
+#include "layouts/RSEdit1099.h"
 #include "platform/values/calendar.h"
 #include "platform/values/numbers.h"
 
@@ -70,7 +71,7 @@ class Vendor1099Screen {
   std::string vendor_;
   DataFile<TagVendor1099> payments_{FileNo::kVendor1099Payments};
   DataFile<TagCustVend> vendors_{FileNo::kVendors};
-  Window window_{"RSEdit1099"};
+  Window window_{layouts::RSEdit1099::kLayoutName};
   Form form_{window_};
 };
 

@@ -2,12 +2,13 @@
 #include "base/include/lookups.h"
 #include "base/include/master_screen.h"
 #include "base/include/records/price_break.h"
+#include "layouts/RSEditPriceBreaks.h"
 #include "messages/common.h"
 #include "messages/inventory.h"
 
 namespace {
 
-constexpr MasterScreenSetup kSetup{.layout = "RSEditPriceBreaks",
+constexpr MasterScreenSetup kSetup{.layout = layouts::RSEditPriceBreaks::kLayoutName,
                                    .file = FileNo::kPriceBreaks,
                                    .command = CommandId::kPriceBreaks,
                                    .codeIsBlank = Msg::kPriceBreakIsBlank,

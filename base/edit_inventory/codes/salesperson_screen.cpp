@@ -5,12 +5,14 @@
 #include "base/include/master_screen.h"
 #include "base/include/records/salesperson.h"
 #include "base/include/settings.h"
+#include "layouts/RSEditSPHistory.h"
+#include "layouts/RSEditSalesPerson.h"
 #include "messages/code_screens.h"
 #include "messages/common.h"
 
 namespace {
 
-constexpr MasterScreenSetup kSetup{.layout = "RSEditSalesPerson",
+constexpr MasterScreenSetup kSetup{.layout = layouts::RSEditSalesPerson::kLayoutName,
                                    .file = FileNo::kSalespeople,
                                    .command = CommandId::kSalespeople,
                                    .codeIsBlank = Msg::kFieldIsBlank,
@@ -20,7 +22,7 @@ constexpr MasterScreenSetup kSetup{.layout = "RSEditSalesPerson",
 // The salesperson is the file's current record.
 bool EditSPHistory(DataFile<TagSalesperson>& file, TagSalesperson person,
                    const TagPeriods& periods) {
-  return EditPeriodHistory({.layout = "RSEditSPHistory",
+  return EditPeriodHistory({.layout = layouts::RSEditSPHistory::kLayoutName,
                             .code = person.code,
                             .name = person.name,
                             .left = person.sales,

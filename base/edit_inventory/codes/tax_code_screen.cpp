@@ -9,6 +9,9 @@
 #include "base/include/records/interface_accounts.h"
 #include "base/include/records/tax_table.h"
 #include "base/include/settings.h"
+#include "layouts/RSEditPTaxHistory.h"
+#include "layouts/RSEditSTaxHistory.h"
+#include "layouts/RSEditTaxCode.h"
 #include "messages/code_screens.h"
 #include "messages/codes.h"
 #include "messages/ledger.h"
@@ -19,7 +22,7 @@ namespace {
 constexpr int kRateDecimals = 3;
 
 MasterScreenSetup Setup() {
-  return {.layout = "RSEditTaxCode",
+  return {.layout = layouts::RSEditTaxCode::kLayoutName,
           .file = FileNo::kTaxCodes,
           .command = CommandId::kTaxCodes,
           .codeIsBlank = Msg::kTaxCodeIsBlank,
@@ -34,7 +37,8 @@ enum class TaxSide { kSales, kPurchases };
 bool EditTaxHistory(DataFile<TagTaxTable>& file, TaxSide side, TagTaxTable tax,
                     const TagPeriods& periods) {
   const bool sales = side == TaxSide::kSales;
-  return EditPeriodHistory({.layout = sales ? "RSEditSTaxHistory" : "RSEditPTaxHistory",
+  return EditPeriodHistory({.layout = sales ? layouts::RSEditSTaxHistory::kLayoutName
+                                            : layouts::RSEditPTaxHistory::kLayoutName,
                             .code = tax.code,
                             .name = tax.description,
                             .left = sales ? tax.taxableSales : tax.taxablePurchases,

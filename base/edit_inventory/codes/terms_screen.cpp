@@ -4,6 +4,7 @@
 #include "base/include/lookups.h"
 #include "base/include/master_screen.h"
 #include "base/include/records/terms.h"
+#include "layouts/RSEditTermsCode.h"
 #include "messages/codes.h"
 #include "platform/values/code_page.h"
 #include "platform/values/picture.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr MasterScreenSetup kSetup{.layout = "RSEditTermsCode",
+constexpr MasterScreenSetup kSetup{.layout = layouts::RSEditTermsCode::kLayoutName,
                                    .file = FileNo::kTerms,
                                    .command = CommandId::kTerms,
                                    .codeIsBlank = Msg::kTermsCodeIsBlank,

@@ -4,11 +4,12 @@
 #include "base/include/records/product.h"
 #include "base/include/records/warehouse.h"
 #include "keys/inventory.h"
+#include "layouts/RSEditWarehouses.h"
 #include "messages/inventory.h"
 
 namespace {
 
-constexpr MasterScreenSetup kSetup{.layout = "RSEditWarehouses",
+constexpr MasterScreenSetup kSetup{.layout = layouts::RSEditWarehouses::kLayoutName,
                                    .file = FileNo::kWarehouses,
                                    .command = CommandId::kWarehouses,
                                    .codeIsBlank = Msg::kWarehouseIsBlank,

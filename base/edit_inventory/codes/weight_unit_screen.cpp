@@ -2,12 +2,13 @@
 #include "base/include/lookups.h"
 #include "base/include/master_screen.h"
 #include "base/include/weight_units.h"
+#include "layouts/RSEditWeight.h"
 #include "messages/inventory.h"
 #include "platform/values/code_page.h"
 
 namespace {
 
-constexpr MasterScreenSetup kSetup{.layout = "RSEditWeight",
+constexpr MasterScreenSetup kSetup{.layout = layouts::RSEditWeight::kLayoutName,
                                    .file = FileNo::kWeightUnits,
                                    .command = CommandId::kWeightUnits,
                                    .codeIsBlank = Msg::kWeightUnitIsBlank,

@@ -4,6 +4,8 @@
 #include "base/include/messages.h"
 #include "base/include/product_screens.h"
 #include "base/include/screen.h"
+#include "layouts/RSEditAssmAdj.h"
+#include "layouts/RSErrAssemblyExists.h"
 #include "messages/inventory.h"
 #include "messages/reports.h"
 #include "platform/framework/progress.h"
@@ -15,7 +17,7 @@ using Action = ComponentAdjustment::Action;
 
 bool AskToOverwrite(std::string_view component, std::string_view assembly) {
   enum Field { kComponent = 1, kAssembly, kAnswer };
-  Window window("RSErrAssemblyExists");
+  Window window(layouts::RSErrAssemblyExists::kLayoutName);
   Form form(window);
   form.SetText(kComponent, component);
   form.SetText(kAssembly, assembly);
@@ -135,8 +137,8 @@ class ComponentAdjustmentScreen {
 
   // The number of assemblies in the range.
   Result<int> AdjustRange(const ComponentAdjustment& adjustment) {
-    ProgressWindow progress(action() == Action::kDelete ? "RSDeletingAssembly"
-                                                        : "RSWritingAssembly");
+    ProgressWindow progress(action() == Action::kDelete ? "RSMsgDeletingAssembly"
+                                                        : "RSMsgWritingAssembly");
     const std::string last = form_.Text(kTo);
     int assemblies = 0;
     auto walk = files_.products.From(form_.Text(kFrom));
@@ -166,7 +168,7 @@ class ComponentAdjustmentScreen {
   }
 
   ComponentFiles files_;
-  Window window_{"RSEditAssmAdj"};
+  Window window_{layouts::RSEditAssmAdj::kLayoutName};
   Form form_{window_};
 };
 

@@ -5,6 +5,7 @@
 #include "base/include/messages.h"
 #include "base/include/product_screens.h"
 #include "base/include/screen.h"
+#include "layouts/RSEditProdAssm.h"
 #include "messages/common.h"
 #include "messages/inventory.h"
 #include "platform/framework/line_list.h"
@@ -48,12 +49,12 @@ class ComponentEntryScreen {
     KeyBarSetup(keys, kKeyLookUp | kKeyDelete | kKeyLineDelete);
     keys.Bind(Key::kF5, [this] { return LookUp(); });
     keys.Bind(Key::kF6, [this] {
-      return MsgConfirm(Msg::kAskDeleteWholeList) ? Finish("RSDeletingAssembly", {})
+      return MsgConfirm(Msg::kAskDeleteWholeList) ? Finish("RSMsgDeletingAssembly", {})
                                                   : Hook::kRefuse;
     });
     keys.Bind(Key::kShiftF6, [this] { return RemoveLine(); });
     for (const Key key : {Key::kF6, Key::kShiftF6}) keys.SetChecksField(key, false);
-    keys.Bind(Key::kF10, [this] { return Finish("RSWritingAssembly", NumberedList()); });
+    keys.Bind(Key::kF10, [this] { return Finish("RSMsgWritingAssembly", NumberedList()); });
   }
 
   void Run() {
@@ -151,7 +152,7 @@ class ComponentEntryScreen {
   }
 
   ComponentFiles& files_;
-  Window window_{"RSEditProdAssm"};
+  Window window_{layouts::RSEditProdAssm::kLayoutName};
   Form form_{window_};
   LineList<ComponentLine> lines_{form_};
   const Text<15> product_;

@@ -1,4 +1,5 @@
 #include "base/edit_inventory/master_items/master_item_screen.h"
+#include "layouts/RSEditMItemPRMask.h"
 #include "messages/inventory.h"
 
 void EditItemCodeDefaults() {
@@ -7,7 +8,7 @@ void EditItemCodeDefaults() {
   if (!master.ReadProdMask()) return;
   TagProductMask& mask = *master.GetProdMaskPtr();
 
-  Window window("RSEditMItemPRMask");
+  Window window(layouts::RSEditMItemPRMask::kLayoutName);
   Form form(window);
   form.BindChoice(kOrder, mask.order,
                   {ItemCodeOrder::kMasterFirst, ItemCodeOrder::kWarehouseFirst});

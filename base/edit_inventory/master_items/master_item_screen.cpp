@@ -6,12 +6,13 @@
 #include "base/include/lookups.h"
 #include "base/include/master_items.h"
 #include "base/include/users.h"
+#include "layouts/RSEditMasterItems.h"
 #include "messages/common.h"
 #include "messages/inventory.h"
 #include "messages/items.h"
 
 MasterItemScreen::MasterItemScreen()
-    : MasterScreen({.layout = "RSEditMasterItems",
+    : MasterScreen({.layout = layouts::RSEditMasterItems::kLayoutName,
                     .file = FileNo::kMasterItems,
                     .command = CommandId::kMasterItems,
                     .codeIsBlank = Msg::kMasterItemIsBlank,

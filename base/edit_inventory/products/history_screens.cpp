@@ -7,6 +7,8 @@
 #include "base/include/item_fields.h"
 #include "base/include/messages.h"
 #include "base/include/screen.h"
+#include "layouts/RSEditProdHist.h"
+#include "layouts/RSEditServHist.h"
 #include "platform/values/numbers.h"
 
 namespace {
@@ -128,9 +130,9 @@ class HistoryScreen {
 }  // namespace
 
 void EditProdHist(DataFile<TagProduct>& products, std::string_view code) {
-  HistoryScreen("RSEditProdHist", products, code).Run();
+  HistoryScreen(layouts::RSEditProdHist::kLayoutName, products, code).Run();
 }
 
 void EditServHist(DataFile<TagService>& services, std::string_view code) {
-  HistoryScreen("RSEditServHist", services, code).Run();
+  HistoryScreen(layouts::RSEditServHist::kLayoutName, services, code).Run();
 }

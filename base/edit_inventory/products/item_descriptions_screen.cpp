@@ -12,6 +12,7 @@
 #include "base/include/records/service.h"
 #include "base/include/screen.h"
 #include "base/include/users.h"
+#include "layouts/RSEditItemDescr.h"
 #include "messages/codes.h"
 #include "messages/inventory.h"
 #include "messages/products.h"
@@ -146,7 +147,7 @@ class ItemDescriptionsScreen {
 
   DataFile<TagItemDescr> descriptions_{FileNo::kItemDescriptions};
   DataFile<TagMessageCode> messages_{FileNo::kMessageCodes};
-  Window window_{"RSEditItemDescr"};
+  Window window_{layouts::RSEditItemDescr::kLayoutName};
   Form form_{window_};
   const std::string item_;
   std::array<TagItemDescr, kLineCount> lines_;

@@ -10,6 +10,7 @@
 #include "base/include/screen.h"
 #include "base/include/settings.h"
 #include "base/include/settings_defaults.h"
+#include "layouts/RSProductDefaults.h"
 #include "messages/inventory.h"
 
 namespace {
@@ -96,7 +97,7 @@ class ProductDefaultsScreen {
   DataFile<TagAccount> accounts_{FileNo::kAccounts};
   SettingsFile general_;
   DataFile<TagPriceBreak> priceBreaks_{FileNo::kPriceBreaks};
-  Window window_{"RSProductDefaults"};
+  Window window_{layouts::RSProductDefaults::kLayoutName};
   Form form_{window_};
   TagProduct product_;
 };

@@ -2,6 +2,7 @@
 
 #include "base/include/app_state.h"
 #include "base/include/arg_string.h"
+#include "layouts/RSEditProduct.h"
 #include "messages/inventory.h"
 #include "messages/products.h"
 #include "platform/values/code_page.h"
@@ -22,7 +23,7 @@ bool HasQuantities(const TagProduct& product) {
 
 ItemScreenSetup ProductScreen::Setup() {
   const bool restricted = AppGetState().viewOnly;
-  return {.master = {.layout = "RSEditProduct",
+  return {.master = {.layout = layouts::RSEditProduct::kLayoutName,
                      .file = FileNo::kProducts,
                      .command = CommandId::kProducts,
                      .codeIsBlank = Msg::kProductIsBlank,

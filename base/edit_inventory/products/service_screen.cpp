@@ -1,6 +1,7 @@
 #include "base/edit_inventory/products/item_screen.h"
 #include "base/edit_inventory/products/sub_screens.h"
 #include "base/include/app_state.h"
+#include "layouts/RSEditService.h"
 #include "messages/inventory.h"
 #include "messages/products.h"
 
@@ -19,7 +20,7 @@ enum Field {
 
 ItemScreenSetup Setup() {
   const bool restricted = AppGetState().inTransactionCommand;
-  return {.master = {.layout = "RSEditService",
+  return {.master = {.layout = layouts::RSEditService::kLayoutName,
                      .file = FileNo::kServices,
                      .command = CommandId::kServices,
                      .codeIsBlank = Msg::kServiceIsBlank,

@@ -6,6 +6,7 @@
 #include "base/include/messages.h"
 #include "base/include/screen.h"
 #include "base/include/stock_setup.h"
+#include "layouts/RSEditProdBal.h"
 #include "messages/common.h"
 #include "messages/inventory.h"
 #include "platform/values/calendar.h"
@@ -92,7 +93,7 @@ class StockBalanceScreen {
 
   DataFile<TagProduct>& products_;
   LedgerFiles ledger_;
-  Window window_{"RSEditProdBal"};
+  Window window_{layouts::RSEditProdBal::kLayoutName};
   Form form_{window_};
   const TagProduct product_;
   const Preview& preview_;

@@ -4,6 +4,7 @@
 #include "base/include/messages.h"
 #include "base/include/records/substitute_product.h"
 #include "base/include/screen.h"
+#include "layouts/RSEditAltProduct.h"
 #include "messages/inventory.h"
 #include "platform/framework/line_list.h"
 #include "platform/framework/progress.h"
@@ -100,12 +101,12 @@ class SubstitutesScreen {
 
   Hook DeleteList() {
     if (!MsgConfirm(Msg::kAskDeleteWholeList)) return Hook::kRefuse;
-    const ProgressWindow progress("RSDeletingAssembly");
+    const ProgressWindow progress("RSMsgDeletingAssembly");
     return Succeeded(Rewrite({})) ? Hook::kEndForm : Hook::kRefuse;
   }
 
   Hook Save() {
-    const ProgressWindow progress("RSWritingAltProd");
+    const ProgressWindow progress("RSMsgWritingAltProd");
     return Succeeded(Rewrite({lines_.begin(), lines_.end()})) ? Hook::kEndForm : Hook::kRefuse;
   }
 
@@ -122,7 +123,7 @@ class SubstitutesScreen {
 
   DataFile<TagProduct>& products_;
   DataFile<TagAltProduct> substitutes_{FileNo::kSubstitutes};
-  Window window_{"RSEditAltProduct"};
+  Window window_{layouts::RSEditAltProduct::kLayoutName};
   Form form_{window_};
   LineList<TagAltProduct> lines_{form_};
   const Text<15> product_;

@@ -12,6 +12,7 @@
 #include "base/include/serial_numbers.h"
 #include "base/include/transaction_lookups.h"
 #include "keys/inventory.h"
+#include "layouts/RSEditSerialNumbers.h"
 #include "messages/common.h"
 #include "messages/inventory.h"
 #include "platform/framework/line_list.h"
@@ -320,7 +321,7 @@ class SerialNumberScreen {
   ItemFiles items_;
   DataFile<TagCustVend> customers_{FileNo::kCustomers};
   DataFile<TagCustVend> vendors_{FileNo::kVendors};
-  Window window_{"RSEditSerialNumbers"};
+  Window window_{layouts::RSEditSerialNumbers::kLayoutName};
   Form form_{window_};
   LineList<StoredSerialDetail> lines_{form_};
   TagSerialNumber number_;

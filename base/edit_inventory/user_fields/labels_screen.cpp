@@ -1,11 +1,12 @@
 #include "base/include/screen.h"
 #include "base/include/user_fields.h"
+#include "layouts/RSUDFSettings.h"
 
 void UDFSettings() {
   CZqUDFSMngr manager;
   if (!manager.Initialize()) return;
 
-  Window window("RSUDFSettings");
+  Window window(layouts::RSUDFSettings::kLayoutName);
   Form form(window);
   int firstField = 1;
   for (const UDFEntity entity : kUDFEntities) {

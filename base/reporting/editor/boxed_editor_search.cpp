@@ -1,6 +1,8 @@
 #include "base/include/messages.h"
 #include "base/include/screen.h"
 #include "base/reporting/editor/boxed_editor.h"
+#include "layouts/RSEditorFind.h"
+#include "layouts/RSEditorReplace.h"
 #include "messages/notes.h"
 
 bool BoxedEditor::AskSearchTexts(std::string_view layout, bool withReplacement) {
@@ -36,7 +38,7 @@ bool BoxedEditor::Search() {
 }
 
 void BoxedEditor::Find() {
-  if (AskSearchTexts("RSEditorFind", false)) FindAgain();
+  if (AskSearchTexts(layouts::RSEditorFind::kLayoutName, false)) FindAgain();
 }
 
 void BoxedEditor::FindAgain() {
@@ -45,7 +47,7 @@ void BoxedEditor::FindAgain() {
 }
 
 void BoxedEditor::Replace() {
-  if (AskSearchTexts("RSEditorReplace", true)) ReplaceAgain();
+  if (AskSearchTexts(layouts::RSEditorReplace::kLayoutName, true)) ReplaceAgain();
 }
 
 void BoxedEditor::ReplaceAgain() {

@@ -1,6 +1,7 @@
 #include "base/core/calculator/calculator.h"
 
 #include "base/include/screen.h"
+#include "layouts/RSASKSTATIONID.h"
 #include "messages/common.h"
 #include "tests/support/installed_test.h"
 
@@ -38,7 +39,7 @@ TEST(CalculatorTest, PastesOnlyWhatTheFieldCanHold) {
 using CalculatorScreenTest = InstalledTest;
 
 TEST_F(CalculatorScreenTest, WorksByKeysAndMouseAndPastesIntoANumber) {
-  Window window("RSASKSTATIONID");
+  Window window(layouts::RSASKSTATIONID::kLayoutName);
   Form form(window);
   form.SetPicture(2, "%10.2f");
   KeyBarSetup(form.keys());
