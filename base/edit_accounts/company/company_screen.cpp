@@ -13,6 +13,8 @@
 
 namespace {
 
+using namespace layouts::RSEditCompanyId;
+
 Hook ListAddresses() {
   DataFile<TagAltAddress> addresses{FileNo::kCompanyAddresses};
   if (FileOpenList(addresses) == Status::kOk) {
@@ -28,19 +30,6 @@ class CompanyScreen {
   void Run();
 
  private:
-  enum Field {
-    kName = 1,
-    kAddress1,
-    kAddress2,
-    kAddress3,
-    kEmail,
-    kCountry,
-    kPhone1,
-    kPhone2,
-    kFax,
-    kFederalId,
-    kStateId,
-  };
   static constexpr int kPeriodsTab = 1;
 
   void BindFields();
@@ -49,7 +38,7 @@ class CompanyScreen {
 
   ShellHoldPeriodStatus periodStatusHeld_;
   SettingsFile general_;
-  Window window_{layouts::RSEditCompanyId::kLayoutName};
+  Window window_{kLayoutName};
   Form form_{window_};
   TagCompany company_;
   PeriodsPage periods_{form_};
@@ -71,7 +60,7 @@ CompanyScreen::CompanyScreen() {
   form_.keys().Bind(Key::kF3, [this] { return periods_.ToggleCurrentPeriod(); });
   form_.keys().Bind(Key::kShiftF5, ListAddresses);
   form_.keys().Bind(Key::kF10, [this] { return Save(); });
-  for (int field = kName; field <= PeriodsPage::kLastField; ++field) {
+  for (int field = kCompanyName; field <= PeriodsPage::kLastField; ++field) {
     form_.OnEnter(field, [this, field] {
       form_.keys().Enable(Key::kF3, field >= PeriodsPage::kFirstField);
       return Hook::kContinue;
@@ -81,11 +70,11 @@ CompanyScreen::CompanyScreen() {
 
 void CompanyScreen::BindFields() {
   TagAddress& address = company_.address;
-  form_.Bind(kName, address.name);
-  form_.Bind(kAddress1, address.address1);
-  form_.Bind(kAddress2, address.address2);
-  form_.Bind(kAddress3, address.cityLine);
-  form_.Bind(kEmail, address.email);
+  form_.Bind(kCompanyName, address.name);
+  form_.Bind(kAddress, address.address1);
+  form_.Bind(kAddressLine2, address.address2);
+  form_.Bind(kCityStateZip, address.cityLine);
+  form_.Bind(kEMail, address.email);
   form_.Bind(kCountry, address.country);
   form_.Bind(kPhone1, address.phone1);
   form_.Bind(kPhone2, address.phone2);
@@ -112,7 +101,7 @@ Hook CompanyScreen::Load() {
 }
 
 Hook CompanyScreen::Save() {
-  if (form_.IsBlank(kName)) return RefuseAt(form_, kName, Msg::kCompanyNameIsBlank);
+  if (form_.IsBlank(kCompanyName)) return RefuseAt(form_, kCompanyName, Msg::kCompanyNameIsBlank);
   if (const Hook result = periods_.Accept(); result != Hook::kContinue) return result;
 
   form_.Collect();

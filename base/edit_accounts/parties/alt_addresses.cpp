@@ -14,6 +14,8 @@
 
 namespace {
 
+using namespace layouts::RSEditAlternative;
+
 class AddressScreen {
  public:
   AddressScreen(DataFile<TagAltAddress>& file, std::string_view owner) : file_(file) {
@@ -46,31 +48,13 @@ class AddressScreen {
   }
 
  private:
-  enum Field {
-    kName = 1,
-    kContact,
-    kAddress1,
-    kAddress2,
-    kEmail,
-    kCity,
-    kState,
-    kZip,
-    kPhone1,
-    kPhone2,
-    kFax,
-    kCountry,
-    kShipVia,
-    kShipFob,
-    kIsDefault,
-  };
-
   void BindFields() {
     TagAddress& address = record_.address;
     form_.Bind(kName, address.name);
     form_.Bind(kContact, address.contact);
-    form_.Bind(kAddress1, address.address1);
-    form_.Bind(kAddress2, address.address2);
-    form_.Bind(kEmail, address.email);
+    form_.Bind(kAddress, address.address1);
+    form_.Bind(kAddressLine2, address.address2);
+    form_.Bind(kEMail, address.email);
     form_.Bind(kCity, address.city);
     form_.Bind(kState, address.state);
     form_.Bind(kZip, address.zip);
@@ -79,8 +63,8 @@ class AddressScreen {
     form_.Bind(kFax, address.fax);
     form_.Bind(kCountry, address.country);
     form_.Bind(kShipVia, record_.shipVia);
-    form_.Bind(kShipFob, record_.shipFob);
-    form_.Bind(kIsDefault, record_.isDefault);
+    form_.Bind(kShipFOB, record_.shipFob);
+    form_.Bind(kDefault, record_.isDefault);
   }
 
   Hook Save() {
@@ -96,7 +80,7 @@ class AddressScreen {
   }
 
   DataFile<TagAltAddress>& file_;
-  Window window_{layouts::RSEditAlternative::kLayoutName};
+  Window window_{kLayoutName};
   Form form_{window_};
   CodeFields codeFields_{form_};
   TagAltAddress record_;

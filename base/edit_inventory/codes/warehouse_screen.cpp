@@ -9,7 +9,9 @@
 
 namespace {
 
-constexpr MasterScreenSetup kSetup{.layout = layouts::RSEditWarehouses::kLayoutName,
+using namespace layouts::RSEditWarehouses;
+
+constexpr MasterScreenSetup kSetup{.layout = kLayoutName,
                                    .file = FileNo::kWarehouses,
                                    .command = CommandId::kWarehouses,
                                    .codeIsBlank = Msg::kWarehouseIsBlank,
@@ -32,28 +34,12 @@ class WarehouseScreen : public MasterScreen<TagWarehouse> {
     form_.Bind(kPhone1, address.phone1);
     form_.Bind(kPhone2, address.phone2);
     form_.Bind(kFax, address.fax);
-    form_.Bind(kEmail, address.email);
+    form_.Bind(kEMail, address.email);
     form_.keys().Bind(Key::kF5,
                       [this] { return ShowChosen(LookupWarehouse(form_.Text(kCode), file_)); });
   }
 
  private:
-  enum Field {
-    kDescription = 2,
-    kContact,
-    kAddress1,
-    kAddress2,
-    kCity,
-    kState,
-    kZip,
-    kCountry,
-    kZone,
-    kPhone1,
-    kPhone2,
-    kFax,
-    kEmail
-  };
-
   // Only a search that ran to its end shows that no product is kept there.
   Hook CheckDelete() override {
     DataFile<TagProduct> products{FileNo::kProducts};
