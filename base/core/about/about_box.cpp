@@ -73,7 +73,7 @@ void Version() {
   window.SetTitle("About " + ZqFxAppTitle());
   Form form(window);
   form.SetText(kProduct, ZqFxAppVersionText());
-  for (const Field field : {kVersion, kDetailVersion}) form.SetText(field, VersionGetText());
+  for (const int field : {kVersion, kDetailVersion}) form.SetText(field, VersionGetText());
   if (!AppGetState().dataFolder.empty()) FillCompany(form, AppGetState().dataFolder);
   FillComputer(form);
   FillFiles(form);

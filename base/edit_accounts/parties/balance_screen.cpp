@@ -51,13 +51,13 @@ class BalanceScreen {
  private:
   void BindLines() {
     using enum OpenInvoiceType;
-    lines_.Bind(Column::kInvoice, item_.invoice);
+    lines_.Bind(kInvoiceNumber, item_.invoice);
     lines_.BindChoice(kCode, item_.type, {OpenInvoiceType::kInvoice, kDebitMemo, kCreditMemo});
     lines_.Bind(kInvoiceDate, item_.date);
     lines_.Bind(kDiscountDate, item_.discountDate);
     lines_.Bind(kDueDate, item_.dueDate);
     lines_.Bind(kInvoiceAmount, item_.amount);
-    lines_.Bind(Column::kDiscount, item_.discount);
+    lines_.Bind(kDiscountAmount, item_.discount);
 
     lines_.onShowLine = [this](const OpeningItem& item) { Show(item); };
     lines_.onEnterLine = [this] {
@@ -65,8 +65,8 @@ class BalanceScreen {
       return Hook::kContinue;
     };
     lines_.onLeaveLine = [this] { return StoreLine(); };
-    lines_.OnExit(Column::kInvoice, [this] { return CheckInvoice(); });
-    for (const Column column : {kInvoiceDate, kDiscountDate, kDueDate}) {
+    lines_.OnExit(kInvoiceNumber, [this] { return CheckInvoice(); });
+    for (const int column : {kInvoiceDate, kDiscountDate, kDueDate}) {
       lines_.OnExit(column, [=, this] { return CheckDate(column); });
     }
     lines_.OnExit(kInvoiceAmount, [this] { return ComputeDiscount(); });
@@ -90,7 +90,7 @@ class BalanceScreen {
     return abandoned ? Hook::kContinue : Refuse(Msg::kOpenInvoiceNumberIsBlank);
   }
 
-  Hook CheckDate(Column column) {
+  Hook CheckDate(int column) {
     const Date date = lines_.DateOf(column);
     if (!ZqFxDateIsValid(date)) return Refuse(Msg::kDateIsInvalid);
     if (column == kInvoiceDate && form_.FieldChanged()) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/include/account_screens.h"
 #include "base/include/code_screens.h"
 #include "base/include/item_fields.h"
@@ -30,9 +32,9 @@ class ProductDefaultsScreen {
     form_.Bind(kPurchaseFraction, product_.purchaseFraction);
     form_.Bind(kSalesMeasure, product_.salesMeasure);
     form_.Bind(kSalesFraction, product_.salesFraction);
-    for (int field = kGroupA; auto& code : product_.priceBreaks) {
-      form_.Bind(field, code);
-      form_.OnExit(field++, [this] {
+    for (const int* field = kPriceBreak; auto& code : product_.priceBreaks) {
+      form_.Bind(*field, code);
+      form_.OnExit(*field++, [this] {
         return ItemCheckReference(form_, form_.field(), priceBreaks_, Msg::kPriceBreakNotFound);
       });
     }
@@ -64,7 +66,7 @@ class ProductDefaultsScreen {
 
   Hook LookUp() {
     if (form_.field() == kDepartment) return LookupDeptIntoField(form_, accounts_, EditAccount);
-    if (form_.field() < kGroupA) return Hook::kRefuse;
+    if (std::ranges::count(kPriceBreak, form_.field()) == 0) return Hook::kRefuse;
     return LookupIntoField(form_, LookupPriceBreak, priceBreaks_, {.addEdit = EditPriceBreaks});
   }
 

@@ -20,7 +20,7 @@ ItemScreenSetup Setup() {
                      .extraKeys = restricted ? Lines::kRestrictedServiceKeys : Lines::kServiceKeys},
           .otherItems = FileNo::kProducts,
           .entity = UDFEntity::kService,
-          .firstUserField = kText1};
+          .userFieldNumbers = kUserField};
 }
 
 class ServiceScreen : public ItemScreen<TagService> {
