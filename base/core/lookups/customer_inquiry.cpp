@@ -1,3 +1,4 @@
+#include "base/include/address_block.h"
 #include "base/include/messages.h"
 #include "base/include/open_invoices.h"
 #include "base/include/open_item_lookups.h"
@@ -48,19 +49,20 @@ CustomerInquiry::CustomerInquiry(std::string_view code, DataFile<TagCustVend>& c
 }
 
 void CustomerInquiry::BindFields() {
-  TagAddress& address = customer_.address;
-  form_.Bind(kName, address.name);
-  form_.Bind(kContact, address.contact);
-  form_.Bind(kAddress, address.address1);
-  form_.Bind(kAddress2, address.address2);
-  form_.Bind(kCity, address.city);
-  form_.Bind(kState, address.state);
-  form_.Bind(kZip, address.zip);
+  BindAddress(form_,
+              {.name = kName,
+               .contact = kContact,
+               .address1 = kAddress,
+               .address2 = kAddress2,
+               .city = kCity,
+               .state = kState,
+               .zip = kZip,
+               .phone1 = kPhone1,
+               .phone2 = kPhone2,
+               .fax = kFax,
+               .country = kCountry},
+              customer_.address);
   form_.Bind(kTaxID, customer_.taxId);
-  form_.Bind(kPhone1, address.phone1);
-  form_.Bind(kPhone2, address.phone2);
-  form_.Bind(kFax, address.fax);
-  form_.Bind(kCountry, address.country);
   form_.Bind(kOnlineBalance, customer_.currentBalance);
   form_.Bind(kPastDueBalance, figures_.overdue);
   form_.Bind(kAmount, figures_.lastInvoiceAmount);

@@ -1,5 +1,6 @@
 #include "base/core/settings/save_settings.h"
 #include "base/edit_accounts/company/periods_page.h"
+#include "base/include/address_block.h"
 #include "base/include/company_screens.h"
 #include "base/include/party_screens.h"
 #include "base/include/records/alt_address.h"
@@ -69,16 +70,17 @@ CompanyScreen::CompanyScreen() {
 }
 
 void CompanyScreen::BindFields() {
-  TagAddress& address = company_.address;
-  form_.Bind(kCompanyName, address.name);
-  form_.Bind(kAddress, address.address1);
-  form_.Bind(kAddressLine2, address.address2);
-  form_.Bind(kCityStateZip, address.cityLine);
-  form_.Bind(kEMail, address.email);
-  form_.Bind(kCountry, address.country);
-  form_.Bind(kPhone1, address.phone1);
-  form_.Bind(kPhone2, address.phone2);
-  form_.Bind(kFax, address.fax);
+  BindAddress(form_,
+              {.name = kCompanyName,
+               .address1 = kAddress,
+               .address2 = kAddressLine2,
+               .cityLine = kCityStateZip,
+               .phone1 = kPhone1,
+               .phone2 = kPhone2,
+               .fax = kFax,
+               .email = kEMail,
+               .country = kCountry},
+              company_.address);
   form_.Bind(kFederalId, company_.federalId);
   form_.Bind(kStateId, company_.stateId);
 }

@@ -1,3 +1,4 @@
+#include "base/include/address_block.h"
 #include "base/include/code_fields.h"
 #include "base/include/dictionary.h"
 #include "base/include/lookup_list.h"
@@ -49,19 +50,20 @@ class AddressScreen {
 
  private:
   void BindFields() {
-    TagAddress& address = record_.address;
-    form_.Bind(kName, address.name);
-    form_.Bind(kContact, address.contact);
-    form_.Bind(kAddress, address.address1);
-    form_.Bind(kAddressLine2, address.address2);
-    form_.Bind(kEMail, address.email);
-    form_.Bind(kCity, address.city);
-    form_.Bind(kState, address.state);
-    form_.Bind(kZip, address.zip);
-    form_.Bind(kPhone1, address.phone1);
-    form_.Bind(kPhone2, address.phone2);
-    form_.Bind(kFax, address.fax);
-    form_.Bind(kCountry, address.country);
+    BindAddress(form_,
+                {.name = kName,
+                 .contact = kContact,
+                 .address1 = kAddress,
+                 .address2 = kAddressLine2,
+                 .city = kCity,
+                 .state = kState,
+                 .zip = kZip,
+                 .phone1 = kPhone1,
+                 .phone2 = kPhone2,
+                 .fax = kFax,
+                 .email = kEMail,
+                 .country = kCountry},
+                record_.address);
     form_.Bind(kShipVia, record_.shipVia);
     form_.Bind(kShipFOB, record_.shipFob);
     form_.Bind(kDefault, record_.isDefault);

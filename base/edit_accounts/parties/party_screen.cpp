@@ -2,6 +2,7 @@
 
 #include "base/edit_accounts/parties/sub_screens.h"
 #include "base/include/account_screens.h"
+#include "base/include/address_block.h"
 #include "base/include/arg_string.h"
 #include "base/include/interface_accounts.h"
 #include "base/include/lookups.h"
@@ -123,19 +124,20 @@ CustVendAccountType PartyScreen::shownAccountType() const {
 }
 
 void PartyScreen::BindAddressPage() {
-  TagAddress& address = record_.address;
-  form_.Bind(kContact, address.contact);
-  form_.Bind(kAddress, address.address1);
-  form_.Bind(kAddressLine2, address.address2);
-  form_.Bind(kEMail, address.email);
-  form_.Bind(kCity, address.city);
-  form_.Bind(kState, address.state);
-  form_.Bind(kZip, address.zip);
+  BindAddress(form_,
+              {.contact = kContact,
+               .address1 = kAddress,
+               .address2 = kAddressLine2,
+               .city = kCity,
+               .state = kState,
+               .zip = kZip,
+               .phone1 = kPhone1,
+               .phone2 = kPhone2,
+               .fax = kFax,
+               .email = kEMail,
+               .country = kCountry},
+              record_.address);
   form_.Bind(kTaxID, record_.taxId);
-  form_.Bind(kPhone1, address.phone1);
-  form_.Bind(kPhone2, address.phone2);
-  form_.Bind(kFax, address.fax);
-  form_.Bind(kCountry, address.country);
 }
 
 void PartyScreen::BindAccountPage() {

@@ -1,3 +1,4 @@
+#include "base/include/address_block.h"
 #include "base/include/code_screens.h"
 #include "base/include/lookups.h"
 #include "base/include/master_screen.h"
@@ -20,21 +21,22 @@ constexpr MasterScreenSetup kSetup{.layout = kLayoutName,
 class WarehouseScreen : public MasterScreen<TagWarehouse> {
  public:
   explicit WarehouseScreen(EditCaller<TagWarehouse>* caller) : MasterScreen(kSetup, caller) {
-    TagAddress& address = record_.address;
     form_.Bind(kCode, record_.code);
-    form_.Bind(kDescription, address.name);
-    form_.Bind(kContact, address.contact);
-    form_.Bind(kAddress1, address.address1);
-    form_.Bind(kAddress2, address.address2);
-    form_.Bind(kCity, address.city);
-    form_.Bind(kState, address.state);
-    form_.Bind(kZip, address.zip);
-    form_.Bind(kCountry, address.country);
-    form_.Bind(kZone, address.zone);
-    form_.Bind(kPhone1, address.phone1);
-    form_.Bind(kPhone2, address.phone2);
-    form_.Bind(kFax, address.fax);
-    form_.Bind(kEMail, address.email);
+    BindAddress(form_,
+                {.name = kDescription,
+                 .contact = kContact,
+                 .address1 = kAddress1,
+                 .address2 = kAddress2,
+                 .city = kCity,
+                 .state = kState,
+                 .zip = kZip,
+                 .phone1 = kPhone1,
+                 .phone2 = kPhone2,
+                 .fax = kFax,
+                 .email = kEMail,
+                 .country = kCountry,
+                 .zone = kZone},
+                record_.address);
     form_.keys().Bind(Key::kF5,
                       [this] { return ShowChosen(LookupWarehouse(form_.Text(kCode), file_)); });
   }
