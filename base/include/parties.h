@@ -8,6 +8,7 @@
 #include "base/include/catalogue.h"
 #include "base/include/open_item_history.h"
 #include "base/include/records/account.h"
+#include "base/include/records/aging_schedule.h"
 #include "base/include/records/cust_vend.h"
 #include "base/include/records/defaults.h"
 #include "base/include/records/interface_accounts.h"
@@ -28,6 +29,7 @@ struct PartyLedger {
   HistKind history;
   Stored<double> TagCustVend::*periodIncrease;  // the side of the period that an invoice adds to
   TagCustVend TagDefaults::*defaults;
+  TagAgingBucket (TagAgingSchedule::*agingBuckets)[TagAgingSchedule::kBucketCount];
   std::string_view noun;  // "customer"
   std::string_view setupBalanceTitle;
   std::string_view setupBalanceLine;  // of the ledger transaction
