@@ -11,6 +11,14 @@
 
 namespace {
 
+using namespace layouts::RSEditBillCode;
+namespace purchasing = layouts::RSEditPOCode;
+
+// One body serves both layouts; the purchasing codes have no commission.
+static_assert(kDescription == purchasing::kDescription && kAccount == purchasing::kAccount &&
+              kAccountName == purchasing::kAccountName && kTaxable == purchasing::kTaxable &&
+              kDiscount == purchasing::kDiscount && kAmount == purchasing::kAmount);
+
 struct CodeKind {
   std::string_view layout;
   FileNo file;
@@ -18,9 +26,8 @@ struct CodeKind {
   bool earnsCommission;
 };
 
-constexpr CodeKind kBilling{layouts::RSEditBillCode::kLayoutName, FileNo::kBillingCodes,
-                            CommandId::kBillingCodes, true};
-constexpr CodeKind kPurchasing{layouts::RSEditPOCode::kLayoutName, FileNo::kPurchasingCodes,
+constexpr CodeKind kBilling{kLayoutName, FileNo::kBillingCodes, CommandId::kBillingCodes, true};
+constexpr CodeKind kPurchasing{purchasing::kLayoutName, FileNo::kPurchasingCodes,
                                CommandId::kPurchasingCodes, false};
 
 MasterScreenSetup SetupOf(const CodeKind& kind) {
@@ -52,16 +59,6 @@ class BillCodeScreen : public MasterScreen<TagBillCode> {
   }
 
  private:
-  enum Field {
-    kDescription = 2,
-    kAccount,
-    kAccountName,
-    kTaxable,
-    kDiscount,
-    kCommissionable,
-    kAmount
-  };
-
   bool Prepare() override { return FileOpenList(accounts_) == Status::kOk; }
 
   TagBillCode NewRecord() override {
