@@ -13,20 +13,22 @@
 
 namespace {
 
+using namespace layouts::RSEditAssmAdj;
+
 using Action = ComponentAdjustment::Action;
 
 bool AskToOverwrite(std::string_view component, std::string_view assembly) {
-  enum Field { kComponent = 1, kAssembly, kAnswer };
-  Window window(layouts::RSErrAssemblyExists::kLayoutName);
+  namespace ask = layouts::RSErrAssemblyExists;
+  Window window(ask::kLayoutName);
   Form form(window);
-  form.SetText(kComponent, component);
-  form.SetText(kAssembly, assembly);
-  form.SetYes(kAnswer, true);
-  form.OnExit(kAnswer,
+  form.SetText(ask::kComponent, component);
+  form.SetText(ask::kAssembly, assembly);
+  form.SetYes(ask::kAnswer, true);
+  form.OnExit(ask::kAnswer,
               [&form] { return form.lastKey() == Key::kEnter ? Hook::kEndForm : Hook::kContinue; });
   KeyBarSetup(form.keys());
   form.keys().Bind(Key::kF10, [] { return Hook::kEndForm; });
-  return !ZqFxEventIsCancel(ZqFxFormRun(form)) && form.IsYes(kAnswer);
+  return !ZqFxEventIsCancel(ZqFxFormRun(form)) && form.IsYes(ask::kAnswer);
 }
 
 class ComponentAdjustmentScreen {
@@ -58,17 +60,6 @@ class ComponentAdjustmentScreen {
   }
 
  private:
-  enum Field {
-    kComponent = 1,
-    kDescription,
-    kAction,
-    kFrom,
-    kTo,
-    kReplacement,
-    kReplacementDescription,
-    kUnits,
-  };
-
   Action action() const { return static_cast<Action>(form_.Choice(kAction)); }
 
   void FollowAction() {
