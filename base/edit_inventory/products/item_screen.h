@@ -16,6 +16,8 @@
 #include "base/include/records/assembly.h"
 #include "base/include/records/history.h"
 #include "base/include/user_fields.h"
+#include "layouts/RSEditProduct.h"
+#include "layouts/RSEditService.h"
 #include "platform/values/numbers.h"
 
 struct ItemScreenSetup {
@@ -37,8 +39,11 @@ class ItemScreen : public MasterScreen<Item> {
  protected:
   using Base = MasterScreen<Item>;
   using Base::file_, Base::form_, Base::kCode, Base::record_;
-  static constexpr int kDescription = 2;
-  static constexpr int kDepartment = 3;
+  // Both layouts begin with these, under the same numbers.
+  static constexpr int kDescription = layouts::RSEditProduct::kDescription;
+  static constexpr int kDepartment = layouts::RSEditProduct::kGLDepartment;
+  static_assert(kDescription == layouts::RSEditService::kDescription &&
+                kDepartment == layouts::RSEditService::kGLDepartment);
 
   ItemScreen(const ItemScreenSetup& setup, EditCaller<Item>* caller)
       : Base(setup.master, caller), setup_(setup) {
