@@ -34,6 +34,24 @@ struct NamedTemplate {
 };
 
 // A template without a layout of its own shows the plain "Please wait" window.
+// StatusShowResult fills the windows of a posting's result by the ledger's names.
+static_assert(layouts::RSARPOSTOK::kTransactionsPosted ==
+                  layouts::RSGLPOSTOK::kTransactionsPosted &&
+              layouts::RSARPOSTOK::kTotalCredits == layouts::RSGLPOSTOK::kTotalCredits &&
+              layouts::RSARPOSTOK::kTotalDebits == layouts::RSGLPOSTOK::kTotalDebits);
+static_assert(layouts::RSAPPOSTOK::kTransactionsPosted ==
+                  layouts::RSGLPOSTOK::kTransactionsPosted &&
+              layouts::RSAPPOSTOK::kTotalCredits == layouts::RSGLPOSTOK::kTotalCredits &&
+              layouts::RSAPPOSTOK::kTotalDebits == layouts::RSGLPOSTOK::kTotalDebits);
+static_assert(layouts::RSCHPOSTOK::kTransactionsPosted ==
+                  layouts::RSGLPOSTOK::kTransactionsPosted &&
+              layouts::RSCHPOSTOK::kTotalCredits == layouts::RSGLPOSTOK::kTotalCredits &&
+              layouts::RSCHPOSTOK::kTotalDebits == layouts::RSGLPOSTOK::kTotalDebits);
+static_assert(layouts::RSPOSTTRANSUCCESS::kTransactionsPosted ==
+                  layouts::RSGLPOSTOK::kTransactionsPosted &&
+              layouts::RSPOSTTRANSUCCESS::kTotalCredits == layouts::RSGLPOSTOK::kTotalCredits &&
+              layouts::RSPOSTTRANSUCCESS::kTotalDebits == layouts::RSGLPOSTOK::kTotalDebits);
+
 constexpr NamedTemplate kTemplates[] = {
     {StatusTemplate::kLedgerPosted, layouts::RSGLPOSTOK::kLayoutName},
     {StatusTemplate::kReceivablesPosted, layouts::RSARPOSTOK::kLayoutName},
@@ -116,12 +134,12 @@ void StatusSetCallback(StatusCallback callback) { lineCallback = std::move(callb
 bool StatusHasCallback() { return static_cast<bool>(lineCallback); }
 
 void StatusShowResult(StatusTemplate which, int count, double debits, double credits) {
-  enum Field { kCount = 1, kCredits, kDebits };
+  using namespace layouts::RSGLPOSTOK;
   Window window(LayoutOf(which));
   window.SetHelpId(kHelpPostingResult);
   Fields fields(window);
-  fields.SetNumber(kCount, count);
-  fields.SetNumber(kCredits, credits);
-  fields.SetNumber(kDebits, debits);
+  fields.SetNumber(kTransactionsPosted, count);
+  fields.SetNumber(kTotalCredits, credits);
+  fields.SetNumber(kTotalDebits, debits);
   window.AskButtons({"Continue"});
 }
