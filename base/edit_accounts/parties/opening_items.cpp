@@ -37,7 +37,7 @@ bool OpeningItemPoster::Prepare(Date date) {
   openInvoices_.UseKey(OpenInvoiceKey::kLineId);
   if (history_.HistOpen(ledger_.history) != Status::kOk) return false;
 
-  const auto interface = SettingsRead<TagInterface>(&general_);
+  const auto interface = SettingsRead<TagInterface>(general_);
   if (!interface) return false;
   controlAccount_ =
       AcctPickFirstSet(party_.controlAccount, interface->accounts[ledger_.controlAccount])

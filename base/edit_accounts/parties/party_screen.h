@@ -60,7 +60,7 @@ using layouts::RSEditCustomer::kThisPeriod;
 
 class PartyScreen : public MasterScreen<TagCustVend> {
  public:
-  PartyScreen(const PartyTraits& traits, EditCaller<TagCustVend>* caller);
+  PartyScreen(const PartyTraits& traits, OptionalCaller<TagCustVend> caller);
 
  private:
   bool isCustomer() const { return traits_.kind == PartyKind::kCustomer; }

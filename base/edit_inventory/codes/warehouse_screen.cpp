@@ -20,7 +20,7 @@ constexpr MasterScreenSetup kSetup{.layout = kLayoutName,
 
 class WarehouseScreen : public MasterScreen<TagWarehouse> {
  public:
-  explicit WarehouseScreen(EditCaller<TagWarehouse>* caller) : MasterScreen(kSetup, caller) {
+  explicit WarehouseScreen(OptionalCaller<TagWarehouse> caller) : MasterScreen(kSetup, caller) {
     form_.Bind(kCode, record_.code);
     BindAddress(form_,
                 {.name = kDescription,
@@ -56,6 +56,7 @@ class WarehouseScreen : public MasterScreen<TagWarehouse> {
 
 }  // namespace
 
-EditResult EditWarehouses(EditCaller<TagWarehouse>* caller) {
+EditResult EditWarehouses() { return WarehouseScreen(std::nullopt).Run(); }
+EditResult EditWarehouses(EditCaller<TagWarehouse>& caller) {
   return WarehouseScreen(caller).Run();
 }

@@ -45,7 +45,7 @@ class ItemScreen : public MasterScreen<Item> {
   static_assert(kDescription == layouts::RSEditService::kDescription &&
                 kDepartment == layouts::RSEditService::kGLDepartment);
 
-  ItemScreen(const ItemScreenSetup& setup, EditCaller<Item>* caller)
+  ItemScreen(const ItemScreenSetup& setup, OptionalCaller<Item> caller)
       : Base(setup.master, caller), setup_(setup) {
     form_.Bind(kCode, record_.code);
     form_.Bind(kDescription, record_.description);
@@ -104,7 +104,7 @@ class ItemScreen : public MasterScreen<Item> {
   Hook AddDepartmentAccount() {
     EditCaller<TagAccount> account{EditAction::kEdit, AcctRecordInit()};
     account.record.number = form_.Text(kDepartment);
-    if (EditAccount(&account) != EditResult::kSaved) return Hook::kRefuse;
+    if (EditAccount(account) != EditResult::kSaved) return Hook::kRefuse;
     const auto department = InterfaceCheckDepartment(account.record);
     if (!department) return Hook::kRefuse;
     form_.SetText(kDepartment, *department);

@@ -37,7 +37,7 @@ ItemScreenSetup ProductScreen::Setup() {
           .userFieldNumbers = kUserField};
 }
 
-ProductScreen::ProductScreen(EditCaller<TagProduct>* caller) : ItemScreen(Setup(), caller) {
+ProductScreen::ProductScreen(OptionalCaller<TagProduct> caller) : ItemScreen(Setup(), caller) {
   form_.OnExit(kCode, [this] { return CheckProductCode(); });
   form_.SetAutoFill(kCode, &productCodes_);
   BindGeneralPage();
@@ -219,9 +219,9 @@ Hook ProductScreen::CheckDelete() {
 
 void ProductScreen::OnDeleted() {
   ItemScreen::OnDeleted();
-  if (ProdHasTranHistory(record_.code, &history_) &&
+  if (ProdHasTranHistory(record_.code, history_) &&
       MsgConfirm(Msg::kAskDeleteProductTransactions)) {
-    ProdDeleteTranHistory(record_.code, &history_);
+    ProdDeleteTranHistory(record_.code, history_);
   }
 }
 
@@ -241,15 +241,21 @@ bool ProdMayBeDeleted(const TagProduct& product, DataFile<TagAssemblyComponent>&
   return !traded || MsgConfirm(Msg::kAskDeleteProductHistory, kContinueCancel);
 }
 
-EditResult EditProduct(EditCaller<TagProduct>* caller) {
+EditResult EditProduct() {
+  ProductScreen(std::nullopt).Run();
+  ShellShowPeriodStatus();
+  return EditResult::kNone;
+}
+
+EditResult EditProduct(EditCaller<TagProduct>& caller) {
   const EditResult result = ProductScreen(caller).Run();
   ShellShowPeriodStatus();
-  return caller ? result : EditResult::kNone;
+  return result;
 }
 
 void EditProductFromArgs(std::string_view arguments) {
   if (arguments.empty()) {
-    EditProduct(nullptr);
+    EditProduct();
     return;
   }
   DataFile<TagProduct> products{FileNo::kProducts};
@@ -259,5 +265,5 @@ void EditProductFromArgs(std::string_view arguments) {
   const auto product = products.Find(code);
   if (!Succeeded(product)) return;
   EditCaller<TagProduct> caller{EditAction::kEdit, *product};
-  EditProduct(&caller);
+  EditProduct(caller);
 }
