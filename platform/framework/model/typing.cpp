@@ -69,12 +69,15 @@ std::optional<std::string> FilterMask(std::string_view mask, std::string_view ty
   return laid;
 }
 
-// A value that stops short of its mask keeps none of the literals after its last character: a zip
-// code without its extension is "45501", not "45501-". An empty one keeps them all.
+// A value that stops short of its mask keeps none of the separators after its last character: a
+// zip code without its extension is "45501", not "45501-", and an area code alone "(330)". An
+// empty one keeps them all.
 void DropUnfilledEnd(std::string_view mask, std::string& text) {
   size_t end = std::min(text.size(), mask.size());
   while (end > 0 && (text[end - 1] == ' ' || !IsMaskSlot(mask[end - 1]))) --end;
-  if (end > 0) text.resize(end);
+  if (end == 0) return;
+  while (end < mask.size() && mask[end] == ')') ++end;
+  text.resize(end);
 }
 
 }  // namespace
