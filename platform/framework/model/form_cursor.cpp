@@ -78,9 +78,9 @@ void FormRun::MoveToLine(Key key, long distance) {
   // The arrows keep the column, so that a column of figures can be typed straight down.
   const bool keepsColumn = key != Key::kTab && key != Key::kEnter && to < std::ssize(lines());
   const int lastColumn = OpenBefore(Section::kDetail, 0);
-  EnterLine(to, key == Key::kShiftTab && to != from ? lastColumn
-                : keepsColumn                       ? lines().field_
-                                                    : 0);
+  if (key == Key::kShiftTab && to != from) return EnterLine(to, lastColumn);
+  if (!keepsColumn) return EnterLine(to, 0);
+  EnterLine(to, lines().field_ != 0 ? lines().field_ : lines().keptColumn_, LineEntry::kKeepColumn);
 }
 
 bool FormRun::LeaveField() {
@@ -99,6 +99,7 @@ void FormRun::EnterField(int field) {
   (form_.inLines_ ? lines().field_ : form_.field_) = field;
   selectText_ = true;
   if (field == 0) return;
+  if (form_.inLines_) lines().keptColumn_ = 0;
   if (current()->page >= 0) ShowPage(current()->page);
 
   form_.textOnEntry_ = form_.cursorFields().Text(field);
@@ -112,13 +113,20 @@ void FormRun::EnterFields(int field) {
   EnterField(field);
 }
 
-void FormRun::EnterLine(size_t index, int field) {
+void FormRun::EnterLine(size_t index, int field, LineEntry entry) {
   form_.inLines_ = true;
   lines().current_ = index;
   lines().LoadCurrentLine();
   const Hook result = lines().onEnterLine ? lines().onEnterLine() : Hook::kContinue;
   lines().RememberLine();
   lines().field_ = NearestOpen(Section::kDetail, field);
+  // A line that closes the kept column holds the cursor on no field, lest what was meant for the
+  // column go into another; the next arrow takes the column on, and Tab or a click enters the line.
+  lines().keptColumn_ = 0;
+  if (entry == LineEntry::kKeepColumn && field != 0 && lines().field_ != field) {
+    lines().keptColumn_ = field;
+    lines().field_ = 0;
+  }
   if (result == Hook::kRefuse || ObeyLineHook(result)) EnterField(lines().field_);
 }
 
@@ -136,6 +144,7 @@ void FormRun::GoToTarget() {
 void FormRun::KeepCursorOnOpenField() {
   if (form_.inLines_ && lines().rowCount() == 0) return EnterFields(OpenAfter(form_.section(), 0));
   if (current() && current()->takesCursor()) return;
+  if (form_.inLines_ && !current() && lines().keptColumn_ != 0) return;
   const int field = NearestOpen(cursorSection(), form_.cursorField());
   if (field != 0 || current()) return EnterField(field);
   if (!form_.inLines_ && LinesAreOpen()) EnterLine(lines().current_, 0);
