@@ -262,6 +262,14 @@ TEST_F(DocScreenTest, EveryKeyOfTheLinesIsShown) {
   for (const Key key : {Key::kShiftF6, Key::kShiftF7, Key::kF5, Key::kF8, AltKey('P')}) {
     EXPECT_TRUE(user.CanPress(key)) << KeyName(key);
   }
+  user.Press(Key::kDown);
+  for (const Key key : {Key::kShiftF6, Key::kShiftF7, Key::kF5, Key::kF8, AltKey('P')}) {
+    EXPECT_TRUE(user.CanPress(key)) << "blank line " << KeyName(key);
+  }
+  Keys({"D"});
+  for (const Key key : {Key::kShiftF6, Key::kShiftF7, Key::kF5, Key::kF8, AltKey('P')}) {
+    EXPECT_TRUE(user.CanPress(key)) << "comment " << KeyName(key);
+  }
 }
 
 TEST_F(DocScreenTest, ALongDocumentPagesAndEveryMoveStoresTheRow) {
