@@ -45,13 +45,15 @@ void FormRun::MoveInRow(Key key) {
 void FormRun::MoveInLines(Key key) {
   const long page = std::max(1, state_.grid.rowCount() - 1);
   const long all = lines().rowCount() + 1;
+  // On a line that closes the kept column the cursor moves as from that column.
+  const int column = lines().field_ != 0 ? lines().field_ : lines().keptColumn_;
   switch (key) {
     case Key::kTab:
     case Key::kEnter:
-      if (const int next = OpenAfter(Section::kDetail, lines().field_)) return EnterField(next);
+      if (const int next = OpenAfter(Section::kDetail, column)) return EnterField(next);
       return MoveToLine(key, 1);
     case Key::kShiftTab:
-      if (const int previous = OpenBefore(Section::kDetail, lines().field_)) {
+      if (const int previous = OpenBefore(Section::kDetail, column)) {
         return EnterField(previous);
       }
       return MoveToLine(key, -1);
@@ -121,7 +123,8 @@ void FormRun::EnterLine(size_t index, int field, LineEntry entry) {
   lines().RememberLine();
   lines().field_ = NearestOpen(Section::kDetail, field);
   // A line that closes the kept column holds the cursor on no field, lest what was meant for the
-  // column go into another; the next arrow takes the column on, and Tab or a click enters the line.
+  // column go into another; the next arrow takes the column on, and Shift+Tab or a click enters
+  // the fields before it.
   lines().keptColumn_ = 0;
   if (entry == LineEntry::kKeepColumn && field != 0 && lines().field_ != field) {
     lines().keptColumn_ = field;

@@ -153,7 +153,8 @@ TEST_F(LedgerStepsTest, ALockedBalanceIsPassedWithoutTouchingTheName) {
   EXPECT_FALSE(user.Sees("The balance of this account"));
   user.Type("75");
   user.Press(Key::kUp);
-  user.Press(Key::kTab);
+  EXPECT_NE(user.CursorField(), "Account");
+  user.Press(Key::kShiftTab);
   EXPECT_EQ(user.CursorField(), "Account");
   user.Type("Stock on Hand");
   user.Press(Key::kDown);
