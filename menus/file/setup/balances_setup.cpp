@@ -20,9 +20,6 @@
 
 namespace {
 
-// Of the step's last run; none stands for the program date.
-Date lastSetupDate;
-
 struct AccountLine {
   TagAccount account;
   // Only a balance that was typed is set, so what others post to the rest meanwhile stands.
@@ -34,7 +31,7 @@ struct AccountLine {
 class BalancesStep {
  public:
   BalancesStep();
-  void Run();
+  void Run(Date& setupDate);
 
  private:
   enum Field { kSetupDate = 1, kBalanceSource = 4 };
@@ -74,13 +71,13 @@ BalancesStep::BalancesStep() {
   keys.Bind(Key::kF10, [this] { return Post(); });
 }
 
-void BalancesStep::Run() {
+void BalancesStep::Run(Date& setupDate) {
   if (files_.Open() != Status::kOk || FileOpenList(customers_, vendors_) != Status::kOk) return;
   if (!LoadLines()) return;
   const auto date = SetupAskDate();
   if (!date) return;
 
-  date_ = lastSetupDate = *date;
+  date_ = setupDate = *date;
   form_.SetDate(kSetupDate, date_);
   ZqFxFormRun(form_);
   SetupAskStepDone(SetupStep::kAccountBalances);
@@ -107,12 +104,12 @@ std::optional<ResourceId> BalancesStep::BalanceSource(std::string_view number) {
   if (!interface) return Res::kBalanceFromLedgers;
   if (interface->accounts[kInventory] == number) return Res::kBalanceFromProducts;
   if (interface->accounts[kReceivables] == number ||
-      AcctUsedByCustVend(number, FileNo::kCustomers, &customers_)) {
+      AcctUsedByCustVend(number, FileNo::kCustomers, customers_)) {
     return Res::kBalanceFromCustomers;
   }
   if (interface->accounts[kPayables] == number ||
-      AcctUsedByCustVend(number, FileNo::kVendors, &vendors_) ||
-      AcctUsedByVendorKey(number, &vendors_) || AcctUsedByPurchaseOrder(number)) {
+      AcctUsedByCustVend(number, FileNo::kVendors, vendors_) ||
+      AcctUsedByVendorKey(number, vendors_) || AcctUsedByPurchaseOrder(number)) {
     return Res::kBalanceFromVendors;
   }
   return std::nullopt;
@@ -155,7 +152,7 @@ bool BalancesStep::Rename(TagAccount& account, std::string_view name) {
 
 Hook BalancesStep::AddAccount() {
   EditCaller<TagAccount> caller{.action = EditAction::kAdd};
-  if (EditAccount(&caller) != EditResult::kSaved) return Hook::kContinue;
+  if (EditAccount(caller) != EditResult::kSaved) return Hook::kContinue;
 
   const TagAccount& saved = caller.record;
   const auto place = std::ranges::find_if(
@@ -195,8 +192,8 @@ Hook BalancesStep::Post() {
 
 }  // namespace
 
-void SetupAccountBalances() {
-  if (PeriodOfDate(kCheckForEntry, lastSetupDate)) return BalancesStep().Run();
+void SetupAccountBalances(Date& setupDate) {
+  if (PeriodOfDate(kCheckForEntry, setupDate)) return BalancesStep().Run(setupDate);
   // The date may have been another company's, and must not bar the step for good.
-  lastSetupDate = kNoDate;
+  setupDate = kNoDate;
 }
