@@ -70,14 +70,14 @@ bool ConfirmOverwrite() {
                           .icon = BoxIcon::kQuestion}) == kYes;
 }
 
-std::optional<std::string> AskPdfPath(const JobSetup& job) {
+std::optional<std::string> AskPdfPath(const JobSetup& job, std::string_view folder) {
   using namespace layouts::RSReportPdf;
   constexpr std::string_view kExtension = ".pdf";
   Window window(kLayoutName);
   Form form(window);
-  std::string path = ProposedPath(job.folder, job.title).append(kExtension);
+  std::string path = ProposedPath(folder, job.title).append(kExtension);
   form.SetText(kFileName, path);
-  form.SetChooser(kFileName, "Save as PDF", job.folder, "PDF files (*.pdf)", FileUse::kSave);
+  form.SetChooser(kFileName, "Save as PDF", folder, "PDF files (*.pdf)", FileUse::kSave);
   AcceptOnEnter(form, kFileName);
   AddAcceptAndCancel(form, "Save", [&] {
     path = ZqFxStrTrim(form.Text(kFileName));
@@ -85,7 +85,7 @@ std::optional<std::string> AskPdfPath(const JobSetup& job) {
       ZqFxMsgBoxText("Enter a name for the file.");
       return false;
     }
-    if (!path.starts_with('/')) path = JoinPath(job.folder, path);
+    if (!path.starts_with('/')) path = JoinPath(folder, path);
     if (PathExtension(path).empty()) path += kExtension;
     return !ZqFxFileAccess(path) || ConfirmOverwrite();
   });

@@ -4,6 +4,7 @@
 
 #include "base/edit_inventory/products/sub_screens.h"
 #include "base/include/app_state.h"
+#include "base/include/arg_keys.h"
 #include "base/include/arg_string.h"
 #include "base/include/code_screens.h"
 #include "base/include/router.h"
@@ -120,8 +121,10 @@ Hook ProductScreen::ListTransactions() {
 
 Hook ProductScreen::ReportBackOrders() {
   CArgString arguments;
-  arguments.Add("output", "screen").Add("input", "default").AddInt("sortby", 1);
-  arguments.Add("cpbeg", form_.Text(kCode)).Add("cpend", form_.Text(kCode));
+  arguments.Add(ArgKey::kOutput, "screen")
+      .Add(ArgKey::kInput, "default")
+      .AddInt(ArgKey::kSortBy, 1);
+  arguments.Add(ArgKey::kCodeFrom, form_.Text(kCode)).Add(ArgKey::kCodeTo, form_.Text(kCode));
   const CommandId running = AppGetState().currentCommand;
   MenuDispatchCommand(CommandId::kBackorderStatus, arguments.text());
   AppGetState().currentCommand = running;
