@@ -4,6 +4,7 @@
 
 #include "base/include/commands.h"
 #include "keys/ledger.h"
+#include "layouts/RSBALANCESHEET.h"
 #include "menus/reports/ledger/statement_selection.h"
 #include "platform/values/calendar.h"
 
@@ -136,7 +137,8 @@ void PrintBalanceSheet(StatementBooks& books, const StatementSelection& selectio
 }  // namespace
 
 void BalanceSheetReport(std::string_view arguments) {
-  RunPeriodStatement(
-      {.layout = "RSBALANCESHEET", .needsCurrentPeriod = true, .print = PrintBalanceSheet},
-      arguments);
+  RunPeriodStatement({.layout = layouts::RSBALANCESHEET::kLayoutName,
+                      .needsCurrentPeriod = true,
+                      .print = PrintBalanceSheet},
+                     arguments);
 }
