@@ -14,6 +14,8 @@
 #include "platform/values/calendar.h"
 #include "platform/values/numbers.h"
 
+using namespace header_fields;
+
 StageEnd DocHeaderStage(EntryWindow& entry) { return HeaderStage(entry).Run(); }
 
 HeaderStage::HeaderStage(EntryWindow& entry) : entry_(entry) {
@@ -34,7 +36,7 @@ void HeaderStage::BindFields() {
   TagAddress& address = header_.billTo;
   form_.Bind(kName, address.name);
   form_.Bind(kContact, address.contact);
-  form_.Bind(kAddress1, address.address1);
+  form_.Bind(kAddress, address.address1);
   form_.Bind(kAddress2, address.address2);
   form_.Bind(kCity, address.city);
   form_.Bind(kState, address.state);
