@@ -8,7 +8,7 @@
 
 namespace {
 
-enum NoticeField { kFirstDay = 1, kLastDay, kNumber };
+using namespace layouts::RSNotActiveInvoice;
 
 std::optional<int> FindActive(SettingsFile& general, InvoicingAction action, int number) {
   const auto periods = SettingsRead<TagPeriods>(&general);
@@ -52,10 +52,10 @@ std::optional<int> PeriodSetActiveInvoice(SettingsFile& general, InvoicingAction
 }
 
 void PeriodShowNotActive(const Period& active) {
-  Window window(layouts::RSNotActiveInvoice::kLayoutName);
+  Window window(kLayoutName);
   Fields fields(window);
   fields.SetDate(kFirstDay, active.firstDay);
   fields.SetDate(kLastDay, active.lastDay);
-  fields.SetText(kNumber, std::to_string(active.number));
+  fields.SetText(kPeriod, std::to_string(active.number));
   window.AskButtons({"OK"});
 }

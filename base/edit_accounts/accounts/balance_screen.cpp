@@ -12,6 +12,8 @@
 
 namespace {
 
+using namespace layouts::RSEditAcctBal;
+
 std::optional<MessageId> WhyNoSetupBalance(const TagAccount& account) {
   if (account.kind == AccountKind::kGeneral) return Msg::kNoBalanceForGeneral;
   if (InterfaceIsControlAccount(account.number) ||
@@ -27,8 +29,8 @@ class BalanceScreen {
  public:
   BalanceScreen(AccountFile& accounts, const TagAccount& account, Date date, PeriodSlot slot)
       : accounts_(accounts), account_(account), date_(date), slot_(slot) {
-    form_.SetDate(kDate, date);
-    form_.SetText(kNumber, account.number);
+    form_.SetDate(kSetUpDate, date);
+    form_.SetText(kAccount, account.number);
     form_.SetText(kName, account.name);
     form_.SetNumber(kBalance, 0);
     KeyBarSetup(form_.keys());
@@ -46,8 +48,6 @@ class BalanceScreen {
   }
 
  private:
-  enum Field { kDate = 1, kNumber, kName, kBalance };
-
   bool Post(double amount) {
     RecMgrTransaction transaction;
     const auto entry = JournalNextNumber(Numbering::kTake, journals_, kSetupJournal);
@@ -70,7 +70,7 @@ class BalanceScreen {
   DataFile<TagJournalCode> journals_{FileNo::kJournals};
   DataFile<TagGLTranLine> lines_{FileNo::kGLTranLines};
   DataFile<TagGLTranHdr> headers_{FileNo::kGLTranHeaders};
-  Window window_{layouts::RSEditAcctBal::kLayoutName};
+  Window window_{kLayoutName};
   Form form_{window_};
   const TagAccount& account_;
   const Date date_;

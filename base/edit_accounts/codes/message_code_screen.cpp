@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr MasterScreenSetup kSetup{.layout = layouts::RSEditMsgCode::kLayoutName,
+using namespace layouts::RSEditMsgCode;
+
+constexpr MasterScreenSetup kSetup{.layout = kLayoutName,
                                    .file = FileNo::kMessageCodes,
                                    .command = CommandId::kMessageCodes,
                                    .codeIsBlank = Msg::kMessageCodeIsBlank,
@@ -18,16 +20,14 @@ class MessageCodeScreen : public MasterScreen<TagMessageCode> {
  public:
   explicit MessageCodeScreen(EditCaller<TagMessageCode>* caller) : MasterScreen(kSetup, caller) {
     form_.Bind(kCode, record_.code);
-    int field = kFirstLine;
+    int field = kDescription;
     for (auto& line : record_.lines) form_.Bind(field++, line);
-    form_.Bind(kDefaultFooter, record_.isDefault);
+    form_.Bind(kDefaultFooterMessageForBilling, record_.isDefault);
     form_.keys().Bind(Key::kF5,
                       [this] { return ShowChosen(LookupMessage(form_.Text(kCode), file_)); });
   }
 
  private:
-  enum Field { kFirstLine = 2, kDefaultFooter = 5 };
-
   TagMessageCode NewRecord() override {
     TagMessageCode message;
     message.isDefault = false;
@@ -44,8 +44,8 @@ class MessageCodeScreen : public MasterScreen<TagMessageCode> {
     if (other.failed()) return Refuse(other.error());
     if (!other) return Hook::kContinue;
 
-    form_.SetYes(kDefaultFooter, false);
-    return RefuseAt(form_, kDefaultFooter, Msg::kDefaultFooterExists);
+    form_.SetYes(kDefaultFooterMessageForBilling, false);
+    return RefuseAt(form_, kDefaultFooterMessageForBilling, Msg::kDefaultFooterExists);
   }
 };
 

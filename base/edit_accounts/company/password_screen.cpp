@@ -11,6 +11,8 @@
 
 namespace {
 
+using namespace layouts::RSEditPassword;
+
 Hook ListStations() {
   LookupPrinter({});
   return Hook::kRefuse;
@@ -23,15 +25,13 @@ class PasswordScreen {
   void Run();
 
  private:
-  enum Field { kPassword = 1, kConfirmation };
-
   Hook Load();
   Hook Save();
 
   SettingsFile general_;
-  Window window_{layouts::RSEditPassword::kLayoutName};
+  Window window_{kLayoutName};
   Form form_{window_};
-  PasswordEntry password_{form_, kPassword, kConfirmation};
+  PasswordEntry password_{form_, kControllerPassword, kConfirmPassword};
   bool wasBlank_ = false;
 };
 

@@ -3,14 +3,14 @@
 #include "messages/inventory.h"
 
 void EditItemCodeDefaults() {
-  enum Field { kOrder = 1, kSeparator };
+  using namespace layouts::RSEditMItemPRMask;
   CMasterItem master;
   if (!master.ReadProdMask()) return;
   TagProductMask& mask = *master.GetProdMaskPtr();
 
-  Window window(layouts::RSEditMItemPRMask::kLayoutName);
+  Window window(kLayoutName);
   Form form(window);
-  form.BindChoice(kOrder, mask.order,
+  form.BindChoice(kItemCode, mask.order,
                   {ItemCodeOrder::kMasterFirst, ItemCodeOrder::kWarehouseFirst});
   form.Show();
   if (mask.separator != '\0') form.SetText(kSeparator, {&mask.separator, 1});

@@ -22,7 +22,7 @@ struct ItemScreenSetup {
   MasterScreenSetup master;
   FileNo otherItems;
   UDFEntity entity;
-  int firstUserField;
+  UserFieldNumbers userFieldNumbers;
 };
 
 // Whether there is a figure for this year or an earlier one.
@@ -45,9 +45,8 @@ class ItemScreen : public MasterScreen<Item> {
     form_.Bind(kCode, record_.code);
     form_.Bind(kDescription, record_.description);
     form_.Bind(kDepartment, record_.department);
-    userFields_.Bind(form_, setup.firstUserField);
-    const int lastDate = setup.firstUserField + kUserFieldCount - 1;
-    for (const int date : {lastDate - 1, lastDate}) {
+    userFields_.Bind(form_, setup.userFieldNumbers);
+    for (const int date : setup.userFieldNumbers.last<2>()) {
       form_.OnExit(date, [this] { return DateFieldExit(form_); });
     }
     form_.OnExit(kCode, [this] { return CheckItemCode(); });
@@ -65,7 +64,7 @@ class ItemScreen : public MasterScreen<Item> {
     using enum InterfaceAccount;
     return InterfaceCheckKinds({kSales, kSalesReturns, kCostOfGoods}) &&
            FileOpenList(otherItems_, accounts_, components_) == Status::kOk && userFields_.Open() &&
-           UDFLabelFields(setup_.entity, form_, setup_.firstUserField);
+           UDFLabelFields(setup_.entity, form_, setup_.userFieldNumbers);
   }
   void OnRecordLoaded() override { userFields_.Load(record_.code); }
   Outcome WriteCompanions() override { return userFields_.Save(record_.code); }

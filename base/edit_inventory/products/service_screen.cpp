@@ -7,20 +7,11 @@
 
 namespace {
 
-enum Field {
-  kTaxable = 4,
-  kCommissionable,
-  kSerialNumbers,
-  kMeasure,
-  kPrice,
-  kFraction,
-  kLastSaleDate,
-  kFirstUserField = 23,
-};
+using namespace layouts::RSEditService;
 
 ItemScreenSetup Setup() {
   const bool restricted = AppGetState().inTransactionCommand;
-  return {.master = {.layout = layouts::RSEditService::kLayoutName,
+  return {.master = {.layout = kLayoutName,
                      .file = FileNo::kServices,
                      .command = CommandId::kServices,
                      .codeIsBlank = Msg::kServiceIsBlank,
@@ -29,7 +20,7 @@ ItemScreenSetup Setup() {
                      .extraKeys = restricted ? Lines::kRestrictedServiceKeys : Lines::kServiceKeys},
           .otherItems = FileNo::kProducts,
           .entity = UDFEntity::kService,
-          .firstUserField = kFirstUserField};
+          .userFieldNumbers = kUserField};
 }
 
 class ServiceScreen : public ItemScreen<TagService> {

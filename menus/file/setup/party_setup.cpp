@@ -1,5 +1,6 @@
 #include "base/include/account_fields.h"
 #include "base/include/account_screens.h"
+#include "base/include/address_block.h"
 #include "base/include/code_fields.h"
 #include "base/include/interface_accounts.h"
 #include "base/include/lookups.h"
@@ -95,18 +96,19 @@ class PartyStep : public MasterScreen<TagCustVend> {
   bool isCash() const { return record_.accountType == CustVendAccountType::kCash; }
 
   void BindFields() {
-    TagAddress& address = record_.address;
     form_.Bind(kCode, record_.code);
-    form_.Bind(kName, address.name);
-    form_.Bind(kContact, address.contact);
-    form_.Bind(kAddress, address.address1);
-    form_.Bind(kAddressLine2, address.address2);
-    form_.Bind(kCity, address.city);
-    form_.Bind(kState, address.state);
-    form_.Bind(kZip, address.zip);
-    form_.Bind(kPhone, address.phone1);
-    form_.Bind(kFax, address.fax);
-    form_.Bind(kCountry, address.country);
+    BindAddress(form_,
+                {.name = kName,
+                 .contact = kContact,
+                 .address1 = kAddress,
+                 .address2 = kAddressLine2,
+                 .city = kCity,
+                 .state = kState,
+                 .zip = kZip,
+                 .phone1 = kPhone,
+                 .fax = kFax,
+                 .country = kCountry},
+                record_.address);
     form_.Bind(kAccount, record_.controlAccount);
     form_.Bind(kTaxCode, record_.taxCode);
     form_.Bind(kTerms, record_.termsCode);

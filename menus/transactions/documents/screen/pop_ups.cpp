@@ -2,6 +2,7 @@
 
 #include "base/include/account_screens.h"
 #include "base/include/accounts.h"
+#include "base/include/address_block.h"
 #include "base/include/code_screens.h"
 #include "base/include/lookups.h"
 #include "base/include/messages.h"
@@ -92,16 +93,17 @@ void DocEditShipTo(TagDocEntryState& state) {
                   ? kLayoutName
                   : layouts::RSEditRemarks::kLayoutName);
   Form& form = popUp.form;
-  TagAddress& address = header.shipTo;
-  form.Bind(kName, address.name);
-  form.Bind(kContact, address.contact);
-  form.Bind(kAddress, address.address1);
-  form.Bind(kAddress2, address.address2);
-  form.Bind(kCity, address.city);
-  form.Bind(kState, address.state);
-  form.Bind(kZip, address.zip);
-  form.Bind(kCountry, address.country);
-  form.Bind(kPhone, address.phone1);
+  BindAddress(form,
+              {.name = kName,
+               .contact = kContact,
+               .address1 = kAddress,
+               .address2 = kAddress2,
+               .city = kCity,
+               .state = kState,
+               .zip = kZip,
+               .phone1 = kPhone,
+               .country = kCountry},
+              header.shipTo);
 
   const auto lookUp = [&] {
     const auto chosen = DocShipToLookup(state);

@@ -75,7 +75,9 @@ TEST_F(UserFieldsTest, EditedLabelsSurviveInitializingAndReachTheScreens) {
   user.Start([] {
     Window window(layouts::RSUDFSettings::kLayoutName);
     Form form(window);
-    if (UDFLabelFields(UDFEntity::kService, form, 1)) ZqFxFormRun(form);
+    if (UDFLabelFields(UDFEntity::kService, form, layouts::RSUDFSettings::kCustomerLabel)) {
+      ZqFxFormRun(form);
+    }
   });
   EXPECT_TRUE(user.SeesField("Amount Label 1"));
   EXPECT_TRUE(user.SeesField("Licensed until"));
