@@ -24,7 +24,7 @@ class BalanceScreen {
  public:
   BalanceScreen(PartyKind kind, OpeningItemPoster& poster, const TagTerms& terms, Date date)
       : kind_(kind), poster_(poster), terms_(terms), date_(date) {
-    if (kind == PartyKind::kVendor) window_.SetTitle("Vendor Setup Balance");
+    window_.SetTitle(LedgerOf(kind).setupBalanceTitle);
     form_.SetDate(kSetupDate, date);
     form_.SetText(kFor, poster.party().code);
     form_.SetText(kName, poster.party().address.name);
@@ -152,8 +152,8 @@ std::optional<TagTerms> ReadTerms(std::string_view code) {
 
 bool ConfirmAddingToBalance(PartyKind kind) {
   constexpr int kYes = 1;
-  const std::string warning = fmt::format("Warning: Balances already exist for this {}.",
-                                          kind == PartyKind::kCustomer ? "customer" : "vendor");
+  const std::string warning =
+      fmt::format("Warning: Balances already exist for this {}.", LedgerOf(kind).noun);
   return ZqFxMsgBoxLines({.lines = {warning, "", "Proceed."},
                           .buttons = {"Yes", "No"},
                           .icon = BoxIcon::kQuestion}) == kYes;

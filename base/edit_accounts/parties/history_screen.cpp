@@ -2,8 +2,6 @@
 #include "base/include/data_file.h"
 #include "base/include/messages.h"
 #include "base/include/screen.h"
-#include "layouts/RSEditCustHist.h"
-#include "layouts/RSEditVendHist.h"
 #include "platform/values/numbers.h"
 
 namespace {
@@ -24,8 +22,7 @@ class HistoryScreen {
       : isCustomer_(kind == PartyKind::kCustomer),
         code_(code),
         parties_(LedgerOf(kind).parties),
-        window_(isCustomer_ ? layouts::RSEditCustHist::kLayoutName
-                            : layouts::RSEditVendHist::kLayoutName) {
+        window_(LedgerOf(kind).historyLayout) {
     form_.Bind(kCodeField, record_.code);
     form_.Bind(kNameField, record_.address.name);
     BindRow(kInvoices, record_.invoiceCount);

@@ -55,9 +55,7 @@ bool AskRequest(AgingRequest& request, PartyReportFiles& files) {
 // so that what another station changed meanwhile stands. Printing alone writes nothing, and so
 // holds up no other station.
 Outcome SaveSchedule(PartyKind kind, const TagAgingSchedule& read, const TagAgingSchedule& edited) {
-  const auto half = [kind](auto& record) {
-    return std::span(kind == PartyKind::kCustomer ? record.receivables : record.payables);
-  };
+  const auto half = [kind](auto& record) { return std::span(record.*LedgerOf(kind).agingBuckets); };
   if (std::ranges::equal(std::as_bytes(half(read)), std::as_bytes(half(edited)))) return {};
   SettingsFile general;
   if (const Outcome opened = general.Open(); !opened) return opened;
@@ -75,8 +73,7 @@ void CustVendAgingReport(PartyKind kind, std::string_view arguments) {
   const TagAgingSchedule read = *schedule;
   AgingRequest request{.selection = TagCVReportSelection(kind),
                        .rules = {.ledger = LedgerOf(kind).openInvoices,
-                                 .buckets = kind == PartyKind::kCustomer ? schedule->receivables
-                                                                         : schedule->payables,
+                                 .buckets = *schedule.*LedgerOf(kind).agingBuckets,
                                  .closingDate = ZqFxDateCurrent()}};
 
   CustVendRangeSelection given{.reportType = static_cast<uint8_t>(request.form),
