@@ -26,17 +26,17 @@ constexpr DialogFields kLimitFields{"CREDITLIMIT", 4, 5, 6, 7, 8};
 constexpr DialogFields kPastDueFields{"OVERDUE", 1, 2, 4, 5, 6};
 
 bool AskOverridePassword(const PasswordField& password) {
-  constexpr int kPassword = 1;
-  Window window(layouts::RSCRCHKPASSWORD::kLayoutName);
+  using namespace layouts::RSCRCHKPASSWORD;
+  Window window(kLayoutName);
   Form form(window);
   bool accepted = false;
   const auto check = [&] {
-    accepted = PasswordCheck(password, form.Text(kPassword));
+    accepted = PasswordCheck(password, form.Text(kOverridePassword));
     return accepted ? Hook::kEndForm : Refuse(Msg::kWrongPassword);
   };
   KeyBarSetup(form.keys());
   form.keys().Bind(Key::kF10, check);
-  form.OnExit(kPassword, [&] {
+  form.OnExit(kOverridePassword, [&] {
     const Key key = form.lastKey();
     return key == Key::kF10 || key == Key::kUp || key == Key::kDown ? Hook::kContinue : check();
   });

@@ -7,6 +7,7 @@
 #include "base/core/messages/message_file.h"
 #include "base/core/status/status_value.h"
 #include "base/include/messages.h"
+#include "layouts/PostErrorHead.h"
 #include "layouts/RSEOYGLAcct.h"
 #include "layouts/RSPostAMAccount.h"
 #include "layouts/RSPostAMCode.h"
@@ -63,7 +64,6 @@
 namespace {
 
 constexpr int kLastValueField = 8;
-constexpr int kMessageField = 9;
 constexpr int kLastExplainedStatus = 100;
 
 struct ErrorLayout {
@@ -186,7 +186,7 @@ ErrorAnswer MsgErrorDialog(MessageId message, unsigned buttons, Logged logged,
   Fields fields(window);
   FillValues(fields, values);
   const TextLines valueLines = window.TextLines();
-  fields.SetText(kMessageField, AsParagraph(*lines));
+  fields.SetText(layouts::PostErrorHead::kMessage, AsParagraph(*lines));
   const int chosen = window.AskButtons(MsgButtonsText(buttons));
 
   lines->insert(lines->end(), valueLines.begin(), valueLines.end());

@@ -20,8 +20,7 @@ class MessageCodeScreen : public MasterScreen<TagMessageCode> {
  public:
   explicit MessageCodeScreen(EditCaller<TagMessageCode>* caller) : MasterScreen(kSetup, caller) {
     form_.Bind(kCode, record_.code);
-    int field = kDescription;
-    for (auto& line : record_.lines) form_.Bind(field++, line);
+    for (const int* field = kLine; auto& line : record_.lines) form_.Bind(*field++, line);
     form_.Bind(kDefaultFooterMessageForBilling, record_.isDefault);
     form_.keys().Bind(Key::kF5,
                       [this] { return ShowChosen(LookupMessage(form_.Text(kCode), file_)); });

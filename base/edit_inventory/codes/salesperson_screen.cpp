@@ -12,6 +12,8 @@
 
 namespace {
 
+using namespace layouts::RSEditSalesPerson;
+
 constexpr MasterScreenSetup kSetup{.layout = layouts::RSEditSalesPerson::kLayoutName,
                                    .file = FileNo::kSalespeople,
                                    .command = CommandId::kSalespeople,
@@ -36,8 +38,8 @@ class SalespersonScreen : public MasterScreen<TagSalesperson> {
   explicit SalespersonScreen(EditCaller<TagSalesperson>* caller) : MasterScreen(kSetup, caller) {
     form_.Bind(kCode, record_.code);
     form_.Bind(kName, record_.name);
-    form_.Bind(kEmail, record_.email);
-    form_.Bind(kEmployeeNumber, record_.employeeNumber);
+    form_.Bind(kEMail, record_.email);
+    form_.Bind(kEmployee, record_.employeeNumber);
     form_.Bind(kTerritory, record_.territory);
     form_.Bind(kRate, record_.rate);
     form_.Bind(kAmount, record_.amount);
@@ -50,8 +52,6 @@ class SalespersonScreen : public MasterScreen<TagSalesperson> {
   }
 
  private:
-  enum Field { kName = 2, kEmail, kEmployeeNumber, kTerritory, kRate, kAmount };
-
   bool Prepare() override {
     periods_ = *SettingsRead<TagPeriods>();
     return true;

@@ -12,6 +12,8 @@
 
 namespace {
 
+using namespace layouts::RSEditTermsCode;
+
 constexpr MasterScreenSetup kSetup{.layout = layouts::RSEditTermsCode::kLayoutName,
                                    .file = FileNo::kTerms,
                                    .command = CommandId::kTerms,
@@ -39,15 +41,6 @@ class TermsScreen : public MasterScreen<TagTerms> {
   }
 
  private:
-  enum Field {
-    kDescription = 2,
-    kType,
-    kDiscount,
-    kDiscountDays,
-    kDueDays,
-    kClosingDay,
-    kNextMonth
-  };
   enum TypeChoice { kNumberOfDays = 1, kDayOfMonth };
 
   TagTerms NewRecord() override {

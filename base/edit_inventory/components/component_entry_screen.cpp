@@ -13,6 +13,8 @@
 
 namespace {
 
+using namespace layouts::RSEditProdAssm;
+
 struct ComponentLine {
   Text<15> code;
   Text<31> description;
@@ -63,7 +65,6 @@ class ComponentEntryScreen {
 
  private:
   // The first two also name the product above the lines.
-  enum Field { kCode = 1, kDescription, kUnits };
 
   Outcome Load() {
     const auto list = files_.ReadList(product_);

@@ -5,15 +5,18 @@
 #include "layouts/RSEditorReplace.h"
 #include "messages/notes.h"
 
+// The find window's field is the first of the replace window's.
+static_assert(layouts::RSEditorFind::kFind == layouts::RSEditorReplace::kFind);
+
 bool BoxedEditor::AskSearchTexts(std::string_view layout, bool withReplacement) {
-  enum Field { kFind = 1, kReplacement };
+  using namespace layouts::RSEditorReplace;
   Window window(layout);
   Form form(window);
   form.Bind(kFind, findText_);
-  form.Bind(kReplacement, replaceText_);
+  form.Bind(kReplaceWith, replaceText_);
 
   const auto accept = [&] {
-    const bool blank = form.IsBlank(kFind) || (withReplacement && form.IsBlank(kReplacement));
+    const bool blank = form.IsBlank(kFind) || (withReplacement && form.IsBlank(kReplaceWith));
     return blank ? Refuse(Msg::kSearchTextIsBlank) : Hook::kEndForm;
   };
   KeyBarSetup(form.keys(), kCaptionCancel);

@@ -112,9 +112,9 @@ bool MergeVarCycleDateFormat(TagColumnVar& variable) {
 }
 
 bool MergeVarEditDescription(TagColumnVar& variable) {
-  constexpr int kDescription = 1;
+  using namespace layouts::RSVarDescription;
   constexpr size_t kNarrowestField = 3;
-  Window window(layouts::RSVarDescription::kLayoutName);
+  Window window(kLayoutName);
   Form form(window);
   form.Bind(kDescription, variable.description);
   KeyBarSetup(form.keys());
