@@ -9,6 +9,8 @@
 #include "base/include/settings.h"
 #include "base/include/settings_defaults.h"
 #include "base/include/setup_steps.h"
+#include "layouts/RSSetupCust.h"
+#include "layouts/RSSetupVend.h"
 #include "menus/file/setup/party_steps.h"
 #include "messages/codes.h"
 #include "messages/ledger.h"
@@ -16,6 +18,15 @@
 #include "messages/party_screens.h"
 
 namespace {
+
+namespace customer = layouts::RSSetupCust;
+namespace vendor = layouts::RSSetupVend;
+// One body serves both, by the customer's names: a vendor has the same fields but the department.
+using namespace layouts::RSSetupCust;
+static_assert(vendor::kAccount == kAccount && vendor::kAccountName == kAccountName &&
+              vendor::kTaxCode == kTaxCode && vendor::kTaxRate == kTaxRate &&
+              vendor::kTerms == kTerms && vendor::kTermsDescription == kTermsDescription &&
+              vendor::kBalance == kBalance);
 
 struct StepTraits {
   PartyKind kind;
@@ -27,7 +38,7 @@ struct StepTraits {
 constexpr StepTraits kCustomerStep{PartyKind::kCustomer,
                                    SetupStep::kCustomers,
                                    CodeKind::kSalesTaxRate,
-                                   {.layout = "RSSetupCust",
+                                   {.layout = customer::kLayoutName,
                                     .file = FileNo::kCustomers,
                                     .command = CommandId::kCustomers,
                                     .codeIsBlank = Msg::kCustomerIsBlank,
@@ -37,7 +48,7 @@ constexpr StepTraits kCustomerStep{PartyKind::kCustomer,
 constexpr StepTraits kVendorStep{PartyKind::kVendor,
                                  SetupStep::kVendors,
                                  CodeKind::kPurchaseTaxRate,
-                                 {.layout = "RSSetupVend",
+                                 {.layout = vendor::kLayoutName,
                                   .file = FileNo::kVendors,
                                   .command = CommandId::kVendors,
                                   .codeIsBlank = Msg::kVendorIsBlank,
@@ -57,9 +68,9 @@ class PartyStep : public MasterScreen<TagCustVend> {
       accountFields_.ShowNames();
       return Hook::kContinue;
     });
-    codeFields_.Add(traits.tax, kTax, kTaxRate);
+    codeFields_.Add(traits.tax, kTaxCode, kTaxRate);
     codeFields_.Add(CodeKind::kTerms, kTerms, kTermsDescription);
-    for (const Field field : {kTax, kTerms}) {
+    for (const int field : {kTaxCode, kTerms}) {
       form_.OnExit(field, [=, this] { return CheckRequiredCode(field); });
     }
     form_.OnExit(kCode, [this] { return CheckShown(CheckCode()); });
@@ -82,27 +93,6 @@ class PartyStep : public MasterScreen<TagCustVend> {
   }
 
  private:
-  enum Field {
-    kName = 2,
-    kContact,
-    kAddress1,
-    kAddress2,
-    kCity = 7,
-    kState,
-    kZip,
-    kPhone,
-    kFax,
-    kCountry,
-    kAccount,
-    kTax,
-    kTaxRate,
-    kTerms,
-    kTermsDescription,
-    kDepartment,
-    kBalance,
-    kAccountName,
-  };
-
   bool isCash() const { return record_.accountType == CustVendAccountType::kCash; }
 
   void BindFields() {
@@ -110,8 +100,8 @@ class PartyStep : public MasterScreen<TagCustVend> {
     BindAddress(form_,
                 {.name = kName,
                  .contact = kContact,
-                 .address1 = kAddress1,
-                 .address2 = kAddress2,
+                 .address1 = kAddress,
+                 .address2 = kAddressLine2,
                  .city = kCity,
                  .state = kState,
                  .zip = kZip,
@@ -120,7 +110,7 @@ class PartyStep : public MasterScreen<TagCustVend> {
                  .country = kCountry},
                 record_.address);
     form_.Bind(kAccount, record_.controlAccount);
-    form_.Bind(kTax, record_.taxCode);
+    form_.Bind(kTaxCode, record_.taxCode);
     form_.Bind(kTerms, record_.termsCode);
     form_.Bind(kDepartment, record_.department);
     form_.Bind(kBalance, record_.currentBalance);
@@ -145,15 +135,15 @@ class PartyStep : public MasterScreen<TagCustVend> {
     codeFields_.ShowDescriptions();
   }
 
-  Hook CheckRequiredCode(Field field) {
+  Hook CheckRequiredCode(int field) {
     if (form_.IsBlank(field) && !isCash()) {
-      return Refuse(field == kTax ? Msg::kTaxCodeIsBlank : Msg::kTermsCodeIsBlank);
+      return Refuse(field == kTaxCode ? Msg::kTaxCodeIsBlank : Msg::kTermsCodeIsBlank);
     }
     return codeFields_.Check(field);
   }
 
   Hook CheckTaxAndTerms() {
-    for (const Field field : {kTax, kTerms}) {
+    for (const int field : {kTaxCode, kTerms}) {
       if (CheckRequiredCode(field) != Hook::kContinue) return form_.GoTo(field);
     }
     return Hook::kContinue;

@@ -15,6 +15,8 @@
 #include "platform/values/calendar.h"
 #include "platform/values/numbers.h"
 
+using namespace header_fields;
+
 StageEnd DocHeaderStage(EntryWindow& entry) { return HeaderStage(entry).Run(); }
 
 HeaderStage::HeaderStage(EntryWindow& entry) : entry_(entry) {
@@ -35,7 +37,7 @@ void HeaderStage::BindFields() {
   BindAddress(form_,
               {.name = kName,
                .contact = kContact,
-               .address1 = kAddress1,
+               .address1 = kAddress,
                .address2 = kAddress2,
                .city = kCity,
                .state = kState,
