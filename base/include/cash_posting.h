@@ -129,6 +129,9 @@ std::optional<std::string> PostCashLineCVAccount(const TagCashTranHdr& header,
 
 // The run of Posting > Cash.
 
+// The command: the screen that asks for the date, and the run.
+void PostCashLedger();
+
 struct CashRunOptions {
   Date date;
   std::string reference;

@@ -55,6 +55,11 @@ BalanceRowSums OnlineLedgerRow(std::string_view account, RecordFile<TagGLTranHdr
 BalanceRowSums OnlineSubledgerRow(std::string_view account, RecordFile<TagARAPTranHdr>& headers,
                                   RecordFile<TagARAPTranLine>& lines);
 
+// A detail bank account that is no control account; otherwise the reason is shown.
+std::optional<TagAccount> OnlineBalanceAccount(RecordFile<TagAccount>& accounts,
+                                               std::string_view number,
+                                               const TagInterface& interface);
+
 // The transaction on an entry screen, not yet saved, that the cash row is to include.
 struct PendingCash {
   std::string_view account;

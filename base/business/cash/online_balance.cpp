@@ -1,10 +1,13 @@
 #include "base/include/online_balance.h"
 
+#include "base/include/interface_accounts.h"
 #include "base/include/look_state.h"
+#include "base/include/messages.h"
 #include "keys/cash.h"
 #include "keys/cust_vend.h"
 #include "keys/documents.h"
 #include "keys/ledger.h"
+#include "messages/ledger.h"
 #include "platform/values/numbers.h"
 
 namespace {
@@ -95,6 +98,30 @@ BalanceRowSums OnlineSubledgerRow(std::string_view account, RecordFile<TagARAPTr
                                   RecordFile<TagARAPTranLine>& lines) {
   return SumUnpostedLines(account, headers, lines, ARAPTranLineKey::kAccount,
                           [](const TagGLTranLine& line) { return KeyValue{line.entry.view()}; });
+}
+
+std::optional<TagAccount> OnlineBalanceAccount(RecordFile<TagAccount>& accounts,
+                                               std::string_view number,
+                                               const TagInterface& interface) {
+  if (AcctIsControlAccount(number, interface)) return std::nullopt;
+  const auto account = accounts.Peek(number);
+  if (account.missing()) {
+    MsgShow(Msg::kAccountNotFound);
+    return std::nullopt;
+  }
+  if (!account) {
+    MsgFileError(account.error());
+    return std::nullopt;
+  }
+  if (account->kind == AccountKind::kGeneral) {
+    MsgShow(Msg::kAccountIsGeneral);
+    return std::nullopt;
+  }
+  if (account->bank.letter == 'N') {
+    MsgShow(Msg::kAccountIsNotBank);
+    return std::nullopt;
+  }
+  return *account;
 }
 
 OnlineBalance OnlineBalanceCompute(OnlineBalanceFiles& files, const TagAccount& account,
