@@ -17,5 +17,10 @@ struct CheckVoid {
 // Whole or not at all. What stops it is shown; after success, the result box.
 bool CashVoidEntry(CashFiles& files, SettingsFile& general, const TagCheckRegister& entry,
                    const CheckVoid& check);
+// Transactions > Void Checks: the list of outstanding checks, from which each choice is voided.
+void CashVoidChecks();
+// The screen for one entry of the register. True when it was voided.
+bool CashVoidCheck(const TagCheckRegister& entry);
+
 // The lines' description that the screen offers: the payee and the check number.
 std::string CashVoidDescription(const TagCheckRegister& entry);

@@ -225,3 +225,31 @@ TEST_F(CheckVoidTest, AVoidIsRefusedWhenThereIsNothingToVoid) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CheckVoidTest, ACheckIsVoidedFromTheListOfOutstandingChecks) {
+  AddParties();
+  EnterCash({.type = CashType::kPayment,
+             .method = CashMethod::kManualCheck,
+             .payeeKind = PayeeKind::kVendor,
+             .application = CashApplication::kPayables,
+             .code = "PAPER",
+             .check = "901",
+             .lines = {{.invoice = "A1", .amount = 120}}});
+  Post();
+  user.Pick("Transactions", "Cash Entry", "Void Checks");
+  user.Choose("901");
+  EXPECT_EQ(user.Read("Paid to:"), "PAPER");
+  EXPECT_EQ(user.Read("Amount:"), "120.00");
+  EXPECT_EQ(user.Read("Description:"), "PAPER-901");
+  user.Enter("Void date:", "03/20/26");
+  user.Press(Key::kF10);
+  user.Press(Key::kEnter);
+  EXPECT_EQ(Entry("901").method, CashMethod::kVoid);
+  EXPECT_EQ(*Vendor("PAPER").currentBalance, 300);
+  EXPECT_TRUE(user.Sees("There is nothing in this list."));
+  user.Press(Key::kEsc);
+}
+
+}  // namespace
