@@ -69,3 +69,8 @@ struct PendingCash {
 OnlineBalance OnlineBalanceCompute(OnlineBalanceFiles& files, const TagAccount& account,
                                    const TagInterface& interface,
                                    std::optional<PendingCash> pending = std::nullopt);
+
+// The screen of a cash entry screen: the account (blank: the banking account) and, with a side,
+// the amount of the transaction on that screen. 1 when it could not be set up.
+int CashOnLineBalance(std::string_view account, std::optional<Side> side = std::nullopt,
+                      double amount = 0);

@@ -1,4 +1,5 @@
 #include "base/include/online_balance.h"
+#include "messages/ledger.h"
 #include "tests/base/business/cash/cash_test.h"
 #include "tests/support/ledger_entry.h"
 
@@ -66,6 +67,31 @@ TEST_F(OnlineBalanceTest, DiscountsCountOnTheirInterfaceAccounts) {
   EXPECT_EQ(Compute("1110").debits[0], 98);
   Post();
   EXPECT_EQ(Compute("1110").debits[0], 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OnlineBalanceTest, TheScreenShowsTheBalanceOfTheAccountChosen) {
+  PostEntry(kTestToday, {Debit("1110", 1000), Credit("4410", 1000)});
+  EnterCash({.payeeKind = PayeeKind::kGeneral,
+             .application = CashApplication::kGeneralLedger,
+             .lines = {{.account = "4410", .amount = 100}}});
+  user.Start([] { CashOnLineBalance("1110", Side::kCredit, 30); });
+  EXPECT_EQ(user.Title(), "Cash Balance");
+  EXPECT_EQ(user.Read("Bank account:"), "1110");
+  EXPECT_EQ(user.Read("Cash debits"), "100.00");
+  EXPECT_EQ(user.Read("Cash credits"), "30.00");
+  EXPECT_EQ(user.Read("Net:"), "1070.00");
+  user.Enter("Bank account:", "1210");
+  user.Dismiss(Msg::kAccountIsControl);
+  EXPECT_EQ(user.Read("Bank account:"), "1110");
+  user.Enter("Bank account:", "1130");
+  EXPECT_EQ(user.Read("Cash debits"), "0.00");
+  EXPECT_EQ(user.Read("Net:"), "0.00");
+  user.Press(Key::kEsc);
+  EXPECT_TRUE(user.Finished());
 }
 
 }  // namespace
