@@ -81,8 +81,8 @@ CashPostLink::~CashPostLink() {
   if (active_) Release(kBothDatabases, screenRan_ ? 1 : 0);
 }
 
-void CashPostLink::Push(const TagCashTranHdr& header) {
-  if (!connected_ || LinkQSDbIsEmptyCID() != 0) return;
+void CashPostLinkPush(const CashPostLink& link, const TagCashTranHdr& header) {
+  if (!link.connected() || LinkQSDbIsEmptyCID() != 0) return;
   void* slip = LinkQSDbGetSlipHeader();
   void* detail = LinkQSDbGetSlipDetail();
   if (LinkQSDbReadSlip(kBothDatabases, kGetEqual, &header, nullptr) != 0) return;

@@ -14,8 +14,7 @@ class CashPostLink {
   [[nodiscard]] bool Open();
   // After the screen was shown.
   void ScreenRan() { screenRan_ = true; }
-  // Hands the transaction's slip on, when the link is connected.
-  void Push(const TagCashTranHdr& header);
+  bool connected() const { return connected_; }
 
  private:
   void Release(int disconnectMode, int flag);
@@ -25,5 +24,7 @@ class CashPostLink {
   bool screenRan_ = false;
 };
 
+// Hands the transaction's slip on, when the link is connected.
+void CashPostLinkPush(const CashPostLink& link, const TagCashTranHdr& header);
 // The link's own message, when it has one.
 void CashPostLinkError();

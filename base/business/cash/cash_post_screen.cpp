@@ -23,7 +23,7 @@ class CashPostScreen {
     form_.OnExit(kDateToPost, [this] { return CheckDate(); });
     KeyBarSetup(form_.keys(), 0, Lines::kCashPostKeys);
     form_.keys().Bind(Key::kF10, [this] { return Run(); });
-    form_.keys().Bind(Key::kF9, [this] { return Backup(); });
+    form_.keys().Bind(Key::kF9, [this] { return CashPostBackup(); });
     ConfirmExitOnEscape(form_);
   }
 
@@ -59,14 +59,14 @@ class CashPostScreen {
         .validate = PostOptionValidate(PostingLedger::kCash),
         .requireJournal = PostOptionRequireJournal(PostingLedger::kCash),
         .detail = PostOptionDetail(PostingLedger::kCash),
-        .onPosted = [this](const TagCashTranHdr& header) { link_.Push(header); }};
+        .onPosted = [this](const TagCashTranHdr& header) { CashPostLinkPush(link_, header); }};
     const CashRunResult result = CashPostRun(files, options);
     CashPostShowResult(result);
     return Hook::kEndForm;
   }
 
   // The backup runs first, and then brings this command back with the date as typed.
-  Hook Backup() {
+  Hook CashPostBackup() {
     TagAppState& state = AppGetState();
     CommandNotify(CommandPhase::kAfter, state.currentCommand);
     state.nextCommand = state.currentCommand;

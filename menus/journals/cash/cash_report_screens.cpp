@@ -70,7 +70,7 @@ class CashReportScreen {
       }
       return LookUpBankAccount(form_, accounts_, [this] { return CheckAccount(); });
     });
-    form_.keys().Bind(Key::kF10, [this] { return Print(); });
+    form_.keys().Bind(Key::kF10, [this] { return CashReportRun(); });
     ConfirmExitOnEscape(form_);
   }
 
@@ -105,7 +105,7 @@ class CashReportScreen {
     return Hook::kContinue;
   }
 
-  Hook Print() {
+  Hook CashReportRun() {
     using namespace receipts;
     const CashReportSelection selection{.kind = kind_,
                                         .fromAccount = form_.Text(kFromBankAccount),
@@ -176,7 +176,7 @@ class OnlineBalanceScreen {
  public:
   OnlineBalanceScreen() {
     using namespace balance;
-    form_.OnExit(kCashBalance, [this] { return CheckAccount(); });
+    form_.OnExit(kCashBalance, [this] { return OnlineBalanceCheckAccount(); });
     KeyBarSetup(form_.keys(), kKeyLookUp);
     form_.keys().Bind(Key::kF5, [this] {
       if (form_.field() != kCashBalance) return Hook::kRefuse;
@@ -184,10 +184,10 @@ class OnlineBalanceScreen {
       if (!chosen) return Hook::kRefuse;
       form_.SetText(kCashBalance, chosen->number);
       changed_ = true;
-      const Hook checked = CheckAccount();
+      const Hook checked = OnlineBalanceCheckAccount();
       return checked == Hook::kContinue ? Hook::kValueSet : checked;
     });
-    form_.keys().Bind(Key::kF10, [this] { return Print(); });
+    form_.keys().Bind(Key::kF10, [this] { return OnlineBalanceRun(); });
   }
 
   void Run() {
@@ -198,12 +198,12 @@ class OnlineBalanceScreen {
     form_.Show();
     form_.SetText(balance::kCashBalance, interface_.accounts[InterfaceAccount::kBanking]);
     changed_ = true;
-    static_cast<void>(CheckAccount());
+    static_cast<void>(OnlineBalanceCheckAccount());
     ZqFxFormRun(form_);
   }
 
  private:
-  Hook CheckAccount() {
+  Hook OnlineBalanceCheckAccount() {
     using namespace balance;
     if (!changed_ && !form_.FieldChanged()) return Hook::kContinue;
     changed_ = false;
@@ -219,7 +219,7 @@ class OnlineBalanceScreen {
     return Hook::kContinue;
   }
 
-  Hook Print() {
+  Hook OnlineBalanceRun() {
     const auto account = files_.accounts.Peek(chosen_.number);
     if (!account) return Refuse(account.error());
     OnlineBalancePrint(*account, OnlineBalanceCompute(files_, *account, interface_));

@@ -1,6 +1,7 @@
 #include "menus/journals/cash/cash_reports.h"
 
 #include <fmt/core.h>
+#include <fmt/printf.h>
 
 #include <array>
 #include <optional>
@@ -99,9 +100,9 @@ class CashReportPrinter {
     if (walk.failed()) MsgFileError(walk.error());
     report_.discard = !printed_;
     if (!printed_) return MsgShow(Msg::kNothingToReport);
-    GroupTotal();
-    BankTotal();
-    GrandTotal();
+    CashReportGroupTotal();
+    CashReportBankTotal();
+    CashReportGrandTotal();
   }
 
  private:
@@ -138,24 +139,24 @@ class CashReportPrinter {
   }
 
   void PrintTransaction(const TagCashTranHdr& header) {
-    MakeRoom(0);
+    CashReportHeading(0);
     if (previous_) {
       const bool otherBank = previous_->bankAccount != header.bankAccount;
-      if (otherBank || previous_->checkNumber != header.checkNumber) GroupTotal();
-      if (otherBank) BankTotal();
+      if (otherBank || previous_->checkNumber != header.checkNumber) CashReportGroupTotal();
+      if (otherBank) CashReportBankTotal();
     }
     previous_ = header;
     lastVoid_ = CashTransIsVoid(header);
-    PrintLines(header);
+    CashReportTranLines(header);
   }
 
-  void PrintLines(const TagCashTranHdr& header) {
+  void CashReportTranLines(const TagCashTranHdr& header) {
     const bool general = header.application == CashApplication::kGeneralLedger;
     const std::string_view name = header.payee.name.view().substr(0, kNameWidth);
     lines_.UseKey(CashTranLineKey::kLine);
     auto walk = lines_.Matching({header.journal, header.number});
     for (const TagCashTranLine& line : walk) {
-      MakeRoom(0);
+      CashReportHeading(0);
       if (!lastVoid_) {
         ++group_.lines;
         group_.discount += line.discount;
@@ -171,16 +172,15 @@ class CashReportPrinter {
     if (walk.failed()) MsgFileError(walk.error());
   }
 
-  void GroupTotal() {
-    MakeRoom(kTotalLines);
+  void CashReportGroupTotal() {
+    CashReportHeading(kTotalLines);
     if (lastVoid_ || group_.lines < 2) {
       ReportNewLines(report_);
     } else {
       ReportUnderlineColumns(report_, totalColumns());
-      ReportWriteText(
-          report_,
-          fmt::format("Number of {} : {:6}", receipts() ? "Receipts" : "Payments", group_.lines),
-          38, 0);
+      const std::string count = receipts() ? fmt::sprintf("Number of Receipts : %6d", group_.lines)
+                                           : fmt::sprintf("Number of Payments : %6d", group_.lines);
+      ReportWriteText(report_, count, 38, 0);
       ReportWriteText(report_, receipts() ? "Deposit Totals:" : "Check Totals:", 78, 0);
       ReportWriteColumns(report_, totalColumns(), {group_.discount, group_.amount}, 2);
     }
@@ -190,8 +190,8 @@ class CashReportPrinter {
     group_ = {};
   }
 
-  void BankTotal() {
-    MakeRoom(kTotalLines);
+  void CashReportBankTotal() {
+    CashReportHeading(kTotalLines);
     ReportUnderlineColumns(report_, totalColumns());
     const std::string_view bank = previous_ ? previous_->bankAccount.view() : "";
     ReportWriteText(report_,
@@ -205,8 +205,8 @@ class CashReportPrinter {
     bank_ = {};
   }
 
-  void GrandTotal() {
-    MakeRoom(kTotalLines);
+  void CashReportGrandTotal() {
+    CashReportHeading(kTotalLines);
     ReportUnderlineColumns(report_, totalColumns());
     ReportWriteText(report_, receipts() ? "Grand Total Cash Receipts" : "Grand Total Cash Payments",
                     78, 0);
@@ -220,7 +220,7 @@ class CashReportPrinter {
     return RangeText(label, date.none() ? std::string() : ZqFxDateToText(date), open);
   }
 
-  void MakeRoom(int lines) {
+  void CashReportHeading(int lines) {
     const bool firstPage = !std::exchange(printed_, true);
     if (ReportIsDataFile(report_) || (!firstPage && !report_.pageFull(lines))) return;
     if (!firstPage) ReportNewPage(report_);

@@ -61,7 +61,7 @@ class RegisterPrinter {
     if (first.failed()) return MsgFileError(first.error());
     if (!first) return MsgShow(Msg::kNothingToReport);
     if (!ReportOpen(report_, "Check Register")) return;
-    for (const Section section : {Section::kChecks, Section::kDeposits}) PrintSection(section);
+    for (const Section section : {Section::kChecks, Section::kDeposits}) CheckRegisterRun(section);
     report_.discard = !anyPrinted_;
     if (!anyPrinted_) MsgShow(Msg::kNothingToReport);
   }
@@ -72,7 +72,7 @@ class RegisterPrinter {
                                        : ReportColumns(kDepositColumns);
   }
 
-  void PrintSection(Section section) {
+  void CheckRegisterRun(Section section) {
     int count = 0;
     double total = 0;
     checks_.UseKey(CheckRegisterKey::kBankCheck);
@@ -91,12 +91,12 @@ class RegisterPrinter {
           report_, columns(section),
           {entry.bankAccount, entry.checkNumber, entry.payeeCode, name, entry.transactionNumber,
            entry.reference, entry.date, entry.amount, status});
-      MakeRoom(section);
+      CheckRegisterHeading(section);
     }
     if (walk.failed()) MsgFileError(walk.error());
     if (count == 0) return;
     ReportNewLines(report_, 2);
-    MakeRoom(section);
+    CheckRegisterHeading(section);
     ReportWriteText(report_, fmt::format("Total number of register entries : {:<5}", count), 5, 0);
     const std::string amount = fmt::format("Total amount : {:12.2f}", total);
     ReportWriteField(report_, kTotalAmountEdge - static_cast<int>(amount.size()), amount,
@@ -107,10 +107,10 @@ class RegisterPrinter {
     if (section == Section::kDeposits && anyPrinted_) ReportNewPage(report_);
     printed_ = false;
     anyPrinted_ = true;
-    MakeRoom(section);
+    CheckRegisterHeading(section);
   }
 
-  void MakeRoom(Section section) {
+  void CheckRegisterHeading(Section section) {
     if (ReportIsDataFile(report_) && printed_) return;
     if (printed_ && !report_.pageFull()) return;
     if (std::exchange(printed_, true)) ReportNewPage(report_);
@@ -190,9 +190,9 @@ class WaitingPrinter {
   void Print() {
     if (FileOpenList(headers_, lines_) != Status::kOk) return;
     headers_.UseKey(CashTranHdrKey::kBank);
-    if (!HasWaiting()) return;
+    if (!ChecksToPrintFirst()) return;
     if (!ReportOpen(report_, "Checks to Print")) return;
-    MakeRoom();
+    ChecksToPrintHeading();
     auto walk = headers_.All();
     std::optional<std::string> bank;
     for (const TagCashTranHdr& header : walk) {
@@ -200,17 +200,17 @@ class WaitingPrinter {
       if (!IsWaiting(header)) continue;
       if (bank && *bank != header.bankAccount) BankTotal();
       bank = header.bankAccount.str();
-      PrintCheck(header);
+      ChecksToPrintLines(header);
     }
     if (walk.failed()) MsgFileError(walk.error());
     BankTotal();
-    MakeRoom();
+    ChecksToPrintHeading();
     Labels("Total Number of Transaction(s) :", fmt::format("{} Grand Total(s)    :", grand_.lines));
     Amounts(grand_, 2);
   }
 
  private:
-  bool HasWaiting() {
+  bool ChecksToPrintFirst() {
     auto walk = headers_.All();
     for (const TagCashTranHdr& header : walk) {
       if (IsWaiting(header)) return true;
@@ -220,7 +220,7 @@ class WaitingPrinter {
     return false;
   }
 
-  void PrintCheck(const TagCashTranHdr& header) {
+  void ChecksToPrintLines(const TagCashTranHdr& header) {
     WaitingSums check;
     lines_.UseKey(CashTranLineKey::kLine);
     auto walk = lines_.Matching({header.journal, header.number});
@@ -234,13 +234,13 @@ class WaitingPrinter {
                           first ? ReportValue(header.number) : kBlank,
                           first ? ReportValue(header.payeeCode) : kBlank, header.payee.name,
                           line.invoice, line.invoiceAmount, line.discount, line.amount});
-      MakeRoom();
+      ChecksToPrintHeading();
     }
     if (walk.failed()) MsgFileError(walk.error());
     ReportUnderlineColumns(report_, kWaitingAmounts);
     Labels("Number of Check Transaction(s):", fmt::format("{} Total(s) for Check :", check.lines));
     Amounts(check, 2);
-    MakeRoom();
+    ChecksToPrintHeading();
     bank_.Add(check);
     grand_.Add(check);
   }
@@ -248,7 +248,7 @@ class WaitingPrinter {
   void BankTotal() {
     Labels("Total for Bank Acct.", ":");
     Amounts(bank_, 3);
-    MakeRoom();
+    ChecksToPrintHeading();
     bank_ = {};
   }
 
@@ -260,7 +260,7 @@ class WaitingPrinter {
                        newLines);
   }
 
-  void MakeRoom() {
+  void ChecksToPrintHeading() {
     if (printed_ && (ReportIsDataFile(report_) || !report_.pageFull())) return;
     if (std::exchange(printed_, true)) ReportNewPage(report_);
     ReportPageHeading(report_);
