@@ -3,10 +3,10 @@
 #include "base/include/cash_posting.h"
 #include "menus/journals/cash/cash_journal.h"
 #include "menus/journals/cash/cash_report_screens.h"
-#include "menus/journals/cash/subledger_journal.h"
 #include "menus/journals/documents/document_journal.h"
 #include "menus/journals/ledger/ledger_journal.h"
 #include "menus/journals/parties/party_reports.h"
+#include "menus/journals/subledger/subledger_journal.h"
 
 namespace {
 

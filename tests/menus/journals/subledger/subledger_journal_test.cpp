@@ -1,4 +1,4 @@
-#include "menus/journals/cash/subledger_journal.h"
+#include "menus/journals/subledger/subledger_journal.h"
 
 #include "base/include/periods.h"
 #include "base/include/records/arap_transaction.h"

@@ -1,4 +1,4 @@
-#include "menus/journals/cash/subledger_journal.h"
+#include "menus/journals/subledger/subledger_journal.h"
 
 #include <fmt/core.h>
 
