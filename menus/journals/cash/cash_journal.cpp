@@ -225,18 +225,9 @@ class CashJournalRun {
     }
   }
 
-  // A header that another station holds or has changed stays unmarked.
   bool MarkPrinted(TagCashTranHdr header) {
     header.journalDate = context_.date;
-    const Outcome updated = headers_.Update(header);
-    if (updated) return true;
-    if (updated.status() == Status::kChangedByOtherStation ||
-        updated.status() == Status::kRecordLocked) {
-      leftUnmarked_ = true;
-      return true;
-    }
-    MsgFileError(updated.error());
-    return false;
+    return JournalMarkPrinted(headers_, BytesOf(header), leftUnmarked_);
   }
 
   void PrintTitle() {
