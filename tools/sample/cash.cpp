@@ -118,6 +118,11 @@ class CashEntry {
   // The open-invoice line through which the transaction pays the invoice.
   Status AddPayment(const TagCashTranHdr& header, TagCashTranLine& line) {
     const bool receivables = header.application == CashApplication::kReceivables;
+    auto& headers = receivables ? files_.receivableHeaders : files_.payableHeaders;
+    if (const auto open = headers.Peek({header.payeeCode, line.invoice})) {
+      line.invoiceAmount = open->netBalance;
+      line.description = open->reference;
+    }
     const FileNo file =
         receivables ? FileNo::kReceivablesOpenInvoices : FileNo::kPayablesOpenInvoices;
     TagOpenInvoice payment;

@@ -15,8 +15,8 @@ constexpr TagRepColumn kAccountColumns[] = {
 };
 constexpr TagRepColumn kFigureColumns[] = {
     {.column = 1, .format = "%-30s"},   {.column = 35, .format = "%13.2f"},
-    {.column = 52, .format = "%13.2f"}, {.column = 35, .format = "%13.2f"},
-    {.column = 52, .format = "%13.2f"}, {.column = 66, .format = "%13.2f"},
+    {.column = 53, .format = "%13.2f"}, {.column = 35, .format = "%13.2f"},
+    {.column = 53, .format = "%13.2f"}, {.column = 66, .format = "%13.2f"},
 };
 constexpr TagRepColumn kHeadingColumns[] = {
     {.column = 42, .format = "%-6s", .align = Align::kRight},
