@@ -7,11 +7,16 @@ using testing::UnorderedElementsAre;
 
 class OnlinePostingTest : public CashTest {
  protected:
+  // As far as the first wait: true when it posted without one.
   bool PostNow(std::string_view number) {
-    bool posted = false;
-    user.Start([&] { posted = PostCashTranNow(files, kTestToday, "ONLINE", number); });
+    posted = false;
+    user.Start([this, number = std::string(number)] {
+      posted = PostCashTranNow(files, kTestToday, "ONLINE", number);
+    });
     return posted;
   }
+
+  bool posted = false;
 };
 
 TEST_F(OnlinePostingTest, EachTransactionGetsItsOwnPostedEntry) {
