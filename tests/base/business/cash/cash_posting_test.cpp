@@ -183,6 +183,7 @@ TEST_F(CashPostingTest, ValidationSkipsWhatCannotBePosted) {
 // Receipts and payments at random against random open items; what the books say afterwards.
 struct Expected {
   std::map<std::string, double> customers, vendors, invoices, bills;
+  std::map<std::string, double> received, paid;  // this year's history, and the 1099 amount
   double bank = 0;
   int checks = 0;
 };
@@ -222,6 +223,7 @@ Expected EnterRandomCash(std::mt19937& random, int count) {
            .date = date,
            .lines = {{.invoice = invoice, .amount = amount, .discount = ZqFxNumRound(discount)}}});
       expected.customers[code] -= paid;
+      expected.received[code] += amount;
       expected.invoices[code + invoice] -= paid;
       expected.bank += amount;
     } else {
@@ -235,6 +237,7 @@ Expected EnterRandomCash(std::mt19937& random, int count) {
            .date = date,
            .lines = {{.invoice = invoice, .amount = amount, .discount = ZqFxNumRound(discount)}}});
       expected.vendors[code] -= paid;
+      expected.paid[code] += amount;
       expected.bills[code + invoice] -= paid;
       expected.bank -= amount;
     }
@@ -259,6 +262,17 @@ void ExpectBooksAsPosted(Books& books, const Expected& expected) {
     const auto header = books.Get<TagOpenInvoiceHdr>(FileNo::kPayablesOpenHeaders,
                                                      {key.substr(0, 2), key.substr(2)});
     EXPECT_NEAR(header.netBalance, balance, 0.001) << key;
+  }
+  for (const auto& [code, amount] : expected.received) {
+    const auto customer = books.Get<TagCustVend>(FileNo::kCustomers, code);
+    EXPECT_NEAR(customer.payments[HistorySlot::kThisYear], amount, 0.001) << code;
+  }
+  for (const auto& [code, amount] : expected.paid) {
+    const auto vendor = books.Get<TagCustVend>(FileNo::kVendors, code);
+    EXPECT_NEAR(vendor.payments[HistorySlot::kThisYear], amount, 0.001) << code;
+    EXPECT_NEAR(books.Get<TagVendor1099>(FileNo::kVendor1099Payments, {code, 2026}).amount, amount,
+                0.001)
+        << code;
   }
   EXPECT_NEAR(books.Balance("1110"), expected.bank, 0.001);
   EXPECT_EQ(books.Count(FileNo::kCheckRegister), expected.checks);
