@@ -31,3 +31,19 @@ TEST_F(SampleCashTest, TheSampleHasCashWaitingToBePosted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SampleCashTest, TheSampleHasChecksToVoid) {
+  const auto before = books.Get<TagCustVend>(FileNo::kVendors, "BELLWICK").currentBalance;
+  user.Pick("Transactions", "Cash Entry", "Void Checks");
+  user.Choose("10398");
+  EXPECT_EQ(user.Read("Amount:"), "2661.80");
+  user.Press(Key::kF10);
+  user.Press(Key::kEnter);
+  user.Press(Key::kEsc);
+  EXPECT_NEAR(books.Get<TagCustVend>(FileNo::kVendors, "BELLWICK").currentBalance - before, 2661.80,
+              0.001);
+}
+
+}  // namespace
