@@ -1,5 +1,7 @@
 #include "base/include/product_services.h"
 
+#include <algorithm>
+
 #include "base/include/delete_matching.h"
 #include "base/include/dictionary.h"
 #include "base/include/lookup_list.h"
@@ -151,4 +153,8 @@ bool ItemHasDescLines(std::string_view item, DataFile<TagItemDescr>* description
 Outcome ItemDeleteMessages(std::string_view item, DataFile<TagItemDescr>* descriptions) {
   return WithFile(descriptions, FileNo::kItemDescriptions, ItemDescrKey::kItem,
                   [&](DataFile<TagItemDescr>& file) { return DeleteMatching(file, item); });
+}
+
+double ProdAvailable(const TagProduct& product) {
+  return ZqFxNumDivide(product.onHand - product.committed, std::max<int>(product.salesFraction, 1));
 }
