@@ -131,12 +131,24 @@ int AlertDays(const TagAlertRule& rule);
 
 // The code as the item key of a finding, or pieces of fixed width one after another.
 AlertItemKey AlertKeyOf(std::string_view code);
+// Each piece is blank-padded to its whole width: a zero inside would end the key's text.
 template <size_t... N>
 AlertItemKey AlertKeyOf(const Text<N>&... pieces) {
   AlertItemKey key{};
+  key.fill(' ');
   size_t at = 0;
-  ((std::memcpy(key.data() + at, pieces.bytes, N), at += N), ...);
+  ((pieces.view().copy(key.data() + at, N), at += N), ...);
+  key[at] = 0;
   return key;
+}
+
+// The records from `start` on while `belongs` says so; a failed read ends them.
+template <class Record, class Belongs, class Visit>
+void AlertForEachFrom(RecordFile<Record>& file, const KeyValue& start, Belongs belongs,
+                      Visit visit) {
+  for (auto record = file.AtOrAfter(start); record && belongs(*record); record = file.Next()) {
+    visit(*record);
+  }
 }
 
 // A quantity in parts as whole measures, to the parts that the fraction can show.

@@ -165,18 +165,19 @@ void BooksAlertsSession::CheckOverdueInvoices(const TagAlertRule& rule,
   using Invoice = std::conditional_t<kCustomer, TagAlertCustomerInvoice, TagAlertVendorInvoice>;
   const int days = AlertDays(rule);
   headers.UseKey(OpenInvoiceHdrKey::kCodeNetBalance);
-  Walk<TagOpenInvoiceHdr> walk(headers, {detail.code.view(), kOpenAmount}, 1, Lock::kNone);
-  for (const TagOpenInvoiceHdr& header : walk) {
-    if (!DaysPassed(header.dueDate, days)) continue;
-    Invoice invoice;
-    invoice.invoice = header.invoice;
-    invoice.source = static_cast<char>(header.source);
-    invoice.date = *header.date;
-    invoice.dueDate = *header.dueDate;
-    invoice.balance = *header.netBalance;
-    Place(detail.condition, invoice);
-    Found(rule, AlertKeyOf(detail.code, invoice.invoice), detail);
-  }
+  const auto ofParty = [&](const TagOpenInvoiceHdr& header) { return header.code == detail.code; };
+  AlertForEachFrom(headers, {detail.code.view(), kOpenAmount}, ofParty,
+                   [&](const TagOpenInvoiceHdr& header) {
+                     if (!DaysPassed(header.dueDate, days)) return;
+                     Invoice invoice;
+                     invoice.invoice = header.invoice;
+                     invoice.source = static_cast<char>(header.source);
+                     invoice.date = *header.date;
+                     invoice.dueDate = *header.dueDate;
+                     invoice.balance = *header.netBalance;
+                     Place(detail.condition, invoice);
+                     Found(rule, AlertKeyOf(detail.code, invoice.invoice), detail);
+                   });
 }
 
 void BooksAlertsSession::CheckBackOrderedLines(const TagAlertRule& rule,
@@ -190,33 +191,40 @@ void BooksAlertsSession::CheckBackOrderedLines(const TagAlertRule& rule,
   billingLines_.UseKey(BillingLineKey::kNumberBackOrdered);
   Walk<TagDocHdr> documents(billingHeaders_, {'N', 'N', customer.code.view()}, 3, Lock::kNone);
   for (const TagDocHdr& header : documents) {
-    Walk<TagDocLine> lines(billingLines_, {header.key.number.view(), kOpenAmount}, 1, Lock::kNone);
-    for (const TagDocLine& line : lines) {
-      const auto quantities = QuantitiesOf(line, line.salesFraction);
-      TagAlertCustomerLine part;
-      part.document = line.key.number;
-      part.date = *header.date;
-      part.product = line.item;
-      part.description = line.description.view();
-      part.ordered = quantities.ordered;
-      part.shipped = quantities.shipped;
-      part.backOrdered = quantities.backOrdered;
-      found(part);
-    }
+    const auto ofDocument = [&](const TagDocLine& line) {
+      return line.key.number == header.key.number;
+    };
+    AlertForEachFrom(billingLines_, {header.key.number.view(), kOpenAmount}, ofDocument,
+                     [&](const TagDocLine& line) {
+                       const auto quantities = QuantitiesOf(line, line.salesFraction);
+                       TagAlertCustomerLine part;
+                       part.document = line.key.number;
+                       part.date = *header.date;
+                       part.product = line.item;
+                       part.description = line.description.view();
+                       part.ordered = quantities.ordered;
+                       part.shipped = quantities.shipped;
+                       part.backOrdered = quantities.backOrdered;
+                       found(part);
+                     });
   }
   backOrders_.UseKey(BackOrderKey::kCustomerBackOrdered);
-  Walk<TagBackOrder> backOrders(backOrders_, {customer.code.view(), kOpenAmount}, 1, Lock::kNone);
-  for (const TagBackOrder& backOrder : backOrders) {
-    TagAlertCustomerLine part;
-    part.document = backOrder.invoice;
-    part.date = *backOrder.date;
-    part.product = backOrder.product;
-    part.description = backOrder.description.view();
-    part.ordered = AlertMeasures(backOrder.ordered, backOrder.salesFraction);
-    part.shipped = AlertMeasures(backOrder.shipped, backOrder.salesFraction);
-    part.backOrdered = AlertMeasures(backOrder.backOrdered, backOrder.salesFraction);
-    found(part);
-  }
+  const auto ofCustomer = [&](const TagBackOrder& backOrder) {
+    return backOrder.customer == customer.code;
+  };
+  AlertForEachFrom(backOrders_, {customer.code.view(), kOpenAmount}, ofCustomer,
+                   [&](const TagBackOrder& backOrder) {
+                     TagAlertCustomerLine part;
+                     part.document = backOrder.invoice;
+                     part.date = *backOrder.date;
+                     part.product = backOrder.product;
+                     part.description = backOrder.description.view();
+                     part.ordered = AlertMeasures(backOrder.ordered, backOrder.salesFraction);
+                     part.shipped = AlertMeasures(backOrder.shipped, backOrder.salesFraction);
+                     part.backOrdered =
+                         AlertMeasures(backOrder.backOrdered, backOrder.salesFraction);
+                     found(part);
+                   });
 }
 
 std::optional<TagDocHdr> BooksAlertsSession::OrderOf(const TagDocLine& line) {
@@ -231,20 +239,21 @@ void BooksAlertsSession::CheckOrderedFromVendor(const TagAlertRule& rule,
   TagAlertVendorDetail detail = vendor;
   const int days = AlertDays(rule);
   orderLines_.UseKey(PurchasingLineKey::kPartyBackOrdered);
-  Walk<TagDocLine> lines(orderLines_, {vendor.code.view(), kOpenAmount}, 1, Lock::kNone);
-  for (const TagDocLine& line : lines) {
-    const auto order = OrderOf(line);
-    if (!order || !DaysPassed(order->date, days)) continue;
-    const auto quantities = QuantitiesOf(line, line.purchaseFraction);
-    TagAlertVendorLine part;
-    part.document = line.key.number;
-    part.date = *order->date;
-    part.product = line.item;
-    part.description = line.description.view();
-    part.ordered = quantities.ordered;
-    part.received = quantities.shipped;
-    part.backOrdered = quantities.backOrdered;
-    Place(detail.condition, part);
-    Found(rule, AlertKeyOf(detail.code, part.document, part.product), detail);
-  }
+  const auto ofVendor = [&](const TagDocLine& line) { return line.party == vendor.code; };
+  AlertForEachFrom(orderLines_, {vendor.code.view(), kOpenAmount}, ofVendor,
+                   [&](const TagDocLine& line) {
+                     const auto order = OrderOf(line);
+                     if (!order || !DaysPassed(order->date, days)) return;
+                     const auto quantities = QuantitiesOf(line, line.purchaseFraction);
+                     TagAlertVendorLine part;
+                     part.document = line.key.number;
+                     part.date = *order->date;
+                     part.product = line.item;
+                     part.description = line.description.view();
+                     part.ordered = quantities.ordered;
+                     part.received = quantities.shipped;
+                     part.backOrdered = quantities.backOrdered;
+                     Place(detail.condition, part);
+                     Found(rule, AlertKeyOf(detail.code, part.document, part.product), detail);
+                   });
 }

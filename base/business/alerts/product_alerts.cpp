@@ -86,15 +86,16 @@ void BooksAlertsSession::CheckOrderedProduct(const TagAlertRule& rule,
   TagAlertProductDetail detail = product;
   const int days = AlertDays(rule);
   orderLines_.UseKey(PurchasingLineKey::kItemBackOrdered);
-  Walk<TagDocLine> lines(orderLines_, {product.code.view(), kOpenAmount}, 1, Lock::kNone);
-  for (const TagDocLine& line : lines) {
-    const auto order = OrderOf(line);
-    if (!order || !DaysPassed(order->date, days)) continue;
-    detail.line.document = line.key.number;
-    detail.line.date = *order->date;
-    detail.line.ordered = AlertMeasures(line.ordered, line.purchaseFraction);
-    detail.line.received = AlertMeasures(line.shipped, line.purchaseFraction);
-    detail.line.backOrdered = AlertMeasures(line.backOrdered, line.purchaseFraction);
-    Found(rule, AlertKeyOf(detail.code, detail.line.document), detail);
-  }
+  const auto ofProduct = [&](const TagDocLine& line) { return line.item == product.code; };
+  AlertForEachFrom(
+      orderLines_, {product.code.view(), kOpenAmount}, ofProduct, [&](const TagDocLine& line) {
+        const auto order = OrderOf(line);
+        if (!order || !DaysPassed(order->date, days)) return;
+        detail.line.document = line.key.number;
+        detail.line.date = *order->date;
+        detail.line.ordered = AlertMeasures(line.ordered, line.purchaseFraction);
+        detail.line.received = AlertMeasures(line.shipped, line.purchaseFraction);
+        detail.line.backOrdered = AlertMeasures(line.backOrdered, line.purchaseFraction);
+        Found(rule, AlertKeyOf(detail.code, detail.line.document), detail);
+      });
 }
