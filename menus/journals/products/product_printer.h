@@ -1,0 +1,48 @@
+// What the product listings share: the heading with the selection, groups with their subtotals,
+// and the count of products at the end.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/include/report.h"
+#include "menus/journals/products/product_selection.h"
+
+class ProductPrinter {
+ public:
+  ProductPrinter(const TagProductSelection& selection, SelectedProducts& products,
+                 ReportOptions options = {.wide = true});
+  virtual ~ProductPrinter() = default;
+
+  // Opens the report under `title` and prints every selected product.
+  void Print(std::string_view title);
+
+ protected:
+  // Whether the product belongs in the report; the others do not count.
+  virtual bool Takes(const TagProduct&) { return true; }
+  virtual void PrintProduct(const TagProduct& product) = 0;
+  virtual std::string_view PageTitle() const = 0;
+  virtual void PrintColumnHeadings() = 0;
+  // A group's line, or the report's.
+  virtual void PrintSubtotal(std::string_view group, int count) = 0;
+  virtual void PrintTotal(int count) = 0;
+  // Whether the totals come after the user stopped the report.
+  virtual bool TotalsAfterBreak() const { return true; }
+
+  // Starts the first page, or the next when this one has no room for so many lines.
+  void MakeRoom(int lines = 1);
+
+  const TagProductSelection& selection_;
+  TagRepInfo report_;
+
+ private:
+  bool PrintSelected(const TagProduct& product);
+  void EndGroup();
+  void PrintHeading();
+
+  SelectedProducts& products_;
+  std::string group_;
+  int groupCount_ = 0;
+  int count_ = 0;
+  bool printed_ = false;
+};

@@ -1,0 +1,23 @@
+// The product reports of the Journals menu.
+#pragma once
+
+#include "menus/journals/products/product_selection.h"
+
+// Each prints the selection's products from the open file; the selection screen calls them.
+void PrintProductListing(TagProductSelection& selection, DataFile<TagProduct>& products);
+void PrintProductCountSheets(TagProductSelection& selection, DataFile<TagProduct>& products);
+void PrintProductPriceListing(TagProductSelection& selection, DataFile<TagProduct>& products);
+void PrintProductAlerts(TagProductSelection& selection, DataFile<TagProduct>& products);
+
+// What the alert report says of a product that has fallen to its minimum, in sales measures.
+struct ProductAlertFigures {
+  double available = 0;
+  double under = 0;      // the shortfall
+  double suggested = 0;  // parts to buy: the reorder quantity, less what is on order
+  double purchaseValue = 0;
+};
+// Nothing for a product above its minimum, without a minimum or reorder quantity, or not stocked.
+std::optional<ProductAlertFigures> ProductAlert(const TagProduct& product);
+
+// Lists the price-break tables from `from` to `to` (blank ends are open).
+void PrintPriceBreaks(std::string_view from, std::string_view to);

@@ -1,0 +1,224 @@
+#include "menus/journals/products/product_reports.h"
+
+#include "base/include/records/price_break.h"
+#include "dictionary/inventory.h"
+#include "messages/reports.h"
+#include "tests/support/company_test.h"
+#include "tests/support/items.h"
+#include "tests/support/printed_report.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+struct Stocked {
+  std::string_view code;
+  double onHand = 0;  // in parts
+  double committed = 0;
+  int minimum = 0;
+  int reorder = 0;
+  double onOrder = 0;
+  double lastPrice = 0;
+  int salesFraction = 1;
+  int purchaseFraction = 1;
+  std::string_view warehouse;
+  InventoryTracking tracking = InventoryTracking::kNormal;
+};
+
+class ProductReportsTest : public CompanyTest {
+ protected:
+  void Add(const Stocked& s) {
+    AddProduct({.code = s.code,
+                .purchaseFraction = s.purchaseFraction,
+                .salesFraction = s.salesFraction,
+                .tracking = s.tracking});
+    books.Change<TagProduct>(FileNo::kProducts, {s.code}, [&](TagProduct& p) {
+      p.onHand = s.onHand;
+      p.committed = s.committed;
+      p.minimumQuantity = s.minimum;
+      p.reorderQuantity = s.reorder;
+      p.onOrder = s.onOrder;
+      p.lastPurchasePrice = s.lastPrice;
+      p.warehouse = s.warehouse;
+    });
+  }
+  // Runs a report over the selection and reads what it printed.
+  template <class Report>
+  PrintedReport Run(Report report, TagProductSelection selection) {
+    user.Start([&] {
+      DataFile<TagProduct> products{FileNo::kProducts};
+      if (FileOpenList(products) == Status::kOk) report(selection, products);
+    });
+    return PreviewReport(user);
+  }
+};
+
+TEST_F(ProductReportsTest, AlertFiguresFollowTheMinimumAndTheReorderQuantity) {
+  struct Case {
+    Stocked product;
+    std::optional<ProductAlertFigures> alert;
+  };
+  const Case cases[] = {
+      {{.code = "A", .onHand = 120, .committed = 24, .minimum = 10, .salesFraction = 12},
+       ProductAlertFigures{.available = 8, .under = 2}},
+      {{.code = "B", .onHand = 10, .minimum = 10}, ProductAlertFigures{.available = 10}},
+      {{.code = "C", .onHand = -5}, std::nullopt},
+      {{.code = "D", .minimum = 5, .tracking = InventoryTracking::kNonInventory}, std::nullopt},
+      {{.code = "E",
+        .minimum = 5,
+        .reorder = 5,
+        .onOrder = 72,
+        .lastPrice = 3,
+        .purchaseFraction = 12},
+       ProductAlertFigures{.available = 0, .under = 5}},
+      {{.code = "F", .reorder = 10, .onOrder = 4, .lastPrice = 2.5},
+       ProductAlertFigures{.suggested = 6, .purchaseValue = 15}},
+      // The purchase value comes from the quantity, not from its fraction form "1.6".
+      {{.code = "G",
+        .minimum = 1,
+        .reorder = 2,
+        .onOrder = 6,
+        .lastPrice = 12,
+        .purchaseFraction = 12},
+       ProductAlertFigures{.under = 1, .suggested = 18, .purchaseValue = 18}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.product.code);
+    Add(c.product);
+    const auto alert = ProductAlert(ProductOnFile(c.product.code));
+    ASSERT_EQ(alert.has_value(), c.alert.has_value());
+    if (!alert) continue;
+    EXPECT_EQ(alert->available, c.alert->available);
+    EXPECT_EQ(alert->under, c.alert->under);
+    EXPECT_EQ(alert->suggested, c.alert->suggested);
+    EXPECT_EQ(alert->purchaseValue, c.alert->purchaseValue);
+  }
+}
+
+TEST_F(ProductReportsTest, TheAlertReportSubtotalsEachWarehouse) {
+  Add({.code = "BOLT",
+       .minimum = 10,
+       .reorder = 10,
+       .onOrder = 4,
+       .lastPrice = 2.5,
+       .warehouse = "E"});
+  Add({.code = "NUT", .onHand = 50, .minimum = 10, .warehouse = "E"});  // enough
+  Add({.code = "PIN", .minimum = 2, .reorder = 2, .lastPrice = 1, .warehouse = "W"});
+  Add({.code = "TAPE", .minimum = 3, .reorder = 1, .lastPrice = 4, .warehouse = "W"});
+  TagProductSelection selection(CommandId::kProductAlerts);
+  ASSERT_TRUE(ProductRangeSet(selection.sort, ProductField::kWarehouse));
+  const PrintedReport report = Run(PrintProductAlerts, selection);
+
+  EXPECT_EQ(report.Line("Sorted by"), "Sorted by: Warehouse");
+  EXPECT_EQ(report.Line("BOLT"), "BOLT E Each 0.00 10 10.0 4 6 2.5000 15.00");
+  EXPECT_EQ(report.Line("NUT"), "");
+  EXPECT_THAT(report.Lines("Subtotal"), ElementsAre("Subtotal E: 1 15.00", "Subtotal W: 2 6.00"));
+  EXPECT_EQ(report.Line("Total Products"), "Total Products : 3 21.00");
+}
+
+TEST_F(ProductReportsTest, RangesSelectAndRankTheProducts) {
+  Add({.code = "APPLE"});
+  Add({.code = "BANANA"});
+  Add({.code = "CHERRY"});
+  for (const auto& [code, units] :
+       {std::pair{"APPLE", 144.0}, {"BANANA", 300.0}, {"CHERRY", 60.0}}) {
+    books.Change<TagProduct>(FileNo::kProducts, {code}, [&](TagProduct& p) {
+      p.salesFraction = 12;
+      p.salesUnits[HistorySlot::kThisYear] = units;
+    });
+  }
+  TagProductSelection selection(CommandId::kProductListing);
+  ASSERT_TRUE(ProductRangeSet(selection.rank, ProductField::kSalesUnits, "5", "20"));
+  const PrintedReport report = Run(PrintProductListing, selection);
+  EXPECT_EQ(report.Line("Ranked by"), "Ranked by: Sales Units");
+  EXPECT_EQ(report.Line("Sorted by"), "Sorted by: Product Number");
+  // 12 and 5 measures pass; 25 does not. The index runs on the sales units, falling.
+  const auto lines = report.Lines("Total");
+  EXPECT_THAT(lines, ElementsAre("Total Products : 2"));
+  EXPECT_NE(report.Line("APPLE"), "");
+  EXPECT_NE(report.Line("CHERRY"), "");
+  EXPECT_EQ(report.Line("BANANA"), "");
+
+  TagProductRange range;
+  EXPECT_FALSE(ProductRangeSet(range, ProductField::kCode, "B", "A"));
+  EXPECT_FALSE(ProductRangeSet(range, ProductField::kSalesDollars, "20", "10"));
+  EXPECT_FALSE(ProductRangeSet(range, ProductField::kLastSaleDate, "03/02/26", "03/01/26"));
+  EXPECT_TRUE(ProductRangeSet(range, ProductField::kCode, "A", ""));
+}
+
+TEST_F(ProductReportsTest, AnEmptySelectionSaysSoAndPrintsNothing) {
+  Add({.code = "APPLE"});
+  TagProductSelection selection(CommandId::kCountSheets);
+  ASSERT_TRUE(ProductRangeSet(selection.sort, ProductField::kCode, "X", "Z"));
+  user.Start([&] {
+    DataFile<TagProduct> products{FileNo::kProducts};
+    if (FileOpenList(products) == Status::kOk) PrintProductCountSheets(selection, products);
+  });
+  user.Press(Key::kEnter);  // to the screen
+  user.Dismiss(Msg::kNothingToReport);
+  EXPECT_TRUE(user.Finished()) << user.Screen();
+}
+
+TEST_F(ProductReportsTest, CostCodesAreTenDifferentLetters) {
+  EXPECT_EQ(ProductCostCodeProblem(""), std::nullopt);
+  EXPECT_EQ(ProductCostCodeProblem("ABCDEFGHIJ"), std::nullopt);
+  EXPECT_EQ(ProductCostCodeProblem("ABCDEFGHIA"), Msg::kCostCodeRepeats);
+  EXPECT_EQ(ProductCostCodeProblem("ABC"), Msg::kCostCodeHasBlank);
+  EXPECT_EQ(PriceCostCodeLetters("ABCDEFGHIJ", 12.5), "AB.EJJJ");
+}
+
+TEST_F(ProductReportsTest, ThePriceListingShowsCostsInLetters) {
+  Add({.code = "MUG"});
+  books.Change<TagProduct>(FileNo::kProducts, {"MUG"}, [](TagProduct& p) {
+    p.averageCost = p.standardCost = p.lastPurchasePrice = 12.5;
+    p.salesPrice = 20;
+    p.priceBreaks[0] = "QTY";
+    p.priceBreaks[4] = "BULK";
+    p.warehouse = "E";
+  });
+  TagProductSelection selection(CommandId::kPriceList);
+  selection.costCode = "ABCDEFGHIJ";
+  const PrintedReport report = Run(PrintProductPriceListing, selection);
+  EXPECT_THAT(
+      report.Lines("Table"),
+      ElementsAre("Table A Table B Table C",
+                  "Product Number Description Meas. Frac. WHC Dept. Bin Tax Sale Price Code "
+                  "Table D Table E Table F"));
+  EXPECT_EQ(report.Line("MUG"), "MUG MUG Each 1 E Y 20.0000 AB.EJJJ QTY");
+  EXPECT_EQ(report.Line("BULK"), "E BULK");
+}
+
+TEST_F(ProductReportsTest, CountSheetsLeaveRoomForTheCount) {
+  Add({.code = "MUG"});
+  const PrintedReport report =
+      Run(PrintProductCountSheets, TagProductSelection(CommandId::kCountSheets));
+  EXPECT_EQ(report.Line("MUG"), "MUG MUG Each 1 __________ .__________ ____________");
+  EXPECT_EQ(report.Line("Total Products"), "Total Products : 1");
+}
+
+TEST_F(ProductReportsTest, PriceBreakTablesShowTheirStepsOrAmount) {
+  TagPriceBreak quantity{.code = Text<6>("QTY"), .description = Text<31>("By quantity")};
+  quantity.rounding = PriceRounding::kPenny;
+  quantity.kind = PriceBreakKind::kQuantity;
+  quantity.steps[0] = {.minimum = 1, .discountPercent = 0};
+  quantity.steps[1] = {.minimum = 10, .discountPercent = 5};
+  quantity.steps[2] = {.minimum = 50, .discountPercent = 10};
+  books.Add(FileNo::kPriceBreaks, quantity);
+  TagPriceBreak percent{.code = Text<6>("TEN"), .description = Text<31>("Ten off")};
+  percent.rounding = PriceRounding::kNone;
+  percent.kind = PriceBreakKind::kPercentage;
+  percent.amount = 10;
+  books.Add(FileNo::kPriceBreaks, percent);
+
+  user.Start([] { PrintPriceBreaks("", ""); });
+  const PrintedReport report = PreviewReport(user);
+  EXPECT_EQ(report.Line("QTY"), "QTY By quantity Quantity Penny 1 0.000");
+  EXPECT_EQ(report.Line("5.000"), "10 5.000");
+  EXPECT_EQ(report.Line("10.000"), "50 10.000");
+  EXPECT_EQ(report.Line("TEN"), "TEN Ten off Percent None 10.0000");
+
+  user.Start([] { PrintPriceBreaks("R", ""); });
+  EXPECT_EQ(PreviewReport(user).Line("QTY"), "");
+}
+
+}  // namespace
