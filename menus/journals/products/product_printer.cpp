@@ -63,9 +63,13 @@ void ProductPrinter::PrintHeading() {
   }
   {
     const ReportBlock block(report_, TagRepFont::kSubtitle);
-    ReportWriteText(report_, fmt::format("Sorted by: {}", selection_.sort.title), kCentred);
-    ReportWriteText(report_, fmt::format("Ranked by: {}", selection_.rank.title), kCentred, 2);
+    PrintSelectionLines();
   }
   const ReportBlock block(report_, report_.headingFont());
   PrintColumnHeadings();
+}
+
+void ProductPrinter::PrintSelectionLines() {
+  ReportWriteText(report_, fmt::format("Sorted by: {}", selection_.sort.title), kCentred);
+  ReportWriteText(report_, fmt::format("Ranked by: {}", selection_.rank.title), kCentred, 2);
 }

@@ -26,6 +26,8 @@ class ProductPrinter {
   // A group's line, or the report's.
   virtual void PrintSubtotal(std::string_view group, int count) = 0;
   virtual void PrintTotal(int count) = 0;
+  // Under the title: by default the titles of the sort and the rank.
+  virtual void PrintSelectionLines();
   // Whether the totals come after the user stopped the report.
   virtual bool TotalsAfterBreak() const { return true; }
 

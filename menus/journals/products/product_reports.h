@@ -21,3 +21,10 @@ std::optional<ProductAlertFigures> ProductAlert(const TagProduct& product);
 
 // Lists the price-break tables from `from` to `to` (blank ends are open).
 void PrintPriceBreaks(std::string_view from, std::string_view to);
+
+// The activity report prints to `output` when it is not blank (HTML with links, or the screen).
+void PrintProductActivity(TagProductSelection& selection, DataFile<TagProduct>& products,
+                          std::string_view output = {});
+// Takes "psbeg", "psend" and "output" into the selection; true when "input" asks for the screen.
+bool ProductArgsInto(TagProductSelection& selection, std::string_view arguments,
+                     std::string& output);

@@ -221,4 +221,49 @@ TEST_F(ProductReportsTest, PriceBreakTablesShowTheirStepsOrAmount) {
   EXPECT_EQ(PreviewReport(user).Line("QTY"), "");
 }
 
+TEST_F(ProductReportsTest, ActivityOfOneProductComesFromItsArguments) {
+  for (const std::string_view code : {"P100", "P200"}) {
+    Add({.code = code, .onHand = 24, .salesFraction = 12, .purchaseFraction = 12});
+    books.Change<TagProduct>(FileNo::kProducts, {code}, [](TagProduct& p) {
+      p.purchaseUnits[HistorySlot::kThisYear] = 30;
+      p.salesUnits[HistorySlot::kThisYear] = 6;
+      p.purchaseDollars[HistorySlot::kThisYear] = 250;
+      p.salesDollars[HistorySlot::kThisYear] = 100;
+      p.costOfSales[HistorySlot::kThisYear] = 40;
+      p.profit[HistorySlot::kThisYear] = 60;
+      p.valueOnHand = 200;
+    });
+  }
+  TagProductSelection selection(CommandId::kProductActivity);
+  std::string output;
+  EXPECT_FALSE(ProductArgsInto(selection, "input='default' psbeg='P100' psend='P100'", output));
+  EXPECT_TRUE(output.empty());
+  const PrintedReport report =
+      Run([](TagProductSelection& s,
+             DataFile<TagProduct>& products) { PrintProductActivity(s, products); },
+          selection);
+  EXPECT_EQ(report.Line("Sort by"), "Sort by Product Code From P100 To P100");
+  EXPECT_EQ(report.Line("Range by"), "Range by Product Number From FIRST To LAST");
+  // Quantities in their fraction form: 30 parts of 12 to the measure are 2.06.
+  EXPECT_THAT(report.Lines("P100 12"), ElementsAre("P100 12 Each 0.0000 2.00 2.06 0.06 40.00 60.00",
+                                                   "P100 12 Each 0.0000 200.00 250.00 100.00"));
+  EXPECT_EQ(report.Line("P200"), "");
+  EXPECT_EQ(report.Line("Total Products"), "Total Products : 1 200.00 250.00 100.00 40.00 60.00");
+}
+
+TEST_F(ProductReportsTest, NonInventoryProductsShowInTheActivityOnlyWhenAsked) {
+  Add({.code = "GOODS"});
+  Add({.code = "SPARE", .tracking = InventoryTracking::kNonInventory});
+  for (const bool include : {false, true}) {
+    ProductIncludeNonInventory() = include;
+    const PrintedReport report =
+        Run([](TagProductSelection& s,
+               DataFile<TagProduct>& products) { PrintProductActivity(s, products); },
+            TagProductSelection(CommandId::kProductActivity));
+    EXPECT_EQ(report.Line("SPARE").empty(), !include);
+    EXPECT_NE(report.Line("GOODS"), "");
+  }
+  ProductIncludeNonInventory() = false;
+}
+
 }  // namespace
