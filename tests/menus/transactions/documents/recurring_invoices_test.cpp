@@ -1,0 +1,121 @@
+#include "menus/transactions/recurring/recurring_invoices.h"
+
+#include "base/include/records/document.h"
+#include "platform/framework/events.h"
+#include "tests/menus/transactions/documents/document_fixture.h"
+
+namespace {
+
+using enum DocKind;
+
+class RecurringInvoicesTest : public DocumentTest {
+ protected:
+  TagDocKey Recurring(std::string_view party, std::initializer_list<Sold> lines) {
+    return Enter(kRecurringInvoice, lines, party);
+  }
+  // Makes the customer's invoice as a run would.
+  RecurResult Generate(std::string_view customer, RecurringRun run = {.date = kTestToday}) {
+    RecurResult result;
+    user.Start([&] {
+      Clerk clerk(kInvoice);
+      RecurringFiles recurring;
+      if (FileOpenList(recurring.headers, recurring.lines) != Status::kOk) return;
+      const auto party = books.Get<TagCustVend>(FileNo::kCustomers, customer);
+      result = RecurGenInvoice(clerk.state, recurring, run, party);
+      EXPECT_TRUE(ZqFxCommit());
+    });
+    EXPECT_TRUE(user.Finished()) << user.Screen();
+    return result;
+  }
+};
+
+TEST_F(RecurringInvoicesTest, AGeneratedInvoiceIsTheOneTypedByHand) {
+  Recurring("ACME", {{"MUG", 2}, {"FIX", 1}, {"EGG", 18}});
+  const RecurResult made = Generate("ACME");
+  ASSERT_EQ(made.step, RecurStep::kMade);
+  const TagDocHdr generated = Header(kInvoice, 1);
+
+  Enter(kInvoice, {{"MUG", 2}, {"FIX", 1}, {"EGG", 18}}, "ACME");
+  const TagDocHdr typed = Header(kInvoice, 2);
+
+  EXPECT_EQ(made.invoice.key.number, generated.key.number);
+  EXPECT_EQ(*generated.total, *typed.total);
+  EXPECT_EQ(*generated.taxes[0].amount, *typed.taxes[0].amount);
+  EXPECT_EQ(*generated.dueDate, *typed.dueDate);
+  EXPECT_EQ(*generated.discountDate, *typed.discountDate);
+  EXPECT_EQ(generated.billTo.name, typed.billTo.name);
+  EXPECT_EQ(generated.salesperson, typed.salesperson);
+  EXPECT_THAT(NumberedItems(kInvoice),
+              testing::ElementsAre("5 MUG", "10 FIX", "15 EGG", "5 MUG", "10 FIX", "15 EGG"));
+  const auto items = Receivables();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].amount, items[1].amount);
+  EXPECT_EQ(ProductOnFile("MUG").committed, 4);
+  EXPECT_EQ(SalesOf("DM"), 2 * (*typed.subtotal));
+  ExpectBooksAgree();
+}
+
+TEST_F(RecurringInvoicesTest, ATemplateBillsEachCustomerAtItsOwnAddress) {
+  const TagDocKey key = Recurring("ACME", {{"PIN", 10}});
+  books.Change<TagDocHdr>(FileNo::kRecurringInvoiceHeaders, DocKeyValue(key), [](TagDocHdr& h) {
+    h.party = "";
+    h.billTo = {};
+  });
+  for (const bool oneCustomer : {false, true}) {
+    const RecurResult made = Generate(
+        "BOLT",
+        {.date = kTestToday, .recurringNumber = key.number.str(), .oneCustomer = oneCustomer});
+    ASSERT_EQ(made.step, RecurStep::kMade);
+    EXPECT_EQ(made.invoice.party, "BOLT");
+    EXPECT_EQ(made.invoice.billTo.name, "BOLT");
+    EXPECT_EQ(*made.invoice.subtotal, 11);
+  }
+}
+
+TEST_F(RecurringInvoicesTest, ACustomerWithoutARecurringInvoiceGetsNone) {
+  Recurring("ACME", {{"MUG", 1}});
+  const RecurResult none = Generate("BOLT");
+  EXPECT_EQ(none.step, RecurStep::kNoRecurringInvoice);
+  EXPECT_EQ(none.reportText, "Customer BOLT has no recurring invoice.");
+  EXPECT_EQ(books.Count(FileNo::kBillingHeaders), 0);
+}
+
+TEST_F(RecurringInvoicesTest, TypedNumbersCountUpUntilOneIsTaken) {
+  books.ChangeSettings<TagTransInfo>(
+      [](TagTransInfo& info) { info.forms[TransKind::kInvoice].assignOwnNumber = true; });
+  Recurring("ACME", {{"MUG", 1}});
+  Recurring("BOLT", {{"PIN", 1}});
+  RecurringRun run{.date = kTestToday, .nextTypedNumber = 1001};
+  RecurResult made;
+  user.Start([&] {
+    Clerk clerk(kInvoice);
+    RecurringFiles recurring;
+    ASSERT_EQ(FileOpenList(recurring.headers, recurring.lines), Status::kOk);
+    for (const auto* code : {"ACME", "BOLT", "ACME"}) {
+      made = RecurGenInvoice(clerk.state, recurring, run,
+                             books.Get<TagCustVend>(FileNo::kCustomers, code));
+      EXPECT_TRUE(ZqFxCommit());
+    }
+  });
+  EXPECT_TRUE(user.Finished()) << user.Screen();
+  EXPECT_EQ(made.step, RecurStep::kMade);
+  EXPECT_THAT(NumberedItems(kInvoice), testing::ElementsAre("5 MUG", "5 PIN", "5 MUG"));
+  EXPECT_EQ(books.Get<TagDocHdr>(FileNo::kBillingHeaders, {DocClass::kInvoice, "1003", 0}).party,
+            "ACME");
+
+  // Numbers typed by hand may have taken the next one.
+  run.nextTypedNumber = 1002;
+  user.Start([&] {
+    Clerk clerk(kInvoice);
+    RecurringFiles recurring;
+    ASSERT_EQ(FileOpenList(recurring.headers, recurring.lines), Status::kOk);
+    made = RecurGenInvoice(clerk.state, recurring, run,
+                           books.Get<TagCustVend>(FileNo::kCustomers, "ACME"));
+  });
+  EXPECT_TRUE(user.Finished()) << user.Screen();
+  EXPECT_EQ(made.step, RecurStep::kStop);
+  EXPECT_TRUE(run.numberTaken);
+  EXPECT_EQ(books.Count(FileNo::kBillingHeaders), 3);
+}
+
+}  // namespace
