@@ -1,8 +1,12 @@
 #include "menus/transactions/recurring/recurring_invoices.h"
 
 #include "base/include/records/document.h"
+#include "menus/transactions/recurring/recurring_run.h"
+#include "messages/documents.h"
 #include "platform/framework/events.h"
 #include "tests/menus/transactions/documents/document_fixture.h"
+#include "tests/support/parties.h"
+#include "tests/support/printed_report.h"
 
 namespace {
 
@@ -12,6 +16,21 @@ class RecurringInvoicesTest : public DocumentTest {
  protected:
   TagDocKey Recurring(std::string_view party, std::initializer_list<Sold> lines) {
     return Enter(kRecurringInvoice, lines, party);
+  }
+  // A recurring invoice for no customer in particular.
+  TagDocKey Template(std::initializer_list<Sold> lines) {
+    AddCustomer({.code = "ELSE"});
+    const TagDocKey key = Recurring("ELSE", lines);
+    books.Change<TagDocHdr>(FileNo::kRecurringInvoiceHeaders, DocKeyValue(key), [](TagDocHdr& h) {
+      h.party = "";
+      h.billTo = {};
+    });
+    for (const TagDocLine& line : books.All<TagDocLine>(FileNo::kRecurringInvoiceLines)) {
+      books.Change<TagDocLine>(FileNo::kRecurringInvoiceLines,
+                               {line.key.docClass, line.key.number, line.key.sequence, line.line},
+                               [](TagDocLine& l) { l.party = ""; });
+    }
+    return key;
   }
   // Makes the customer's invoice as a run would.
   RecurResult Generate(std::string_view customer, RecurringRun run = {.date = kTestToday}) {
@@ -56,11 +75,7 @@ TEST_F(RecurringInvoicesTest, AGeneratedInvoiceIsTheOneTypedByHand) {
 }
 
 TEST_F(RecurringInvoicesTest, ATemplateBillsEachCustomerAtItsOwnAddress) {
-  const TagDocKey key = Recurring("ACME", {{"PIN", 10}});
-  books.Change<TagDocHdr>(FileNo::kRecurringInvoiceHeaders, DocKeyValue(key), [](TagDocHdr& h) {
-    h.party = "";
-    h.billTo = {};
-  });
+  const TagDocKey key = Template({{"PIN", 10}});
   for (const bool oneCustomer : {false, true}) {
     const RecurResult made = Generate(
         "BOLT",
@@ -116,6 +131,41 @@ TEST_F(RecurringInvoicesTest, TypedNumbersCountUpUntilOneIsTaken) {
   EXPECT_EQ(made.step, RecurStep::kStop);
   EXPECT_TRUE(run.numberTaken);
   EXPECT_EQ(books.Count(FileNo::kBillingHeaders), 3);
+}
+
+TEST_F(RecurringInvoicesTest, AGroupRunBillsEachCustomerOfTheGroupOnce) {
+  AddCustomer({.code = "CASH", .accountType = CustVendAccountType::kCash});
+  for (const auto* code : {"ACME", "BOLT", "CASH"}) {
+    books.Change<TagCustVend>(FileNo::kCustomers, code,
+                              [](TagCustVend& c) { c.billingGroup = "G1"; });
+  }
+  const TagDocKey key = Template({{"PIN", 10}, {"FIX", 1}});
+  RecurringRunResult result;
+  user.Start([&] {
+    result = RecurGenRun(
+        {.date = kTestToday, .billingGroup = "G1", .recurringNumber = key.number.str()});
+  });
+  const PrintedReport report = PreviewReport(user);
+  EXPECT_TRUE(user.Finished()) << user.Screen();
+  EXPECT_EQ(result.made, 2);
+  EXPECT_FALSE(result.stopped);
+  EXPECT_EQ(books.Count(FileNo::kBillingHeaders), 2);
+  EXPECT_EQ(Header(kInvoice, 1).party, "ACME");
+  EXPECT_EQ(Header(kInvoice, 2).party, "BOLT");
+  EXPECT_NE(report.Line("BOLT"), "");
+  EXPECT_EQ(report.Line("CASH"), "");
+  ExpectBooksAgree();
+}
+
+TEST_F(RecurringInvoicesTest, ARunThatMakesNothingSaysSo) {
+  RecurringRunResult result;
+  user.Start([&] { result = RecurGenRun({.date = kTestToday, .customer = "BOLT"}); });
+  user.Press(Key::kEnter);  // to the screen
+  user.Dismiss(Msg::kNoRecurringInvoicesMade);
+  const PrintedReport report = ReadPreview(user);
+  EXPECT_TRUE(user.Finished()) << user.Screen();
+  EXPECT_EQ(result.made, 0);
+  EXPECT_EQ(report.Line("BOLT"), "Customer BOLT has no recurring invoice.");
 }
 
 }  // namespace
