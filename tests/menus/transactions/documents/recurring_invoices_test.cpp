@@ -1,7 +1,10 @@
 #include "menus/transactions/recurring/recurring_invoices.h"
 
 #include "base/include/records/document.h"
+#include "base/include/records/periods.h"
+#include "base/include/records/system_preferences.h"
 #include "menus/transactions/recurring/recurring_run.h"
+#include "messages/common.h"
 #include "messages/documents.h"
 #include "platform/framework/events.h"
 #include "tests/menus/transactions/documents/document_fixture.h"
@@ -155,6 +158,37 @@ TEST_F(RecurringInvoicesTest, AGroupRunBillsEachCustomerOfTheGroupOnce) {
   EXPECT_NE(report.Line("BOLT"), "");
   EXPECT_EQ(report.Line("CASH"), "");
   ExpectBooksAgree();
+}
+
+TEST_F(RecurringInvoicesTest, EscKeepsTheInvoicesMadeAndTheirPeriodMarked) {
+  books.ChangeSettings<TagSystemPref>([](TagSystemPref& preferences) {
+    preferences.verifyAvailableCredit = CreditVerification::kWarn;
+  });
+  for (const auto* code : {"ACME", "BOLT"}) {
+    books.Change<TagCustVend>(FileNo::kCustomers, code,
+                              [](TagCustVend& c) { c.billingGroup = "G1"; });
+  }
+  const TagDocKey key = Template({{"FIX", 3}});  // over ACME's limit of 100
+  RecurringRunResult result;
+  user.Start([&] {
+    result = RecurGenRun(
+        {.date = kTestToday, .billingGroup = "G1", .recurringNumber = key.number.str()});
+  });
+  user.Press(Key::kEnter);  // to the screen
+  ZqFxKeyPost(Key::kEsc);   // typed while ACME's credit is in question
+  user.Click("Continue");
+  user.Answer(Msg::kAskLeaveScreen, "Yes");
+  const PrintedReport report = ReadPreview(user);
+  EXPECT_TRUE(user.Finished()) << user.Screen();
+
+  EXPECT_EQ(result.made, 1);
+  EXPECT_TRUE(result.stopped);
+  EXPECT_EQ(Header(kInvoice, 1).party, "ACME");
+  EXPECT_EQ(books.Count(FileNo::kBillingHeaders), 1);
+  EXPECT_EQ(report.Line("Overridden"),
+            "0000000001 0000000001 ACME 135.00 Overridden: Over credit limit");
+  const auto periods = books.Settings<TagPeriods>();
+  EXPECT_EQ(periods.entries[2].invoicing, InvoicingMark::kActive);
 }
 
 TEST_F(RecurringInvoicesTest, ARunThatMakesNothingSaysSo) {
