@@ -67,14 +67,14 @@ bool ConfirmOverwrite() {
                           .icon = BoxIcon::kQuestion}) == kYes;
 }
 
-std::optional<std::string> AskPdfPath(const JobSetup& job) {
+std::optional<std::string> AskPdfPath(const JobSetup& job, std::string_view folder) {
   constexpr int kPath = 1;
   constexpr std::string_view kExtension = ".pdf";
   Window window("RSReportPdf");
   Form form(window);
-  std::string path = ProposedPath(job.folder, job.title).append(kExtension);
+  std::string path = ProposedPath(folder, job.title).append(kExtension);
   form.SetText(kPath, path);
-  form.SetChooser(kPath, "Save as PDF", job.folder, "PDF files (*.pdf)", FileUse::kSave);
+  form.SetChooser(kPath, "Save as PDF", folder, "PDF files (*.pdf)", FileUse::kSave);
   AcceptOnEnter(form, kPath);
   AddAcceptAndCancel(form, "Save", [&] {
     path = ZqFxStrTrim(form.Text(kPath));
@@ -82,7 +82,7 @@ std::optional<std::string> AskPdfPath(const JobSetup& job) {
       ZqFxMsgBoxText("Enter a name for the file.");
       return false;
     }
-    if (!path.starts_with('/')) path = JoinPath(job.folder, path);
+    if (!path.starts_with('/')) path = JoinPath(folder, path);
     if (PathExtension(path).empty()) path += kExtension;
     return !ZqFxFileAccess(path) || ConfirmOverwrite();
   });

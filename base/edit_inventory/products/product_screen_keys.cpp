@@ -1,6 +1,7 @@
 #include "base/edit_inventory/products/product_screen.h"
 #include "base/edit_inventory/products/sub_screens.h"
 #include "base/include/app_state.h"
+#include "base/include/arg_keys.h"
 #include "base/include/arg_string.h"
 #include "base/include/code_screens.h"
 #include "base/include/router.h"
@@ -76,7 +77,7 @@ Hook ProductScreen::AddPriceBreak() {
   EditCaller<TagPriceBreak> table;
   table.record.rounding = PriceRounding::kPenny;
   if (OnPriceBreak()) table.record.code = CursorFieldText(form_);
-  if (EditPriceBreaks(&table) != EditResult::kSaved || !OnPriceBreak()) return Hook::kRefuse;
+  if (EditPriceBreaks(table) != EditResult::kSaved || !OnPriceBreak()) return Hook::kRefuse;
   return SetCursorField(form_, table.record.code);
 }
 
@@ -114,8 +115,10 @@ Hook ProductScreen::ListTransactions() {
 
 Hook ProductScreen::ReportBackOrders() {
   CArgString arguments;
-  arguments.Add("output", "screen").Add("input", "default").AddInt("sortby", 1);
-  arguments.Add("cpbeg", form_.Text(kCode)).Add("cpend", form_.Text(kCode));
+  arguments.Add(ArgKey::kOutput, "screen")
+      .Add(ArgKey::kInput, "default")
+      .AddInt(ArgKey::kSortBy, 1);
+  arguments.Add(ArgKey::kCodeFrom, form_.Text(kCode)).Add(ArgKey::kCodeTo, form_.Text(kCode));
   const CommandId running = AppGetState().currentCommand;
   MenuDispatchCommand(CommandId::kBackorderStatus, arguments.text());
   AppGetState().currentCommand = running;

@@ -155,8 +155,10 @@ Hook PartySelectionScreen::TakeRange(const RangeSide& side) {
   const auto typed = [this](int field) { return form_.IsBlank(field) ? "" : form_.Text(field); };
   const int field = FromField(side);
   const std::string from = typed(field);
+  const std::string to = typed(ToField(field));
   // A zip code is on file with or without the mask's '-'; the range takes in both.
-  RangeSetBounds(side.range, field == kSortZip ? BareZip(from) : from, typed(ToField(field)));
+  const bool zip = field == kSortZip;
+  RangeSetBounds(side.range, zip ? BareZip(from) : from, zip ? ZipWithDash(to) : to);
   return RangeIsValid(side.range) ? Hook::kContinue : RefuseAt(form_, field, Msg::kRangeIsReversed);
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/include/arg_keys.h"
 #include "base/include/commands.h"
 #include "keys/ledger.h"
 #include "menus/reports/ledger/statement_selection.h"
@@ -111,8 +112,9 @@ std::optional<double> BalanceSheet::PrintEarnings() {
 }
 
 void BalanceSheet::PrintEarningsLine(std::string_view label, double amount, int period) {
-  const TagHotLink link(LinkKind::kReport, CommandId::kIncomeStatement,
-                        CArgString().Add("input", "default").AddInt("period", period).text());
+  const TagHotLink link(
+      LinkKind::kReport, CommandId::kIncomeStatement,
+      CArgString().Add(ArgKey::kInput, "default").AddInt(ArgKey::kPeriod, period).text());
   heading_.PrintIfDue(report_);
   PrintLabelled(label, Linked(amount, link));
 }

@@ -1,5 +1,6 @@
 #include "menus/reports/ledger/statement_selection.h"
 
+#include "base/include/arg_keys.h"
 #include "base/include/messages.h"
 #include "base/include/screen.h"
 #include "messages/common.h"
@@ -15,7 +16,7 @@ class CStatementArgs : public CArgRecord<StatementSelection> {
  private:
   bool Store(StatementSelection& selection, std::string_view name,
              std::string_view value) override {
-    if (name != "period") return selection.Store(name, value);
+    if (name != ArgKey::kPeriod) return selection.Store(name, value);
     selection.period = LeadingInteger(value);
     return true;
   }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/include/arg_keys.h"
 #include "base/include/lookups.h"
 #include "base/include/messages.h"
 #include "base/include/screen.h"
@@ -39,10 +40,10 @@ class CTrialBalanceArgs : public CArgRecord<TagTrialBalanceSel> {
  private:
   bool Store(TagTrialBalanceSel& selection, std::string_view name,
              std::string_view value) override {
-    if (name == "acctbeg" || name == "acctend") {
-      (name == "acctbeg" ? selection.fromAccount : selection.toAccount) = value;
-    } else if (name == "datebeg" || name == "dateend") {
-      (name == "datebeg" ? selection.fromDate : selection.toDate) = ZqFxDateFromText(value);
+    if (name == ArgKey::kAccountFrom || name == ArgKey::kAccountTo) {
+      (name == ArgKey::kAccountFrom ? selection.fromAccount : selection.toAccount) = value;
+    } else if (name == ArgKey::kDateFrom || name == ArgKey::kDateTo) {
+      (name == ArgKey::kDateFrom ? selection.fromDate : selection.toDate) = ZqFxDateFromText(value);
     } else {
       return selection.Store(name, value);
     }
