@@ -5,14 +5,16 @@
 #include "base/include/messages.h"
 #include "messages/reports.h"
 
-ProductPrinter::ProductPrinter(const TagProductSelection& selection, SelectedProducts& products,
-                               ReportOptions options)
+template <class Record>
+ItemPrinter<Record>::ItemPrinter(const TagProductSelection& selection,
+                                 SelectedItems<Record>& products, ReportOptions options)
     : selection_(selection), report_(std::move(options)), products_(products) {}
 
-void ProductPrinter::Print(std::string_view title) {
+template <class Record>
+void ItemPrinter<Record>::Print(std::string_view title) {
   if (!ReportOpen(report_, title)) return;
   const bool complete =
-      products_.ForEach([this](const TagProduct& product) { return PrintSelected(product); });
+      products_.ForEach([this](const Record& record) { return PrintSelected(record); });
   report_.discard = !printed_;
   if (!complete && !TotalsAfterBreak()) return;
   if (!printed_) {
@@ -26,7 +28,8 @@ void ProductPrinter::Print(std::string_view title) {
 }
 
 // False when the report is to end.
-bool ProductPrinter::PrintSelected(const TagProduct& product) {
+template <class Record>
+bool ItemPrinter<Record>::PrintSelected(const Record& product) {
   if (ReportCheckBreakInfo(report_)) return false;
   if (!Takes(product)) return true;
   ++count_;
@@ -40,7 +43,8 @@ bool ProductPrinter::PrintSelected(const TagProduct& product) {
   return true;
 }
 
-void ProductPrinter::EndGroup() {
+template <class Record>
+void ItemPrinter<Record>::EndGroup() {
   const int count = std::exchange(groupCount_, 0);
   if (!products_.grouped() || count == 0) return;
   MakeRoom(5);
@@ -48,14 +52,16 @@ void ProductPrinter::EndGroup() {
   PrintSubtotal(group_, count);
 }
 
-void ProductPrinter::MakeRoom(int lines) {
+template <class Record>
+void ItemPrinter<Record>::MakeRoom(int lines) {
   const bool firstPage = !std::exchange(printed_, true);
   if (ReportIsDataFile(report_) || (!firstPage && !report_.pageFull(lines))) return;
   if (!firstPage) ReportNewPage(report_);
   PrintHeading();
 }
 
-void ProductPrinter::PrintHeading() {
+template <class Record>
+void ItemPrinter<Record>::PrintHeading() {
   ReportPageHeading(report_);
   {
     const ReportBlock block(report_, TagRepFont::kTitle);
@@ -69,7 +75,11 @@ void ProductPrinter::PrintHeading() {
   PrintColumnHeadings();
 }
 
-void ProductPrinter::PrintSelectionLines() {
+template <class Record>
+void ItemPrinter<Record>::PrintSelectionLines() {
   ReportWriteText(report_, fmt::format("Sorted by: {}", selection_.sort.title), kCentred);
   ReportWriteText(report_, fmt::format("Ranked by: {}", selection_.rank.title), kCentred, 2);
 }
+
+template class ItemPrinter<TagProduct>;
+template class ItemPrinter<TagService>;

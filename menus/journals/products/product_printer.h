@@ -8,19 +8,20 @@
 #include "base/include/report.h"
 #include "menus/journals/products/product_selection.h"
 
-class ProductPrinter {
+template <class Record>
+class ItemPrinter {
  public:
-  ProductPrinter(const TagProductSelection& selection, SelectedProducts& products,
-                 ReportOptions options = {.wide = true});
-  virtual ~ProductPrinter() = default;
+  ItemPrinter(const TagProductSelection& selection, SelectedItems<Record>& products,
+              ReportOptions options = {.wide = true});
+  virtual ~ItemPrinter() = default;
 
   // Opens the report under `title` and prints every selected product.
   void Print(std::string_view title);
 
  protected:
   // Whether the product belongs in the report; the others do not count.
-  virtual bool Takes(const TagProduct&) { return true; }
-  virtual void PrintProduct(const TagProduct& product) = 0;
+  virtual bool Takes(const Record&) { return true; }
+  virtual void PrintProduct(const Record& record) = 0;
   virtual std::string_view PageTitle() const = 0;
   virtual void PrintColumnHeadings() = 0;
   // A group's line, or the report's.
@@ -38,13 +39,14 @@ class ProductPrinter {
   TagRepInfo report_;
 
  private:
-  bool PrintSelected(const TagProduct& product);
+  bool PrintSelected(const Record& record);
   void EndGroup();
   void PrintHeading();
 
-  SelectedProducts& products_;
+  SelectedItems<Record>& products_;
   std::string group_;
   int groupCount_ = 0;
   int count_ = 0;
   bool printed_ = false;
 };
+using ProductPrinter = ItemPrinter<TagProduct>;

@@ -28,3 +28,6 @@ void PrintProductActivity(TagProductSelection& selection, DataFile<TagProduct>& 
 // Takes "psbeg", "psend" and "output" into the selection; true when "input" asks for the screen.
 bool ProductArgsInto(TagProductSelection& selection, std::string_view arguments,
                      std::string& output);
+
+void PrintServiceListing(TagProductSelection& selection, DataFile<TagService>& services,
+                         bool includeSales);

@@ -18,87 +18,135 @@ namespace {
 
 enum class FieldKind { kText, kAmount, kDate };
 
+double PerMeasure(double parts, int fraction) {
+  return ZqFxNumDivide(parts, std::max(fraction, 1));
+}
+
+constexpr auto kYear = HistorySlot::kThisYear;
+
+// One field that a selection offers, and how a record's value of it is read.
+template <class Record>
 struct FieldRow {
   int field;
   std::string_view title;
   FieldKind kind;
+  std::string_view (*text)(const Record&) = nullptr;
+  double (*amount)(const Record&) = nullptr;
+  Date (*date)(const Record&) = nullptr;
 };
 
-constexpr FieldRow kFields[] = {
-    {ProductField::kCode, "Product Number", FieldKind::kText},
-    {ProductField::kDescription, "Description", FieldKind::kText},
-    {ProductField::kDepartment, "G/L Department", FieldKind::kText},
-    {ProductField::kBin, "Bin", FieldKind::kText},
-    {ProductField::kVendor, "Vendor", FieldKind::kText},
-    {ProductField::kWarehouse, "Warehouse", FieldKind::kText},
-    {ProductField::kSalesUnits, "Sales Units", FieldKind::kAmount},
-    {ProductField::kSalesDollars, "Sales Dollars", FieldKind::kAmount},
-    {ProductField::kLastSaleDate, "Last Sales Date", FieldKind::kDate},
-    {ProductField::kPurchaseUnits, "Purchase Units", FieldKind::kAmount},
-    {ProductField::kPurchaseDollars, "Purchase Dollars", FieldKind::kAmount},
-    {ProductField::kLastPurchaseDate, "Last Purchase Date", FieldKind::kDate},
-};
+template <class Record>
+struct ItemTable;
 
-constexpr int kGroupedFields[] = {ProductField::kBin, ProductField::kDepartment,
-                                  ProductField::kVendor, ProductField::kWarehouse};
-
-const FieldRow* RowOf(int field) {
-  const auto row = std::ranges::find(kFields, field, &FieldRow::field);
-  return row == std::end(kFields) ? nullptr : row;
-}
-
-std::string_view TextOf(int field, const TagProduct& product) {
-  switch (field) {
-    case ProductField::kCode: return product.code.view();
-    case ProductField::kDescription: return product.description.view();
-    case ProductField::kDepartment: return product.department.view();
-    case ProductField::kBin: return product.bin.view();
-    case ProductField::kVendor: return product.vendor.view();
-    case ProductField::kWarehouse: return product.warehouse.view();
-    default: return {};
-  }
-}
-
-double AmountOf(int field, const TagProduct& product) {
-  constexpr auto kYear = HistorySlot::kThisYear;
-  const auto perMeasure = [](double parts, int fraction) {
-    return ZqFxNumDivide(parts, std::max(fraction, 1));
+template <>
+struct ItemTable<TagProduct> {
+  static constexpr FileNo kFile = FileNo::kProducts;
+  static constexpr int kCode = ProductField::kCode;
+  static constexpr int kDescription = ProductField::kDescription;
+  static constexpr FieldRow<TagProduct> kFields[] = {
+      {ProductField::kCode, "Product Number", FieldKind::kText,
+       [](const TagProduct& p) { return p.code.view(); }},
+      {ProductField::kDescription, "Description", FieldKind::kText,
+       [](const TagProduct& p) { return p.description.view(); }},
+      {ProductField::kDepartment, "G/L Department", FieldKind::kText,
+       [](const TagProduct& p) { return p.department.view(); }},
+      {ProductField::kBin, "Bin", FieldKind::kText,
+       [](const TagProduct& p) { return p.bin.view(); }},
+      {ProductField::kVendor, "Vendor", FieldKind::kText,
+       [](const TagProduct& p) { return p.vendor.view(); }},
+      {ProductField::kWarehouse, "Warehouse", FieldKind::kText,
+       [](const TagProduct& p) { return p.warehouse.view(); }},
+      {ProductField::kSalesUnits, "Sales Units", FieldKind::kAmount, nullptr,
+       [](const TagProduct& p) { return PerMeasure(p.salesUnits[kYear], p.salesFraction); }},
+      {ProductField::kSalesDollars, "Sales Dollars", FieldKind::kAmount, nullptr,
+       [](const TagProduct& p) { return *p.salesDollars[kYear]; }},
+      {ProductField::kLastSaleDate, "Last Sales Date", FieldKind::kDate, nullptr, nullptr,
+       [](const TagProduct& p) { return *p.lastSaleDate; }},
+      {ProductField::kPurchaseUnits, "Purchase Units", FieldKind::kAmount, nullptr,
+       [](const TagProduct& p) { return PerMeasure(p.purchaseUnits[kYear], p.purchaseFraction); }},
+      {ProductField::kPurchaseDollars, "Purchase Dollars", FieldKind::kAmount, nullptr,
+       [](const TagProduct& p) { return *p.purchaseDollars[kYear]; }},
+      {ProductField::kLastPurchaseDate, "Last Purchase Date", FieldKind::kDate, nullptr, nullptr,
+       [](const TagProduct& p) { return *p.lastPurchaseDate; }},
   };
-  switch (field) {
-    case ProductField::kSalesUnits:
-      return perMeasure(product.salesUnits[kYear], product.salesFraction);
-    case ProductField::kPurchaseUnits:
-      return perMeasure(product.purchaseUnits[kYear], product.purchaseFraction);
-    case ProductField::kSalesDollars: return product.salesDollars[kYear];
-    default: return product.purchaseDollars[kYear];
+  static constexpr int kGrouped[] = {ProductField::kBin, ProductField::kDepartment,
+                                     ProductField::kVendor, ProductField::kWarehouse};
+  static bool Excluded(const TagProductSelection& selection, const TagProduct& product) {
+    const bool activity = selection.command == CommandId::kProductActivity ||
+                          selection.command == CommandId::kProductActivityDetail;
+    return activity && product.tracking == InventoryTracking::kNonInventory &&
+           !ProductIncludeNonInventory();
   }
+};
+
+template <>
+struct ItemTable<TagService> {
+  static constexpr FileNo kFile = FileNo::kServices;
+  static constexpr int kCode = ServiceField::kCode;
+  static constexpr int kDescription = ServiceField::kDescription;
+  static constexpr FieldRow<TagService> kFields[] = {
+      {ServiceField::kCode, "Service Code", FieldKind::kText,
+       [](const TagService& s) { return s.code.view(); }},
+      {ServiceField::kDescription, "Description", FieldKind::kText,
+       [](const TagService& s) { return s.description.view(); }},
+      {ServiceField::kDepartment, "G/L Department", FieldKind::kText,
+       [](const TagService& s) { return s.department.view(); }},
+      {ServiceField::kSalesUnits, "Sales Units", FieldKind::kAmount, nullptr,
+       [](const TagService& s) { return PerMeasure(s.salesUnits[kYear], s.fraction); }},
+      {ServiceField::kSalesDollars, "Sales Dollars", FieldKind::kAmount, nullptr,
+       [](const TagService& s) { return *s.salesDollars[kYear]; }},
+      {ServiceField::kLastSaleDate, "Last Sales Date", FieldKind::kDate, nullptr, nullptr,
+       [](const TagService& s) { return *s.lastSaleDate; }},
+  };
+  static constexpr int kGrouped[] = {ServiceField::kDepartment};
+  static bool Excluded(const TagProductSelection&, const TagService&) { return false; }
+};
+
+template <class Record>
+const FieldRow<Record>* RowOf(int field) {
+  const auto& fields = ItemTable<Record>::kFields;
+  const auto row = std::ranges::find(fields, field, &FieldRow<Record>::field);
+  return row == std::end(fields) ? nullptr : row;
 }
 
-Date DateOf(int field, const TagProduct& product) {
-  return field == ProductField::kLastSaleDate ? *product.lastSaleDate : *product.lastPurchaseDate;
+struct AnyRow {
+  std::string_view title;
+  FieldKind kind;
+};
+
+std::optional<AnyRow> AnyRowOf(FileNo file, int field) {
+  if (file == FileNo::kServices) {
+    if (const auto* row = RowOf<TagService>(field)) return AnyRow{row->title, row->kind};
+  } else if (const auto* row = RowOf<TagProduct>(field)) {
+    return AnyRow{row->title, row->kind};
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
 TagProductSelection::TagProductSelection(CommandId commandId) : command(commandId) {
-  (void)ProductRangeSet(sort, ProductField::kCode);
-  (void)ProductRangeSet(rank, ProductField::kCode);
+  const bool services = commandId == CommandId::kServiceListing;
+  const FileNo file = services ? FileNo::kServices : FileNo::kProducts;
+  const int code = services ? int{ServiceField::kCode} : int{ProductField::kCode};
+  (void)ProductRangeSet(sort, code, {}, {}, file);
+  (void)ProductRangeSet(rank, code, {}, {}, file);
 }
 
-std::string_view ProductFieldTitle(int field) {
-  const FieldRow* row = RowOf(field);
+std::string_view ProductFieldTitle(FileNo file, int field) {
+  const auto row = AnyRowOf(file, field);
   return row ? row->title : std::string_view();
 }
 
-bool ProductRangeSet(TagProductRange& range, int field, std::string_view from,
-                     std::string_view to) {
-  range = {.title = ProductFieldTitle(field), .field = field};
+bool ProductRangeSet(TagProductRange& range, int field, std::string_view from, std::string_view to,
+                     FileNo file) {
+  range = {.title = ProductFieldTitle(file, field), .field = field};
   range.startOpen = ZqFxStrIsBlank(from);
   range.endOpen = ZqFxStrIsBlank(to);
   range.from = range.startOpen ? std::string() : std::string(TrimRight(from));
   range.to = range.endOpen ? std::string() : std::string(TrimRight(to));
-  const FieldRow* row = RowOf(field);
-  if (row == nullptr || range.startOpen || range.endOpen) {
+  const auto row = AnyRowOf(file, field);
+  if (!row || range.startOpen || range.endOpen) {
     if (row && row->kind == FieldKind::kAmount) {
       range.fromAmount = LeadingNumber(range.from);
       range.toAmount = LeadingNumber(range.to);
@@ -148,31 +196,35 @@ std::string PriceCostCodeLetters(std::string_view costCode, double cost) {
   return letters;
 }
 
-SelectedProducts::SelectedProducts(TagProductSelection& selection, DataFile<TagProduct>& file)
+template <class Record>
+SelectedItems<Record>::SelectedItems(TagProductSelection& selection, DataFile<Record>& file)
     : selection_(selection), file_(file) {}
 
-SelectedProducts::~SelectedProducts() {
+template <class Record>
+SelectedItems<Record>::~SelectedItems() {
   if (indexBuilt_) (void)FileDropTempIndex(file_);
 }
 
-bool SelectedProducts::Prepare() {
+template <class Record>
+bool SelectedItems<Record>::Prepare() {
+  using Table = ItemTable<Record>;
   TagProductRange& sort = selection_.sort;
   TagProductRange& rank = selection_.rank;
-  const bool ownOrder = sort.field == ProductField::kCode && rank.field == ProductField::kCode;
+  const bool ownOrder = sort.field == Table::kCode && rank.field == Table::kCode;
   // A code or a description forms no groups, so the rank comes first in the index, and each range
   // keeps the title of the user's choice.
-  if (sort.field == ProductField::kCode || sort.field == ProductField::kDescription) {
+  if (sort.field == Table::kCode || sort.field == Table::kDescription) {
     std::swap(sort, rank);
     std::swap(sort.title, rank.title);
   }
   if (!ownOrder) {
     const ProgressWindow progress("RSMsgCreateIndex");
-    if (DictCreateSortIndex(FileNo::kProducts, file_, sort.field, rank.field) != Status::kOk) {
+    if (DictCreateSortIndex(Table::kFile, file_, sort.field, rank.field) != Status::kOk) {
       return false;
     }
     indexBuilt_ = true;
   } else {
-    file_.UseKey(ProductKey::kCode);
+    file_.UseKey(KeyNumber(0));
   }
   const auto first = file_.First();
   if (first.missing()) {
@@ -185,9 +237,10 @@ bool SelectedProducts::Prepare() {
   return true;
 }
 
-bool SelectedProducts::ForEach(const std::function<bool(const TagProduct&)>& visit) {
+template <class Record>
+bool SelectedItems<Record>::ForEach(const std::function<bool(const Record&)>& visit) {
   if (!first_) return true;
-  Result<TagProduct> product = *first_;
+  Result<Record> product = *first_;
   while (true) {
     const Test test = Passes(*product);
     if (test == Test::kPastEnd) return true;
@@ -200,33 +253,37 @@ bool SelectedProducts::ForEach(const std::function<bool(const TagProduct&)>& vis
   }
 }
 
-bool SelectedProducts::grouped() const {
-  return std::ranges::count(kGroupedFields, selection_.sort.field) > 0;
+template <class Record>
+bool SelectedItems<Record>::grouped() const {
+  return std::ranges::count(ItemTable<Record>::kGrouped, selection_.sort.field) > 0;
 }
 
-std::string SelectedProducts::GroupOf(const TagProduct& product) const {
-  return std::string(TextOf(selection_.sort.field, product));
+template <class Record>
+std::string SelectedItems<Record>::GroupOf(const Record& record) const {
+  const auto* row = RowOf<Record>(selection_.sort.field);
+  return row && row->text ? std::string(row->text(record)) : std::string();
 }
 
-SelectedProducts::Test SelectedProducts::Passes(const TagProduct& product) const {
+template <class Record>
+typename SelectedItems<Record>::Test SelectedItems<Record>::Passes(const Record& product) const {
   const auto test = [&](const TagProductRange& range) {
-    const FieldRow* row = RowOf(range.field);
+    const auto* row = RowOf<Record>(range.field);
     if (row == nullptr) return Test::kFails;
     if (range.startOpen && range.endOpen) return Test::kPasses;
     switch (row->kind) {
       case FieldKind::kText: {
-        const std::string_view value = TextOf(range.field, product);
+        const std::string_view value = row->text(product);
         if (!range.startOpen && CompareNoCase(value, range.from) < 0) return Test::kFails;
         if (!range.endOpen && CompareNoCase(value, range.to) > 0) return Test::kPastEnd;
         return Test::kPasses;
       }
       case FieldKind::kDate: {
-        const Date date = DateOf(range.field, product);
+        const Date date = row->date(product);
         if (!range.endOpen && date > range.toDate) return Test::kPastEnd;
         return range.startOpen || date >= range.fromDate ? Test::kPasses : Test::kFails;
       }
       default: {
-        const double amount = AmountOf(range.field, product);
+        const double amount = row->amount(product);
         const bool above = !range.startOpen && amount < range.fromAmount;
         const bool below = !range.endOpen && amount > range.toAmount;
         return above || below ? Test::kFails : Test::kPasses;
@@ -236,11 +293,8 @@ SelectedProducts::Test SelectedProducts::Passes(const TagProduct& product) const
   const Test sort = test(selection_.sort);
   if (sort != Test::kPasses) return sort;
   if (test(selection_.rank) != Test::kPasses) return Test::kFails;
-  const bool activity = selection_.command == CommandId::kProductActivity ||
-                        selection_.command == CommandId::kProductActivityDetail;
-  if (activity && product.tracking == InventoryTracking::kNonInventory &&
-      !ProductIncludeNonInventory()) {
-    return Test::kFails;
-  }
-  return Test::kPasses;
+  return ItemTable<Record>::Excluded(selection_, product) ? Test::kFails : Test::kPasses;
 }
+
+template class SelectedItems<TagProduct>;
+template class SelectedItems<TagService>;

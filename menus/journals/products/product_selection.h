@@ -9,6 +9,7 @@
 #include "base/include/commands.h"
 #include "base/include/data_file.h"
 #include "base/include/records/product.h"
+#include "base/include/records/service.h"
 #include "platform/values/date.h"
 #include "platform/values/message_id.h"
 
@@ -37,11 +38,12 @@ struct TagProductSelection {
 };
 
 // The fields that a selection offers, with their titles. Empty for one that it does not know.
-std::string_view ProductFieldTitle(int field);
+std::string_view ProductFieldTitle(FileNo file, int field);
 
-// Fills one range. False when both ends are given and the start lies after the end.
+// Fills one range over a field of the products, or of `file`. False when both ends are given and
+// the start lies after the end.
 [[nodiscard]] bool ProductRangeSet(TagProductRange& range, int field, std::string_view from = {},
-                                   std::string_view to = {});
+                                   std::string_view to = {}, FileNo file = FileNo::kProducts);
 
 // Whether products that are not kept in stock are printed by the activity reports. The last
 // selection screen of those reports decides, for the rest of the session.
@@ -52,29 +54,33 @@ std::optional<MessageId> ProductCostCodeProblem(std::string_view costCode);
 // The cost written with the cost code's letters: 1 to 9 are its first nine, 0 its tenth.
 std::string PriceCostCodeLetters(std::string_view costCode, double cost);
 
-// Reads the selected products of an open file, in the selection's order. Failures are shown.
-class SelectedProducts {
+// Reads the selected products or services of an open file, in the selection's order. Failures are
+// shown.
+template <class Record>
+class SelectedItems {
  public:
-  SelectedProducts(TagProductSelection& selection, DataFile<TagProduct>& file);
-  SelectedProducts(const SelectedProducts&) = delete;
-  ~SelectedProducts();
+  SelectedItems(TagProductSelection& selection, DataFile<Record>& file);
+  SelectedItems(const SelectedItems&) = delete;
+  ~SelectedItems();
 
   // Puts the file in order and reads the first product. False after a failure, or when there is
   // nothing to print, which has been said.
   [[nodiscard]] bool Prepare();
   // Until `visit` gives false (then false), past the last product that can pass.
-  bool ForEach(const std::function<bool(const TagProduct&)>& visit);
+  bool ForEach(const std::function<bool(const Record&)>& visit);
 
-  // Whether the order forms groups (bin, department, vendor or warehouse), and a product's group.
+  // Whether the order forms groups (bin, department, vendor or warehouse), and a record's group.
   bool grouped() const;
-  std::string GroupOf(const TagProduct& product) const;
+  std::string GroupOf(const Record& record) const;
 
  private:
   enum class Test { kFails, kPasses, kPastEnd };
-  Test Passes(const TagProduct& product) const;
+  Test Passes(const Record& record) const;
 
   TagProductSelection& selection_;
-  DataFile<TagProduct>& file_;
+  DataFile<Record>& file_;
   bool indexBuilt_ = false;
-  std::optional<TagProduct> first_;
+  std::optional<Record> first_;
 };
+using SelectedProducts = SelectedItems<TagProduct>;
+using SelectedServices = SelectedItems<TagService>;

@@ -266,4 +266,28 @@ TEST_F(ProductReportsTest, NonInventoryProductsShowInTheActivityOnlyWhenAsked) {
   ProductIncludeNonInventory() = false;
 }
 
+TEST_F(ProductReportsTest, ServicesAreSubtotalledByDepartment) {
+  AddService({.code = "SHARPEN", .price = 4.5, .fraction = 4, .department = "01"});
+  AddService({.code = "INSTALL", .price = 65, .department = "02"});
+  AddService({.code = "PLANNING", .price = 90, .department = "02"});
+  books.Change<TagService>(FileNo::kServices, {"SHARPEN"}, [](TagService& s) {
+    s.salesUnits[HistorySlot::kThisYear] = 28;  // 7 blades
+    s.salesDollars[HistorySlot::kThisYear] = 31.5;
+  });
+  TagProductSelection selection(CommandId::kServiceListing);
+  ASSERT_TRUE(
+      ProductRangeSet(selection.sort, ServiceField::kDepartment, {}, {}, FileNo::kServices));
+  ASSERT_TRUE(
+      ProductRangeSet(selection.rank, ServiceField::kSalesUnits, "", "10", FileNo::kServices));
+  user.Start([&] {
+    DataFile<TagService> services{FileNo::kServices};
+    if (FileOpenList(services) == Status::kOk) PrintServiceListing(selection, services, true);
+  });
+  const PrintedReport report = PreviewReport(user);
+  EXPECT_EQ(report.Line("Sorted by"), "Sorted by: G/L Department");
+  EXPECT_EQ(report.Line("SHARPEN"), "SHARPEN SHARPEN Hour 4 01 4.5000 7.0 31.50");
+  EXPECT_THAT(report.Lines("Subtotal"), ElementsAre("Subtotal 01: 1", "Subtotal 02: 2"));
+  EXPECT_EQ(report.Line("Total Services"), "Total Services : 3");
+}
+
 }  // namespace
