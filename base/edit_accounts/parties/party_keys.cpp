@@ -15,6 +15,10 @@
 
 namespace {
 
+using namespace party_fields;
+namespace customer = layouts::RSEditCustomer;
+namespace vendor = layouts::RSEditVendor;
+
 Key BackordersKey() { return AltKey('B'); }
 Key InvoiceKey() { return AltKey('I'); }
 Key TransactionsKey() { return AltKey('T'); }

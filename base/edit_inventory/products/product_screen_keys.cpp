@@ -1,4 +1,7 @@
 #include "base/edit_inventory/products/product_screen.h"
+
+#include <algorithm>
+
 #include "base/edit_inventory/products/sub_screens.h"
 #include "base/include/app_state.h"
 #include "base/include/arg_keys.h"
@@ -7,7 +10,10 @@
 #include "base/include/router.h"
 #include "base/include/transaction_lookups.h"
 #include "base/include/users.h"
+#include "layouts/RSEditProduct.h"
 #include "messages/inventory.h"
+
+using namespace layouts::RSEditProduct;
 
 void ProductScreen::BindKeys() {
   KeyBar& keys = form_.keys();
@@ -49,7 +55,7 @@ void ProductScreen::OfferBackOrders() {
 }
 
 bool ProductScreen::OnPriceBreak() const {
-  return form_.field() >= kFirstPriceBreak && form_.field() < kFirstAlternative;
+  return std::ranges::count(kPriceBreak, form_.field()) > 0;
 }
 
 Hook ProductScreen::LookUp() {
@@ -66,8 +72,8 @@ Hook ProductScreen::LookUp() {
     case kSecondVendor:
     case kThirdVendor: return LookupIntoField(form_, LookupVendor, vendors_);
     case kWeightUnit: return LookupIntoField(form_, FlyWUCodes, weightUnits_);
-    case kFirstAlternative:
-    case kSecondAlternative: return LookupIntoField(form_, LookupProduct, file_);
+    case kAlternative[0]:
+    case kAlternative[1]: return LookupIntoField(form_, LookupProduct, file_);
     default: return Hook::kRefuse;
   }
 }

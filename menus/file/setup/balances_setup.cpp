@@ -9,6 +9,7 @@
 #include "base/include/screen.h"
 #include "base/include/settings.h"
 #include "base/include/setup_steps.h"
+#include "layouts/RSSetupAcct.h"
 #include "menus/file/setup/ledger_steps.h"
 #include "menus/file/setup/opening_balances.h"
 #include "messages/common.h"
@@ -19,6 +20,8 @@
 #include "platform/values/numbers.h"
 
 namespace {
+
+using namespace layouts::RSSetupAcct;
 
 struct AccountLine {
   TagAccount account;
@@ -34,9 +37,6 @@ class BalancesStep {
   void Run(Date& setupDate);
 
  private:
-  enum Field { kSetupDate = 1, kBalanceSource = 4 };
-  enum Column { kName = 1, kType, kBalance };
-
   bool LoadLines();
   void ShowLine(const AccountLine& line);
   std::optional<ResourceId> BalanceSource(std::string_view number);
@@ -50,7 +50,7 @@ class BalancesStep {
   LedgerFiles files_;
   DataFile<TagCustVend> customers_{FileNo::kCustomers};
   DataFile<TagCustVend> vendors_{FileNo::kVendors};
-  Window window_{"RSSetupAcct"};
+  Window window_{kLayoutName};
   Form form_{window_};
   LineList<AccountLine> lines_{form_};
   Date date_;
@@ -92,7 +92,7 @@ bool BalancesStep::LoadLines() {
 }
 
 void BalancesStep::ShowLine(const AccountLine& line) {
-  lines_.SetText(kName, line.account.name);
+  lines_.SetText(kAccount, line.account.name);
   lines_.SetText(kType, line.account.groupName);
   lines_.SetNumber(kBalance, line.balance());
 }
@@ -127,7 +127,7 @@ Hook BalancesStep::EnterLine() {
 
 Hook BalancesStep::LeaveLine() {
   AccountLine& line = *lines_.current();
-  const std::string name = lines_.Text(kName);
+  const std::string name = lines_.Text(kAccount);
   if (line.account.name != name && !Rename(line.account, name)) return Hook::kRefuse;
   const double balance = lines_.Number(kBalance);
   if (!ZqFxNumEqual(balance, line.balance())) line.typed = balance;

@@ -5,6 +5,7 @@
 #include "base/include/arg_keys.h"
 #include "base/include/commands.h"
 #include "keys/ledger.h"
+#include "layouts/RSBALANCESHEET.h"
 #include "menus/reports/ledger/statement_selection.h"
 #include "platform/values/calendar.h"
 
@@ -138,7 +139,8 @@ void PrintBalanceSheet(StatementBooks& books, const StatementSelection& selectio
 }  // namespace
 
 void BalanceSheetReport(std::string_view arguments) {
-  RunPeriodStatement(
-      {.layout = "RSBALANCESHEET", .needsCurrentPeriod = true, .print = PrintBalanceSheet},
-      arguments);
+  RunPeriodStatement({.layout = layouts::RSBALANCESHEET::kLayoutName,
+                      .needsCurrentPeriod = true,
+                      .print = PrintBalanceSheet},
+                     arguments);
 }
