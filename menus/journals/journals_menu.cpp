@@ -3,6 +3,7 @@
 #include "menus/journals/documents/document_journal.h"
 #include "menus/journals/ledger/ledger_journal.h"
 #include "menus/journals/parties/party_reports.h"
+#include "menus/journals/products/product_reports.h"
 
 namespace {
 
@@ -16,6 +17,11 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kVendorDirectory, [](CommandArgs) { CustVendDirectory(PartyKind::kVendor); }},
     {CommandId::kPurchasingJournal, [](CommandArgs) { PurchasingJournal(); }},
     {CommandId::kBillingJournal, [](CommandArgs) { BillingJournal(); }},
+    {CommandId::kProductListing, [](CommandArgs) { ProductListing(); }},
+    {CommandId::kPriceList, [](CommandArgs) { ProductPriceListing(); }},
+    {CommandId::kProductActivity, ProductActivityReport},
+    {CommandId::kProductAlerts, [](CommandArgs) { ProductAlertReport(); }},
+    {CommandId::kCountSheets, [](CommandArgs) { ProductCountSheets(); }},
 };
 
 [[maybe_unused]] const bool kRegisteredOnLoad = JournalsMenuRegister();

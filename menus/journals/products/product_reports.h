@@ -31,3 +31,10 @@ bool ProductArgsInto(TagProductSelection& selection, std::string_view arguments,
 
 void PrintServiceListing(TagProductSelection& selection, DataFile<TagService>& services,
                          bool includeSales);
+
+// The commands.
+void ProductListing();
+void ProductCountSheets();
+void ProductPriceListing();
+void ProductAlertReport();
+void ProductActivityReport(std::string_view arguments);

@@ -1,0 +1,57 @@
+#include "messages/common.h"
+#include "messages/reports.h"
+#include "tests/support/company_test.h"
+#include "tests/support/items.h"
+#include "tests/support/printed_report.h"
+
+namespace {
+
+class ProductScreenTest : public CompanyTest {
+ protected:
+  void SetUp() override {
+    CompanyTest::SetUp();
+    for (const auto* code : {"APPLE", "BANANA", "CHERRY"}) AddProduct({.code = code});
+  }
+};
+
+TEST_F(ProductScreenTest, TheListingPrintsTheRangeChosenOnItsScreen) {
+  user.Pick("Reports", "Inventory", "Product Listing");
+  user.Enter("From:", "B");
+  user.Press(Key::kF10);
+  const PrintedReport report = PreviewReport(user);
+  EXPECT_EQ(report.Line("APPLE"), "");
+  EXPECT_NE(report.Line("BANANA"), "");
+  EXPECT_EQ(report.Line("Total Products"), "Total Products : 2");
+}
+
+TEST_F(ProductScreenTest, AReversedRangeIsRefused) {
+  user.Pick("Reports", "Inventory", "Count Sheets");
+  user.Enter("From:", "C");
+  user.Enter("To:", "A");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kRangeIsReversed);
+  user.Press(Key::kEsc);
+  user.Answer(Msg::kAskLeaveScreen, "Yes");
+}
+
+TEST_F(ProductScreenTest, ThePriceListingAsksForATrueCostCode) {
+  user.Pick("Reports", "Inventory", "Price List");
+  user.Enter("Cost code:", "ABCDEFGHIA");
+  user.Dismiss(Msg::kCostCodeRepeats);
+  user.Enter("Cost code:", "ABCDEFGHIJ");
+  user.Press(Key::kF10);
+  EXPECT_NE(PreviewReport(user).Line("Code"), "");
+}
+
+TEST_F(ProductScreenTest, TheActivityReportLeavesOutWhatIsNotStockedWhenAsked) {
+  AddProduct({.code = "SPARE", .tracking = InventoryTracking::kNonInventory});
+  user.Pick("Reports", "Inventory", "Activity Report");
+  user.Press(Key::kF10);
+  EXPECT_EQ(PreviewReport(user).Line("SPARE"), "");
+  user.Pick("Reports", "Inventory", "Activity Report");
+  user.Fill("Exclude non-inventory products:", "No");
+  user.Press(Key::kF10);
+  EXPECT_NE(PreviewReport(user).Line("SPARE"), "");
+}
+
+}  // namespace
