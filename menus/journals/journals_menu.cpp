@@ -2,6 +2,7 @@
 
 #include "menus/journals/documents/document_journal.h"
 #include "menus/journals/ledger/ledger_journal.h"
+#include "menus/journals/orders/purchase_order_status.h"
 #include "menus/journals/parties/party_reports.h"
 #include "menus/journals/products/product_reports.h"
 
@@ -17,8 +18,11 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kVendorDirectory, [](CommandArgs) { CustVendDirectory(PartyKind::kVendor); }},
     {CommandId::kPurchasingJournal, [](CommandArgs) { PurchasingJournal(); }},
     {CommandId::kBillingJournal, [](CommandArgs) { BillingJournal(); }},
+    {CommandId::kPurchaseOrderStatus, [](CommandArgs) { PurchaseOrderStatusReport(); }},
     {CommandId::kProductListing, [](CommandArgs) { ProductListing(); }},
+    {CommandId::kServiceListing, [](CommandArgs) { ServiceListing(); }},
     {CommandId::kPriceList, [](CommandArgs) { ProductPriceListing(); }},
+    {CommandId::kPriceBreakReport, [](CommandArgs) { PriceBreaksReport(); }},
     {CommandId::kProductActivity, ProductActivityReport},
     {CommandId::kProductAlerts, [](CommandArgs) { ProductAlertReport(); }},
     {CommandId::kCountSheets, [](CommandArgs) { ProductCountSheets(); }},

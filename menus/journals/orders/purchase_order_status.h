@@ -11,3 +11,6 @@ struct TagPOStatusSelection {
 };
 
 void PrintPurchaseOrderStatus(const TagPOStatusSelection& selection);
+
+// The command: asks for the selection, then prints.
+void PurchaseOrderStatusReport();

@@ -38,3 +38,5 @@ void ProductCountSheets();
 void ProductPriceListing();
 void ProductAlertReport();
 void ProductActivityReport(std::string_view arguments);
+void PriceBreaksReport();
+void ServiceListing();

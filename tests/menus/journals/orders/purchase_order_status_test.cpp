@@ -80,3 +80,18 @@ TEST_F(PurchaseOrderStatusTest, NoOrderInTheRangeSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PurchaseOrderStatusTest, TheScreenStartsWithTheCurrentPeriod) {
+  user.Pick("Transactions", "Purchasing Print", "Purchase Order Status");
+  EXPECT_EQ(user.Read("From date:"), "03/01/26");
+  EXPECT_EQ(user.Read("To date:"), "03/31/26");
+  user.Fill("Include receipt tracking:", "No");
+  user.Press(Key::kF10);
+  const PrintedReport report = PreviewReport(user);
+  EXPECT_EQ(report.Line("MUG"), "PO1 MUG 03/02/26 MILL 10 7 3");
+  EXPECT_EQ(report.Line("PLATE"), "");
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 #include "messages/reports.h"
 #include "tests/support/company_test.h"
 #include "tests/support/items.h"
+#include "tests/support/parties.h"
 #include "tests/support/printed_report.h"
 
 namespace {
@@ -52,6 +53,26 @@ TEST_F(ProductScreenTest, TheActivityReportLeavesOutWhatIsNotStockedWhenAsked) {
   user.Fill("Exclude non-inventory products:", "No");
   user.Press(Key::kF10);
   EXPECT_NE(PreviewReport(user).Line("SPARE"), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProductScreenTest, ServicesAndPriceBreaksPrintFromTheirScreens) {
+  AddService({.code = "SHARPEN", .price = 4.5});
+  user.Pick("Reports", "Inventory", "Service Listing");
+  user.Fill("Include sales information:", "No");
+  user.Press(Key::kF10);
+  const PrintedReport services = PreviewReport(user);
+  EXPECT_EQ(services.Line("SHARPEN"), "SHARPEN SHARPEN Hour 1 4.5000");
+  EXPECT_EQ(services.Line("Sale $"), "");
+
+  user.Pick("Reports", "Inventory", "Price Breaks");
+  user.Enter("From:", "ZZZ");
+  user.Press(Key::kF10);
+  user.Press(Key::kEnter);
+  user.Dismiss(Msg::kNothingToReport);
 }
 
 }  // namespace
