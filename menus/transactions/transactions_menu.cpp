@@ -4,6 +4,7 @@
 #include "base/include/product_screens.h"
 #include "menus/transactions/documents/document_entry.h"
 #include "menus/transactions/printing/document_printing.h"
+#include "menus/transactions/recurring/recurring_run.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kInvoices, DocumentEntry<DocKind::kInvoice>},
     {CommandId::kSalesReturns, DocumentEntry<DocKind::kSalesReturn>},
     {CommandId::kRecurringInvoices, DocumentEntry<DocKind::kRecurringInvoice>},
+    {CommandId::kGenerateRecurringInvoices, [](CommandArgs) { GenerateRecurringInvoices(); }},
     {CommandId::kPrintPurchaseOrders, [](CommandArgs) { PrintDocuments(DocKind::kPurchaseOrder); }},
     {CommandId::kPrintMerchandiseReceived,
      [](CommandArgs) { PrintDocuments(DocKind::kMerchandiseReceived); }},

@@ -101,7 +101,7 @@ bool AddLines(TagDocEntryState& state, RecurringFiles& recurring, const TagDocHd
     if (!AddLine(state, line, above)) return false;
   }
   if (walk.failed()) return Succeeded(walk.outcome());
-  if (!any) MsgShow(Msg::kRecurringInvoiceHasNoLines);
+  if (!any) MsgShow(Msg::kRecurringInvoiceMissing);
   return any;
 }
 

@@ -23,3 +23,6 @@ struct RecurringRunResult {
 // Says at its end when nothing was made, or a typed number was taken. Invoices made before the run
 // stopped stay, and keep their period marked.
 RecurringRunResult RecurGenRun(const RecurringRequest& request);
+
+// The command: the screen, from which each F10 runs the generation.
+void GenerateRecurringInvoices();

@@ -202,4 +202,21 @@ TEST_F(RecurringInvoicesTest, ARunThatMakesNothingSaysSo) {
   EXPECT_EQ(report.Line("BOLT"), "Customer BOLT has no recurring invoice.");
 }
 
+TEST_F(RecurringInvoicesTest, TheScreenGeneratesForOneCustomer) {
+  Recurring("ACME", {{"MUG", 2}});
+  user.Pick("Transactions", "Recurring Generation", "Invoices");
+  EXPECT_EQ(user.Read("Date:"), "03/15/26");
+  user.Fill("Generate invoices by:", "Customer");
+  user.Enter("Customer code:", "BOLT");
+  user.Enter("Transaction number:", "1");  // ACME's
+  user.Dismiss(Msg::kRecurringInvoiceIsAnothers);
+  user.Enter("Transaction number:", "");
+  user.Enter("Customer code:", "ACME");
+  user.Enter("Transaction number:", "1");
+  user.Press(Key::kF10);
+  const PrintedReport report = PreviewReport(user);
+  EXPECT_EQ(report.Line("ACME"), "0000000001 0000000001 ACME 13.78");
+  EXPECT_EQ(Header(kInvoice, 1).party, "ACME");
+}
+
 }  // namespace
