@@ -52,7 +52,7 @@ class RecurringRunner {
   RecurringRun run_;
   TagDocEntryState state_{DocKind::kInvoice};
   RecurringFiles recurring_;
-  TagRepInfo report_;
+  TagRepInfo report_{{.wide = true}};
   CBaseCreditCheck credit_{&state_.parties, &state_.openInvoices};
   TagSystemPref preferences_ = SettingsSystemCache();
   RecurringRunResult result_;
