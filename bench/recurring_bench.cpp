@@ -6,6 +6,7 @@
 
 #include "base/include/parties.h"
 #include "bench/support/installation.h"
+#include "menus/transactions/documents/rules/document_lines.h"
 #include "menus/transactions/documents/rules/header_rules.h"
 #include "menus/transactions/documents/rules/header_write.h"
 #include "menus/transactions/documents/rules/line_edit.h"
@@ -107,7 +108,7 @@ class Company {
           "an invoice");
       (void)state.parties.Find({served.code});
     }
-    Require(state.headers.Count().value() >= kCustomers, "every invoice");
+    Require(*state.headers.Count() >= kCustomers, "every invoice");
   }
 
   void TypeAll() {
@@ -119,7 +120,7 @@ class Company {
       Require(Type(state, served), "a typed invoice");
       (void)state.parties.Find({served.code});
     }
-    Require(state.headers.Count().value() >= kCustomers, "every invoice");
+    Require(*state.headers.Count() >= kCustomers, "every invoice");
   }
 
  private:

@@ -83,3 +83,4 @@ void ItemPrinter<Record>::PrintSelectionLines() {
 
 template class ItemPrinter<TagProduct>;
 template class ItemPrinter<TagService>;
+template class ItemPrinter<TagMasterItem>;

@@ -40,3 +40,8 @@ void ProductAlertReport();
 void ProductActivityReport(std::string_view arguments);
 void PriceBreaksReport();
 void ServiceListing();
+void WarehouseStatusReport();
+
+// The stock of the selected master items: a line for each of their products, or one each.
+void PrintWarehouseStatus(TagProductSelection& selection, DataFile<TagMasterItem>& items,
+                          bool detail);

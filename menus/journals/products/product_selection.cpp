@@ -102,6 +102,27 @@ struct ItemTable<TagService> {
   static bool Excluded(const TagProductSelection&, const TagService&) { return false; }
 };
 
+template <>
+struct ItemTable<TagMasterItem> {
+  static constexpr FileNo kFile = FileNo::kMasterItems;
+  static constexpr int kCode = MasterItemField::kCode;
+  static constexpr int kDescription = MasterItemField::kDescription;
+  static constexpr FieldRow<TagMasterItem> kFields[] = {
+      {MasterItemField::kCode, "Master Item Code", FieldKind::kText,
+       [](const TagMasterItem& m) { return m.code.view(); }},
+      {MasterItemField::kDescription, "Description", FieldKind::kText,
+       [](const TagMasterItem& m) { return m.description.view(); }},
+      {MasterItemField::kDepartment, "G/L Department", FieldKind::kText,
+       [](const TagMasterItem& m) { return m.department.view(); }},
+      {MasterItemField::kBin, "Bin", FieldKind::kText,
+       [](const TagMasterItem& m) { return m.bin.view(); }},
+      {MasterItemField::kVendor, "Vendor", FieldKind::kText,
+       [](const TagMasterItem& m) { return m.vendor.view(); }},
+  };
+  static constexpr int kGrouped[] = {0};  // the report has no subtotals
+  static bool Excluded(const TagProductSelection&, const TagMasterItem&) { return false; }
+};
+
 template <class Record>
 const FieldRow<Record>* RowOf(int field) {
   const auto& fields = ItemTable<Record>::kFields;
@@ -117,6 +138,8 @@ struct AnyRow {
 std::optional<AnyRow> AnyRowOf(FileNo file, int field) {
   if (file == FileNo::kServices) {
     if (const auto* row = RowOf<TagService>(field)) return AnyRow{row->title, row->kind};
+  } else if (file == FileNo::kMasterItems) {
+    if (const auto* row = RowOf<TagMasterItem>(field)) return AnyRow{row->title, row->kind};
   } else if (const auto* row = RowOf<TagProduct>(field)) {
     return AnyRow{row->title, row->kind};
   }
@@ -127,8 +150,13 @@ std::optional<AnyRow> AnyRowOf(FileNo file, int field) {
 
 TagProductSelection::TagProductSelection(CommandId commandId) : command(commandId) {
   const bool services = commandId == CommandId::kServiceListing;
-  const FileNo file = services ? FileNo::kServices : FileNo::kProducts;
-  const int code = services ? int{ServiceField::kCode} : int{ProductField::kCode};
+  const bool masterItems = commandId == CommandId::kMasterItemActivity;
+  const FileNo file = services      ? FileNo::kServices
+                      : masterItems ? FileNo::kMasterItems
+                                    : FileNo::kProducts;
+  const int code = services      ? int{ServiceField::kCode}
+                   : masterItems ? int{MasterItemField::kCode}
+                                 : int{ProductField::kCode};
   (void)ProductRangeSet(sort, code, {}, {}, file);
   (void)ProductRangeSet(rank, code, {}, {}, file);
 }
@@ -298,3 +326,4 @@ typename SelectedItems<Record>::Test SelectedItems<Record>::Passes(const Record&
 
 template class SelectedItems<TagProduct>;
 template class SelectedItems<TagService>;
+template class SelectedItems<TagMasterItem>;

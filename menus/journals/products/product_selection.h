@@ -8,6 +8,7 @@
 
 #include "base/include/commands.h"
 #include "base/include/data_file.h"
+#include "base/include/records/master_item.h"
 #include "base/include/records/product.h"
 #include "base/include/records/service.h"
 #include "platform/values/date.h"
@@ -84,3 +85,4 @@ class SelectedItems {
 };
 using SelectedProducts = SelectedItems<TagProduct>;
 using SelectedServices = SelectedItems<TagService>;
+using SelectedMasterItems = SelectedItems<TagMasterItem>;

@@ -1,4 +1,4 @@
-// The screens of the price-break tables and of the service listing.
+// The screens of the price-break tables, the service listing and the master item activity.
 #include <algorithm>
 
 #include "base/include/choice_list.h"
@@ -8,6 +8,7 @@
 #include "dictionary/inventory.h"
 #include "layouts/RSPriceBreakReport.h"
 #include "layouts/RSServListing.h"
+#include "layouts/RSWhseStatFrontEnd.h"
 #include "menus/journals/products/product_reports.h"
 #include "messages/common.h"
 #include "platform/framework/form.h"
@@ -19,6 +20,7 @@ namespace {
 
 namespace prices = layouts::RSPriceBreakReport;
 namespace services = layouts::RSServListing;
+namespace stock = layouts::RSWhseStatFrontEnd;
 
 struct RangePair {
   int column;
@@ -144,7 +146,114 @@ class ServiceListingScreen {
   bool includeSales_ = true;
 };
 
+constexpr ChoiceRow kItemSorts[] = {
+    {'N', "Master Item Code", MasterItemField::kCode},
+    {'D', "Description", MasterItemField::kDescription},
+    {'G', "G/L Department", MasterItemField::kDepartment},
+    {'B', "Bin", MasterItemField::kBin},
+    {'V', "Vendor", MasterItemField::kVendor},
+};
+constexpr ChoiceRow kItemRanks[] = {
+    {'N', "Master Item Code", MasterItemField::kCode},
+    {'D', "Description", MasterItemField::kDescription},
+};
+constexpr RangePair kItemSortPairs[] = {
+    {MasterItemField::kCode, stock::kSortCode, stock::kSortCodeTo},
+    {MasterItemField::kDescription, stock::kSortDescription, stock::kSortDescriptionTo},
+    {MasterItemField::kDepartment, stock::kSortDepartment, stock::kSortDepartmentTo},
+    {MasterItemField::kBin, stock::kSortBin, stock::kSortBinTo},
+    {MasterItemField::kVendor, stock::kSortVendor, stock::kSortVendorTo},
+};
+constexpr RangePair kItemRankPairs[] = {
+    {MasterItemField::kCode, stock::kRankCode, stock::kRankCodeTo},
+    {MasterItemField::kDescription, stock::kRankDescription, stock::kRankDescriptionTo},
+};
+
+class WarehouseStatusScreen {
+ public:
+  WarehouseStatusScreen(TagProductSelection& selection, DataFile<TagMasterItem>& file)
+      : selection_(selection), file_(file), window_(stock::kLayoutName) {
+    for (const Side* side : {&sort_, &rank_}) {
+      form_.SetChoices(side->choiceField, ChoiceListText(side->choices));
+      form_.OnChoose(side->choiceField, [this, side] { ShowChosenPair(*side); });
+    }
+    KeyBarSetup(form_.keys(), kKeyLookUp);
+    form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
+    form_.keys().Bind(Key::kF10, [this] { return Accept(); });
+    ConfirmExitOnEscape(form_);
+  }
+
+  bool Run() {
+    form_.Show();
+    return !ZqFxEventIsCancel(ZqFxFormRun(form_));
+  }
+  bool detail() const { return detail_; }
+
+ private:
+  struct Side {
+    int choiceField;
+    ChoiceTable choices;
+    std::span<const RangePair> pairs;
+    TagProductRange& range;
+  };
+
+  const RangePair& ChosenPair(const Side& side) const {
+    const int column =
+        ChoiceListGetValue(form_, side.choices, side.choiceField).value_or(MasterItemField::kCode);
+    return *std::ranges::find(side.pairs, column, &RangePair::column);
+  }
+  void ShowChosenPair(const Side& side) {
+    const int shown = ChosenPair(side).fromField;
+    for (const RangePair& pair : side.pairs) {
+      form_.Hide({pair.fromField, pair.toField}, pair.fromField != shown);
+    }
+  }
+  Hook Accept() {
+    detail_ = form_.Choice(stock::kReportType) == 1;
+    for (const Side* side : {&sort_, &rank_}) {
+      const RangePair& pair = ChosenPair(*side);
+      if (!ProductRangeSet(side->range, pair.column, Typed(form_, pair.fromField),
+                           Typed(form_, pair.toField), FileNo::kMasterItems) &&
+          side == &sort_) {
+        return RefuseAt(form_, pair.fromField, Msg::kRangeIsReversed);
+      }
+    }
+    return Hook::kEndForm;
+  }
+  Hook LookUp() {
+    const int field = form_.field();
+    const Side& side = field < stock::kRankBy ? sort_ : rank_;
+    const RangePair& pair = ChosenPair(side);
+    if (field != pair.fromField && field != pair.toField) return Hook::kRefuse;
+    const auto item = LookupMasterItem(form_.Text(field), file_);
+    if (!item) return Hook::kRefuse;
+    switch (pair.column) {
+      case MasterItemField::kCode: return SetCursorField(form_, item->code);
+      case MasterItemField::kDescription: return SetCursorField(form_, item->description);
+      case MasterItemField::kDepartment: return SetCursorField(form_, item->department);
+      case MasterItemField::kBin: return SetCursorField(form_, item->bin);
+      default: return SetCursorField(form_, item->vendor);
+    }
+  }
+
+  TagProductSelection& selection_;
+  DataFile<TagMasterItem>& file_;
+  Window window_;
+  Form form_{window_};
+  Side sort_{stock::kSortBy, kItemSorts, kItemSortPairs, selection_.sort};
+  Side rank_{stock::kRankBy, kItemRanks, kItemRankPairs, selection_.rank};
+  bool detail_ = true;
+};
+
 }  // namespace
+
+void WarehouseStatusReport() {
+  TagProductSelection selection(CommandId::kMasterItemActivity);
+  DataFile<TagMasterItem> file{FileNo::kMasterItems};
+  if (FileOpenList(file) != Status::kOk) return;
+  WarehouseStatusScreen screen(selection, file);
+  if (screen.Run()) PrintWarehouseStatus(selection, file, screen.detail());
+}
 
 void PriceBreaksReport() {
   Window window(prices::kLayoutName);

@@ -291,3 +291,45 @@ TEST_F(ProductReportsTest, ServicesAreSubtotalledByDepartment) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProductReportsTest, MasterItemsAddUpTheStockOfTheirProducts) {
+  for (const auto* code : {"KETTLE", "TEAPOT"}) {
+    TagMasterItem item{.code = Text<11>(code), .description = Text<27>(code)};
+    item.purchaseFraction = item.salesFraction = 1;
+    books.Add(FileNo::kMasterItems, item);
+  }
+  const auto stocked = [&](std::string_view code, std::string_view master,
+                           std::string_view warehouse, double onHand, double value) {
+    Add({.code = code, .onHand = onHand, .warehouse = warehouse});
+    books.Change<TagProduct>(FileNo::kProducts, {code}, [&](TagProduct& p) {
+      p.masterItem = master;
+      p.valueOnHand = value;
+    });
+  };
+  stocked("KETTLE-E", "KETTLE", "E", 10, 100);
+  stocked("KETTLE-W", "KETTLE", "W", 5, 50);
+  stocked("LOOSE", "", "E", 7, 70);
+  TagProductSelection selection(CommandId::kMasterItemActivity);
+
+  user.Start([&] {
+    DataFile<TagMasterItem> items{FileNo::kMasterItems};
+    if (FileOpenList(items) == Status::kOk) PrintWarehouseStatus(selection, items, true);
+  });
+  const PrintedReport detail = PreviewReport(user);
+  EXPECT_EQ(detail.Line("KETTLE-W"), "W KETTLE-W KETTLE-W 5 0 5 5 0 5 0.0000 50.00");
+  EXPECT_EQ(detail.Line("KETTLE KETTLE"), "KETTLE KETTLE 15 0 15 15 0 15 10.0000 150.00");
+  EXPECT_EQ(detail.Line("TEAPOT"), "");  // no products
+  EXPECT_EQ(detail.Line("LOOSE"), "");
+  EXPECT_EQ(detail.Lines("150.00").back(), "150.00");
+
+  TagProductSelection summary(CommandId::kMasterItemActivity);
+  user.Start([&] {
+    DataFile<TagMasterItem> items{FileNo::kMasterItems};
+    if (FileOpenList(items) == Status::kOk) PrintWarehouseStatus(summary, items, false);
+  });
+  EXPECT_EQ(PreviewReport(user).Line("KETTLE"), "KETTLE KETTLE 15 0 15 15 0 15 10.0000 150.00");
+}
+
+}  // namespace

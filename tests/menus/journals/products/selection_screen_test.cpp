@@ -1,3 +1,4 @@
+#include "base/include/records/master_item.h"
 #include "messages/common.h"
 #include "messages/reports.h"
 #include "tests/support/company_test.h"
@@ -73,6 +74,22 @@ TEST_F(ProductScreenTest, ServicesAndPriceBreaksPrintFromTheirScreens) {
   user.Press(Key::kF10);
   user.Press(Key::kEnter);
   user.Dismiss(Msg::kNothingToReport);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProductScreenTest, MasterItemActivityAsksForItsReportType) {
+  TagMasterItem item{.code = Text<11>("KETTLE"), .description = Text<27>("Kettle")};
+  books.Add(FileNo::kMasterItems, item);
+  AddProduct({.code = "KETTLE-E", .units = 3});
+  books.Change<TagProduct>(FileNo::kProducts, {"KETTLE-E"},
+                           [](TagProduct& p) { p.masterItem = "KETTLE"; });
+  user.Pick("Reports", "Inventory", "Master Item Activity");
+  user.Fill("Report type:", "Summary");
+  user.Press(Key::kF10);
+  EXPECT_NE(PreviewReport(user).Line("KETTLE Kettle 3"), "");
 }
 
 }  // namespace
