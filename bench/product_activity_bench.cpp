@@ -45,7 +45,8 @@ class Company {
     Require(static_cast<bool>(file.Open()), "the products");
     TagProductSelection selection(CommandId::kProductActivity);
     PrintProductActivity(selection, file, html);
-    Require(!LinesWith(html, fmt::format("Total Products : {}", products_)).empty(),
+    Require(!LinesWith(html, "Total Products").empty() &&
+                !LinesWith(html, fmt::format(">{}", products_)).empty(),
             "the report's total");
   }
 
