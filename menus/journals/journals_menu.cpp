@@ -26,6 +26,7 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kProductActivity, ProductActivityReport},
     {CommandId::kProductAlerts, [](CommandArgs) { ProductAlertReport(); }},
     {CommandId::kCountSheets, [](CommandArgs) { ProductCountSheets(); }},
+    {CommandId::kProductActivityDetail, ProductActivityDetailReport},
     {CommandId::kMasterItemActivity, [](CommandArgs) { WarehouseStatusReport(); }},
 };
 

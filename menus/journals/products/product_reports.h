@@ -45,3 +45,16 @@ void WarehouseStatusReport();
 // The stock of the selected master items: a line for each of their products, or one each.
 void PrintWarehouseStatus(TagProductSelection& selection, DataFile<TagMasterItem>& items,
                           bool detail);
+
+// The activity detail's dates and form of quantities; `output` as for the activity report.
+struct ProductDetailRequest {
+  Date from;  // none: open
+  Date to;
+  bool decimal = true;
+  std::string output;
+};
+struct TagProdTran;
+std::string_view ProductDetailSourceText(const TagProdTran& movement);
+void PrintProductActivityDetail(TagProductSelection& selection, DataFile<TagProduct>& products,
+                                const ProductDetailRequest& request);
+void ProductActivityDetailReport(std::string_view arguments);

@@ -1,6 +1,7 @@
 #include "menus/journals/products/product_reports.h"
 
 #include "base/include/records/price_break.h"
+#include "base/include/records/product_transaction.h"
 #include "dictionary/inventory.h"
 #include "messages/reports.h"
 #include "tests/support/company_test.h"
@@ -330,6 +331,46 @@ TEST_F(ProductReportsTest, MasterItemsAddUpTheStockOfTheirProducts) {
     if (FileOpenList(items) == Status::kOk) PrintWarehouseStatus(summary, items, false);
   });
   EXPECT_EQ(PreviewReport(user).Line("KETTLE"), "KETTLE KETTLE 15 0 15 15 0 15 10.0000 150.00");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProductReportsTest, ActivityDetailStartsFromTheBalanceAtTheFirstDate) {
+  Add({.code = "MUG"});
+  books.Change<TagProduct>(FileNo::kProducts, {"MUG"}, [](TagProduct& p) {
+    p.savedOnHand = 10;
+    p.savedValueOnHand = 20;
+  });
+  const auto movement = [&](Date date, ProdTranSource source, double quantity, double amount,
+                            ProdTranKind kind = {}) {
+    TagProdTran line{.product = Text<15>("MUG"), .number = Text<11>(std::to_string(date.day()))};
+    line.date = date;
+    line.source = source;
+    line.kind = kind;
+    line.document = "INV1";
+    line.quantity = quantity;
+    line.amount = amount;
+    books.Add(FileNo::kProductActivity, line);
+  };
+  movement(Date(2026, 2, 20), ProdTranSource::kPurchase, 5, 10);  // before the range
+  movement(Date(2026, 3, 1), ProdTranSource::kInvoice, -3, -6);
+  movement(Date(2026, 3, 31), ProdTranSource::kAdjustment, 2, 4, ProdTranKind::kTransferOut);
+  movement(Date(2026, 4, 1), ProdTranSource::kInvoice, -1, -2);  // after it
+  TagProductSelection selection(CommandId::kProductActivityDetail);
+  const ProductDetailRequest request{.from = Date(2026, 3, 1), .to = Date(2026, 3, 31)};
+  const PrintedReport report =
+      Run([&](TagProductSelection& s,
+              DataFile<TagProduct>& products) { PrintProductActivityDetail(s, products, request); },
+          selection);
+  EXPECT_EQ(report.Line("Range by"), "Range by Transaction Date From 03/01/26 To 03/31/26");
+  EXPECT_THAT(report.Lines("MUG"), ElementsAre("MUG MUG 15.0000 30.00"));
+  EXPECT_EQ(report.Line("03/01/26 Invoice"),
+            "INV1 03/01/26 Invoice -3.0000 0.0000 -6.00 12.0000 24.00");
+  EXPECT_EQ(report.Line("IA-Trans."), "INV1 03/31/26 IA-Trans. 2.0000 0.0000 4.00 14.0000 28.00");
+  EXPECT_EQ(report.Line("04/01/26"), "");
+  EXPECT_EQ(report.Lines("28.00").back(), "28.00");
 }
 
 }  // namespace

@@ -93,3 +93,18 @@ TEST_F(ProductScreenTest, MasterItemActivityAsksForItsReportType) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProductScreenTest, TheActivityDetailAsksForItsDatesAndUnits) {
+  user.Pick("Reports", "Inventory", "Activity Detail");
+  EXPECT_EQ(user.Read("From:"), "");  // the products: every one
+  user.Fill("Fraction type:", "Fraction");
+  user.Press(Key::kF10);
+  const PrintedReport report = PreviewReport(user);
+  EXPECT_EQ(report.Line("Units in"), "Units in Fractions");
+  EXPECT_EQ(report.Line("Range by"), "Range by Transaction Date From 03/01/26 To 03/31/26");
+  EXPECT_NE(report.Line("CHERRY"), "");
+}
+
+}  // namespace
