@@ -76,7 +76,7 @@ class DetailPrinter : public ProductPrinter {
         sortLine_(std::move(sortLine)) {}
 
  private:
-  std::string_view PageTitle() const override { return "Product Transaction Activity"; }
+  std::string_view PageTitle() const override { return "Product Activity Detail Report"; }
   void PrintSelectionLines() override {
     const auto date = [](Date d) { return d.none() ? std::string() : ZqFxDateToText(d); };
     ReportWriteText(report_, sortLine_, kCentred);
@@ -132,7 +132,7 @@ class DetailPrinter : public ProductPrinter {
   }
   void PrintSubtotal(std::string_view, int) override {}
   void PrintTotal(int) override {
-    ReportUnderlineColumns(report_, kGrandTotal);
+    ReportUnderlineColumns(report_, kGrandTotal, 1, '=');
     ReportWriteColumns(report_, kGrandTotal, {total_});
   }
 
