@@ -1,5 +1,6 @@
 #include "base/include/records/document.h"
 #include "base/include/records/document_line.h"
+#include "menus/journals/products/product_reports.h"
 #include "tests/base/business/alerts/alerts_test.h"
 #include "tests/support/items.h"
 #include "tests/support/parties.h"
@@ -57,6 +58,21 @@ TEST_F(ProductAlertsTest, StockIsComparedInSalesMeasures) {
   const Products negative = Check(0xD0403);
   ASSERT_EQ(negative.size(), 1u);
   EXPECT_EQ(negative.at("NOMIN").available, -1);
+}
+
+TEST_F(ProductAlertsTest, TheAlertReportNamesTheProductsBelowTheirMinimum) {
+  Add({.code = "LOW", .onHand = 96, .minimum = 10});    // 8 available
+  Add({.code = "HIGH", .onHand = 144, .minimum = 10});  // 12
+  Add({.code = "SPARE", .minimum = 3, .tracking = InventoryTracking::kNonInventory});
+  const Products low = Check(0xD0401);
+  for (const TagProduct& product : books.All<TagProduct>(FileNo::kProducts)) {
+    SCOPED_TRACE(product.code.str());
+    const auto alert = ProductAlert(product);
+    EXPECT_EQ(alert.has_value(), low.count(product.code.str()) == 1);
+    if (alert) {
+      EXPECT_EQ(alert->available, low.at(product.code.str()).available);
+    }
+  }
 }
 
 TEST_F(ProductAlertsTest, LastSalesAreComparedWithTheCheckDate) {
