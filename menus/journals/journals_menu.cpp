@@ -7,11 +7,8 @@
 #include "menus/journals/ledger/ledger_journal.h"
 #include "menus/journals/orders/purchase_order_status.h"
 #include "menus/journals/parties/party_reports.h"
-<<<<<<< HEAD
 #include "menus/journals/products/product_reports.h"
-=======
 #include "menus/journals/subledger/subledger_journal.h"
->>>>>>> main
 
 namespace {
 
@@ -25,18 +22,6 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kVendorDirectory, [](CommandArgs) { CustVendDirectory(PartyKind::kVendor); }},
     {CommandId::kPurchasingJournal, [](CommandArgs) { PurchasingJournal(); }},
     {CommandId::kBillingJournal, [](CommandArgs) { BillingJournal(); }},
-<<<<<<< HEAD
-    {CommandId::kPurchaseOrderStatus, [](CommandArgs) { PurchaseOrderStatusReport(); }},
-    {CommandId::kProductListing, [](CommandArgs) { ProductListing(); }},
-    {CommandId::kServiceListing, [](CommandArgs) { ServiceListing(); }},
-    {CommandId::kPriceList, [](CommandArgs) { ProductPriceListing(); }},
-    {CommandId::kPriceBreakReport, [](CommandArgs) { PriceBreaksReport(); }},
-    {CommandId::kProductActivity, ProductActivityReport},
-    {CommandId::kProductAlerts, [](CommandArgs) { ProductAlertReport(); }},
-    {CommandId::kCountSheets, [](CommandArgs) { ProductCountSheets(); }},
-    {CommandId::kProductActivityDetail, ProductActivityDetailReport},
-    {CommandId::kMasterItemActivity, [](CommandArgs) { WarehouseStatusReport(); }},
-=======
     {CommandId::kReceivablesJournal,
      [](CommandArgs) { CustVendJournal(CommandId::kReceivablesJournal); }},
     {CommandId::kPayablesJournal,
@@ -50,7 +35,16 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kCheckRegister, [](CommandArgs) { CheckRegisterReport(); }},
     {CommandId::kOnlineBalance, [](CommandArgs) { OnlineBalanceReport(); }},
     {CommandId::kPostCash, [](CommandArgs) { PostCashLedger(); }},
->>>>>>> main
+    {CommandId::kPurchaseOrderStatus, [](CommandArgs) { PurchaseOrderStatusReport(); }},
+    {CommandId::kProductListing, [](CommandArgs) { ProductListing(); }},
+    {CommandId::kServiceListing, [](CommandArgs) { ServiceListing(); }},
+    {CommandId::kPriceList, [](CommandArgs) { ProductPriceListing(); }},
+    {CommandId::kPriceBreakReport, [](CommandArgs) { PriceBreaksReport(); }},
+    {CommandId::kProductActivity, ProductActivityReport},
+    {CommandId::kProductAlerts, [](CommandArgs) { ProductAlertReport(); }},
+    {CommandId::kCountSheets, [](CommandArgs) { ProductCountSheets(); }},
+    {CommandId::kProductActivityDetail, ProductActivityDetailReport},
+    {CommandId::kMasterItemActivity, [](CommandArgs) { WarehouseStatusReport(); }},
 };
 
 [[maybe_unused]] const bool kRegisteredOnLoad = JournalsMenuRegister();
