@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <vector>
+
 #include "base/include/messages.h"
 #include "keys/documents.h"
 #include "menus/transactions/documents/rules/document_lines.h"
@@ -91,7 +93,8 @@ bool AddLine(TagDocEntryState& state, const TagDocLine& source, int& above) {
   return true;
 }
 
-bool AddLines(TagDocEntryState& state, RecurringFiles& recurring, const TagDocHdr& source) {
+bool AddLines(TagDocEntryState& state, RecurringFiles& recurring, const TagDocHdr& source,
+              std::vector<std::string>& notes) {
   recurring.lines.UseKey(BillingLineKey::kLine);
   int above = kNoLineAbove;
   bool any = false;
@@ -99,6 +102,10 @@ bool AddLines(TagDocEntryState& state, RecurringFiles& recurring, const TagDocHd
   for (const TagDocLine& line : walk) {
     any = true;
     if (!AddLine(state, line, above)) return false;
+    // A service invoice ships what it bills, and keeps no back order.
+    if (state.serviceInvoice && line.backOrdered != 0) {
+      notes.push_back(RecurringText(kDropped, line.item, state.document.header.key.number));
+    }
   }
   if (walk.failed()) return Succeeded(walk.outcome());
   if (!any) MsgShow(Msg::kRecurringInvoiceMissing);
@@ -162,8 +169,9 @@ RecurResult RecurGenInvoice(TagDocEntryState& state, RecurringFiles& recurring, 
   }
   if (run.nextTypedNumber) ++*run.nextTypedNumber;
 
-  if (!AddLines(state, recurring, *source) || DocSave(state) != SaveResult::kSaved) {
+  if (!AddLines(state, recurring, *source, result.notes) || DocSave(state) != SaveResult::kSaved) {
     result.reportText = RecurringText(kNotMade, customer.code);
+    result.notes.clear();
     (void)DocDelete(state);
     DocClose(state);
     return result;

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "menus/transactions/documents/rules/entry_state.h"
 
@@ -32,8 +33,9 @@ enum class RecurStep {
 };
 struct RecurResult {
   RecurStep step = RecurStep::kStop;
-  TagDocHdr invoice;       // as saved
-  std::string reportText;  // in place of the invoice's line on the report
+  TagDocHdr invoice;               // as saved
+  std::string reportText;          // in place of the invoice's line on the report
+  std::vector<std::string> notes;  // under it: the back orders that a service invoice dropped
 };
 
 // The recurring invoice that the customer gets. Nothing, with `reportText` set, when it has none.

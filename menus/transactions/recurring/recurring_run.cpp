@@ -119,6 +119,7 @@ bool RecurringRunner::Serve(const TagCustVend& customer) {
                        {source->key.number, made.invoice.key.number, customer.code,
                         made.invoice.netToPay, note.text},
                        2);
+    for (const std::string& dropped : made.notes) ReportWriteText(report_, dropped, 1, 2);
   }
   if (made.step == RecurStep::kStop) result_.stopped = true;
   return made.step != RecurStep::kStop;

@@ -191,6 +191,25 @@ TEST_F(RecurringInvoicesTest, EscKeepsTheInvoicesMadeAndTheirPeriodMarked) {
   EXPECT_EQ(periods.entries[2].invoicing, InvoicingMark::kActive);
 }
 
+TEST_F(RecurringInvoicesTest, AServiceInvoiceDropsTheBackOrderAndSaysSo) {
+  const TagDocKey key = Recurring("ACME", {{"MUG", 2}});
+  books.Change<TagDocLine>(FileNo::kRecurringInvoiceLines,
+                           {key.docClass, key.number, key.sequence, 5}, [](TagDocLine& line) {
+                             line.shipped = 1;
+                             line.backOrdered = 1;
+                           });
+  books.ChangeSettings<TagSystemPref>(
+      [](TagSystemPref& preferences) { preferences.serviceInvoiceEntry = true; });
+  const RecurResult made = Generate("ACME");
+  ASSERT_EQ(made.step, RecurStep::kMade);
+  EXPECT_THAT(made.notes,
+              testing::ElementsAre("The back order of MUG on invoice 0000000001 was dropped."));
+  const TagDocLine line = books.All<TagDocLine>(FileNo::kBillingLines).front();
+  EXPECT_EQ(*line.ordered, 0);
+  EXPECT_EQ(*line.shipped, 1);
+  EXPECT_EQ(*line.backOrdered, 0);
+}
+
 TEST_F(RecurringInvoicesTest, ARunThatMakesNothingSaysSo) {
   RecurringRunResult result;
   user.Start([&] { result = RecurGenRun({.date = kTestToday, .customer = "BOLT"}); });
