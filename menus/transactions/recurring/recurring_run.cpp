@@ -143,7 +143,7 @@ CreditNote RecurringRunner::CheckCredit(const TagCustVend& customer, double amou
   }
   if (!overLimit && !overdue) return {.allowed = goesOn};
   return {.allowed = goesOn,
-          .text = fmt::format("{}{}{}{}", goesOn ? "Overridden: " : "Skipped: ",
+          .text = fmt::format("{}{}{}{}", goesOn ? "Overriden: " : "Skipped: ",
                               overLimit ? "Over credit limit" : "",
                               overLimit && overdue ? " & " : "", overdue ? "Overdue balance" : "")};
 }

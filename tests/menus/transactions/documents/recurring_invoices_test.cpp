@@ -185,8 +185,8 @@ TEST_F(RecurringInvoicesTest, EscKeepsTheInvoicesMadeAndTheirPeriodMarked) {
   EXPECT_TRUE(result.stopped);
   EXPECT_EQ(Header(kInvoice, 1).party, "ACME");
   EXPECT_EQ(books.Count(FileNo::kBillingHeaders), 1);
-  EXPECT_EQ(report.Line("Overridden"),
-            "0000000001 0000000001 ACME 135.00 Overridden: Over credit limit");
+  EXPECT_EQ(report.Line("Overriden"),
+            "0000000001 0000000001 ACME 135.00 Overriden: Over credit limit");
   const auto periods = books.Settings<TagPeriods>();
   EXPECT_EQ(periods.entries[2].invoicing, InvoicingMark::kActive);
 }
