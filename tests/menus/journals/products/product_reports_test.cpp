@@ -1,5 +1,10 @@
 #include "menus/journals/products/product_reports.h"
 
+#include <fmt/core.h>
+
+#include <fstream>
+#include <iterator>
+
 #include "base/include/records/price_break.h"
 #include "base/include/records/product_transaction.h"
 #include "dictionary/inventory.h"
@@ -371,6 +376,29 @@ TEST_F(ProductReportsTest, ActivityDetailStartsFromTheBalanceAtTheFirstDate) {
   EXPECT_EQ(report.Line("IA-Trans."), "INV1 03/31/26 IA-Trans. 2.0000 0.0000 4.00 14.0000 28.00");
   EXPECT_EQ(report.Line("04/01/26"), "");
   EXPECT_EQ(report.Lines("28.00").back(), "28.00");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProductReportsTest, TheActivityInHtmlLinksToTheProductAndItsDetail) {
+  Add({.code = "P100"});
+  const std::string html = folder + "/activity.htm";
+  TagProductSelection selection(CommandId::kProductActivity);
+  std::string output;
+  ASSERT_FALSE(ProductArgsInto(
+      selection, fmt::format("input='default' output='{}' psbeg='P100' psend='P100'", html),
+      output));
+  user.Start([&] {
+    DataFile<TagProduct> products{FileNo::kProducts};
+    if (FileOpenList(products) == Status::kOk) PrintProductActivity(selection, products, output);
+  });
+  EXPECT_TRUE(user.Finished()) << user.Screen();
+  std::ifstream file(html);
+  const std::string text((std::istreambuf_iterator<char>(file)), {});
+  EXPECT_THAT(text, testing::HasSubstr("quillet:250?cdno"));
+  EXPECT_THAT(text, testing::HasSubstr("quillet:359?input"));
 }
 
 }  // namespace
