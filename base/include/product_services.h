@@ -33,6 +33,8 @@ TagProduct ProdCompanyDefaults();
 // posted. Does nothing when the company keeps no history, or without quantity and amount.
 Status ProdAddTranHistory(DataFile<TagProdTran>* history, const TagProduct* product,
                           const TagService* service, TagProdTran& movement);
+// The quantity of a movement in purchase measures, as its decimal column shows it.
+double ProdTranDecimalQuantity(double parts, int purchaseFraction);
 bool ProdHasTranHistory(std::string_view product, DataFile<TagProdTran>* history = nullptr);
 // All or nothing. Whether there was anything to delete, and it is gone.
 bool ProdDeleteTranHistory(std::string_view product, DataFile<TagProdTran>* history = nullptr);

@@ -1,5 +1,7 @@
 #include "base/include/product_services.h"
 
+#include <string>
+
 #include "base/include/delete_matching.h"
 #include "base/include/dictionary.h"
 #include "base/include/lookup_list.h"
@@ -17,6 +19,7 @@
 #include "messages/products.h"
 #include "platform/framework/progress.h"
 #include "platform/values/numbers.h"
+#include "platform/values/picture.h"
 
 namespace {
 
@@ -82,6 +85,12 @@ Status ProdAddTranHistory(DataFile<TagProdTran>* history, const TagProduct* prod
   movement.posted = true;
   const LookState state(*history);
   return Reported(history->Insert(movement));
+}
+
+double ProdTranDecimalQuantity(double parts, int purchaseFraction) {
+  const std::string text =
+      ZqFxFormatNumber(kQuantityFormat, QuantityForm::kDecimal, purchaseFraction, parts);
+  return ParseNumber(text).value_or(0);
 }
 
 bool ProdHasTranHistory(std::string_view product, DataFile<TagProdTran>* history) {
