@@ -15,7 +15,7 @@ struct BackorderBooks {
   bool Open();
 
   TagDocEntryState invoices{DocKind::kInvoice};
-  DataFile<TagBackOrder> backOrders{FileNo::kBackOrders};
+  DataFile<TagBackOrder>& backOrders = invoices.backOrders;
 };
 
 // A back order, by its place in the file, and how much of it to ship.

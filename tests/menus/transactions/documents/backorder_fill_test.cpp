@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "base/include/system_preferences.h"
+#include "menus/transactions/documents/rules/saving.h"
 #include "messages/inventory.h"
 #include "tests/menus/transactions/documents/document_fixture.h"
 
@@ -103,6 +105,37 @@ TEST_F(BackorderFillTest, AnInvoiceThatFailsLeavesItsBackOrdersAsTheyWere) {
   EXPECT_EQ(books.Count(FileNo::kBillingHeaders), 1);
   EXPECT_THAT(Remaining(), ElementsAre(5, 3, 0));  // by customer
   EXPECT_EQ(*ProductOnFile("MUG").committed, 2);
+  ExpectBooksAgree();
+}
+
+TEST_F(BackorderFillTest, WhatAnInvoiceCannotShipIsBackOrderedUntilFilled) {
+  books.ChangeSettings<TagSystemPref>([](auto& system) { system.trackBackOrders = true; });
+  SettingsSystemSet(&TagSystemPref::trackBackOrders, true);
+  BackorderBooks tracking;  // reads the preference when it opens
+  ASSERT_TRUE(tracking.Open());
+  const TagDocKey ordered = Enter(kInvoice, {{"MUG", 50}, {"PIN", 5}});
+  const auto backOrders = [&] { return books.All<TagBackOrder>(FileNo::kBackOrders); };
+  ASSERT_EQ(backOrders().size(), 1u);
+  EXPECT_EQ(backOrders()[0].invoice, ordered.number);
+  EXPECT_EQ(*backOrders()[0].ordered, 50);
+  EXPECT_EQ(*backOrders()[0].backOrdered, 10);
+
+  Enter(kMerchandiseReceived, {{"MUG", 4}});
+  DataFile<TagBackOrder> file{FileNo::kBackOrders};
+  ASSERT_TRUE(file.Open());
+  ASSERT_TRUE(file.First());
+  EXPECT_EQ(BackorderGenerate(tracking, {.date = kTestToday}, {{{file.position(), 4}}}).size(), 1u);
+  EXPECT_THAT(Remaining(), ElementsAre(6));
+
+  Clerk again(kInvoice);  // saved once more, it asks for what is still open
+  ASSERT_TRUE(again.Open(ordered));
+  again.Save();
+  EXPECT_THAT(Remaining(), ElementsAre(6));
+
+  Clerk removing(kInvoice);
+  ASSERT_TRUE(removing.Open(ordered));
+  ASSERT_TRUE(DocDelete(removing.state));
+  EXPECT_THAT(Remaining(), ElementsAre(0));  // kept for the purge, since part was shipped
   ExpectBooksAgree();
 }
 
