@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/include/data_file.h"
+#include "base/include/records/system_preferences.h"
 
 struct TagAssemblyComponent;
 struct TagItemDescr;
@@ -15,6 +16,9 @@ struct TagProduct;
 struct TagService;
 
 // These only compute.
+
+// The cost of one measure by a costing method; average for any that is not known.
+double ProdUnitCost(const TagProduct& product, CostingMethod method);
 
 // Taxable, counted in whole units, and with its inventory tracking still to be set.
 TagProduct ProdRecordInit();

@@ -87,6 +87,15 @@ Status ProdAddTranHistory(DataFile<TagProdTran>* history, const TagProduct* prod
   return Reported(history->Insert(movement));
 }
 
+double ProdUnitCost(const TagProduct& product, CostingMethod method) {
+  switch (method) {
+    case CostingMethod::kStandard: return product.standardCost;
+    case CostingMethod::kLastPurchasePrice: return product.lastPurchasePrice;
+    case CostingMethod::kAverage: break;
+  }
+  return product.averageCost;
+}
+
 double ProdTranDecimalQuantity(double parts, int purchaseFraction) {
   const std::string text =
       ZqFxFormatNumber(kQuantityFormat, QuantityForm::kDecimal, purchaseFraction, parts);

@@ -5,6 +5,7 @@
 #include "base/include/messages.h"
 #include "base/include/numbering.h"
 #include "base/include/periods.h"
+#include "base/include/product_services.h"
 #include "base/include/records/document.h"
 #include "base/include/records/physical_count.h"
 #include "menus/transactions/assembly/assembly_build.h"
@@ -211,7 +212,7 @@ bool AsmEntryBuildLines(AssemblyBooks& books, AsmEntry& entry, CostingMethod met
       // What this transaction holds already is there for it.
       product->committed -=
           StoredCommitment(AsmEntry{.stored = entry.stored, .lines = {line}}, product->code);
-      line.unitCost = AsmUnitCost(*product, method);
+      line.unitCost = ProdUnitCost(*product, method);
     } else {
       line.unitCost = std::get<TagService>(*component).price;
     }

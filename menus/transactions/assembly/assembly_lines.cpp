@@ -2,16 +2,8 @@
 
 #include <algorithm>
 
+#include "base/include/product_services.h"
 #include "platform/values/numbers.h"
-
-double AsmUnitCost(const TagProduct& product, CostingMethod method) {
-  switch (method) {
-    case CostingMethod::kStandard: return product.standardCost;
-    case CostingMethod::kLastPurchasePrice: return product.lastPurchasePrice;
-    case CostingMethod::kAverage: break;
-  }
-  return product.averageCost;
-}
 
 TagAsmTranLine AsmLineFor(const AsmComponent& component, AssemblyKind kind, double needed,
                           CostingMethod method) {
@@ -30,7 +22,7 @@ TagAsmTranLine AsmLineFor(const AsmComponent& component, AssemblyKind kind, doub
     line.component = product.code;
     line.fraction = product.purchaseFraction;
     line.available = std::max(0.0, product.onHand - product.committed);
-    unitCost = AsmUnitCost(product, method);
+    unitCost = ProdUnitCost(product, method);
   }
 
   double units = needed;

@@ -11,9 +11,6 @@
 // A component is a product or a service.
 using AsmComponent = std::variant<TagProduct, TagService>;
 
-// The cost of one measure by the company's costing method.
-double AsmUnitCost(const TagProduct& product, CostingMethod method);
-
 // The line for `needed` units of the component, with its stock as it stands: a product gives what
 // is not committed and is short of the rest; a service is always there. Taking apart brings the
 // units back. The cost covers what is taken from stock, to the cent.
