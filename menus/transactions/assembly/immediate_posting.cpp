@@ -6,6 +6,7 @@
 #include "base/include/periods.h"
 #include "base/include/posting_reads.h"
 #include "base/include/settings.h"
+#include "base/include/status_window.h"
 #include "messages/posting_errors.h"
 #include "messages/reports.h"
 #include "platform/values/numbers.h"
@@ -121,6 +122,8 @@ bool AssemblyPostImmediate(AssemblyBooks& books, std::string_view number) {
   const Status accounts = PostCheckInterfaceAccounts(
       ParentCheck::kYes, books.ledger.accounts, posting.interface, {InterfaceAccount::kInventory});
   if (accounts != Status::kOk) return done(false);
+  StatusWindow status(StatusTemplate::kPostAssemblies);
+  status.SetLine(0, number);
   if (AsmPostCheckComponents(books.lines, books.ledger.accounts, books.products, books.services,
                              posting.interface, number) != PostOutcome::kContinue) {
     return done(false);
