@@ -6,6 +6,7 @@
 #include "base/include/commands.h"
 #include "base/include/records/company_list.h"
 #include "platform/values/date.h"
+#include "platform/values/message_id.h"
 #include "platform/values/text.h"
 
 enum class UserLevel { kChecked = 0, kUnrestricted = 5 };
@@ -20,8 +21,9 @@ struct TagAppState {
 
   CommandId currentCommand = CommandId::kNone;
   CommandId nextCommand = CommandId::kNoChain;
-  int exitCode = 0;       // for CommandId::kShowMessage, the number of the message
-  int messageHelpId = 0;  // for the same; 0 is the message's own help
+  int exitCode = 0;
+  MessageId pendingMessage{};  // for CommandId::kShowMessage
+  int messageHelpId = 0;       // for the same; 0 is the message's own help
 
   Date today;
   Date programDate;  // the default date of every screen

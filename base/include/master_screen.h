@@ -108,10 +108,10 @@ class MasterScreenBase {
 template <class Record>
 class MasterScreen : public MasterScreenBase {
  protected:
-  MasterScreen(const MasterScreenSetup& setup, EditCaller<Record>* caller)
-      : MasterScreenBase(setup, caller ? std::optional(caller->action) : std::nullopt),
+  MasterScreen(const MasterScreenSetup& setup, OptionalCaller<Record> caller)
+      : MasterScreenBase(setup, caller ? std::optional(caller->get().action) : std::nullopt),
         file_(setup.file),
-        record_(caller ? caller->record : ownRecord_) {}
+        record_(caller ? caller->get().record : ownRecord_) {}
 
   virtual Record NewRecord() { return {}; }
 

@@ -58,6 +58,15 @@ bool InComponentFile(std::string_view code, DataFile<TagAssemblyComponent>& comp
   return !found || *found;
 }
 
+bool HasTranHistory(std::string_view product, DataFile<TagProdTran>* history) {
+  return *AnyRecordOf(product, history, FileNo::kProductActivity, ProdTranKey::kProductNumber);
+}
+
+Outcome DeleteMessages(std::string_view item, DataFile<TagItemDescr>* descriptions) {
+  return WithFile(descriptions, FileNo::kItemDescriptions, ItemDescrKey::kItem,
+                  [&](DataFile<TagItemDescr>& file) { return DeleteMatching(file, item); });
+}
+
 }  // namespace
 
 Status ProdAddTranHistory(DataFile<TagProdTran>* history, const TagProduct* product,
@@ -102,11 +111,13 @@ double ProdTranDecimalQuantity(double parts, int purchaseFraction) {
   return ParseNumber(text).value_or(0);
 }
 
-bool ProdHasTranHistory(std::string_view product, DataFile<TagProdTran>* history) {
-  return *AnyRecordOf(product, history, FileNo::kProductActivity, ProdTranKey::kProductNumber);
+bool ProdHasTranHistory(std::string_view product) { return HasTranHistory(product, nullptr); }
+
+bool ProdHasTranHistory(std::string_view product, DataFile<TagProdTran>& history) {
+  return HasTranHistory(product, &history);
 }
 
-bool ProdDeleteTranHistory(std::string_view product, DataFile<TagProdTran>* history) {
+bool ProdDeleteTranHistory(std::string_view product, DataFile<TagProdTran>& history) {
   ProgressWindow progress(ZqFxResString(Res::kDeletingProductHistory));
   bool deletedAny = false;
   const auto deleteAll = [&](DataFile<TagProdTran>& file) {
@@ -121,8 +132,8 @@ bool ProdDeleteTranHistory(std::string_view product, DataFile<TagProdTran>* hist
     if (!walk.failed()) transaction.Commit();
     return walk.outcome();
   };
-  return Succeeded(
-             WithFile(history, FileNo::kProductActivity, ProdTranKey::kProductNumber, deleteAll)) &&
+  return Succeeded(WithFile(&history, FileNo::kProductActivity, ProdTranKey::kProductNumber,
+                            deleteAll)) &&
          deletedAny;
 }
 
@@ -156,17 +167,18 @@ bool ProdHasComponentList(std::string_view product, DataFile<TagAssemblyComponen
   return InComponentFile(product, components, AssemblyComponentKey::kLine);
 }
 
-bool ItemHasMessages(std::string_view item, DataFile<TagItemDescr>* descriptions) {
-  return *AnyRecordOf(item, descriptions, FileNo::kItemDescriptions, ItemDescrKey::kItem);
+bool ItemHasMessages(std::string_view item) {
+  return *AnyRecordOf<TagItemDescr>(item, nullptr, FileNo::kItemDescriptions, ItemDescrKey::kItem);
 }
 
-bool ItemHasDescLines(std::string_view item, DataFile<TagItemDescr>* descriptions) {
+bool ItemHasDescLines(std::string_view item) {
   return *AnyRecordOf<TagItemDescr>(
-      item, descriptions, FileNo::kItemDescriptions, ItemDescrKey::kItem,
+      item, nullptr, FileNo::kItemDescriptions, ItemDescrKey::kItem,
       [](const TagItemDescr& line) { return line.kind != ItemDescrKind::kPopUp; });
 }
 
-Outcome ItemDeleteMessages(std::string_view item, DataFile<TagItemDescr>* descriptions) {
-  return WithFile(descriptions, FileNo::kItemDescriptions, ItemDescrKey::kItem,
-                  [&](DataFile<TagItemDescr>& file) { return DeleteMatching(file, item); });
+Outcome ItemDeleteMessages(std::string_view item) { return DeleteMessages(item, nullptr); }
+
+Outcome ItemDeleteMessages(std::string_view item, DataFile<TagItemDescr>& descriptions) {
+  return DeleteMessages(item, &descriptions);
 }

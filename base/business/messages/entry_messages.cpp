@@ -32,7 +32,7 @@ bool AppendLines(const TagItemDescr& record, MessageFile& messages,
     if (!record.text.blank()) lines.push_back(record.text.str());
     return true;
   }
-  const auto message = MessageCodeRead(record.messageCode, &messages);
+  const auto message = MessageCodeRead(record.messageCode, messages);
   for (const auto& line : message->lines) {
     if (!line.blank()) lines.push_back(line.str());
   }
@@ -63,22 +63,7 @@ void ShowPopUpPages(const TagProduct& item, const std::vector<std::string>& line
   }
 }
 
-}  // namespace
-
-Result<TagMessageCode> MessageCodeRead(std::string_view code, MessageFile* messages) {
-  MessageFile own(FileNo::kMessageCodes);
-  if (!messages) {
-    if (const Outcome opened = own.Open(); !Succeeded(opened)) return opened.error();
-    messages = &own;
-  }
-  auto message = messages->Find(code);
-  if (message.failed()) MsgFileError(message.error());
-  return message;
-}
-
-void CustShowMessage(const TagCustVend& customer, MessageFile* messages) {
-  if (customer.messageCode.blank()) return;
-  const auto message = MessageCodeRead(customer.messageCode, messages);
+void ShowCustomerMessage(const TagCustVend& customer, const Result<TagMessageCode>& message) {
   if (!message) return;
 
   const double amounts[] = {customer.creditLimit, customer.currentBalance,
@@ -94,6 +79,30 @@ void CustShowMessage(const TagCustVend& customer, MessageFile* messages) {
   auto label = texts.begin();
   for (const double amount : amounts) box.lines.push_back(AmountLine(*++label, amount));
   ZqFxMsgBoxLines(box);
+}
+
+}  // namespace
+
+Result<TagMessageCode> MessageCodeRead(std::string_view code) {
+  MessageFile messages(FileNo::kMessageCodes);
+  if (const Outcome opened = messages.Open(); !Succeeded(opened)) return opened.error();
+  return MessageCodeRead(code, messages);
+}
+
+Result<TagMessageCode> MessageCodeRead(std::string_view code, MessageFile& messages) {
+  auto message = messages.Find(code);
+  if (message.failed()) MsgFileError(message.error());
+  return message;
+}
+
+void CustShowMessage(const TagCustVend& customer) {
+  if (customer.messageCode.blank()) return;
+  ShowCustomerMessage(customer, MessageCodeRead(customer.messageCode));
+}
+
+void CustShowMessage(const TagCustVend& customer, MessageFile& messages) {
+  if (customer.messageCode.blank()) return;
+  ShowCustomerMessage(customer, MessageCodeRead(customer.messageCode, messages));
 }
 
 std::optional<std::vector<std::string>> ItemLoadMessages(std::string_view item, ItemLines wanted) {

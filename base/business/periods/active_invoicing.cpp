@@ -10,7 +10,7 @@ namespace {
 enum NoticeField { kFirstDay = 1, kLastDay, kNumber };
 
 std::optional<int> FindActive(SettingsFile& general, InvoicingAction action, int number) {
-  const auto periods = SettingsRead<TagPeriods>(&general);
+  const auto periods = SettingsRead<TagPeriods>(general);
   if (!periods) return std::nullopt;
   const Period active = PeriodActiveInvoice(*periods);
   if (action == InvoicingAction::kCheckActive && active.found() && active.number != number) {
@@ -32,7 +32,7 @@ bool SetMarks(TagPeriods& periods, InvoicingAction action, int number) {
 }
 
 bool ChangeMarks(SettingsFile& general, InvoicingAction action, int number) {
-  auto periods = SettingsRead<TagPeriods>(&general, Lock::kMultiple);
+  auto periods = SettingsRead<TagPeriods>(general, Lock::kMultiple);
   if (!periods) return false;
   const bool marked = SetMarks(*periods, action, number);
   const Outcome written = marked ? general.Update(*periods) : Outcome();

@@ -187,12 +187,12 @@ void PreferencesScreen::Run() {
 }
 
 Hook PreferencesScreen::Load() {
-  const auto preferences = SettingsRead<TagSystemPref>(&general_);
+  const auto preferences = SettingsRead<TagSystemPref>(general_);
   if (!preferences) return Hook::kEndForm;
   // Locked, so that no other station takes a number while the last used ones are on show.
-  const auto counters = SettingsRead<TagTransInfo>(&general_, Lock::kMultiple);
+  const auto counters = SettingsRead<TagTransInfo>(general_, Lock::kMultiple);
   if (!counters) return Hook::kEndForm;
-  const auto interface = SettingsRead<TagInterface>(&general_, Lock::kMultiple);
+  const auto interface = SettingsRead<TagInterface>(general_, Lock::kMultiple);
   if (!interface) return Hook::kEndForm;
 
   before_ = preferences_ = *preferences;

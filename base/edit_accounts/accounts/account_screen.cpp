@@ -30,7 +30,7 @@ bool HasAmounts(const TagAccount& account) {
 
 class AccountScreen : public MasterScreen<TagAccount> {
  public:
-  explicit AccountScreen(EditCaller<TagAccount>* caller) : MasterScreen(Setup(), caller) {
+  explicit AccountScreen(OptionalCaller<TagAccount> caller) : MasterScreen(Setup(), caller) {
     BindFields();
     form_.SetAutoFill(kCode, &numbers_);
     form_.SetAutoFill(kParent, &numbers_);
@@ -252,11 +252,12 @@ std::optional<MessageId> FindDependant(AccountFile& accounts, const TagAccount& 
 
 }  // namespace
 
-EditResult EditAccount(EditCaller<TagAccount>* caller) { return AccountScreen(caller).Run(); }
+EditResult EditAccount() { return AccountScreen(std::nullopt).Run(); }
+EditResult EditAccount(EditCaller<TagAccount>& caller) { return AccountScreen(caller).Run(); }
 
 void EditAccountFromArgs(std::string_view arguments) {
   if (ZqFxStrIsBlank(arguments)) {
-    EditAccount(nullptr);
+    EditAccount();
     return;
   }
   DataFile<TagAccount> accounts(FileNo::kAccounts);
@@ -267,7 +268,7 @@ void EditAccountFromArgs(std::string_view arguments) {
   const auto account = accounts.Find(caller.record.number);
   if (!Succeeded(account)) return;
   caller.record = *account;
-  EditAccount(&caller);
+  EditAccount(caller);
 }
 
 bool AcctMayBeDeleted(AccountFile& accounts, const TagAccount& account) {

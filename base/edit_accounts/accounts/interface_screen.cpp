@@ -79,9 +79,9 @@ InterfaceScreen::InterfaceScreen() {
 }
 
 Hook InterfaceScreen::Start() {
-  const auto preferences = SettingsRead<TagSystemPref>(&general_);
+  const auto preferences = SettingsRead<TagSystemPref>(general_);
   if (!preferences) return Hook::kEndForm;
-  const auto stored = SettingsRead<TagInterface>(&general_);
+  const auto stored = SettingsRead<TagInterface>(general_);
   if (!stored) return Hook::kEndForm;
 
   needsSuspense_ = !preferences->updatePayablesFromPurchasing;

@@ -16,7 +16,7 @@ constexpr MasterScreenSetup kSetup{.layout = "RSEditJournalCodes",
 
 class JournalCodeScreen : public MasterScreen<TagJournalCode> {
  public:
-  explicit JournalCodeScreen(EditCaller<TagJournalCode>* caller) : MasterScreen(kSetup, caller) {
+  explicit JournalCodeScreen(OptionalCaller<TagJournalCode> caller) : MasterScreen(kSetup, caller) {
     form_.Bind(kCode, record_.code);
     form_.Bind(
         kLastEntry, [this] { form_.SetText(kLastEntry, fmt::format("{:05}", *record_.lastEntry)); },
@@ -33,8 +33,13 @@ class JournalCodeScreen : public MasterScreen<TagJournalCode> {
 
 }  // namespace
 
-EditResult EditJournalCodes(EditCaller<TagJournalCode>* caller) {
+EditResult EditJournalCodes() {
+  JournalCodeScreen(std::nullopt).Run();
+  return EditResult::kNone;
+}
+
+EditResult EditJournalCodes(EditCaller<TagJournalCode>& caller) {
   JournalCodeScreen(caller).Run();
   // Any number of codes may have changed, so a list always reads them again.
-  return caller ? EditResult::kSaved : EditResult::kNone;
+  return EditResult::kSaved;
 }

@@ -31,7 +31,7 @@ MasterScreenSetup SetupOf(const CodeKind& kind) {
 
 class BillCodeScreen : public MasterScreen<TagBillCode> {
  public:
-  BillCodeScreen(const CodeKind& kind, EditCaller<TagBillCode>* caller)
+  BillCodeScreen(const CodeKind& kind, OptionalCaller<TagBillCode> caller)
       : MasterScreen(SetupOf(kind), caller), kind_(kind) {
     form_.Bind(kCode, record_.code);
     form_.Bind(kDescription, record_.description);
@@ -89,10 +89,12 @@ class BillCodeScreen : public MasterScreen<TagBillCode> {
 
 }  // namespace
 
-EditResult EditBillCode(EditCaller<TagBillCode>* caller) {
+EditResult EditBillCode() { return BillCodeScreen(kBilling, std::nullopt).Run(); }
+EditResult EditBillCode(EditCaller<TagBillCode>& caller) {
   return BillCodeScreen(kBilling, caller).Run();
 }
 
-EditResult EditPOCode(EditCaller<TagBillCode>* caller) {
+EditResult EditPOCode() { return BillCodeScreen(kPurchasing, std::nullopt).Run(); }
+EditResult EditPOCode(EditCaller<TagBillCode>& caller) {
   return BillCodeScreen(kPurchasing, caller).Run();
 }

@@ -15,7 +15,7 @@ constexpr MasterScreenSetup kSetup{.layout = "RSEditMsgCode",
 
 class MessageCodeScreen : public MasterScreen<TagMessageCode> {
  public:
-  explicit MessageCodeScreen(EditCaller<TagMessageCode>* caller) : MasterScreen(kSetup, caller) {
+  explicit MessageCodeScreen(OptionalCaller<TagMessageCode> caller) : MasterScreen(kSetup, caller) {
     form_.Bind(kCode, record_.code);
     int field = kFirstLine;
     for (auto& line : record_.lines) form_.Bind(field++, line);
@@ -50,6 +50,7 @@ class MessageCodeScreen : public MasterScreen<TagMessageCode> {
 
 }  // namespace
 
-EditResult EditMsgCode(EditCaller<TagMessageCode>* caller) {
+EditResult EditMsgCode() { return MessageCodeScreen(std::nullopt).Run(); }
+EditResult EditMsgCode(EditCaller<TagMessageCode>& caller) {
   return MessageCodeScreen(caller).Run();
 }

@@ -98,10 +98,10 @@ void CompanyScreen::Run() {
 }
 
 Hook CompanyScreen::Load() {
-  const auto company = SettingsRead<TagCompany>(&general_);
+  const auto company = SettingsRead<TagCompany>(general_);
   if (!company) return Hook::kEndForm;
   // Locked until the screen ends, so that one station at a time edits the periods.
-  const auto periods = SettingsRead<TagPeriods>(&general_, Lock::kMultiple);
+  const auto periods = SettingsRead<TagPeriods>(general_, Lock::kMultiple);
   if (!periods) return Hook::kEndForm;
 
   company_ = *company;

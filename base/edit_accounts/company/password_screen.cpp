@@ -48,7 +48,7 @@ void PasswordScreen::Run() {
 }
 
 Hook PasswordScreen::Load() {
-  const auto passwords = SettingsRead<TagPasswords>(&general_);
+  const auto passwords = SettingsRead<TagPasswords>(general_);
   if (!passwords) return Hook::kEndForm;
   password_.Show(passwords->controllerPassword);
   wasBlank_ = password_.blank();
@@ -58,7 +58,7 @@ Hook PasswordScreen::Load() {
 Hook PasswordScreen::Save() {
   if (!password_.Confirm()) return Hook::kRefuse;
 
-  auto passwords = SettingsRead<TagPasswords>(&general_);
+  auto passwords = SettingsRead<TagPasswords>(general_);
   if (!passwords) return Hook::kEndForm;
   passwords->controllerPassword = password_.Value();
   if (const auto failure = SettingsReplace(general_, *passwords)) return *failure;

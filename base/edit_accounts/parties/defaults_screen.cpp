@@ -34,7 +34,7 @@ class DefaultsScreen {
 
   void Run() {
     if (FileOpenList(accounts_, general_) != Status::kOk || !codeFields_.Open()) return;
-    interface_ = *SettingsRead<TagInterface>(&general_);
+    interface_ = *SettingsRead<TagInterface>(general_);
     ZqFxFormRun(form_);
   }
 

@@ -38,7 +38,7 @@ bool OpeningItemPoster::Prepare(Date date) {
   const HistKind histKind = isCustomer() ? HistKind::kReceivables : HistKind::kPayables;
   if (history_.HistOpen(histKind) != Status::kOk) return false;
 
-  const auto interface = SettingsRead<TagInterface>(&general_);
+  const auto interface = SettingsRead<TagInterface>(general_);
   if (!interface) return false;
   controlAccount_ =
       AcctPickFirstSet(party_.controlAccount, interface->accounts[ledger_.controlAccount])

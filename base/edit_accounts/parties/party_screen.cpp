@@ -71,7 +71,7 @@ void BindPriceGroup(Fields& fields, int field, TagCustVend& record) {
   fields.BindChoice(field, record.priceGroup, {kNone, kA, kB, kC, kD, kE, kF});
 }
 
-PartyScreen::PartyScreen(const PartyTraits& traits, EditCaller<TagCustVend>* caller)
+PartyScreen::PartyScreen(const PartyTraits& traits, OptionalCaller<TagCustVend> caller)
     : MasterScreen(traits.setup, caller),
       traits_(traits),
       ledger_(LedgerOf(traits.kind)),
@@ -232,7 +232,7 @@ Hook PartyScreen::AddOnTheFly() {
 Hook PartyScreen::AddDepartment() {
   EditCaller<TagAccount> caller{.record = AcctRecordInit()};
   caller.record.number = form_.Text(kDepartment);
-  if (EditAccount(&caller) != EditResult::kSaved) return Hook::kRefuse;
+  if (EditAccount(caller) != EditResult::kSaved) return Hook::kRefuse;
   const auto department = InterfaceCheckDepartment(caller.record);
   return department ? SetCursorField(form_, *department) : Hook::kRefuse;
 }
@@ -244,18 +244,20 @@ Hook PartyScreen::CheckChosenAccount(Hook chosen) {
   return checked == Hook::kContinue ? chosen : Hook::kRefuse;
 }
 
-EditResult EditCustomer(EditCaller<TagCustVend>* caller) {
+EditResult EditCustomer() { return PartyScreen(kCustomer, std::nullopt).Run(); }
+EditResult EditCustomer(EditCaller<TagCustVend>& caller) {
   return PartyScreen(kCustomer, caller).Run();
 }
 
-EditResult EditVendor(EditCaller<TagCustVend>* caller) {
+EditResult EditVendor() { return PartyScreen(kVendor, std::nullopt).Run(); }
+EditResult EditVendor(EditCaller<TagCustVend>& caller) {
   return PartyScreen(kVendor, caller).Run();
 }
 
 void EditCustVendFromArgs(std::string_view arguments, PartyKind kind) {
-  const auto edit = kind == PartyKind::kCustomer ? EditCustomer : EditVendor;
+  const PartyTraits& traits = kind == PartyKind::kCustomer ? kCustomer : kVendor;
   if (arguments.empty()) {
-    edit(nullptr);
+    PartyScreen(traits, std::nullopt).Run();
     return;
   }
   DataFile<TagCustVend> parties{LedgerOf(kind).parties};
@@ -266,5 +268,5 @@ void EditCustVendFromArgs(std::string_view arguments, PartyKind kind) {
   if (!Succeeded(party)) return;
 
   EditCaller<TagCustVend> caller{.record = *party};
-  edit(&caller);
+  PartyScreen(traits, caller).Run();
 }

@@ -33,7 +33,7 @@ struct PartyTraits {
 
 class PartyScreen : public MasterScreen<TagCustVend> {
  public:
-  PartyScreen(const PartyTraits& traits, EditCaller<TagCustVend>* caller);
+  PartyScreen(const PartyTraits& traits, OptionalCaller<TagCustVend> caller);
 
  private:
   enum Field {

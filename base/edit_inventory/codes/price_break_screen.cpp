@@ -17,7 +17,7 @@ constexpr double kLargestPercentage = 100;
 
 class PriceBreakScreen : public MasterScreen<TagPriceBreak> {
  public:
-  explicit PriceBreakScreen(EditCaller<TagPriceBreak>* caller) : MasterScreen(kSetup, caller) {
+  explicit PriceBreakScreen(OptionalCaller<TagPriceBreak> caller) : MasterScreen(kSetup, caller) {
     BindFields();
     form_.OnChoose(kKind, [this] { ProtectByKind(); });
     form_.OnExit(kKind, [this] { return LeaveKind(); });
@@ -120,6 +120,7 @@ class PriceBreakScreen : public MasterScreen<TagPriceBreak> {
 
 }  // namespace
 
-EditResult EditPriceBreaks(EditCaller<TagPriceBreak>* caller) {
+EditResult EditPriceBreaks() { return PriceBreakScreen(std::nullopt).Run(); }
+EditResult EditPriceBreaks(EditCaller<TagPriceBreak>& caller) {
   return PriceBreakScreen(caller).Run();
 }

@@ -31,7 +31,7 @@ bool EditSPHistory(DataFile<TagSalesperson>& file, TagSalesperson person,
 
 class SalespersonScreen : public MasterScreen<TagSalesperson> {
  public:
-  explicit SalespersonScreen(EditCaller<TagSalesperson>* caller) : MasterScreen(kSetup, caller) {
+  explicit SalespersonScreen(OptionalCaller<TagSalesperson> caller) : MasterScreen(kSetup, caller) {
     form_.Bind(kCode, record_.code);
     form_.Bind(kName, record_.name);
     form_.Bind(kEmail, record_.email);
@@ -71,6 +71,7 @@ class SalespersonScreen : public MasterScreen<TagSalesperson> {
 
 }  // namespace
 
-EditResult EditSalesPerson(EditCaller<TagSalesperson>* caller) {
+EditResult EditSalesPerson() { return SalespersonScreen(std::nullopt).Run(); }
+EditResult EditSalesPerson(EditCaller<TagSalesperson>& caller) {
   return SalespersonScreen(caller).Run();
 }

@@ -14,7 +14,7 @@ constexpr MasterScreenSetup kSetup{.layout = "RSEditShipVia",
 
 class ShippingMethodScreen : public MasterScreen<TagShippingMethod> {
  public:
-  explicit ShippingMethodScreen(EditCaller<TagShippingMethod>* caller)
+  explicit ShippingMethodScreen(OptionalCaller<TagShippingMethod> caller)
       : MasterScreen(kSetup, caller) {
     form_.Bind(kCode, record_.code);
     form_.Bind(kDescription, record_.description);
@@ -36,6 +36,7 @@ class ShippingMethodScreen : public MasterScreen<TagShippingMethod> {
 
 }  // namespace
 
-EditResult EditShipVia(EditCaller<TagShippingMethod>* caller) {
+EditResult EditShipVia() { return ShippingMethodScreen(std::nullopt).Run(); }
+EditResult EditShipVia(EditCaller<TagShippingMethod>& caller) {
   return ShippingMethodScreen(caller).Run();
 }

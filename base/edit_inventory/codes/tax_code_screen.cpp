@@ -45,7 +45,7 @@ bool EditTaxHistory(DataFile<TagTaxTable>& file, TaxSide side, TagTaxTable tax,
 
 class TaxCodeScreen : public MasterScreen<TagTaxTable> {
  public:
-  explicit TaxCodeScreen(EditCaller<TagTaxTable>* caller) : MasterScreen(Setup(), caller) {
+  explicit TaxCodeScreen(OptionalCaller<TagTaxTable> caller) : MasterScreen(Setup(), caller) {
     form_.Bind(kCode, record_.code);
     form_.Bind(kDescription, record_.description);
     form_.Bind(kTaxFreight, record_.taxFreight);
@@ -158,4 +158,5 @@ class TaxCodeScreen : public MasterScreen<TagTaxTable> {
 
 }  // namespace
 
-EditResult EditTaxCode(EditCaller<TagTaxTable>* caller) { return TaxCodeScreen(caller).Run(); }
+EditResult EditTaxCode() { return TaxCodeScreen(std::nullopt).Run(); }
+EditResult EditTaxCode(EditCaller<TagTaxTable>& caller) { return TaxCodeScreen(caller).Run(); }

@@ -22,7 +22,7 @@ constexpr int kLatestNumberedDay = 29;  // any later day of the month means its 
 
 class TermsScreen : public MasterScreen<TagTerms> {
  public:
-  explicit TermsScreen(EditCaller<TagTerms>* caller) : MasterScreen(kSetup, caller) {
+  explicit TermsScreen(OptionalCaller<TagTerms> caller) : MasterScreen(kSetup, caller) {
     form_.Bind(kCode, record_.code);
     form_.Bind(kDescription, record_.description);
     form_.BindChoice(kType, record_.type, {TermsType::kNumberOfDays, TermsType::kDayOfMonth});
@@ -110,4 +110,5 @@ class TermsScreen : public MasterScreen<TagTerms> {
 
 }  // namespace
 
-EditResult EditTermsCode(EditCaller<TagTerms>* caller) { return TermsScreen(caller).Run(); }
+EditResult EditTermsCode() { return TermsScreen(std::nullopt).Run(); }
+EditResult EditTermsCode(EditCaller<TagTerms>& caller) { return TermsScreen(caller).Run(); }

@@ -16,7 +16,7 @@ constexpr MasterScreenSetup kSetup{.layout = "RSEditWarehouses",
 
 class WarehouseScreen : public MasterScreen<TagWarehouse> {
  public:
-  explicit WarehouseScreen(EditCaller<TagWarehouse>* caller) : MasterScreen(kSetup, caller) {
+  explicit WarehouseScreen(OptionalCaller<TagWarehouse> caller) : MasterScreen(kSetup, caller) {
     TagAddress& address = record_.address;
     form_.Bind(kCode, record_.code);
     form_.Bind(kDescription, address.name);
@@ -67,6 +67,7 @@ class WarehouseScreen : public MasterScreen<TagWarehouse> {
 
 }  // namespace
 
-EditResult EditWarehouses(EditCaller<TagWarehouse>* caller) {
+EditResult EditWarehouses() { return WarehouseScreen(std::nullopt).Run(); }
+EditResult EditWarehouses(EditCaller<TagWarehouse>& caller) {
   return WarehouseScreen(caller).Run();
 }

@@ -15,7 +15,7 @@ constexpr MasterScreenSetup kSetup{.layout = "RSEditWeight",
 
 class WeightUnitScreen : public MasterScreen<TagWeightUnit> {
  public:
-  explicit WeightUnitScreen(EditCaller<TagWeightUnit>* caller) : MasterScreen(kSetup, caller) {
+  explicit WeightUnitScreen(OptionalCaller<TagWeightUnit> caller) : MasterScreen(kSetup, caller) {
     form_.Bind(kCode, record_.code);
     form_.Bind(kDescription, record_.description);
     form_.Bind(kGrams, record_.grams);
@@ -68,4 +68,5 @@ class WeightUnitScreen : public MasterScreen<TagWeightUnit> {
 
 }  // namespace
 
-EditResult EditWUCode(EditCaller<TagWeightUnit>* caller) { return WeightUnitScreen(caller).Run(); }
+EditResult EditWUCode() { return WeightUnitScreen(std::nullopt).Run(); }
+EditResult EditWUCode(EditCaller<TagWeightUnit>& caller) { return WeightUnitScreen(caller).Run(); }

@@ -18,7 +18,7 @@ MasterItemScreen::MasterItemScreen()
                     .askDelete = Msg::kAskDeleteMasterItem,
                     .keys = kKeyLookUp | kKeyDelete | kKeyLineDelete,
                     .extraKeys = Lines::kMasterItemKeys},
-                   nullptr) {
+                   std::nullopt) {
   form_.Bind(kCode, record_.code);
   form_.OnExit(kCode, [this] { return CheckMasterCode(); });
   form_.Bind(kDescription, record_.description);

@@ -133,7 +133,7 @@ class ItemDescriptionsScreen {
 
   Outcome Rewrite(std::span<const TagItemDescr> lines) {
     RecMgrTransaction transaction;
-    Outcome written = ItemDeleteMessages(item_, &descriptions_);
+    Outcome written = ItemDeleteMessages(item_, descriptions_);
     for (uint8_t sequence = 0; TagItemDescr line : lines) {
       if (!written || IsEmpty(line)) continue;
       line.item = item_;

@@ -40,7 +40,7 @@ class ItemScreen : public MasterScreen<Item> {
   static constexpr int kDescription = 2;
   static constexpr int kDepartment = 3;
 
-  ItemScreen(const ItemScreenSetup& setup, EditCaller<Item>* caller)
+  ItemScreen(const ItemScreenSetup& setup, OptionalCaller<Item> caller)
       : Base(setup.master, caller), setup_(setup) {
     form_.Bind(kCode, record_.code);
     form_.Bind(kDescription, record_.description);
@@ -100,7 +100,7 @@ class ItemScreen : public MasterScreen<Item> {
   Hook AddDepartmentAccount() {
     EditCaller<TagAccount> account{EditAction::kEdit, AcctRecordInit()};
     account.record.number = form_.Text(kDepartment);
-    if (EditAccount(&account) != EditResult::kSaved) return Hook::kRefuse;
+    if (EditAccount(account) != EditResult::kSaved) return Hook::kRefuse;
     const auto department = InterfaceCheckDepartment(account.record);
     if (!department) return Hook::kRefuse;
     form_.SetText(kDepartment, *department);

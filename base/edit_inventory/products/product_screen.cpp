@@ -34,7 +34,7 @@ ItemScreenSetup ProductScreen::Setup() {
           .firstUserField = kFirstUserField};
 }
 
-ProductScreen::ProductScreen(EditCaller<TagProduct>* caller) : ItemScreen(Setup(), caller) {
+ProductScreen::ProductScreen(OptionalCaller<TagProduct> caller) : ItemScreen(Setup(), caller) {
   form_.OnExit(kCode, [this] { return CheckProductCode(); });
   form_.SetAutoFill(kCode, &productCodes_);
   BindGeneralPage();
@@ -216,9 +216,9 @@ Hook ProductScreen::CheckDelete() {
 
 void ProductScreen::OnDeleted() {
   ItemScreen::OnDeleted();
-  if (ProdHasTranHistory(record_.code, &history_) &&
+  if (ProdHasTranHistory(record_.code, history_) &&
       MsgConfirm(Msg::kAskDeleteProductTransactions)) {
-    ProdDeleteTranHistory(record_.code, &history_);
+    ProdDeleteTranHistory(record_.code, history_);
   }
 }
 
@@ -238,15 +238,21 @@ bool ProdMayBeDeleted(const TagProduct& product, DataFile<TagAssemblyComponent>&
   return !traded || MsgConfirm(Msg::kAskDeleteProductHistory, kContinueCancel);
 }
 
-EditResult EditProduct(EditCaller<TagProduct>* caller) {
+EditResult EditProduct() {
+  ProductScreen(std::nullopt).Run();
+  ShellShowPeriodStatus();
+  return EditResult::kNone;
+}
+
+EditResult EditProduct(EditCaller<TagProduct>& caller) {
   const EditResult result = ProductScreen(caller).Run();
   ShellShowPeriodStatus();
-  return caller ? result : EditResult::kNone;
+  return result;
 }
 
 void EditProductFromArgs(std::string_view arguments) {
   if (arguments.empty()) {
-    EditProduct(nullptr);
+    EditProduct();
     return;
   }
   DataFile<TagProduct> products{FileNo::kProducts};
@@ -256,5 +262,5 @@ void EditProductFromArgs(std::string_view arguments) {
   const auto product = products.Find(code);
   if (!Succeeded(product)) return;
   EditCaller<TagProduct> caller{EditAction::kEdit, *product};
-  EditProduct(&caller);
+  EditProduct(caller);
 }

@@ -13,7 +13,7 @@
 
 class ProductScreen : public ItemScreen<TagProduct> {
  public:
-  explicit ProductScreen(EditCaller<TagProduct>* caller);
+  explicit ProductScreen(OptionalCaller<TagProduct> caller);
 
  private:
   enum Field {

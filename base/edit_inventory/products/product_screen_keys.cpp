@@ -76,7 +76,7 @@ Hook ProductScreen::AddPriceBreak() {
   EditCaller<TagPriceBreak> table;
   table.record.rounding = PriceRounding::kPenny;
   if (OnPriceBreak()) table.record.code = CursorFieldText(form_);
-  if (EditPriceBreaks(&table) != EditResult::kSaved || !OnPriceBreak()) return Hook::kRefuse;
+  if (EditPriceBreaks(table) != EditResult::kSaved || !OnPriceBreak()) return Hook::kRefuse;
   return SetCursorField(form_, table.record.code);
 }
 

@@ -33,7 +33,7 @@ ItemScreenSetup Setup() {
 
 class ServiceScreen : public ItemScreen<TagService> {
  public:
-  explicit ServiceScreen(EditCaller<TagService>* caller) : ItemScreen(Setup(), caller) {
+  explicit ServiceScreen(OptionalCaller<TagService> caller) : ItemScreen(Setup(), caller) {
     form_.Bind(kTaxable, record_.taxable);
     form_.Bind(kCommissionable, record_.commissionable);
     form_.Bind(kSerialNumbers, record_.serialNumbers);
@@ -87,4 +87,5 @@ class ServiceScreen : public ItemScreen<TagService> {
 
 }  // namespace
 
-EditResult EditService(EditCaller<TagService>* caller) { return ServiceScreen(caller).Run(); }
+EditResult EditService() { return ServiceScreen(std::nullopt).Run(); }
+EditResult EditService(EditCaller<TagService>& caller) { return ServiceScreen(caller).Run(); }

@@ -19,11 +19,10 @@ using enum MergeGroup;
 struct Context {
   MessageId question;
   std::vector<MergeGroup> groups;  // by the question's buttons
-  int lastAnswer = 1;
 };
 
 // In the order of MergeContext, from kProductLabels on.
-Context contexts[] = {
+const Context contexts[] = {
     {Msg::kAskProductLabelVariables, {kProduct, kControl}},
     {Msg::kAskShippingLabelVariables, {kDocumentAddresses, kControl}},
     {Msg::kAskStatementVariables,
@@ -34,7 +33,6 @@ Context contexts[] = {
     {Msg::kAskAssemblyVariables,
      {kAssemblyHeader, kCompany, kAssemblyComponent, kProduct, kControl}},
 };
-Context* currentContext = nullptr;
 
 struct GroupList {
   ResourceId title;
@@ -143,18 +141,13 @@ std::optional<LookUpColumns> ListColumns() {
 
 }  // namespace
 
-void MergeVarSetContext(MergeContext context) {
-  const size_t index = static_cast<size_t>(context) - 1;
-  currentContext = index < std::size(contexts) ? &contexts[index] : nullptr;
-  if (currentContext) currentContext->lastAnswer = 1;
-}
-
-std::optional<std::string> MergeVarPick() {
-  if (!currentContext) return std::nullopt;
-  Context& context = *currentContext;
-  const int answer = MsgAsk(context.question, {.defaultButton = context.lastAnswer});
+std::optional<std::string> MergeVarPicker::Pick() {
+  const size_t index = static_cast<size_t>(context_) - 1;
+  if (index >= std::size(contexts)) return std::nullopt;
+  const Context& context = contexts[index];
+  const int answer = MsgAsk(context.question, {.defaultButton = lastAnswer_});
   if (answer < 1 || answer > std::ssize(context.groups)) return std::nullopt;
-  context.lastAnswer = answer;
+  lastAnswer_ = answer;
 
   const auto variable = MergeVarList(context.groups[answer - 1]);
   if (!variable) return std::nullopt;

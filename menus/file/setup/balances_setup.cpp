@@ -17,9 +17,6 @@
 
 namespace {
 
-// Of the step's last run; none stands for the program date.
-Date lastSetupDate;
-
 struct AccountLine {
   TagAccount account;
   // Only a balance that was typed is set, so what others post to the rest meanwhile stands.
@@ -31,7 +28,7 @@ struct AccountLine {
 class BalancesStep {
  public:
   BalancesStep();
-  void Run();
+  void Run(Date& setupDate);
 
  private:
   enum Field { kSetupDate = 1 };
@@ -71,13 +68,13 @@ BalancesStep::BalancesStep() {
   keys.Bind(Key::kF10, [this] { return Post(); });
 }
 
-void BalancesStep::Run() {
+void BalancesStep::Run(Date& setupDate) {
   if (files_.Open() != Status::kOk || FileOpenList(customers_, vendors_) != Status::kOk) return;
   if (!LoadLines()) return;
   const auto date = SetupAskDate();
   if (!date) return;
 
-  date_ = lastSetupDate = *date;
+  date_ = setupDate = *date;
   form_.SetDate(kSetupDate, date_);
   ZqFxFormRun(form_);
   SetupAskStepDone(SetupStep::kAccountBalances);
@@ -100,9 +97,9 @@ void BalancesStep::ShowLine(const AccountLine& line) {
 // Such an account gets its balance from the customer, vendor and product steps.
 bool BalancesStep::BelongsToSubledger(std::string_view number) {
   return InterfaceIsControlAccount(number) ||
-         AcctUsedByCustVend(number, FileNo::kCustomers, &customers_) ||
-         AcctUsedByCustVend(number, FileNo::kVendors, &vendors_) ||
-         AcctUsedByVendorKey(number, &vendors_) || AcctUsedByPurchaseOrder(number);
+         AcctUsedByCustVend(number, FileNo::kCustomers, customers_) ||
+         AcctUsedByCustVend(number, FileNo::kVendors, vendors_) ||
+         AcctUsedByVendorKey(number, vendors_) || AcctUsedByPurchaseOrder(number);
 }
 
 Hook BalancesStep::EnterLine() {
@@ -139,7 +136,7 @@ bool BalancesStep::Rename(TagAccount& account, std::string_view name) {
 
 Hook BalancesStep::AddAccount() {
   EditCaller<TagAccount> caller{.action = EditAction::kAdd};
-  if (EditAccount(&caller) != EditResult::kSaved) return Hook::kContinue;
+  if (EditAccount(caller) != EditResult::kSaved) return Hook::kContinue;
 
   const TagAccount& saved = caller.record;
   const auto place = std::ranges::find_if(
@@ -179,8 +176,8 @@ Hook BalancesStep::Post() {
 
 }  // namespace
 
-void SetupAccountBalances() {
-  if (PeriodOfDate(kCheckForEntry, lastSetupDate)) return BalancesStep().Run();
+void SetupAccountBalances(Date& setupDate) {
+  if (PeriodOfDate(kCheckForEntry, setupDate)) return BalancesStep().Run(setupDate);
   // The date may have been another company's, and must not bar the step for good.
-  lastSetupDate = kNoDate;
+  setupDate = kNoDate;
 }

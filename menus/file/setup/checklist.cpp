@@ -13,18 +13,18 @@ namespace {
 
 struct StepScreen {
   SetupStep step;
-  void (*run)();  // ends with SetupAskStepDone
+  void (*run)(Date& setupDate);  // ends with SetupAskStepDone; the date is the balances step's
 };
 
 // The line of a step that has no row here is grey.
 constexpr StepScreen kStepScreens[] = {
-    {SetupStep::kCompany, [] { SetupCompanyInfo(); }},
-    {SetupStep::kPeriods, [] { SetupPeriods(); }},
-    {SetupStep::kAccountBalances, [] { SetupAccountBalances(); }},
-    {SetupStep::kCustomers, [] { SetupCustomers(); }},
-    {SetupStep::kVendors, [] { SetupVendors(); }},
-    {SetupStep::kProducts, [] { SetupProducts(); }},
-    {SetupStep::kServices, [] { SetupServices(); }},
+    {SetupStep::kCompany, [](Date&) { SetupCompanyInfo(); }},
+    {SetupStep::kPeriods, [](Date&) { SetupPeriods(); }},
+    {SetupStep::kAccountBalances, [](Date& date) { SetupAccountBalances(date); }},
+    {SetupStep::kCustomers, [](Date&) { SetupCustomers(); }},
+    {SetupStep::kVendors, [](Date&) { SetupVendors(); }},
+    {SetupStep::kProducts, [](Date&) { SetupProducts(); }},
+    {SetupStep::kServices, [](Date&) { SetupServices(); }},
 };
 
 class Checklist {
@@ -57,9 +57,8 @@ class Checklist {
 
   Hook SetupChecklistPick(const StepScreen& screen) {
     if (!picked()) return Hook::kContinue;
-    screen.run();
-    if (const auto marks = SettingsRead<TagSetupChecklist>(&general_))
-      SetupChecklistRefresh(*marks);
+    screen.run(setupDate_);
+    if (const auto marks = SettingsRead<TagSetupChecklist>(general_)) SetupChecklistRefresh(*marks);
     return Hook::kContinue;
   }
 
@@ -74,6 +73,7 @@ class Checklist {
   }
 
   SettingsFile general_;
+  Date setupDate_;
   Window window_{"RSKEYSQUICKSET"};
   Form form_{window_};
 };

@@ -28,12 +28,12 @@ class CompanyStep {
     if (FileOpenList(general_) != Status::kOk) return;
     ZqFxFormRun(form_);
     window_.Hide();
-    SetupAskStepDone(SetupStep::kCompany, &general_);
+    SetupAskStepDone(SetupStep::kCompany, general_);
   }
 
  private:
   bool Read() {
-    const auto company = SettingsRead<TagCompany>(&general_);
+    const auto company = SettingsRead<TagCompany>(general_);
     company_ = *company;
     return static_cast<bool>(company);
   }

@@ -64,7 +64,7 @@ class ItemStep : public MasterScreen<Item> {
   using Base::file_, Base::form_, Base::kCode, Base::record_;
 
   ItemStep(const MasterScreenSetup& setup, FileNo otherItems, MasterLookup<Item>* lookup)
-      : Base(setup, nullptr), otherItems_(otherItems), lookup_(lookup) {
+      : Base(setup, std::nullopt), otherItems_(otherItems), lookup_(lookup) {
     form_.Bind(kCode, record_.code);
     form_.Bind(kDescription, record_.description);
     form_.Bind(kDepartment, record_.department);

@@ -48,7 +48,7 @@ constexpr StepTraits kVendorStep{PartyKind::kVendor,
 class PartyStep : public MasterScreen<TagCustVend> {
  public:
   explicit PartyStep(const StepTraits& traits)
-      : MasterScreen(traits.setup, nullptr), traits_(traits) {
+      : MasterScreen(traits.setup, std::nullopt), traits_(traits) {
     BindFields();
     accountFields_.Add(kAccount, kAccountName);
     // The account is only checked by the save.

@@ -135,7 +135,7 @@ PeriodsStep::PeriodsStep() {
 void PeriodsStep::Run() {
   if (FileOpenList(general_) != Status::kOk) return;
   ZqFxFormRun(form_);
-  SetupAskStepDone(SetupStep::kPeriods, &general_);
+  SetupAskStepDone(SetupStep::kPeriods, general_);
 }
 
 Hook PeriodsStep::Start() {

@@ -104,7 +104,7 @@ void AcctActivityReport(std::string_view arguments) {
 void AcctActivityRun(const TagAcctActivitySel& selection) {
   ActivityFiles files;
   if (files.Open() != Status::kOk) return;
-  const auto periods = SettingsRead<TagPeriods>(&files.general);
+  const auto periods = SettingsRead<TagPeriods>(files.general);
   if (!periods) return;
   if (ArgInputShowsScreen(selection.input)) {
     ActivityScreen(files, *periods, selection).Run();

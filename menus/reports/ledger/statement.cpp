@@ -10,10 +10,10 @@
 bool StatementBooks::Open() {
   SettingsFile general;
   if (FileOpenList(accounts, general) != Status::kOk) return false;
-  const auto calendar = SettingsRead<TagPeriods>(&general);
+  const auto calendar = SettingsRead<TagPeriods>(general);
   if (!calendar) return false;
   periods = *calendar;
-  interface = *SettingsRead<TagInterface>(&general);
+  interface = *SettingsRead<TagInterface>(general);
   return true;
 }
 

@@ -39,7 +39,7 @@ void FormRun::MoveInRow(Key key) {
       return EnterField(previous);
     form_.lastKey_ = Key::kUp;
   }
-  if (!form_.onLeaveRow || ObeyLineHook(form_.onLeaveRow())) End(form_.lastKey_);
+  if (!form_.onLeaveRow || Obey(form_.onLeaveRow())) End(form_.lastKey_);
 }
 
 void FormRun::MoveInLines(Key key) {
@@ -85,12 +85,11 @@ void FormRun::MoveToLine(Key key, long distance) {
 
 bool FormRun::LeaveField() {
   if (!current()) return true;
-  const Hook result = form_.cursorFields().RunExitHook(form_.cursorField());
-  return form_.inLines_ || isRowForm() ? ObeyLineHook(result) : Obey(result);
+  return Obey(form_.cursorFields().RunExitHook(form_.cursorField()));
 }
 
 bool FormRun::LeaveLine() {
-  if (lines().onLeaveLine && !ObeyLineHook(lines().onLeaveLine())) return false;
+  if (lines().onLeaveLine && !Obey(lines().onLeaveLine())) return false;
   lines().RememberLine();
   return true;
 }
@@ -103,7 +102,7 @@ void FormRun::EnterField(int field) {
 
   form_.textOnEntry_ = form_.cursorFields().Text(field);
   const Hook result = form_.cursorFields().RunEntryHook(field);
-  if (result != Hook::kRefuse) ObeyLineHook(result);
+  if (result != Hook::kRefuse) Obey(result);
 }
 
 void FormRun::EnterFields(int field) {
@@ -119,7 +118,7 @@ void FormRun::EnterLine(size_t index, int field) {
   const Hook result = lines().onEnterLine ? lines().onEnterLine() : Hook::kContinue;
   lines().RememberLine();
   lines().field_ = NearestOpen(Section::kDetail, field);
-  if (result == Hook::kRefuse || ObeyLineHook(result)) EnterField(lines().field_);
+  if (result == Hook::kRefuse || Obey(result)) EnterField(lines().field_);
 }
 
 void FormRun::GoToTarget() {

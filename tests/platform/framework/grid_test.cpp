@@ -100,6 +100,18 @@ TEST_F(LineListTest, ALongListScrollsAndNoClickLeavesARefusedLine) {
   EXPECT_EQ(lines[5].price, 1);
 }
 
+// A line's own hooks answer apart from the form's: starting over is not taken for a stored line.
+TEST_F(LineListTest, AHookInTheLinesMayStartTheFormOver) {
+  form.onStart = Noting("start");
+  lines.OnExit(
+      kItem, [this] { return lines.Text(kItem) == "again" ? Hook::kStartOver : Hook::kContinue; });
+  Run(form);
+  user.Type("1\nAcme\nagain\n");
+  EXPECT_THAT(calls, ElementsAre("start", "start"));
+  EXPECT_EQ(user.CursorField(), "Number");
+  EXPECT_TRUE(lines.empty());
+}
+
 // A header form, one form for each row and a footer form take turns in one window.
 class StagedFormsTest : public LayoutFixture {
  protected:
