@@ -41,6 +41,7 @@ struct TagAppState {
   std::string baseFolder;
   std::string dictionaryFolder;
   std::string dataFolder;  // empty until a company is chosen
+  std::string pdfFolder;   // of the PDF file saved last; empty for the user's documents folder
   TagCompanyListEntry companyEntry;
 };
 

@@ -9,6 +9,7 @@
 #include "base/include/records/item_description.h"
 #include "base/include/records/product.h"
 #include "base/include/records/trans_info.h"
+#include "layouts/RSProdServMessage.h"
 #include "messages/entry_messages.h"
 #include "platform/framework/application.h"
 #include "platform/framework/fields.h"
@@ -46,18 +47,18 @@ std::string AvailableText(const TagProduct& item) {
 }
 
 void ShowPopUpPages(const TagProduct& item, const std::vector<std::string>& lines) {
-  enum Field { kCode = 1, kDescription, kAvailable, kFirstLine };
-  constexpr size_t kLinesPerPage = 10;
+  using namespace layouts::RSProdServMessage;
+  constexpr size_t kLinesPerPage = std::size(kLine);
 
-  Window window("RSProdServMessage");
+  Window window(kLayoutName);
   Fields fields(window);
-  fields.SetText(kCode, item.code);
+  fields.SetText(kItem, item.code);
   fields.SetText(kDescription, item.description);
-  fields.SetText(kAvailable, AvailableText(item));
+  fields.SetText(kQuantityAvailable, AvailableText(item));
   for (size_t first = 0; first < lines.size(); first += kLinesPerPage) {
     for (size_t row = 0; row < kLinesPerPage; ++row) {
-      fields.SetText(kFirstLine + row, first + row < lines.size() ? lines[first + row] : "");
-      fields.Hide(kFirstLine + row, row >= lines.size());
+      fields.SetText(kLine[row], first + row < lines.size() ? lines[first + row] : "");
+      fields.Hide(kLine[row], row >= lines.size());
     }
     window.AskButtons({"Ok"});
   }

@@ -3,11 +3,12 @@
 #include "base/include/messages.h"
 #include "base/include/periods.h"
 #include "base/include/settings.h"
+#include "layouts/RSNotActiveInvoice.h"
 #include "platform/framework/fields.h"
 
 namespace {
 
-enum NoticeField { kFirstDay = 1, kLastDay, kNumber };
+using namespace layouts::RSNotActiveInvoice;
 
 std::optional<int> FindActive(SettingsFile& general, InvoicingAction action, int number) {
   const auto periods = SettingsRead<TagPeriods>(general);
@@ -51,10 +52,10 @@ std::optional<int> PeriodSetActiveInvoice(SettingsFile& general, InvoicingAction
 }
 
 void PeriodShowNotActive(const Period& active) {
-  Window window("RSNotActiveInvoice");
+  Window window(kLayoutName);
   Fields fields(window);
   fields.SetDate(kFirstDay, active.firstDay);
   fields.SetDate(kLastDay, active.lastDay);
-  fields.SetText(kNumber, std::to_string(active.number));
+  fields.SetText(kPeriod, std::to_string(active.number));
   window.AskButtons({"OK"});
 }

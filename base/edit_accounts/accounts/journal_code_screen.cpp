@@ -3,11 +3,14 @@
 #include "base/include/account_screens.h"
 #include "base/include/master_screen.h"
 #include "base/include/records/gl_transaction.h"
+#include "layouts/RSEditJournalCodes.h"
 #include "messages/ledger.h"
 
 namespace {
 
-constexpr MasterScreenSetup kSetup{.layout = "RSEditJournalCodes",
+using namespace layouts::RSEditJournalCodes;
+
+constexpr MasterScreenSetup kSetup{.layout = kLayoutName,
                                    .file = FileNo::kJournals,
                                    .command = CommandId::kNone,
                                    .codeIsBlank = Msg::kJournalCodeIsBlank,
@@ -19,8 +22,9 @@ class JournalCodeScreen : public MasterScreen<TagJournalCode> {
   explicit JournalCodeScreen(OptionalCaller<TagJournalCode> caller) : MasterScreen(kSetup, caller) {
     form_.Bind(kCode, record_.code);
     form_.Bind(
-        kLastEntry, [this] { form_.SetText(kLastEntry, fmt::format("{:05}", *record_.lastEntry)); },
-        [this] { record_.lastEntry = form_.Integer(kLastEntry); });
+        kLastTransaction,
+        [this] { form_.SetText(kLastTransaction, fmt::format("{:05}", *record_.lastEntry)); },
+        [this] { record_.lastEntry = form_.Integer(kLastTransaction); });
     form_.keys().Bind(Key::kF10, [this] {
       const Hook saved = Save();
       return saved == Hook::kContinue ? Hook::kStartOver : saved;
@@ -28,7 +32,6 @@ class JournalCodeScreen : public MasterScreen<TagJournalCode> {
   }
 
  private:
-  enum Field { kLastEntry = 2 };
 };
 
 }  // namespace

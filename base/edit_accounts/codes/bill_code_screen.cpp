@@ -3,11 +3,21 @@
 #include "base/include/lookups.h"
 #include "base/include/master_screen.h"
 #include "base/include/records/bill_code.h"
+#include "layouts/RSEditBillCode.h"
+#include "layouts/RSEditPOCode.h"
 #include "messages/codes.h"
 #include "messages/common.h"
 #include "messages/ledger.h"
 
 namespace {
+
+using namespace layouts::RSEditBillCode;
+namespace purchasing = layouts::RSEditPOCode;
+
+// One body serves both layouts; the purchasing codes have no commission.
+static_assert(kDescription == purchasing::kDescription && kAccount == purchasing::kAccount &&
+              kAccountName == purchasing::kAccountName && kTaxable == purchasing::kTaxable &&
+              kDiscount == purchasing::kDiscount && kAmount == purchasing::kAmount);
 
 struct CodeKind {
   std::string_view layout;
@@ -16,9 +26,8 @@ struct CodeKind {
   bool earnsCommission;
 };
 
-constexpr CodeKind kBilling{"RSEditBillCode", FileNo::kBillingCodes, CommandId::kBillingCodes,
-                            true};
-constexpr CodeKind kPurchasing{"RSEditPOCode", FileNo::kPurchasingCodes,
+constexpr CodeKind kBilling{kLayoutName, FileNo::kBillingCodes, CommandId::kBillingCodes, true};
+constexpr CodeKind kPurchasing{purchasing::kLayoutName, FileNo::kPurchasingCodes,
                                CommandId::kPurchasingCodes, false};
 
 MasterScreenSetup SetupOf(const CodeKind& kind) {
@@ -50,16 +59,6 @@ class BillCodeScreen : public MasterScreen<TagBillCode> {
   }
 
  private:
-  enum Field {
-    kDescription = 2,
-    kAccount,
-    kAccountName,
-    kTaxable,
-    kDiscount,
-    kCommissionable,
-    kAmount
-  };
-
   bool Prepare() override { return FileOpenList(accounts_) == Status::kOk; }
 
   TagBillCode NewRecord() override {

@@ -3,11 +3,14 @@
 #include "base/include/master_screen.h"
 #include "base/include/records/message_code.h"
 #include "keys/codes.h"
+#include "layouts/RSEditMsgCode.h"
 #include "messages/codes.h"
 
 namespace {
 
-constexpr MasterScreenSetup kSetup{.layout = "RSEditMsgCode",
+using namespace layouts::RSEditMsgCode;
+
+constexpr MasterScreenSetup kSetup{.layout = kLayoutName,
                                    .file = FileNo::kMessageCodes,
                                    .command = CommandId::kMessageCodes,
                                    .codeIsBlank = Msg::kMessageCodeIsBlank,
@@ -17,16 +20,13 @@ class MessageCodeScreen : public MasterScreen<TagMessageCode> {
  public:
   explicit MessageCodeScreen(OptionalCaller<TagMessageCode> caller) : MasterScreen(kSetup, caller) {
     form_.Bind(kCode, record_.code);
-    int field = kFirstLine;
-    for (auto& line : record_.lines) form_.Bind(field++, line);
-    form_.Bind(kDefaultFooter, record_.isDefault);
+    for (const int* field = kLine; auto& line : record_.lines) form_.Bind(*field++, line);
+    form_.Bind(kDefaultFooterMessageForBilling, record_.isDefault);
     form_.keys().Bind(Key::kF5,
                       [this] { return ShowChosen(LookupMessage(form_.Text(kCode), file_)); });
   }
 
  private:
-  enum Field { kFirstLine = 2, kDefaultFooter = 5 };
-
   TagMessageCode NewRecord() override {
     TagMessageCode message;
     message.isDefault = false;
@@ -43,8 +43,8 @@ class MessageCodeScreen : public MasterScreen<TagMessageCode> {
     if (other.failed()) return Refuse(other.error());
     if (!other) return Hook::kContinue;
 
-    form_.SetYes(kDefaultFooter, false);
-    return RefuseAt(form_, kDefaultFooter, Msg::kDefaultFooterExists);
+    form_.SetYes(kDefaultFooterMessageForBilling, false);
+    return RefuseAt(form_, kDefaultFooterMessageForBilling, Msg::kDefaultFooterExists);
   }
 };
 

@@ -7,8 +7,11 @@
 #include "base/include/screen.h"
 #include "base/include/special_lookups.h"
 #include "base/include/users.h"
+#include "layouts/RSEditPassword.h"
 
 namespace {
+
+using namespace layouts::RSEditPassword;
 
 Hook ListStations() {
   LookupPrinter({});
@@ -22,15 +25,13 @@ class PasswordScreen {
   void Run();
 
  private:
-  enum Field { kPassword = 1, kConfirmation };
-
   Hook Load();
   Hook Save();
 
   SettingsFile general_;
-  Window window_{"RSEditPassword"};
+  Window window_{kLayoutName};
   Form form_{window_};
-  PasswordEntry password_{form_, kPassword, kConfirmation};
+  PasswordEntry password_{form_, kControllerPassword, kConfirmPassword};
   bool wasBlank_ = false;
 };
 

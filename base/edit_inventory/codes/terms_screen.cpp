@@ -4,6 +4,7 @@
 #include "base/include/lookups.h"
 #include "base/include/master_screen.h"
 #include "base/include/records/terms.h"
+#include "layouts/RSEditTermsCode.h"
 #include "messages/codes.h"
 #include "platform/values/code_page.h"
 #include "platform/values/picture.h"
@@ -11,7 +12,9 @@
 
 namespace {
 
-constexpr MasterScreenSetup kSetup{.layout = "RSEditTermsCode",
+using namespace layouts::RSEditTermsCode;
+
+constexpr MasterScreenSetup kSetup{.layout = layouts::RSEditTermsCode::kLayoutName,
                                    .file = FileNo::kTerms,
                                    .command = CommandId::kTerms,
                                    .codeIsBlank = Msg::kTermsCodeIsBlank,
@@ -38,15 +41,6 @@ class TermsScreen : public MasterScreen<TagTerms> {
   }
 
  private:
-  enum Field {
-    kDescription = 2,
-    kType,
-    kDiscount,
-    kDiscountDays,
-    kDueDays,
-    kClosingDay,
-    kNextMonth
-  };
   enum TypeChoice { kNumberOfDays = 1, kDayOfMonth };
 
   TagTerms NewRecord() override {

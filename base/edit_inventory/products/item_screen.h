@@ -16,13 +16,15 @@
 #include "base/include/records/assembly.h"
 #include "base/include/records/history.h"
 #include "base/include/user_fields.h"
+#include "layouts/RSEditProduct.h"
+#include "layouts/RSEditService.h"
 #include "platform/values/numbers.h"
 
 struct ItemScreenSetup {
   MasterScreenSetup master;
   FileNo otherItems;
   UDFEntity entity;
-  int firstUserField;
+  UserFieldNumbers userFieldNumbers;
 };
 
 // Whether there is a figure for this year or an earlier one.
@@ -37,17 +39,19 @@ class ItemScreen : public MasterScreen<Item> {
  protected:
   using Base = MasterScreen<Item>;
   using Base::file_, Base::form_, Base::kCode, Base::record_;
-  static constexpr int kDescription = 2;
-  static constexpr int kDepartment = 3;
+  // Both layouts begin with these, under the same numbers.
+  static constexpr int kDescription = layouts::RSEditProduct::kDescription;
+  static constexpr int kDepartment = layouts::RSEditProduct::kGLDepartment;
+  static_assert(kDescription == layouts::RSEditService::kDescription &&
+                kDepartment == layouts::RSEditService::kGLDepartment);
 
   ItemScreen(const ItemScreenSetup& setup, OptionalCaller<Item> caller)
       : Base(setup.master, caller), setup_(setup) {
     form_.Bind(kCode, record_.code);
     form_.Bind(kDescription, record_.description);
     form_.Bind(kDepartment, record_.department);
-    userFields_.Bind(form_, setup.firstUserField);
-    const int lastDate = setup.firstUserField + kUserFieldCount - 1;
-    for (const int date : {lastDate - 1, lastDate}) {
+    userFields_.Bind(form_, setup.userFieldNumbers);
+    for (const int date : setup.userFieldNumbers.last<2>()) {
       form_.OnExit(date, [this] { return DateFieldExit(form_); });
     }
     form_.OnExit(kCode, [this] { return CheckItemCode(); });
@@ -65,7 +69,7 @@ class ItemScreen : public MasterScreen<Item> {
     using enum InterfaceAccount;
     return InterfaceCheckKinds({kSales, kSalesReturns, kCostOfGoods}) &&
            FileOpenList(otherItems_, accounts_, components_) == Status::kOk && userFields_.Open() &&
-           UDFLabelFields(setup_.entity, form_, setup_.firstUserField);
+           UDFLabelFields(setup_.entity, form_, setup_.userFieldNumbers);
   }
   void OnRecordLoaded() override { userFields_.Load(record_.code); }
   Outcome WriteCompanions() override { return userFields_.Save(record_.code); }

@@ -1,25 +1,17 @@
 #include "base/edit_inventory/products/item_screen.h"
 #include "base/edit_inventory/products/sub_screens.h"
 #include "base/include/app_state.h"
+#include "layouts/RSEditService.h"
 #include "messages/inventory.h"
 #include "messages/products.h"
 
 namespace {
 
-enum Field {
-  kTaxable = 4,
-  kCommissionable,
-  kSerialNumbers,
-  kMeasure,
-  kPrice,
-  kFraction,
-  kLastSaleDate,
-  kFirstUserField = 23,
-};
+using namespace layouts::RSEditService;
 
 ItemScreenSetup Setup() {
   const bool restricted = AppGetState().inTransactionCommand;
-  return {.master = {.layout = "RSEditService",
+  return {.master = {.layout = kLayoutName,
                      .file = FileNo::kServices,
                      .command = CommandId::kServices,
                      .codeIsBlank = Msg::kServiceIsBlank,
@@ -28,7 +20,7 @@ ItemScreenSetup Setup() {
                      .extraKeys = restricted ? Lines::kRestrictedServiceKeys : Lines::kServiceKeys},
           .otherItems = FileNo::kProducts,
           .entity = UDFEntity::kService,
-          .firstUserField = kFirstUserField};
+          .userFieldNumbers = kUserField};
 }
 
 class ServiceScreen : public ItemScreen<TagService> {

@@ -9,6 +9,7 @@
 #include "base/include/screen.h"
 #include "dictionary/program.h"
 #include "keys/dictionary.h"
+#include "layouts/RSVarDescription.h"
 #include "messages/merge_picker.h"
 #include "messages/notes.h"
 
@@ -109,9 +110,9 @@ bool MergeVarCycleDateFormat(TagColumnVar& variable) {
 }
 
 bool MergeVarEditDescription(TagColumnVar& variable) {
-  constexpr int kDescription = 1;
+  using namespace layouts::RSVarDescription;
   constexpr size_t kNarrowestField = 3;
-  Window window("RSVarDescription");
+  Window window(kLayoutName);
   Form form(window);
   form.Bind(kDescription, variable.description);
   KeyBarSetup(form.keys());

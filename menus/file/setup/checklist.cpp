@@ -1,15 +1,20 @@
 #include "menus/file/setup/checklist.h"
 
+#include <iterator>
+
 #include "base/include/app_state.h"
 #include "base/include/messages.h"
 #include "base/include/records/setup_checklist.h"
 #include "base/include/screen.h"
 #include "base/include/settings.h"
+#include "layouts/RSKEYSQUICKSET.h"
 #include "menus/file/setup/item_setup.h"
 #include "menus/file/setup/ledger_steps.h"
 #include "menus/file/setup/party_steps.h"
 
 namespace {
+
+using namespace layouts::RSKEYSQUICKSET;
 
 struct StepScreen {
   SetupStep step;
@@ -32,9 +37,9 @@ class Checklist {
   Checklist() {
     KeyBarSetup(form_.keys());
     form_.keys().Bind(Key::kF10, [] { return Hook::kEndForm; });
-    for (int item = kFirstItem; item < kFinish; ++item) form_.Protect(item);
+    for (const int item : kStep) form_.Protect(item);
     for (const StepScreen& screen : kStepScreens) {
-      const int item = kFirstItem + static_cast<int>(screen.step);
+      const int item = kStep[static_cast<int>(screen.step)];
       form_.Protect(item, false);
       form_.OnExit(item, [this, &screen] { return SetupChecklistPick(screen); });
     }
@@ -51,8 +56,6 @@ class Checklist {
   }
 
  private:
-  enum Field { kFirstMark = 1, kAllDone = 8, kFirstItem, kFinish = 16 };
-
   bool picked() const { return form_.lastKey() == Key::kEnter; }
 
   Hook SetupChecklistPick(const StepScreen& screen) {
@@ -64,9 +67,9 @@ class Checklist {
 
   void SetupChecklistRefresh(const TagSetupChecklist& marks) {
     bool allDone = true;
-    for (int mark = kFirstMark; mark < kAllDone; ++mark) {
-      const bool done = marks.done[static_cast<SetupStep>(mark - kFirstMark)] != 0;
-      form_.SetYes(mark, done);
+    for (int step = 0; step < std::ssize(kDone); ++step) {
+      const bool done = marks.done[static_cast<SetupStep>(step)] != 0;
+      form_.SetYes(kDone[step], done);
       allDone = allDone && done;
     }
     form_.SetYes(kAllDone, allDone);
@@ -74,7 +77,7 @@ class Checklist {
 
   SettingsFile general_;
   Date setupDate_;
-  Window window_{"RSKEYSQUICKSET"};
+  Window window_{kLayoutName};
   Form form_{window_};
 };
 

@@ -33,7 +33,8 @@ class FormRun {
   bool LeaveLine();
   void EnterField(int field);
   void EnterFields(int field);
-  void EnterLine(size_t index, int field);
+  enum class LineEntry { kAnyColumn, kKeepColumn };
+  void EnterLine(size_t index, int field, LineEntry entry = LineEntry::kAnyColumn);
   void GoToTarget();
   void KeepCursorOnOpenField();
   void ShowPage(int page);

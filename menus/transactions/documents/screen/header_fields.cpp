@@ -14,6 +14,8 @@
 #include "platform/framework/clicks.h"
 #include "platform/values/calendar.h"
 
+using namespace header_fields;
+
 namespace {
 
 EditScreen<TagCustVend> PartyScreenOf(DocKind kind) {

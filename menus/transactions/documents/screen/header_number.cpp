@@ -11,6 +11,8 @@
 #include "messages/documents.h"
 #include "platform/values/strings.h"
 
+using namespace header_fields;
+
 Hook HeaderStage::DocNumberExit() {
   // A link's number is used once.
   const auto linked = std::exchange(entry_.link.transaction, {});
