@@ -1,6 +1,9 @@
 #include "menus/journals/journals_menu.h"
 
 #include "menus/journals/documents/document_journal.h"
+#include "menus/journals/inventory/assembly_journal.h"
+#include "menus/journals/inventory/assembly_reports.h"
+#include "menus/journals/inventory/physical_inventory_journal.h"
 #include "menus/journals/ledger/ledger_journal.h"
 #include "menus/journals/parties/party_reports.h"
 
@@ -16,6 +19,10 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kVendorDirectory, [](CommandArgs) { CustVendDirectory(PartyKind::kVendor); }},
     {CommandId::kPurchasingJournal, [](CommandArgs) { PurchasingJournal(); }},
     {CommandId::kBillingJournal, [](CommandArgs) { BillingJournal(); }},
+    {CommandId::kAssemblyJournal, [](CommandArgs) { AssemblyJournal(); }},
+    {CommandId::kPhysicalInventoryJournal, [](CommandArgs) { PhysInventoryJournal(); }},
+    {CommandId::kAssemblyReport, [](CommandArgs) { ProductAssemblyReport(); }},
+    {CommandId::kComponentAnalysis, [](CommandArgs) { ProductComponentReport(); }},
 };
 
 [[maybe_unused]] const bool kRegisteredOnLoad = JournalsMenuRegister();

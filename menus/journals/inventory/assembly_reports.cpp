@@ -9,7 +9,10 @@
 #include "base/include/records/product.h"
 #include "base/include/records/service.h"
 #include "base/include/report.h"
+#include "base/include/screen.h"
 #include "keys/inventory.h"
+#include "layouts/RSAssemblyReport.h"
+#include "layouts/RSComponentReport.h"
 #include "messages/document_journals.h"
 #include "messages/reports.h"
 #include "platform/values/strings.h"
@@ -173,7 +176,47 @@ class ComponentListReport {
   bool headed_ = false;
 };
 
+namespace assembly = layouts::RSAssemblyReport;
+namespace component = layouts::RSComponentReport;
+static_assert(assembly::kFromProduct == component::kFromProduct &&
+              assembly::kToProduct == component::kToProduct);
+
+// The range of codes, and the report over it.
+class RangeScreen {
+ public:
+  using Print = void (*)(std::string_view, std::string_view);
+
+  RangeScreen(std::string_view layout, Print print) : window_(layout), print_(print) {
+    form_.Bind(assembly::kFromProduct, from_);
+    form_.Bind(assembly::kToProduct, to_);
+    KeyBarSetup(form_.keys(), 0);
+    form_.keys().Remove(Key::kF2);
+    form_.keys().Bind(Key::kF10, [this] {
+      form_.Collect();
+      print_(ReportClearFirstLast(from_), ReportClearFirstLast(to_));
+      return Hook::kEndForm;
+    });
+    ConfirmExitOnEscape(form_);
+  }
+
+  void Run() {
+    form_.Show();
+    ZqFxFormRun(form_);
+  }
+
+ private:
+  Window window_;
+  Form form_{window_};
+  Print print_;
+  Text<15> from_;
+  Text<15> to_;
+};
+
 }  // namespace
+
+void ProductAssemblyReport() { RangeScreen(assembly::kLayoutName, AssemblyReportPrint).Run(); }
+
+void ProductComponentReport() { RangeScreen(component::kLayoutName, ComponentReportPrint).Run(); }
 
 void AssemblyReportPrint(std::string_view from, std::string_view to) {
   ComponentListReport(ComponentListReport::Way::kAssemblies, from, to).Run();

@@ -62,7 +62,7 @@ class AssemblyJournalTest : public CompanyTest {
 };
 
 TEST_F(AssemblyJournalTest, PrintsEachUnpostedAssemblyWithItsComponentsAndStampsIt) {
-  user.Start(AssemblyJournal);
+  user.Pick("Journals", "Assembly");
   user.Press(Key::kF10);
   user.Press(Key::kEnter);                         // to the screen
   for (int missing = 0; missing < 2; ++missing) {  // the built product, then the component
@@ -83,7 +83,6 @@ TEST_F(AssemblyJournalTest, PrintsEachUnpostedAssemblyWithItsComponentsAndStamps
   EXPECT_EQ(report.Line("Transactions:"),
             "Transactions: 2 Components: 3 Non-override dollars: 44.00");
   EXPECT_EQ(report.Line("00003"), "");
-  EXPECT_TRUE(user.Finished());
 
   for (const auto& header : books.All<TagAsmTranHdr>(FileNo::kAssemblyTranHeaders)) {
     EXPECT_EQ(header.journalDate, header.posted ? Date() : kTestToday) << header.number.view();

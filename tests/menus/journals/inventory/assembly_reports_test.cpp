@@ -60,6 +60,19 @@ TEST_F(AssemblyReportsTest, EachAssemblyWithItsComponents) {
   EXPECT_EQ(set.Line("KIT"), "SET NTH Kitchen set 0 KIT Pan kit 0.01 Yes");
 }
 
+TEST_F(AssemblyReportsTest, TheScreensAskForTheRange) {
+  user.Pick("Reports", "Assembly", "Assembly Report");
+  user.Enter("To product:", "KIT");
+  user.Press(Key::kF10);
+  EXPECT_EQ(PreviewReport(user).Lines("NTH").size(), 3u);
+
+  user.Pick("Reports", "Assembly", "Component Analysis");
+  user.Enter("From product:", "FIT");
+  user.Enter("To product:", "FIT");
+  user.Press(Key::kF10);
+  EXPECT_EQ(PreviewReport(user).Line("FIT"), "FIT Fitting 1 KIT Pan kit NTH");
+}
+
 TEST_F(AssemblyReportsTest, EachComponentWithTheAssembliesThatUseIt) {
   const PrintedReport report = Print(ComponentReportPrint, "PAN", "PAN");
   EXPECT_THAT(report.Lines("NTH"),

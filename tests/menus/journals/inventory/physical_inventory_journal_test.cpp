@@ -32,7 +32,7 @@ class PhysicalInventoryJournalTest : public CompanyTest {
               TagPhysicalCount{.product = Text<15>(product), .printed = {'N'}, .quantity = units});
   }
   PrintedReport Print() {
-    user.Start(PhysInventoryJournal);
+    user.Pick("Journals", "Physical Inventory");
     return PreviewReport(user);
   }
 };
