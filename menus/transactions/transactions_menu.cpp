@@ -3,6 +3,7 @@
 #include "base/include/code_screens.h"
 #include "base/include/product_screens.h"
 #include "menus/transactions/documents/document_entry.h"
+#include "menus/transactions/inventory/backorder_screens.h"
 #include "menus/transactions/printing/document_printing.h"
 
 namespace {
@@ -13,6 +14,7 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kMerchandiseReceived, DocumentEntry<DocKind::kMerchandiseReceived>},
     {CommandId::kPurchaseReturns, DocumentEntry<DocKind::kPurchaseReturn>},
     {CommandId::kInvoices, DocumentEntry<DocKind::kInvoice>},
+    {CommandId::kPurgeBackorders, [](CommandArgs) { PurgeBackorders(); }},
     {CommandId::kSalesReturns, DocumentEntry<DocKind::kSalesReturn>},
     {CommandId::kRecurringInvoices, DocumentEntry<DocKind::kRecurringInvoice>},
     {CommandId::kPrintPurchaseOrders, [](CommandArgs) { PrintDocuments(DocKind::kPurchaseOrder); }},

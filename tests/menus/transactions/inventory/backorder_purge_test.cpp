@@ -1,5 +1,6 @@
 #include "menus/transactions/inventory/backorder_purge.h"
 
+#include "messages/common.h"
 #include "tests/support/company_test.h"
 
 namespace {
@@ -57,6 +58,20 @@ TEST_F(BackorderPurgeTest, CodesAndDatesChooseWhatGoesWhateverIsStillOpen) {
   }
   EXPECT_EQ(BackorderPurge(backOrders, {.by = PurgeBy::kProduct, .from = "N"}), 1);
   EXPECT_THAT(Left(), ElementsAre("ACME MUG", "BOLT CUP", "CRAG MUG"));
+}
+
+TEST_F(BackorderPurgeTest, TheScreenPurgesTheCustomersChosen) {
+  user.Pick("Transactions", "Billing Entry", "Purge Backorders");
+  EXPECT_EQ(user.Read("From:#2"), "03/01/26");  // the dates of the current period
+  user.Enter("Purge by:", "Customer");
+  user.Enter("From:", "ACME");
+  user.Enter("To:", "BOLT");
+  user.Fill("To:#2", "02/01/26");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kRangeIsReversed);
+  user.Fill("To:#2", "03/31/26");
+  user.Press(Key::kF10);
+  EXPECT_THAT(Left(), ElementsAre("ACME PIN", "CRAG MUG"));
 }
 
 }  // namespace
