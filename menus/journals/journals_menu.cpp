@@ -3,6 +3,7 @@
 #include "menus/journals/documents/document_journal.h"
 #include "menus/journals/inventory/assembly_journal.h"
 #include "menus/journals/inventory/assembly_reports.h"
+#include "menus/journals/inventory/backorder_status.h"
 #include "menus/journals/inventory/physical_inventory_journal.h"
 #include "menus/journals/ledger/ledger_journal.h"
 #include "menus/journals/parties/party_reports.h"
@@ -21,6 +22,7 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kBillingJournal, [](CommandArgs) { BillingJournal(); }},
     {CommandId::kAssemblyJournal, [](CommandArgs) { AssemblyJournal(); }},
     {CommandId::kPhysicalInventoryJournal, [](CommandArgs) { PhysInventoryJournal(); }},
+    {CommandId::kBackorderStatus, BackorderStatusReport},
     {CommandId::kAssemblyReport, [](CommandArgs) { ProductAssemblyReport(); }},
     {CommandId::kComponentAnalysis, [](CommandArgs) { ProductComponentReport(); }},
 };

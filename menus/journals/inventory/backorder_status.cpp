@@ -5,12 +5,16 @@
 
 #include "base/include/commands.h"
 #include "base/include/data_file.h"
+#include "base/include/lookups.h"
 #include "base/include/messages.h"
 #include "base/include/records/back_order.h"
 #include "base/include/records/cust_vend.h"
 #include "base/include/records/product.h"
 #include "base/include/report.h"
+#include "base/include/screen.h"
 #include "keys/documents.h"
+#include "layouts/RSBKORDREPORT.h"
+#include "messages/common.h"
 #include "messages/reports.h"
 #include "platform/report_engine/marks.h"
 #include "platform/values/numbers.h"
@@ -136,6 +140,75 @@ class BackorderStatus {
   bool headed_ = false;
 };
 
+using namespace layouts::RSBKORDREPORT;
+
+class BackorderStatusScreen {
+ public:
+  explicit BackorderStatusScreen(BackorderSelection& selection) : selection_(selection) {
+    form_.OnExit(kSortBy, [this] { return ShowMode(); });
+    KeyBarSetup(form_.keys(), kKeyLookUp);
+    form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
+    form_.keys().Bind(Key::kF10, [this] { return Print(); });
+    ConfirmExitOnEscape(form_);
+  }
+
+  void Run() {
+    if (FileOpenList(products_, customers_) != Status::kOk) return;
+    form_.Show();
+    const bool byProduct = selection_.sortBy == kBackordersByProduct;
+    form_.SetChoice(kSortBy, byProduct ? 0 : 1);
+    form_.SetText(byProduct ? kFromProduct : kFromCustomer, selection_.from);
+    form_.SetText(byProduct ? kToProduct : kToCustomer, selection_.to);
+    ShowMode();
+    ZqFxFormRun(form_);
+  }
+
+ private:
+  bool byProduct() const { return form_.Choice(kSortBy) == 0; }
+
+  Hook ShowMode() {
+    form_.Hide({kFromProduct, kToProduct}, !byProduct());
+    form_.Hide({kFromCustomer, kToCustomer}, byProduct());
+    return Hook::kContinue;
+  }
+
+  Hook LookUp() {
+    if (form_.field() == kSortBy) return Hook::kRefuse;
+    if (byProduct()) return LookupIntoField(form_, LookupProduct, products_);
+    return LookupIntoField(form_, LookupCustomer, customers_);
+  }
+
+  Hook Print() {
+    const int to = byProduct() ? kToProduct : kToCustomer;
+    const std::string from =
+        ReportClearFirstLast(form_.Text(byProduct() ? kFromProduct : kFromCustomer));
+    const std::string last = ReportClearFirstLast(form_.Text(to));
+    if (!last.empty() && last < from) return RefuseAt(form_, to, Msg::kRangeIsReversed);
+    selection_.sortBy = byProduct() ? kBackordersByProduct : kBackordersByCustomer;
+    selection_.from = from;
+    selection_.to = last;
+    if (ArgOutputIsHtml(selection_.output)) window_.Hide();
+    BackorderStatusPrint(selection_);
+    return Hook::kEndForm;
+  }
+
+  BackorderSelection& selection_;
+  DataFile<TagProduct> products_{FileNo::kProducts};
+  DataFile<TagCustVend> customers_{FileNo::kCustomers};
+  Window window_{kLayoutName};
+  Form form_{window_};
+};
+
 }  // namespace
+
+void BackorderStatusReport(std::string_view arguments) {
+  BackorderSelection selection{.sortBy = kBackordersByProduct};
+  CBackorderArgs(arguments).ParseInto(selection);
+  if (ArgInputShowsScreen(selection.input)) {
+    BackorderStatusScreen(selection).Run();
+  } else {
+    BackorderStatusPrint(selection);
+  }
+}
 
 void BackorderStatusPrint(const BackorderSelection& selection) { BackorderStatus(selection).Run(); }

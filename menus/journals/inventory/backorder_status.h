@@ -6,5 +6,7 @@
 inline constexpr int kBackordersByProduct = 1;
 inline constexpr int kBackordersByCustomer = 2;
 
+// Command 340. The arguments are those of CBackorderArgs; "input" may leave out the screen.
+void BackorderStatusReport(std::string_view arguments);
 // Without its selection screen.
 void BackorderStatusPrint(const BackorderSelection& selection);

@@ -58,4 +58,18 @@ TEST_F(BackorderStatusTest, ACustomerRangeKeepsToItsCustomers) {
   user.Dismiss(Msg::kNothingToReport);
 }
 
+TEST_F(BackorderStatusTest, TheScreenAndTheArgumentsChooseTheSameWay) {
+  user.Pick("Transactions", "Billing Print", "Backorder Status");
+  user.Enter("Sort by:", "Customer");
+  user.Enter("From:", "ACME");
+  user.Enter("To:", "ACME");
+  user.Press(Key::kF10);
+  EXPECT_THAT(PreviewReport(user).Lines("0000000"), ElementsAre(testing::StartsWith("0000000001")));
+}
+
+TEST_F(BackorderStatusTest, ArgumentsCanLeaveOutTheScreen) {
+  user.Start([] { BackorderStatusReport("input='default' sortby='2' cpbeg='BOLT' cpend='BOLT'"); });
+  EXPECT_THAT(PreviewReport(user).Lines("0000000"), ElementsAre(testing::StartsWith("0000000002")));
+}
+
 }  // namespace
