@@ -3,6 +3,7 @@
 #include "base/include/code_screens.h"
 #include "base/include/product_screens.h"
 #include "menus/transactions/documents/document_entry.h"
+#include "menus/transactions/inventory/adjustment_screen.h"
 #include "menus/transactions/inventory/backorder_screens.h"
 #include "menus/transactions/printing/document_printing.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 const std::initializer_list<MenuCommand> kCommands = {
     // One row for each command, in the order of the ids.
+    {CommandId::kInventoryAdjustments, InventoryAdjustmentEntry},
     {CommandId::kPurchaseOrders, DocumentEntry<DocKind::kPurchaseOrder>},
     {CommandId::kMerchandiseReceived, DocumentEntry<DocKind::kMerchandiseReceived>},
     {CommandId::kPurchaseReturns, DocumentEntry<DocKind::kPurchaseReturn>},

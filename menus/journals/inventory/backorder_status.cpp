@@ -156,7 +156,7 @@ class BackorderStatusScreen {
     if (FileOpenList(products_, customers_) != Status::kOk) return;
     form_.Show();
     const bool byProduct = selection_.sortBy == kBackordersByProduct;
-    form_.SetChoice(kSortBy, byProduct ? 0 : 1);
+    form_.SetChoice(kSortBy, byProduct ? 1 : 2);
     form_.SetText(byProduct ? kFromProduct : kFromCustomer, selection_.from);
     form_.SetText(byProduct ? kToProduct : kToCustomer, selection_.to);
     ShowMode();
@@ -164,7 +164,7 @@ class BackorderStatusScreen {
   }
 
  private:
-  bool byProduct() const { return form_.Choice(kSortBy) == 0; }
+  bool byProduct() const { return form_.Choice(kSortBy) == 1; }
 
   Hook ShowMode() {
     form_.Hide({kFromProduct, kToProduct}, !byProduct());

@@ -42,7 +42,7 @@ class PurgeScreen {
   }
 
  private:
-  bool byProduct() const { return form_.Choice(kPurgeBy) == 0; }
+  bool byProduct() const { return form_.Choice(kPurgeBy) == 1; }
 
   Hook ShowMode() {
     form_.Hide({kFromProduct, kToProduct}, !byProduct());
