@@ -16,6 +16,7 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kMerchandiseReceived, DocumentEntry<DocKind::kMerchandiseReceived>},
     {CommandId::kPurchaseReturns, DocumentEntry<DocKind::kPurchaseReturn>},
     {CommandId::kInvoices, DocumentEntry<DocKind::kInvoice>},
+    {CommandId::kFillBackorders, [](CommandArgs) { FillBackorders(); }},
     {CommandId::kPurgeBackorders, [](CommandArgs) { PurgeBackorders(); }},
     {CommandId::kSalesReturns, DocumentEntry<DocKind::kSalesReturn>},
     {CommandId::kRecurringInvoices, DocumentEntry<DocKind::kRecurringInvoice>},

@@ -4,6 +4,7 @@
 
 #include "base/include/system_preferences.h"
 #include "menus/transactions/documents/rules/saving.h"
+#include "messages/assembly.h"
 #include "messages/inventory.h"
 #include "tests/menus/transactions/documents/document_fixture.h"
 
@@ -137,6 +138,25 @@ TEST_F(BackorderFillTest, WhatAnInvoiceCannotShipIsBackOrderedUntilFilled) {
   ASSERT_TRUE(DocDelete(removing.state));
   EXPECT_THAT(Remaining(), ElementsAre(0));  // kept for the purge, since part was shipped
   ExpectBooksAgree();
+}
+
+TEST_F(BackorderFillTest, TheScreenShipsWhatIsTypedAndWhatIsThere) {
+  ChangeProduct("MUG", [](TagProduct& mug) { mug.committed = 33; });  // 7 left to ship
+  AddBackOrders({{"ACME", "MUG", 5, 6}, {"ACME", "PIN", 3, 1}, {"BOLT", "MUG", 4, 7}});
+  user.Pick("Transactions", "Billing Entry", "Fill Backorders");
+  user.Enter("Generate by:", "Product");
+  user.Enter("Code:", "MUG");
+  EXPECT_EQ(user.Read("Name/Description:"), "Stoneware mug");
+  user.Press(Key::kEnter);  // the date
+  user.Enter("Quantity Shipped", "5");
+  user.Enter("Quantity Shipped", "4");  // two are left
+  user.Answer(Msg::kAskShipAvailable, "Continue");
+  EXPECT_THAT(user.Rows().at(1), ElementsAre("0000000903", "MUG", "BOLT", "2", "2"));
+  user.Press(Key::kF10);
+
+  EXPECT_THAT(Remaining(), ElementsAre(0, 3, 2));
+  EXPECT_EQ(books.Count(FileNo::kBillingHeaders), 2);
+  EXPECT_EQ(user.Read("Code:"), "");
 }
 
 TEST(BackorderNumbersTest, TypedNumbersCountOnAndStartAgainAtTheTop) {
