@@ -2,6 +2,7 @@
 
 #include "base/include/code_screens.h"
 #include "base/include/product_screens.h"
+#include "menus/transactions/assembly/assembly_entry_screen.h"
 #include "menus/transactions/documents/document_entry.h"
 #include "menus/transactions/inventory/adjustment_screen.h"
 #include "menus/transactions/inventory/backorder_screens.h"
@@ -11,6 +12,7 @@ namespace {
 
 const std::initializer_list<MenuCommand> kCommands = {
     // One row for each command, in the order of the ids.
+    {CommandId::kAssemblyEntry, [](CommandArgs) { AssemblyTransactionEntry(); }},
     {CommandId::kInventoryAdjustments, InventoryAdjustmentEntry},
     {CommandId::kPurchaseOrders, DocumentEntry<DocKind::kPurchaseOrder>},
     {CommandId::kMerchandiseReceived, DocumentEntry<DocKind::kMerchandiseReceived>},

@@ -2,6 +2,8 @@
 #include "base/include/records/physical_count.h"
 #include "menus/transactions/assembly/assembly_entry_rules.h"
 #include "messages/assembly.h"
+#include "messages/common.h"
+#include "messages/inventory.h"
 #include "tests/menus/transactions/assembly/assembly_test.h"
 
 namespace {
@@ -139,6 +141,39 @@ TEST_F(AssemblyEntryTest, CountsAndUnpostedDocumentsKeepAssembliesOut) {
   books.Add(FileNo::kPhysicalCounts, TagPhysicalCount{.product = Text<15>("PAN")});
   user.Start([] { EXPECT_FALSE(AsmEntryAllowed()); });
   user.Dismiss(Msg::kCountsBlockAssembly);
+}
+
+TEST_F(AssemblyEntryTest, TheScreenBuildsTheLinesAndSavesThemUnposted) {
+  user.Pick("Transactions", "Assembly");
+  user.Press(Key::kEnter);
+  EXPECT_EQ(user.Read("Number:"), "00001");
+  user.Enter("Reference:", "run 1");
+  user.Press(Key::kEnter);
+  user.Enter("Action:", "Assemble");
+  user.Enter("Product code:", "KIT");
+  user.Enter("Quantity:", "2");
+  EXPECT_THAT(user.Rows(),
+              testing::ElementsAre(testing::ElementsAre("PAN", "10", "4", "0", "6", "No"),
+                                   testing::ElementsAre("LABOR", "2", "2", "0", "0", "No")));
+  user.Press(Key::kEsc);
+  user.Dismiss(Msg::kFinishEntryFirst);
+  user.Press(Key::kF10);
+  EXPECT_EQ(*Assembly("00001").totalCost, 22);
+  EXPECT_EQ(Committed("PAN"), 4);
+
+  user.Enter("Number:", "1");
+  EXPECT_EQ(user.Read("Product code:"), "KIT");
+  EXPECT_FALSE(user.CanChange("Product code:"));
+  user.Enter("Quantity:", "3");
+  user.Press(Key::kF10);
+  EXPECT_EQ(Committed("PAN"), 6);
+
+  user.Enter("Number:", "1");
+  user.Enter("Quantity:", "3");
+  user.Press(Key::kF6);
+  user.Answer(Msg::kAskDeleteAssembly, "Yes");
+  EXPECT_EQ(Assembly("00001").reference, "DELETED");
+  EXPECT_EQ(Committed("PAN"), 0);
 }
 
 }  // namespace
