@@ -1,6 +1,7 @@
 #include "menus/journals/journals_menu.h"
 
 #include "menus/journals/documents/document_journal.h"
+#include "menus/journals/inventory/adjustments_listing.h"
 #include "menus/journals/inventory/assembly_journal.h"
 #include "menus/journals/inventory/assembly_reports.h"
 #include "menus/journals/inventory/backorder_status.h"
@@ -25,6 +26,7 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kBackorderStatus, BackorderStatusReport},
     {CommandId::kAssemblyReport, [](CommandArgs) { ProductAssemblyReport(); }},
     {CommandId::kComponentAnalysis, [](CommandArgs) { ProductComponentReport(); }},
+    {CommandId::kInventoryAdjustmentsListing, [](CommandArgs) { InventoryTranJournal(); }},
 };
 
 [[maybe_unused]] const bool kRegisteredOnLoad = JournalsMenuRegister();

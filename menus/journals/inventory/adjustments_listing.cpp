@@ -3,15 +3,20 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 
 #include "base/include/data_file.h"
 #include "base/include/dictionary.h"
+#include "base/include/lookups.h"
 #include "base/include/messages.h"
 #include "base/include/records/product.h"
 #include "base/include/records/product_transaction.h"
 #include "base/include/report.h"
+#include "base/include/screen.h"
 #include "dictionary/inventory.h"
+#include "layouts/RSJrnlTran.h"
+#include "messages/common.h"
 #include "messages/reports.h"
 #include "platform/values/calendar.h"
 #include "platform/values/numbers.h"
@@ -170,7 +175,97 @@ class AdjustmentsListing {
   TagRepInfo report_{{.wide = true}};
 };
 
+using namespace layouts::RSJrnlTran;
+
+constexpr int kDecimal = 1;  // the fraction type's choices, from 1
+constexpr size_t kNumberDigits = 10;
+
+// The sort and rank choices, each with the pair of range fields that the chosen field shows.
+class ListingScreen {
+ public:
+  ListingScreen() {
+    form_.OnExit(kSortField, [this] { return ShowPair(kSortField, kSortFrom, kSortTo); });
+    form_.OnExit(kRankField, [this] { return ShowPair(kRankField, kRankFrom, kRankTo); });
+    const size_t date = static_cast<size_t>(TranListingField::kDate);
+    for (const int field : {kSortFrom[date], kSortTo[date]}) {
+      form_.OnExit(field, [this, field] { return CheckDate(field); });
+    }
+    const size_t number = static_cast<size_t>(TranListingField::kNumber);
+    for (const int field :
+         {kSortFrom[number], kSortTo[number], kRankFrom[number], kRankTo[number]}) {
+      form_.OnExit(field, [this, field] { return ZeroFill(field); });
+    }
+    KeyBarSetup(form_.keys(), kKeyLookUp);
+    form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
+    form_.keys().Bind(Key::kF10, [this] { return Print(); });
+    ConfirmExitOnEscape(form_);
+  }
+
+  void Run() {
+    if (FileOpenList(products_) != Status::kOk) return;
+    form_.Show();
+    form_.SetChoice(kFractionType, kDecimal);
+    ZqFxFormRun(form_);
+  }
+
+ private:
+  template <size_t N>
+  Hook ShowPair(int choice, const int (&from)[N], const int (&to)[N]) {
+    const size_t chosen = ChosenOf(choice);
+    for (size_t pair = 0; pair < N; ++pair) form_.Hide({from[pair], to[pair]}, pair != chosen);
+    return Hook::kContinue;
+  }
+  size_t ChosenOf(int choice) const {
+    return static_cast<size_t>(std::clamp(form_.Choice(choice), 1, int(kFields.size())) - 1);
+  }
+
+  Hook CheckDate(int field) {
+    if (IsBackwardKey(form_.lastKey())) return Hook::kContinue;
+    const std::string text = ZqFxStrTrim(form_.Text(field));
+    if (text.empty() || text == "//" || ZqFxDateIsValid(form_.DateOf(field)))
+      return Hook::kContinue;
+    return Refuse(Msg::kDateIsInvalid);
+  }
+
+  Hook ZeroFill(int field) {
+    const std::string text = ZqFxStrTrim(form_.Text(field));
+    if (!text.empty() && text.size() <= kNumberDigits) {
+      form_.SetText(field, ZqFxStrZeroFill(text, kNumberDigits));
+    }
+    return Hook::kContinue;
+  }
+
+  Hook LookUp() {
+    const size_t item = static_cast<size_t>(TranListingField::kItem);
+    const int field = form_.field();
+    const bool isItem = field == kSortFrom[item] || field == kSortTo[item] ||
+                        field == kRankFrom[item] || field == kRankTo[item];
+    return isItem ? LookupIntoField(form_, LookupProduct, products_) : Hook::kRefuse;
+  }
+
+  TranListingRange RangeOf(int choice, const auto& from, const auto& to) const {
+    const size_t chosen = ChosenOf(choice);
+    return {.field = static_cast<TranListingField>(chosen),
+            .from = ReportClearFirstLast(form_.Text(from[chosen])),
+            .to = ReportClearFirstLast(form_.Text(to[chosen]))};
+  }
+
+  Hook Print() {
+    const TranListingSelection selection{.sort = RangeOf(kSortField, kSortFrom, kSortTo),
+                                         .rank = RangeOf(kRankField, kRankFrom, kRankTo),
+                                         .decimal = form_.Choice(kFractionType) == kDecimal};
+    InventoryTranListing(selection);
+    return Hook::kEndForm;
+  }
+
+  DataFile<TagProduct> products_{FileNo::kProducts};
+  Window window_{kLayoutName};
+  Form form_{window_};
+};
+
 }  // namespace
+
+void InventoryTranJournal() { ListingScreen().Run(); }
 
 void InventoryTranListing(const TranListingSelection& selection) {
   AdjustmentsListing(selection).Run();

@@ -29,5 +29,7 @@ struct TranListingSelection {
   bool decimal = true;  // quantities in measures and decimals, not in measures and parts
 };
 
+// Command 399, from its selection screen.
+void InventoryTranJournal();
 // Sorted on the first range's field.
 void InventoryTranListing(const TranListingSelection& selection);

@@ -56,4 +56,15 @@ TEST_F(AdjustmentsListingTest, ListsTheAdjustmentsInBothRanges) {
   EXPECT_EQ(report.Line("Rank on:"), "Rank on: Tran Date From: 03/01/26 To: 03/06/26");
 }
 
+TEST_F(AdjustmentsListingTest, TheScreenShowsThePairOfTheChosenField) {
+  user.Pick("Reports", "Inventory", "Inventory Adjustments");
+  user.Enter("Fraction type:", "Fraction");
+  user.Enter("Selecting:", "Transaction Number");
+  user.Enter("From:", "3");
+  EXPECT_EQ(user.Read("From:"), "0000000003");
+  user.Press(Key::kF10);
+  EXPECT_THAT(PreviewReport(user).Lines("6220"),
+              ElementsAre("0000000003 03/05/26 IA-Trans. GONE 6220 -0.06 2.5000 7.50"));
+}
+
 }  // namespace
