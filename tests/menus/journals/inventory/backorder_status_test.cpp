@@ -4,6 +4,7 @@
 #include "messages/reports.h"
 #include "tests/support/company_test.h"
 #include "tests/support/items.h"
+#include "tests/support/parties.h"
 #include "tests/support/printed_report.h"
 
 namespace {
@@ -70,6 +71,14 @@ TEST_F(BackorderStatusTest, TheScreenAndTheArgumentsChooseTheSameWay) {
 TEST_F(BackorderStatusTest, ArgumentsCanLeaveOutTheScreen) {
   user.Start([] { BackorderStatusReport("input='default' sortby='2' cpbeg='BOLT' cpend='BOLT'"); });
   EXPECT_THAT(PreviewReport(user).Lines("0000000"), ElementsAre(testing::StartsWith("0000000002")));
+}
+
+TEST_F(BackorderStatusTest, TheCustomerScreenShowsTheCustomersOwn) {
+  AddCustomer({.code = "BOLT"});
+  user.Pick("Edit", "Customers");
+  user.Enter("Code:", "BOLT");
+  user.Press(AltKey('B'));
+  EXPECT_THAT(ReadPreview(user).Lines("0000000"), ElementsAre(testing::StartsWith("0000000002")));
 }
 
 }  // namespace
