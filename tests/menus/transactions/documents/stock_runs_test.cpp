@@ -1,5 +1,9 @@
 // Whatever mix of assemblies, adjustments, transfers, invoices and back-order fills is made, each
 // product's figures agree with its history and its documents, and the ledger balances.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <map>
 #include <random>
 
@@ -112,6 +116,16 @@ class StockRunsTest : public DocumentTest {
     BackorderGenerate(fill, {.date = kTestToday}, picks);
   }
 
+  void Step() {
+    switch (Below(4)) {
+      case 0: Build(); break;
+      case 1: Adjust(); break;
+      case 2: Sell(); break;
+      default: Fill();
+    }
+    ASSERT_TRUE(ZqFxCommit());
+  }
+
   void ExpectStockAgrees() {
     std::map<std::string, double> units;
     std::map<std::string, double> value;
@@ -172,13 +186,7 @@ TEST_F(StockRunsTest, EveryMixLeavesTheStockTheHistoryAndTheLedgerInAgreement) {
     SCOPED_TRACE(seed);
     random_.seed(seed);
     for (int step = 0; step < 25; ++step) {
-      switch (Below(4)) {
-        case 0: Build(); break;
-        case 1: Adjust(); break;
-        case 2: Sell(); break;
-        default: Fill();
-      }
-      ASSERT_TRUE(ZqFxCommit());
+      Step();
       ASSERT_FALSE(HasFatalFailure());
     }
     ExpectStockAgrees();
@@ -191,6 +199,27 @@ TEST_F(StockRunsTest, EveryMixLeavesTheStockTheHistoryAndTheLedgerInAgreement) {
     fills += header.yourReference == "BACK ORDER";
   }
   EXPECT_GT(fills, 0);
+}
+
+// Whenever a station is killed, what it left agrees, and the next save meets no lock.
+TEST_F(StockRunsTest, AKilledStationLeavesWholeWorkAndNoLock) {
+  for (unsigned round = 1; round <= 12 && !HasFailure(); ++round) {
+    SCOPED_TRACE(round);
+    const pid_t station = StartStation([this, round] {
+      if (files_.Open() != Status::kOk) return;
+      random_.seed(round);
+      ualarm(30'000 + round * 9'973, 0);
+      while (!HasFailure()) Step();
+    });
+    const int end = EndOf(station);
+    ASSERT_TRUE(WIFSIGNALED(end) && WTERMSIG(end) == SIGALRM);
+    ExpectStockAgrees();
+  }
+  EXPECT_GT(books.Count(FileNo::kBillingHeaders), 0);  // the stations got some work done
+  ASSERT_EQ(files_.Open(), Status::kOk);
+  random_.seed(99);
+  for (int step = 0; step < 5; ++step) Step();
+  ExpectStockAgrees();
 }
 
 }  // namespace
