@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/include/item_files.h"
 #include "base/include/lookups.h"
 #include "base/include/messages.h"
 #include "base/include/screen.h"
@@ -47,7 +48,8 @@ class FlyScreen {
       return Hook::kContinue;
     };
     rows_.onLeaveLine = [this] { return StoreRow(); };
-    KeyBarSetup(form_.keys(), kKeyDelete | kKeyLineDelete);
+    KeyBarSetup(form_.keys(), kKeyLookUp | kKeyDelete | kKeyLineDelete);
+    form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
     form_.keys().Bind(Key::kF6, [this] { return Delete(); });
     form_.keys().Bind(Key::kShiftF6, [this] { return DeleteRow(); });
     form_.keys().Bind(Key::kF10, [this] { return Post(); });
@@ -58,7 +60,7 @@ class FlyScreen {
 
   // The number of the posted transaction, or empty.
   std::string Run() {
-    if (books_.Open() != Status::kOk) return {};
+    if (books_.Open() != Status::kOk || !items_.Open()) return {};
     form_.Show();
     form_.SetText(kProductCode, assembly_.header.product);
     if (const auto product = books_.products.Peek(assembly_.header.product)) {
@@ -144,6 +146,15 @@ class FlyScreen {
     return Hook::kLineAccepted;
   }
 
+  // A product or a service for the component column.
+  Hook LookUp() {
+    if (!form_.inLines() || rows_.field() != kLineComponent) return Hook::kRefuse;
+    const auto code = items_.LookUp(rows_.Text(kLineComponent), ItemEditing::kBarred);
+    if (!code) return Hook::kRefuse;
+    rows_.SetText(kLineComponent, *code);
+    return Hook::kValueSet;
+  }
+
   Hook DeleteRow() {
     const FlyRow* row = rows_.current();
     if (!row) return Refuse(Msg::kLineIsEmpty);
@@ -171,6 +182,7 @@ class FlyScreen {
   }
 
   AssemblyBooks books_;
+  ItemFiles items_;
   FlyAssembly assembly_;
   CostingMethod method_;
   Window window_{kLayoutName};

@@ -3,6 +3,7 @@
 #include "base/include/router.h"
 #include "messages/assembly.h"
 #include "messages/common.h"
+#include "messages/inventory.h"
 #include "tests/menus/transactions/documents/document_fixture.h"
 
 namespace {
@@ -55,6 +56,29 @@ TEST_F(FlyScreenTest, AKitIsBuiltAndPostedFromTheInvoiceLine) {
   EXPECT_TRUE(assemblies[0].posted);
   EXPECT_TRUE(books.Get<TagGLTranHdr>(FileNo::kGLTranHeaders, {"AS", "00001"}).posted);
   EXPECT_THAT(Items(), ElementsAre("KIT", "D", "D"));
+}
+
+TEST_F(FlyScreenTest, AComponentCanBeAddedChangedAndTakenOut) {
+  user.Press(Key::kShiftF5);
+  user.Press(Key::kEnter);
+  user.Enter("Quantity:", "1");
+  user.Press(Key::kDown, 2);  // to the blank row
+  user.Press(Key::kF5);
+  user.Answer(Msg::kAskProductOrService, "Product");
+  user.Choose("PIN");
+  EXPECT_EQ(user.Read("Component"), "PIN");
+  user.Press(Key::kEnter);
+  user.Enter("Needed", "3");
+  user.Press(Key::kEnter);
+  EXPECT_EQ(*ProductOnFile("PIN").committed, 3);
+
+  user.Press(Key::kUp);
+  user.Press(Key::kShiftF6);
+  EXPECT_EQ(*ProductOnFile("PIN").committed, 0);
+  user.Press(Key::kF6);
+  user.Answer(Msg::kAskDeleteAssembly, "Yes");
+  EXPECT_EQ(*ProductOnFile("MUG").committed, 0);
+  EXPECT_EQ(books.All<TagAsmTranHdr>(FileNo::kAssemblyTranHeaders).at(0).reference, "DELETED");
 }
 
 TEST_F(FlyScreenTest, ABuildThatStopsLeavesNothingAndTheInvoiceGoesOn) {
