@@ -12,6 +12,7 @@
 #include "base/include/periods.h"
 #include "base/include/product_services.h"
 #include "base/include/records/account.h"
+#include "base/include/records/master_item.h"
 #include "base/include/screen.h"
 #include "base/include/settings.h"
 #include "layouts/RSInvTran.h"
@@ -283,7 +284,7 @@ class AdjustmentScreen {
       return CheckNumber();
     }
     if (field == kFromItem || field == kToItem) {
-      const Hook chosen = LookupIntoField(form_, LookupProduct, books_.products);
+      const Hook chosen = LookUpItem();
       return chosen == Hook::kValueSet ? CheckItem(field) : chosen;
     }
     if (field == kAccountNumber) {
@@ -292,6 +293,20 @@ class AdjustmentScreen {
       return chosen;
     }
     return Hook::kRefuse;
+  }
+
+  // From the products, or from the products that a master item made.
+  Hook LookUpItem() {
+    enum Button { kProduct = 1, kMasterItem };
+    switch (MsgAsk(Msg::kAskProductOrMasterItem)) {
+      case kProduct: return LookupIntoField(form_, LookupProduct, books_.products);
+      case kMasterItem: break;
+      default: return Hook::kRefuse;
+    }
+    DataFile<TagMasterItem> masterItems{FileNo::kMasterItems};
+    if (!Succeeded(masterItems.Open())) return Hook::kRefuse;
+    const auto product = LookupMasterItemProduct({}, masterItems, books_.products);
+    return product ? SetCursorField(form_, product->code) : Hook::kRefuse;
   }
 
   // The record as the screen shows it, quantities and amount not below 0.

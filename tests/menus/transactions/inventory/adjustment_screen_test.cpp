@@ -76,6 +76,18 @@ TEST_F(AdjustmentScreenTest, ATransferNamesBothItemsAndTakesNoAccount) {
   EXPECT_EQ(Adjustments().size(), 2u);
 }
 
+TEST_F(AdjustmentScreenTest, AnItemComesFromTheProductList) {
+  user.Enter("Number:", "");
+  user.Press(Key::kEnter);
+  user.Enter("Type:", "Increase Value");
+  user.Press(Key::kF5);
+  user.Answer(Msg::kAskProductOrMasterItem, "Product");
+  user.Choose("CUP");
+  EXPECT_EQ(user.Read("Item:"), "CUP");
+  EXPECT_TRUE(user.CanChange("Adjust by:"));
+  EXPECT_FALSE(user.CanChange("Quantity:"));
+}
+
 TEST_F(AdjustmentScreenTest, RefusesWhatWouldTakeTheCommittedStock) {
   ChangeProduct("MUG", [](TagProduct& mug) { mug.committed = 8; });
   Begin("Decrease Quantity", "MUG");
