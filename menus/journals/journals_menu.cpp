@@ -1,5 +1,8 @@
 #include "menus/journals/journals_menu.h"
 
+#include "base/include/cash_posting.h"
+#include "menus/journals/cash/cash_journal.h"
+#include "menus/journals/cash/cash_report_screens.h"
 #include "menus/journals/documents/document_journal.h"
 #include "menus/journals/inventory/adjustments_listing.h"
 #include "menus/journals/inventory/assembly_journal.h"
@@ -8,6 +11,7 @@
 #include "menus/journals/inventory/physical_inventory_journal.h"
 #include "menus/journals/ledger/ledger_journal.h"
 #include "menus/journals/parties/party_reports.h"
+#include "menus/journals/subledger/subledger_journal.h"
 
 namespace {
 
@@ -27,6 +31,19 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kAssemblyReport, [](CommandArgs) { ProductAssemblyReport(); }},
     {CommandId::kComponentAnalysis, [](CommandArgs) { ProductComponentReport(); }},
     {CommandId::kInventoryAdjustmentsListing, [](CommandArgs) { InventoryTranJournal(); }},
+    {CommandId::kReceivablesJournal,
+     [](CommandArgs) { CustVendJournal(CommandId::kReceivablesJournal); }},
+    {CommandId::kPayablesJournal,
+     [](CommandArgs) { CustVendJournal(CommandId::kPayablesJournal); }},
+    {CommandId::kCashJournal, [](CommandArgs) { CashJournal(); }},
+    {CommandId::kReceiptsReport,
+     [](CommandArgs) { CashReceiptsDisbursementsReport(CashType::kReceipt); }},
+    {CommandId::kDisbursementsReport,
+     [](CommandArgs) { CashReceiptsDisbursementsReport(CashType::kPayment); }},
+    {CommandId::kChecksToPrint, [](CommandArgs) { ChecksToPrintReport(); }},
+    {CommandId::kCheckRegister, [](CommandArgs) { CheckRegisterReport(); }},
+    {CommandId::kOnlineBalance, [](CommandArgs) { OnlineBalanceReport(); }},
+    {CommandId::kPostCash, [](CommandArgs) { PostCashLedger(); }},
 };
 
 [[maybe_unused]] const bool kRegisteredOnLoad = JournalsMenuRegister();

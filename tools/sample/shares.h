@@ -33,3 +33,4 @@ Status AddItems(const Sample& sample);
 Status AddItemFamilies(const Sample& sample);
 Status AddDocuments(const Sample& sample);
 Status AddStockWork(const Sample& sample);
+Status AddCash(const Sample& sample);
