@@ -90,10 +90,7 @@ bool AsmFlyBuild(AssemblyBooks& books, FlyAssembly& assembly, CostingMethod meth
   const FlyAssembly before = assembly;
   RecMgrTransaction transaction;
   const auto number = DocNextNumberText(TransKind::kAssembly, Numbering::kTake);
-  if (!number) {
-    MsgShow(Msg::kNoAssemblyNumber);
-    return Failed({}, assembly, before);
-  }
+  if (!number) return Failed({}, assembly, before);  // the error box has said why
   TagAsmTranHdr& header = assembly.header;
   header.number = *number;
   header.totalCost = 0;

@@ -146,7 +146,7 @@ AsmEntry AsmEntryStart(Date date) {
 
 std::optional<AsmEntry> AsmEntryOpen(AssemblyBooks& books, std::string_view number) {
   const auto header = books.headers.Find(number);
-  if (header.missing()) return Nothing<AsmEntry>(Msg::kTransactionNotFound);
+  if (header.missing()) return Nothing<AsmEntry>(Msg::kDocumentNotFound);
   if (!header) {
     MsgFileError(header.error());
     return std::nullopt;
@@ -189,7 +189,7 @@ std::optional<double> AsmEntryDisassemblyLimit(const AsmEntry& entry, const TagP
 bool AsmEntryBuildLines(AssemblyBooks& books, AsmEntry& entry, CostingMethod method) {
   if (!entry.stored) {
     const auto number = DocNextNumberText(TransKind::kAssembly, Numbering::kTake);
-    if (!number) return Decline(Msg::kNoAssemblyNumber);
+    if (!number) return false;  // the error box has said why
     entry.header.number = *number;
   }
   std::vector<AsmEntryLine> previous = std::move(entry.lines);

@@ -81,7 +81,7 @@ class AssemblyEntryScreen {
   Hook CheckNumber() {
     std::string typed = ZqFxStrTrim(form_.Text(kNumber));
     if (typed.empty()) {
-      if (proposed_.empty()) return Refuse(Msg::kNoAssemblyNumber);
+      if (proposed_.empty()) return Hook::kRefuse;  // no number could be had
       form_.SetText(kNumber, proposed_);
       return Hook::kContinue;
     }

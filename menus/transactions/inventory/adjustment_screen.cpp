@@ -20,6 +20,7 @@
 #include "menus/transactions/inventory/adjustment_save.h"
 #include "messages/assembly.h"
 #include "messages/common.h"
+#include "messages/documents.h"
 #include "messages/inventory.h"
 #include "messages/ledger.h"
 #include "platform/values/calendar.h"
@@ -157,7 +158,7 @@ class AdjustmentScreen {
     const auto stored = books_.history.Find(typed);
     if (!stored) {
       form_.keys().Enable(Key::kF10, false);
-      return stored.missing() ? Refuse(Msg::kTransactionNotFound) : Refuse(stored.error());
+      return stored.missing() ? Refuse(Msg::kDocumentNotFound) : Refuse(stored.error());
     }
     if (stored->status == ProdTranStatus::kDeleted) return Refuse(Msg::kTransactionDeleted);
     adjustment_ = {.record = *stored, .opened = *stored};
