@@ -14,6 +14,8 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kVendorAging,
      [](CommandArgs arguments) { CustVendAgingReport(PartyKind::kVendor, arguments); }},
     {CommandId::kVendorDirectory, [](CommandArgs) { CustVendDirectory(PartyKind::kVendor); }},
+    {CommandId::kVendorPayments, [](CommandArgs) { VendorPaymentsReport(); }},
+    {CommandId::kVendor1099Forms, [](CommandArgs) { Vendor1099Print(); }},
     {CommandId::kPurchasingJournal, [](CommandArgs) { PurchasingJournal(); }},
     {CommandId::kBillingJournal, [](CommandArgs) { BillingJournal(); }},
 };
