@@ -228,10 +228,10 @@ void PaymentsPrinter::PrintHeading() {
   const ReportBlock block(report_, TagRepFont::kTitle);
   ReportWriteText(report_, kTitle, kCentred);
   ReportSetFont(report_, TagRepFont::kSubtitle);
-  const std::string_view subtitle = request_.subtotals == Subtotals::kVendor ? "By Vendor"
+  const std::string_view subtitle = request_.subtotals == Subtotals::kVendor ? "Subtotals by Vendor"
                                     : request_.subtotals == Subtotals::kDueDate
-                                        ? "By Due Date"
-                                        : "By Discount Date";
+                                        ? "Subtotals by Due Date"
+                                        : "Subtotals by Discount Date";
   ReportWriteText(report_, subtitle, kCentred);
   ReportWriteText(report_,
                   fmt::format("From {} to {}", RangeText(request_.from, "FIRST"),
