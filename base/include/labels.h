@@ -2,7 +2,7 @@
 //
 //   TagLabelStock stock = defaults.stocks[LabelKind::kCustVend];
 //   LabelRows rows;
-//   if (!rows.Allocate(stock)) return;
+//   if (!LabelRowsAlloc(rows, stock)) return;
 //   LabelSetupLayout(report, layoutName, stock);
 //   ...for each label: LabelPutText(report, rows, text, line, stock) for its lines 1 and on,
 //   then the next place across, and LabelPageBreak when the rows of a page are used up.
@@ -52,19 +52,15 @@ const LabelColumns& LabelColumnsOf(const TagLabelStock& entry);
 int LabelColumnOf(const TagLabelStock& entry);
 
 // One text row for each line of a label, as wide as all the labels across.
-class LabelRows {
- public:
-  // False when the rows would be too wide to print, which has been said.
-  [[nodiscard]] bool Allocate(const TagLabelStock& entry);
-  void Clear();
-  // Line `line` from 1; nothing outside the rows.
-  std::string* RowAt(int line);
-  bool Empty() const;
-  std::span<std::string> rows() { return rows_; }
-
- private:
-  std::vector<std::string> rows_;
+struct LabelRows {
+  std::vector<std::string> lines;
 };
+// False when the rows would be too wide to print, which has been said.
+[[nodiscard]] bool LabelRowsAlloc(LabelRows& rows, const TagLabelStock& entry);
+void LabelRowsFree(LabelRows& rows);
+void LabelRowsClear(LabelRows& rows);
+// Line `line` from 1; nothing outside the rows.
+std::string* LabelRowAt(LabelRows& rows, int line);
 
 // Line `line` (from 1) of the current label: kept in its row and printed in its place.
 void LabelPutText(TagRepInfo& report, LabelRows& rows, std::string_view text, int line,

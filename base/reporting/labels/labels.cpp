@@ -169,33 +169,30 @@ int LabelColumnOf(const TagLabelStock& entry) {
   return std::max(0, columns.leftMargin - 1 + (entry.currentAcross - 1) * PitchOf(columns));
 }
 
-bool LabelRows::Allocate(const TagLabelStock& entry) {
+bool LabelRowsAlloc(LabelRows& rows, const TagLabelStock& entry) {
   const int width = RowWidth(entry);
   if (width >= kWidestRow) {
     MsgShow(Msg::kLabelsTooWide);
     return false;
   }
-  rows_.assign(std::max<int>(entry.linesPerLabel, 0), std::string(width, ' '));
+  rows.lines.assign(std::max<int>(entry.linesPerLabel, 0), std::string(width, ' '));
   return true;
 }
 
-void LabelRows::Clear() {
-  for (std::string& row : rows_) std::ranges::fill(row, ' ');
+void LabelRowsFree(LabelRows& rows) { rows.lines.clear(); }
+
+void LabelRowsClear(LabelRows& rows) {
+  for (std::string& row : rows.lines) std::ranges::fill(row, ' ');
 }
 
-std::string* LabelRows::RowAt(int line) {
-  if (line < 1 || line > static_cast<int>(rows_.size())) return nullptr;
-  return &rows_[line - 1];
-}
-
-bool LabelRows::Empty() const {
-  return std::ranges::all_of(
-      rows_, [](const std::string& row) { return row.find_first_not_of(' ') == row.npos; });
+std::string* LabelRowAt(LabelRows& rows, int line) {
+  if (line < 1 || line > static_cast<int>(rows.lines.size())) return nullptr;
+  return &rows.lines[line - 1];
 }
 
 void LabelPutText(TagRepInfo& report, LabelRows& rows, std::string_view text, int line,
                   const TagLabelStock& entry) {
-  std::string* row = rows.RowAt(line);
+  std::string* row = LabelRowAt(rows, line);
   if (row == nullptr) return;
   const int column = LabelColumnOf(entry);
   const size_t room = row->size() > static_cast<size_t>(column) ? row->size() - column : 0;
@@ -212,10 +209,12 @@ void LabelPutText(TagRepInfo& report, LabelRows& rows, std::string_view text, in
 }
 
 bool LabelRowsFlush(TagRepInfo& report, LabelRows& rows) {
-  if (rows.Empty()) return false;
+  const bool empty = std::ranges::all_of(
+      rows.lines, [](const std::string& row) { return row.find_first_not_of(' ') == row.npos; });
+  if (empty) return false;
   constexpr TagRepColumn kRow[] = {{.column = 0, .format = "%s"}};
-  for (const std::string& row : rows.rows()) ReportWriteColumns(report, kRow, {row});
-  rows.Clear();
+  for (const std::string& row : rows.lines) ReportWriteColumns(report, kRow, {row});
+  LabelRowsClear(rows);
   return true;
 }
 
@@ -248,7 +247,7 @@ void PrintLabelAlign(const LabelJob& job, const TagRepSetup& setup) {
   auto lines = FormLayoutRead(job.layoutFile);
   if (lines) std::erase_if(*lines, IsMarkerLine);
   LabelRows rows;
-  if (!lines || !rows.Allocate(entry) || !ReportOpen(report, job.title)) return;
+  if (!lines || !LabelRowsAlloc(rows, entry) || !ReportOpen(report, job.title)) return;
   for (int16_t row = 1; row <= entry.down; ++row) {
     entry.currentRow = row;
     for (int16_t across = 1; across <= entry.across; ++across) {
@@ -260,6 +259,6 @@ void PrintLabelAlign(const LabelJob& job, const TagRepSetup& setup) {
         LabelPutText(report, rows, given ? Masked((*lines)[index]) : " ", line, entry);
       }
     }
-    rows.Clear();
+    LabelRowsClear(rows);
   }
 }

@@ -14,7 +14,7 @@ class LabelsTest : public ReportTest {
     Print(
         [entry](TagRepInfo& report) mutable {
           LabelRows rows;
-          if (!rows.Allocate(entry)) return;
+          if (!LabelRowsAlloc(rows, entry)) return;
           const int rowsToPrint = entry.down + 1;
           for (int row = 1; row <= rowsToPrint; ++row) {
             entry.currentRow = static_cast<int16_t>(row);
@@ -24,7 +24,7 @@ class LabelsTest : public ReportTest {
               LabelPutText(report, rows, fmt::format("R{}A{}", row, across), 1, entry);
               LabelPutText(report, rows, fmt::format("S{}", *entry.stockKey), 2, entry);
             }
-            rows.Clear();
+            LabelRowsClear(rows);
             entry.currentRow = static_cast<int16_t>(row + 1);
           }
         },
@@ -128,20 +128,20 @@ TEST_F(LabelsTest, TextIsCutToTheLabelAndRowsHoldWhatWasPut) {
   LabelStockLookup(entry, 4);  // "Avery 5160 Laser": 23 characters wide
   entry.currentRow = entry.currentAcross = 3;
   LabelRows rows;
-  ASSERT_TRUE(rows.Allocate(entry));
-  ASSERT_EQ(rows.RowAt(1)->size(), 81);
-  EXPECT_EQ(rows.RowAt(0), nullptr);
-  EXPECT_EQ(rows.RowAt(7), nullptr);
+  ASSERT_TRUE(LabelRowsAlloc(rows, entry));
+  ASSERT_EQ(LabelRowAt(rows, 1)->size(), 81);
+  EXPECT_EQ(LabelRowAt(rows, 0), nullptr);
+  EXPECT_EQ(LabelRowAt(rows, 7), nullptr);
 
   TagRepInfo report;
   LabelPutText(report, rows, "Northwind Trading Company Ltd", 2, entry);
-  EXPECT_EQ(rows.RowAt(2)->substr(57), "Northwind Trading Compa" + std::string(1, ' '));
+  EXPECT_EQ(LabelRowAt(rows, 2)->substr(57), "Northwind Trading Compa" + std::string(1, ' '));
   EXPECT_EQ(report.currentLine, 2 + 2 * 6);
-  rows.Clear();
-  EXPECT_TRUE(rows.Empty());
+  LabelRowsClear(rows);
+  EXPECT_EQ(*LabelRowAt(rows, 2), std::string(81, ' '));
 
   entry.across = 12;  // far too wide to print in one line
-  user.Start([&] { EXPECT_FALSE(rows.Allocate(entry)); });
+  user.Start([&] { EXPECT_FALSE(LabelRowsAlloc(rows, entry)); });
   user.Dismiss(Msg::kLabelsTooWide);
   EXPECT_TRUE(user.Finished());
 }
