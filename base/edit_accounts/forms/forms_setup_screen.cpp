@@ -94,7 +94,7 @@ FormsSetupScreen::FormsSetupScreen() {
   form_.OnExit(kForm, [this] { return LeaveKind(); });
   form_.OnExit(kLastUsedNumber, [this] { return LeaveLastNumber(); });
   form_.OnExit(kLaserTemplate, [this] { return LeaveLaserTemplate(); });
-  KeyBarSetup(form_.keys());
+  KeyBarSetup(form_.keys(), 0, Lines::kFormsSetupKeys);
   form_.keys().Bind(Key::kF3, [this] { return EditLayout(); });
   form_.keys().Bind(Key::kF10, [this] { return Save(); });
   ConfirmExitOnEscape(form_);
