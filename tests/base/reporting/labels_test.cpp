@@ -1,5 +1,10 @@
 #include "base/include/labels.h"
 
+#include "base/include/label_template.h"
+#include "base/include/records/document.h"
+#include "base/include/records/product.h"
+#include "platform/framework/paths.h"
+
 #include <fmt/core.h>
 
 #include "messages/reports.h"
@@ -184,6 +189,76 @@ TEST_F(LabelsTest, DefaultsAreMadeOnceAndReplaceAnEarlierLongerRecord) {
   ASSERT_EQ(LabelDefaultsRead(general, again), Status::kOk);
   EXPECT_EQ(*again.stocks[LabelKind::kCustVend].topLines, 3);
   EXPECT_EQ(*again.stocks[LabelKind::kShipping].stockKey, 0);
+}
+
+class LabelTemplateTest : public LabelsTest {
+ protected:
+  // Every label of the run at the stock's place, from the template `lines`.
+  template <class Record, class PrintOne>
+  PrintedReport PrintLabels(CommandId command, std::string_view lines, TagLabelStock stock,
+                            std::vector<Record> records, PrintOne printOne) {
+    const std::string path = JoinPath(FilesGetDataFolder(), "TEST.FMT");
+    EXPECT_TRUE(WriteWholeFile(path, lines));
+    Print(
+        [=](TagRepInfo& report) mutable {
+          auto labels = LabelTemplateOpen(command, path);
+          LabelRows rows;
+          if (!labels || !LabelRowsAlloc(rows, stock)) return;
+          labels->suppressBlankAddressLines = true;
+          stock.currentAcross = stock.currentRow = 1;
+          for (const Record& record : records) {
+            if (!printOne(*labels, stock, record, rows, report)) break;
+            LabelPageBreak(report, stock);
+          }
+        },
+        {.quiet = true, .fixedLinesPerPage = kFormLinesPerInch});
+    return ReadPreview(user);
+  }
+};
+
+TEST_F(LabelTemplateTest, ProductLabelsFillTheirLinesAndGoAcrossThenDown) {
+  TagLabelStock stock;
+  LabelStockLookup(stock, 5);  // two across, 38 wide with a gap of 3
+  stock.linesPerLabel = 2;
+  std::vector<TagProduct> products(3);
+  const char* codes[] = {"MUG", "KETTLE", "LADLE"};
+  for (size_t i = 0; i < products.size(); ++i) {
+    products[i].code = codes[i];
+    products[i].description = fmt::format("Item {}", i + 1);
+  }
+  // A template longer than the label: what does not fit is never printed.
+  const PrintedReport report =
+      PrintLabels(CommandId::kProductLabels, "{COND}\n{CODE.........}\n{DESC}\nBin {BIN}\n", stock,
+                  products, LabelPrintProduct);
+  const auto& page = report.pages.at(0);
+  // The font line takes no line of the label.
+  EXPECT_EQ(page.at(1).find("MUG"), 1);
+  EXPECT_EQ(page.at(1).find("KETTLE"), 42);
+  EXPECT_EQ(page.at(2).find("Item 2"), 42);
+  EXPECT_EQ(page.at(3).find("LADLE"), 1);
+  EXPECT_EQ(report.Lines("Bin").size(), 0);
+}
+
+TEST_F(LabelTemplateTest, ShippingLabelsCloseUpTheAddressAndFallBackToTheMainOne) {
+  TagLabelStock stock;
+  LabelStockLookup(stock, 0);
+  stock.linesPerLabel = 4;
+  TagDocHdr shipped;
+  shipped.shipTo.name = "Juniper Ridge Lodge";
+  shipped.shipTo.address2 = "1 Summit Trail";
+  shipped.shipTo.city = "Corvane";
+  shipped.shipTo.state = "KY";
+  shipped.shipTo.zip = "40799";
+  TagDocHdr mainOnly;
+  mainOnly.billTo.name = "Marlow's Diner";
+  mainOnly.billTo.address1 = "5120 State Route 9";
+  // A template shorter than the label: the next label still starts at its own height.
+  const PrintedReport report =
+      PrintLabels(CommandId::kCustomerShippingLabels, "{S_NAME}\n{S_ADDR1}\n{S_ADDR2}\n", stock,
+                  std::vector{shipped, mainOnly}, LabelPrintShipping);
+  EXPECT_THAT(std::vector(report.pages.at(0).begin() + 1, report.pages.at(0).begin() + 8),
+              testing::ElementsAre("Juniper Ridge Lodge", "1 Summit Trail", "Corvane KY 40799", "",
+                                   "", "Marlow's Diner", "5120 State Route 9"));
 }
 
 }  // namespace
