@@ -92,7 +92,7 @@ bool ComposeLabel(const LabelTemplate& labels, TagLabelStock& stock, LabelRows& 
 
 void PrepareAddress(const LabelTemplate& labels, TagAddress& address) {
   const ContactLine contact =
-      labels.summary.usesContact ? ContactLine::kKeepsItsPlace : ContactLine::kMovesUp;
+      labels.summary.usesContact ? ContactLine::kMovesUp : ContactLine::kKeepsItsPlace;
   if (labels.summary.usesCityLine) address.cityLine = ReportCityStateZip(address);
   if (!labels.suppressBlankAddressLines) return;
   AddressCompactLines(address, contact);

@@ -46,6 +46,7 @@ struct Geometry {
   int rowPitch;     // lines from one row of labels to the next
   int firstColumn;  // of the first label across
   int pitch;        // columns from one label to the next
+  int between = 0;  // lines between rows, as the label layout screen may set
 };
 
 // As the makers of the stocks measure them, in lines and characters of normal print.
@@ -107,6 +108,8 @@ TEST_F(LabelsTest, EveryStockPutsEachLabelInItsPlace) {
     SCOPED_TRACE(stock.key);
     TagLabelStock entry;
     LabelStockLookup(entry, stock.key);
+    entry.down = static_cast<int16_t>(stock.down);
+    entry.linesBetweenRows = static_cast<int16_t>(stock.between);
     const PrintedReport report = PrintSheets(entry);
     ASSERT_EQ(report.pages.size(), 2);
     const auto at = [&](int page, int line, int row, int across) {
@@ -242,7 +245,7 @@ TEST_F(LabelTemplateTest, ProductLabelsFillTheirLinesAndGoAcrossThenDown) {
 TEST_F(LabelTemplateTest, ShippingLabelsCloseUpTheAddressAndFallBackToTheMainOne) {
   TagLabelStock stock;
   LabelStockLookup(stock, 0);
-  stock.linesPerLabel = 4;
+  stock.linesPerLabel = 5;
   TagDocHdr shipped;
   shipped.shipTo.name = "Juniper Ridge Lodge";
   shipped.shipTo.address2 = "1 Summit Trail";
@@ -254,9 +257,15 @@ TEST_F(LabelTemplateTest, ShippingLabelsCloseUpTheAddressAndFallBackToTheMainOne
   mainOnly.billTo.address1 = "5120 State Route 9";
   // A template shorter than the label: the next label still starts at its own height.
   const PrintedReport report =
-      PrintLabels(CommandId::kCustomerShippingLabels, "{S_NAME}\n{S_ADDR1}\n{S_ADDR2}\n", stock,
-                  std::vector{shipped, mainOnly}, LabelPrintShipping);
-  EXPECT_THAT(std::vector(report.pages.at(0).begin() + 1, report.pages.at(0).begin() + 8),
+      PrintLabels(CommandId::kCustomerShippingLabels,
+                  "{S_NAME.....................}\n"
+                  "{S_ADDR1....................}\n"
+                  "{S_ADDR2....................}\n"
+                  "{S_ADDR3....................}\n",
+                  stock, std::vector{shipped, mainOnly}, LabelPrintShipping);
+  const auto& page = report.pages.at(0);
+  ASSERT_GE(page.size(), 8);
+  EXPECT_THAT(std::vector(page.begin() + 1, page.begin() + 8),
               testing::ElementsAre("Juniper Ridge Lodge", "1 Summit Trail", "Corvane KY 40799", "",
                                    "", "Marlow's Diner", "5120 State Route 9"));
 }
