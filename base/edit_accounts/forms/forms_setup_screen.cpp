@@ -214,7 +214,7 @@ Hook FormsSetupScreen::EditLayout() {
   EditorEditBox(FormFormatFilePath(slot, formats_),
                 {.merge = MergeContextOf(kind_),
                  .widePrint = options().printMode == FormPrintMode::kCondensed});
-  return Hook::kValueSet;
+  return Hook::kRefuse;
 }
 
 Hook FormsSetupScreen::Save() {
