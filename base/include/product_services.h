@@ -22,6 +22,8 @@ TagProduct ProdRecordInit();
 TagProduct ProdRecordFromDefaults(const TagProduct* defaults);
 // Makes a 'Y' or an 'N' of each flag: anything but 'N', 'n' and zero counts as yes.
 void ProdNormalizeFlags(TagProduct& product);
+// What is on hand and not committed, in sales measures.
+double ProdAvailable(const TagProduct& product);
 TagService ServRecordInit();
 
 // What a new product starts from in the open company. Shows nothing.

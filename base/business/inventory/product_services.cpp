@@ -1,5 +1,7 @@
 #include "base/include/product_services.h"
 
+#include <algorithm>
+
 #include "base/include/delete_matching.h"
 #include "base/include/dictionary.h"
 #include "base/include/lookup_list.h"
@@ -163,4 +165,8 @@ Outcome ItemDeleteMessages(std::string_view item) { return DeleteMessages(item, 
 
 Outcome ItemDeleteMessages(std::string_view item, DataFile<TagItemDescr>& descriptions) {
   return DeleteMessages(item, &descriptions);
+}
+
+double ProdAvailable(const TagProduct& product) {
+  return ZqFxNumDivide(product.onHand - product.committed, std::max<int>(product.salesFraction, 1));
 }
