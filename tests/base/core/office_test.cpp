@@ -1,5 +1,9 @@
 #include "base/include/office.h"
 
+#include "base/include/app_state.h"
+#include "base/include/catalogue.h"
+#include "platform/framework/files.h"
+#include "platform/framework/paths.h"
 #include "tests/support/company_test.h"
 #include "tests/support/parties.h"
 
@@ -34,6 +38,21 @@ TEST_F(OfficeTest, WithoutTheOfficeLibraryNoChannelWorksAndNothingStaysLoaded) {
   sheet.command = kOfficeChannelWorks;
   EXPECT_EQ(OfficeMailMergeCall(merge), kOfficeFailed);
   EXPECT_EQ(OfficeSendCommand(sheet), kOfficeFailed);
+}
+
+TEST_F(OfficeTest, ALibraryWithoutTheMailMergeEntryIsNotKeptLoaded) {
+  AppGetState().commonFolder = FilesGetProgramFolder();  // private to the test
+  const std::string installed = JoinPath(AppGetState().commonFolder, "libZQOffice.so");
+  ASSERT_TRUE(WriteWholeFile(installed, *ReadWholeFile(QUILLET_HALF_OFFICE)));
+  ASSERT_TRUE(OfficeLibraryPresent());
+  user.Start([] {
+    EXPECT_FALSE(OfficeSpreadsheetAvailable(OfficeReport::kTellUser, OfficeUnload::kKeep,
+                                            OfficeProbe::kAgain));
+  });
+  user.Dismiss("Can't find Interface function 'ZqMailMergeAutomation'");
+  ASSERT_TRUE(user.Finished());
+  EXPECT_FALSE(OfficeLibraryLoaded());
+  EXPECT_FALSE(OfficeComStarted());
 }
 
 TEST_F(OfficeTest, AMailMergeWithoutItsLibrarySaysSoEachTimeAndTheProgramGoesOn) {
