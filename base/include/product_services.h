@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/include/data_file.h"
+#include "base/include/records/system_preferences.h"
 
 struct TagAssemblyComponent;
 struct TagItemDescr;
@@ -15,6 +16,9 @@ struct TagProduct;
 struct TagService;
 
 // These only compute.
+
+// The cost of one measure by a costing method; average for any that is not known.
+double ProdUnitCost(const TagProduct& product, CostingMethod method);
 
 // Taxable, counted in whole units, and with its inventory tracking still to be set.
 TagProduct ProdRecordInit();
@@ -35,6 +39,8 @@ TagProduct ProdCompanyDefaults();
 // posted. Does nothing when the company keeps no history, or without quantity and amount.
 Status ProdAddTranHistory(DataFile<TagProdTran>* history, const TagProduct* product,
                           const TagService* service, TagProdTran& movement);
+// The quantity of a movement in purchase measures, as its decimal column shows it.
+double ProdTranDecimalQuantity(double parts, int purchaseFraction);
 bool ProdHasTranHistory(std::string_view product);
 bool ProdHasTranHistory(std::string_view product, DataFile<TagProdTran>& history);
 // All or nothing. Whether there was anything to delete, and it is gone.

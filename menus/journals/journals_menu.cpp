@@ -5,6 +5,11 @@
 #include "menus/journals/cash/cash_journal.h"
 #include "menus/journals/cash/cash_report_screens.h"
 #include "menus/journals/documents/document_journal.h"
+#include "menus/journals/inventory/adjustments_listing.h"
+#include "menus/journals/inventory/assembly_journal.h"
+#include "menus/journals/inventory/assembly_reports.h"
+#include "menus/journals/inventory/backorder_status.h"
+#include "menus/journals/inventory/physical_inventory_journal.h"
 #include "menus/journals/ledger/ledger_journal.h"
 #include "menus/journals/orders/purchase_order_status.h"
 #include "menus/journals/parties/party_reports.h"
@@ -27,6 +32,12 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kVendor1099Forms, [](CommandArgs) { Vendor1099Print(); }},
     {CommandId::kPurchasingJournal, [](CommandArgs) { PurchasingJournal(); }},
     {CommandId::kBillingJournal, [](CommandArgs) { BillingJournal(); }},
+    {CommandId::kAssemblyJournal, [](CommandArgs) { AssemblyJournal(); }},
+    {CommandId::kPhysicalInventoryJournal, [](CommandArgs) { PhysInventoryJournal(); }},
+    {CommandId::kBackorderStatus, BackorderStatusReport},
+    {CommandId::kAssemblyReport, [](CommandArgs) { ProductAssemblyReport(); }},
+    {CommandId::kComponentAnalysis, [](CommandArgs) { ProductComponentReport(); }},
+    {CommandId::kInventoryAdjustmentsListing, [](CommandArgs) { InventoryTranJournal(); }},
     {CommandId::kReceivablesJournal,
      [](CommandArgs) { CustVendJournal(CommandId::kReceivablesJournal); }},
     {CommandId::kPayablesJournal,

@@ -1,6 +1,7 @@
 #include "base/include/product_services.h"
 
 #include <algorithm>
+#include <string>
 
 #include "base/include/delete_matching.h"
 #include "base/include/dictionary.h"
@@ -19,6 +20,7 @@
 #include "messages/products.h"
 #include "platform/framework/progress.h"
 #include "platform/values/numbers.h"
+#include "platform/values/picture.h"
 
 namespace {
 
@@ -93,6 +95,21 @@ Status ProdAddTranHistory(DataFile<TagProdTran>* history, const TagProduct* prod
   movement.posted = true;
   const LookState state(*history);
   return Reported(history->Insert(movement));
+}
+
+double ProdUnitCost(const TagProduct& product, CostingMethod method) {
+  switch (method) {
+    case CostingMethod::kStandard: return product.standardCost;
+    case CostingMethod::kLastPurchasePrice: return product.lastPurchasePrice;
+    case CostingMethod::kAverage: break;
+  }
+  return product.averageCost;
+}
+
+double ProdTranDecimalQuantity(double parts, int purchaseFraction) {
+  const std::string text =
+      ZqFxFormatNumber(kQuantityFormat, QuantityForm::kDecimal, purchaseFraction, parts);
+  return ParseNumber(text).value_or(0);
 }
 
 bool ProdHasTranHistory(std::string_view product) { return HasTranHistory(product, nullptr); }
