@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "base/include/lookup_list.h"
 #include "base/include/messages.h"
+#include "base/include/screen.h"
+#include "platform/lookup/rows.h"
 
 namespace {
 
@@ -72,4 +75,22 @@ const TagDictField* FinFieldTableFind(std::span<const TagDictField> fields, int 
   if (fieldNumber <= 0) return nullptr;
   const auto found = std::ranges::find(fields, fieldNumber, &TagDictField::fieldNumber);
   return found == fields.end() ? nullptr : &*found;
+}
+
+std::optional<TagDictField> FinFieldLookup(std::span<const TagDictField> fields,
+                                           std::string_view start) {
+  std::vector<TagDictField> rows(fields.begin(), fields.end());
+  MemoryRows<TagDictField> list(rows, [](const TagDictField& field) { return field.title; });
+  TagLookUp lookup(list);
+  lookup.title = " LookUp Field List ";
+  lookup.columns = {ComputedColumn<TagDictField>("Field", "%3d",
+                                                 [](const TagDictField& field) {
+                                                   return std::to_string(field.fieldNumber);
+                                                 }),
+                    ComputedColumn<TagDictField>(
+                        "Name", "%-39s", [](const TagDictField& field) { return field.title; })};
+  lookup.start = start;
+  KeyBarSetup(lookup.keys);
+  if (!LookupShow(lookup)) return std::nullopt;
+  return list.current();
 }

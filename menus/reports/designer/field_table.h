@@ -15,3 +15,7 @@ std::span<const TagDictField> FinComputedFields();
 // Empty after a failure, which has been shown.
 std::optional<std::vector<TagDictField>> FinAccountFieldTable();
 const TagDictField* FinFieldTableFind(std::span<const TagDictField> fields, int fieldNumber);
+
+// Lets the user pick a field of the table; the list opens on `start`, the title of the last pick.
+std::optional<TagDictField> FinFieldLookup(std::span<const TagDictField> fields,
+                                           std::string_view start = {});
