@@ -12,6 +12,7 @@
 #include "menus/reports/designer/custom_header_screen.h"
 #include "menus/reports/designer/field_table.h"
 #include "menus/reports/designer/format_files.h"
+#include "menus/reports/designer/lines_screen.h"
 #include "menus/reports/designer/statement_print.h"
 #include "messages/common.h"
 #include "messages/statement_designer.h"
@@ -41,7 +42,8 @@ constexpr MasterScreenSetup kSetup{.layout = kLayoutName,
                                    .command = CommandId::kFinancialReporter,
                                    .codeIsBlank = Msg::kFieldIsBlank,
                                    .askDelete = Msg::kAskDeleteFormat,
-                                   .keys = kKeyLookUp | kKeyDelete | kKeyPrint};
+                                   .keys = kKeyLookUp | kKeyDelete | kKeyPrint,
+                                   .extraKeys = Lines::kStatementFormatKeys};
 
 std::string_view KindCaption(FinColumnKind kind) {
   switch (kind) {
@@ -76,6 +78,7 @@ class FormatScreen : public MasterScreen<TagFinFormatHeader> {
     form_.OnExit(kCustomHeader, [this] { return LeaveCustomHeader(); });
     form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
     form_.keys().Bind(Key::kF7, [this] { return Print(); });
+    form_.keys().Bind(Key::kF9, [this] { return EditLines(); });
   }
 
  private:
@@ -99,7 +102,13 @@ class FormatScreen : public MasterScreen<TagFinFormatHeader> {
 
   void OnRecordLoaded() override {
     form_.keys().Enable(Key::kF7, !isNew());
+    form_.keys().Enable(Key::kF9, !isNew());
     ShowColumn(std::nullopt);
+  }
+
+  void OnSaved() override {
+    form_.keys().Enable(Key::kF7, true);
+    form_.keys().Enable(Key::kF9, true);
   }
 
   Hook CheckRecord() override {
@@ -208,6 +217,12 @@ class FormatScreen : public MasterScreen<TagFinFormatHeader> {
     });
     if (!anyColumn) return Refuse(Msg::kFormatHasNoColumns);
     (void)FinStatementPrint(files_.lines, fields_, record_);
+    return Hook::kRefuse;
+  }
+
+  Hook EditLines() {
+    if (const Hook saved = Save(); saved != Hook::kContinue) return saved;
+    (void)FinFormatLinesScreen(files_.lines, record_);
     return Hook::kRefuse;
   }
 

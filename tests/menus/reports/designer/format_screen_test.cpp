@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "base/include/records/statement_format.h"
+#include "menus/reports/designer/format_files.h"
 #include "messages/common.h"
 #include "messages/statement_designer.h"
 #include "tests/support/company_test.h"
@@ -116,6 +119,114 @@ TEST_F(FormatScreenTest, PrintingSavesFirstAndNeedsAColumn) {
   user.Press(Key::kEnter);
   user.Press(Key::kF7);
   EXPECT_EQ(PreviewReport(user).Line("1,000.00"), "1,000.00");
+  user.Press(Key::kF10);
+  user.Press(Key::kEsc);
+}
+
+}  // namespace
+
+namespace {
+
+// A statement made through the screens alone prints what the books hold.
+TEST_F(FormatScreenTest, AStatementBuiltOnTheScreensPrintsTheBooks) {
+  PostEntry({2026, 1, 5}, {Debit("1110", 1000), Credit("2710", 1000)});
+  PostEntry({2026, 2, 5}, {Debit("1210", 500), Credit("4101", 500)});
+
+  user.Start(FinFormatScreen);
+  user.Enter("Name:", "MINE");
+  user.Fill("Column 1:", "");
+  for (const char* field : {"Account", "Name", "Balance Now"}) {
+    user.Press(Key::kF5);
+    user.Type(field);
+    user.Press(Key::kEnter);
+  }
+  EXPECT_FALSE(user.CanPress(Key::kF9));
+  user.Press(Key::kF10);
+  user.Enter("Name:", "MINE");
+  user.Press(Key::kF9);
+
+  user.Press(Key::kF8);
+  user.Enter("Name:", "TOT");
+  user.Enter("Description:", "Assets");
+  user.Press(Key::kF10);
+  user.Press(Key::kEsc);
+  EXPECT_TRUE(user.Sees("TOT"));
+
+  user.Enter("Account", "1110");
+  EXPECT_EQ(user.Read("Description"), "Checking Account");
+  user.Enter("Formula", "+TOT");
+  user.Press(Key::kDown);
+  user.Enter("Account", "1210");
+  user.Enter("Formula", "+TO");
+  user.Dismiss(Msg::kUnknownFormulaName);
+  user.Enter("Formula", "+TOT");
+  user.Press(Key::kDown);
+  user.Enter("Description", "Total Assets");
+  user.Enter("Print Value", "TOT");
+  user.Press(Key::kDown);
+  user.Press(Key::kF10);
+
+  user.Press(Key::kF7);
+  const PrintedReport report = PreviewReport(user);
+  EXPECT_EQ(report.Line("1110"), "1110 Checking Account 1,000.00");
+  EXPECT_EQ(report.Line("1210"), "1210 Accounts Receivable 500.00");
+  EXPECT_EQ(report.Line("Total Assets"), "Total Assets 1,500.00");
+  user.Press(Key::kF10);
+  user.Press(Key::kEsc);
+}
+
+}  // namespace
+
+namespace {
+
+using testing::ElementsAre;
+
+// Number, account and lines after of each statement line, in the order of the file.
+std::vector<std::string> Accounts(std::string_view format) {
+  FinFormatFiles files;
+  EXPECT_TRUE(files.lines.Open());
+  std::vector<std::string> accounts;
+  for (const TagFinFormatLine& line : FinFormatLines(files.lines, format)) {
+    accounts.push_back(std::to_string(line.line) + ":" + line.account.str() + "/" +
+                       std::to_string(line.linesAfter));
+  }
+  return accounts;
+}
+
+TEST_F(FormatScreenTest, InsertedLinesAreRenumberedInScreenOrder) {
+  TagFinFormatHeader format{.name = Text<15>("ORDER"), .access = FinFormatAccess::kOrdinary};
+  books.Add(FileNo::kStatementFormatHeaders, format);
+
+  user.Start(FinFormatScreen);
+  user.Enter("Name:", "ORDER");
+  user.Press(Key::kF9);
+  user.Enter("Account", "1210");
+  user.Enter("Lines", "PG");
+  user.Press(Key::kUp);
+  user.Press(Key::kF3);
+  user.Enter("Account", "1110");
+  user.Enter("Lines", "2 ");
+  user.Press(Key::kDown);
+  user.Press(Key::kDown);
+  user.Enter("Account", "4101");
+  user.Enter("Lines", "2x");
+  user.Dismiss(Msg::kLinesAfterInvalid);
+  user.Enter("Lines", "");
+  user.Press(Key::kDown);
+  user.Press(Key::kF10);
+  EXPECT_THAT(Accounts("ORDER"), ElementsAre("10:1110/2", "11:1210/99", "12:4101/0"));
+
+  user.Press(Key::kF9);
+  user.Press(Key::kShiftF6);
+  user.Press(Key::kF10);
+  EXPECT_THAT(Accounts("ORDER"), ElementsAre("11:1210/99", "12:4101/0"));
+
+  user.Press(Key::kF9);
+  user.Press(Key::kF6);
+  user.Answer(Msg::kAskDeleteStatementLines, "Yes");
+  user.Press(Key::kF10);
+  EXPECT_THAT(Accounts("ORDER"), ElementsAre());
+  EXPECT_TRUE(books.Find<TagFinVariables>(FileNo::kStatementFormatLines, {"ORDER", 2}));
   user.Press(Key::kF10);
   user.Press(Key::kEsc);
 }
