@@ -12,6 +12,7 @@
 #include "menus/reports/designer/custom_header_screen.h"
 #include "menus/reports/designer/field_table.h"
 #include "menus/reports/designer/format_files.h"
+#include "menus/reports/designer/formula_screen.h"
 #include "menus/reports/designer/lines_screen.h"
 #include "menus/reports/designer/statement_print.h"
 #include "messages/common.h"
@@ -26,6 +27,7 @@ constexpr std::string_view kKindText = "Financial";
 constexpr size_t kKindTextLength = 12;
 constexpr size_t kShownTitleLength = 15;
 constexpr size_t kClearedValueLength = 20;
+constexpr std::string_view kFormulaHeading = "Formula";
 // How the format files name the accounts, whose fields the columns show.
 constexpr int16_t kAccountsTableCode = -1;
 
@@ -78,6 +80,7 @@ class FormatScreen : public MasterScreen<TagFinFormatHeader> {
     form_.OnExit(kCustomHeader, [this] { return LeaveCustomHeader(); });
     form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
     form_.keys().Bind(Key::kF7, [this] { return Print(); });
+    form_.keys().Bind(Key::kF8, [this] { return EditFormula(); });
     form_.keys().Bind(Key::kF9, [this] { return EditLines(); });
   }
 
@@ -218,6 +221,24 @@ class FormatScreen : public MasterScreen<TagFinFormatHeader> {
     if (!anyColumn) return Refuse(Msg::kFormatHasNoColumns);
     (void)FinStatementPrint(files_.lines, fields_, record_);
     return Hook::kRefuse;
+  }
+
+  // A formula column computes from the account's fields.
+  Hook EditFormula() {
+    const auto column = ColumnUnderCursor();
+    if (!column) return Hook::kRefuse;
+    TagFinColumnDef& definition = record_.columns[*column];
+    const auto formula = FinColumnFormulaScreen(
+        definition.kind == FinColumnKind::kFormula ? definition.formula.view() : "", fields_);
+    if (formula) {
+      definition.kind = FinColumnKind::kFormula;
+      definition.fieldNumber = 0;
+      definition.formula = *formula;
+      definition.heading = kFormulaHeading;
+      form_.SetText(kHeading[*column], kFormulaHeading);
+    }
+    ShowColumn(*column);
+    return Hook::kValueSet;
   }
 
   Hook EditLines() {

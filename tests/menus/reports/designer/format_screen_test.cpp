@@ -232,3 +232,35 @@ TEST_F(FormatScreenTest, InsertedLinesAreRenumberedInScreenOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FormatScreenTest, AFormulaColumnIsRefusedUntilItCanBeComputed) {
+  user.Start(FinFormatScreen);
+  user.Enter("Name:", "CALC");
+  user.Fill("Column 2:", "");
+  user.Press(Key::kF8);
+  user.Fill("Formula:", "F73F74");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kMissingOperator);
+  user.Fill("Formula:", "(F74-F85");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kUnbalancedParentheses);
+  user.Fill("Formula:", "F74-");
+  user.Press(Key::kF5);
+  user.Type("Period Amount");
+  user.Press(Key::kEnter);
+  EXPECT_EQ(user.Read("Formula:"), "F74-F85");
+  user.Press(Key::kF10);
+  EXPECT_EQ(user.Read("Column 2:"), "Formula");
+  EXPECT_EQ(user.Read("Column value:"), "F74-F85");
+  user.Press(Key::kF10);
+  user.Press(Key::kEsc);
+
+  const auto format = Stored("CALC");
+  ASSERT_TRUE(format);
+  EXPECT_EQ(format->columns[1].kind, FinColumnKind::kFormula);
+  EXPECT_EQ(format->columns[1].formula.view(), "F74-F85");
+}
+
+}  // namespace
