@@ -10,6 +10,7 @@
 #include "base/include/screen.h"
 #include "layouts/RSFinanceEdit.h"
 #include "menus/reports/designer/format_files.h"
+#include "menus/reports/designer/format_listing.h"
 #include "menus/reports/designer/formula.h"
 #include "menus/reports/designer/variables_screen.h"
 #include "messages/common.h"
@@ -65,7 +66,7 @@ std::optional<int16_t> ReadLinesAfter(std::string_view text) {
 class LinesScreen {
  public:
   LinesScreen(RawFile& lines, const TagFinFormatHeader& format)
-      : file_(lines), name_(format.name.view()) {
+      : file_(lines), format_(format), name_(format.name.view()) {
     form_.SetText(kName, name_);
     form_.onStart = [] { return Hook::kEnterLines; };
     ConfirmExitOnEscape(form_);
@@ -78,7 +79,8 @@ class LinesScreen {
     lines_.onLeaveLine = [this] { return StoreLine(); };
 
     KeyBar& keys = form_.keys();
-    KeyBarSetup(keys, kKeyLookUp | kKeyDelete | kKeyLineDelete, Lines::kStatementLineKeys);
+    KeyBarSetup(keys, kKeyLookUp | kKeyDelete | kKeyLineDelete | kKeyPrint,
+                Lines::kStatementLineKeys);
     keys.Bind(Key::kF3, [this] { return InsertLine(); });
     keys.Bind(Key::kF5, [this] { return LookUpAccount(); });
     keys.Bind(Key::kShiftF5, [this] { return Footer(); });
@@ -87,6 +89,7 @@ class LinesScreen {
     keys.Bind(Key::kF6, [this] { return DeleteAllLines(); });
     keys.Bind(Key::kF8, [this] { return EditVariables(); });
     keys.Bind(Key::kShiftF8, [this] { return NextAccount(); });
+    keys.Bind(Key::kF7, [this] { return PrintListing(); });
     keys.Bind(Key::kF10, [] { return Hook::kEndForm; });
   }
 
@@ -317,6 +320,15 @@ class LinesScreen {
     return Hook::kValueSet;
   }
 
+  Hook PrintListing() {
+    if (const Hook stored = StoreLine(); stored != Hook::kLineAccepted && stored != Hook::kContinue)
+      return stored;
+    std::vector<TagFinFormatLine> shown;
+    for (const StoredLine& stored : lines_) shown.push_back(stored.line);
+    FinFormatListing(file_, format_, shown);
+    return Hook::kLinesChanged;
+  }
+
   Hook Footer() {
     FinFooterScreen(file_, name_);
     return Hook::kRefuse;
@@ -347,6 +359,7 @@ class LinesScreen {
   }
 
   RawFile& file_;
+  const TagFinFormatHeader& format_;
   const std::string name_;
   DataFile<TagAccount> accounts_{FileNo::kAccounts, OpenMode::kReadOnly};
   Window window_{kLayoutName};

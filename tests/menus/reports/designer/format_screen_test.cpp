@@ -264,3 +264,37 @@ TEST_F(FormatScreenTest, AFormulaColumnIsRefusedUntilItCanBeComputed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FormatScreenTest, TheListingShowsTheLinesInScreenOrderAndTheVariables) {
+  TagFinFormatHeader format{.name = Text<15>("LIST"), .access = FinFormatAccess::kOrdinary};
+  books.Add(FileNo::kStatementFormatHeaders, format);
+  TagFinVariables variables{.name = Text<15>("LIST"), .line = TagFinVariables::kLine};
+  variables.slots[3] = {.used = 1, .name = Text<5>("TOT"), .description = Text<13>("All assets")};
+  books.Add(FileNo::kStatementFormatLines, variables);
+  TagFinFormatLine line{.name = Text<15>("LIST"), .line = 10, .style = FinLineStyle::kCentred};
+  line.description = "Total";
+  line.printValue = "TOT";
+  line.linesAfter = TagFinFormatLine::kPageBreak;
+  books.Add(FileNo::kStatementFormatLines, line);
+
+  user.Start(FinFormatScreen);
+  user.Enter("Name:", "LIST");
+  user.Press(Key::kF9);
+  user.Press(Key::kF3);
+  user.Enter("Account", "1110");
+  user.Enter("Formula", "+TOT");
+  user.Press(Key::kF7);
+  const PrintedReport listing = PreviewReport(user);
+  const auto lines = listing.Lines();
+  const auto first = std::ranges::find(lines, "1110 Checking Account +TOT YES");
+  ASSERT_NE(first, lines.end()) << testing::PrintToString(lines);
+  EXPECT_EQ(*(first + 1), "Total TOT C PG");
+  EXPECT_EQ(listing.Line("All assets"), "TOT All assets");
+  user.Press(Key::kF10);
+  user.Press(Key::kF10);
+  user.Press(Key::kEsc);
+}
+
+}  // namespace
