@@ -9,6 +9,7 @@
 #include "base/include/master_screen.h"
 #include "layouts/RSRepGenScreen.h"
 #include "menus/reports/designer/column_values.h"
+#include "menus/reports/designer/copy_screen.h"
 #include "menus/reports/designer/custom_header_screen.h"
 #include "menus/reports/designer/field_table.h"
 #include "menus/reports/designer/format_files.h"
@@ -82,6 +83,7 @@ class FormatScreen : public MasterScreen<TagFinFormatHeader> {
     form_.keys().Bind(Key::kF7, [this] { return Print(); });
     form_.keys().Bind(Key::kF8, [this] { return EditFormula(); });
     form_.keys().Bind(Key::kF9, [this] { return EditLines(); });
+    form_.keys().Bind(Key::kShiftF3, [this] { return CopyFormat(); });
   }
 
  private:
@@ -106,12 +108,14 @@ class FormatScreen : public MasterScreen<TagFinFormatHeader> {
   void OnRecordLoaded() override {
     form_.keys().Enable(Key::kF7, !isNew());
     form_.keys().Enable(Key::kF9, !isNew());
+    form_.keys().Enable(Key::kShiftF3, !isNew());
     ShowColumn(std::nullopt);
   }
 
   void OnSaved() override {
     form_.keys().Enable(Key::kF7, true);
     form_.keys().Enable(Key::kF9, true);
+    form_.keys().Enable(Key::kShiftF3, true);
   }
 
   Hook CheckRecord() override {
@@ -239,6 +243,12 @@ class FormatScreen : public MasterScreen<TagFinFormatHeader> {
     }
     ShowColumn(*column);
     return Hook::kValueSet;
+  }
+
+  Hook CopyFormat() {
+    if (const Hook saved = Save(); saved != Hook::kContinue) return saved;
+    FinFormatCopyScreen(file_, files_.lines, record_);
+    return Hook::kRefuse;
   }
 
   Hook EditLines() {

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "base/include/app_state.h"
 #include "base/include/records/statement_format.h"
 #include "menus/reports/designer/format_files.h"
 #include "messages/common.h"
 #include "messages/statement_designer.h"
+#include "platform/framework/files.h"
 #include "tests/support/company_test.h"
 #include "tests/support/ledger_entry.h"
 #include "tests/support/printed_report.h"
@@ -295,6 +297,92 @@ TEST_F(FormatScreenTest, TheListingShowsTheLinesInScreenOrderAndTheVariables) {
   user.Press(Key::kF10);
   user.Press(Key::kF10);
   user.Press(Key::kEsc);
+}
+
+}  // namespace
+
+namespace {
+
+class FormatCopyTest : public FormatScreenTest {
+ protected:
+  void SetUp() override {
+    FormatScreenTest::SetUp();
+    TagFinFormatHeader format{.name = Text<15>("ASSETS"), .access = FinFormatAccess::kOrdinary};
+    format.columns[0] = {.kind = FinColumnKind::kComputedField, .fieldNumber = 73};
+    books.Add(FileNo::kStatementFormatHeaders, format);
+    TagFinFooter footer{.name = Text<15>("ASSETS"), .line = TagFinFooter::kLine};
+    footer.texts[0] = "Footer";
+    books.Add(FileNo::kStatementFormatLines, footer);
+    for (const char* account : {"1110", "1210"}) {
+      TagFinFormatLine line{.name = Text<15>("ASSETS"), .line = 10};
+      line.account = account;
+      books.Add(FileNo::kStatementFormatLines, line);
+    }
+    TagFinFormatHeader taken{.name = Text<15>("TAKEN"), .access = FinFormatAccess::kOrdinary};
+    books.Add(FileNo::kStatementFormatHeaders, taken);
+  }
+
+  void OpenCopy() {
+    user.Start(FinFormatScreen);
+    user.Enter("Name:", "ASSETS");
+    user.Press(Key::kShiftF3);
+  }
+  void Leave() {
+    user.Press(Key::kF10);
+    user.Press(Key::kEsc);
+  }
+
+  static std::vector<std::string> Lines(std::string_view folder, std::string_view format) {
+    FinFormatFiles files;
+    EXPECT_TRUE(files.lines.OpenIn(folder));
+    std::vector<std::string> accounts;
+    for (const auto& line : FinFormatLines(files.lines, format))
+      accounts.push_back(line.account.str());
+    return accounts;
+  }
+};
+
+TEST_F(FormatCopyTest, WithinTheCompanyEveryRecordIsCopiedOnce) {
+  OpenCopy();
+  user.Enter("New report name:", "taken");
+  user.Dismiss(Msg::kFormatNameTaken);
+  user.Fill("New report name:", "ASSETS2");
+  user.Press(Key::kF10);
+  Leave();
+
+  EXPECT_THAT(Lines({}, "ASSETS2"), ElementsAre("1110", "1210"));
+  EXPECT_THAT(Lines({}, "ASSETS"), ElementsAre("1110", "1210"));
+  const auto footer = books.Find<TagFinFooter>(FileNo::kStatementFormatLines, {"ASSETS2", 3});
+  ASSERT_TRUE(footer);
+  EXPECT_EQ(footer->texts[0].view(), "Footer");
+  EXPECT_EQ(books.Get<TagFinFormatHeader>(FileNo::kStatementFormatHeaders, {"ASSETS2"})
+                .columns[0]
+                .fieldNumber,
+            73);
+}
+
+TEST_F(FormatCopyTest, IntoAnotherCompanyOnlyWhereItsFormatFilesAre) {
+  const std::string company = AppGetState().dataFolder;
+  const std::string empty = company + "/empty";
+  const std::string other = company + "/other";
+  ASSERT_TRUE(ZqFxDirCreate(empty));
+  ASSERT_TRUE(ZqFxDirCreate(other));
+  for (const FileNo file : {FileNo::kStatementFormatHeaders, FileNo::kStatementFormatLines})
+    ASSERT_TRUE(ZqFxFileCopy(FileGetPathIn(other, file), FileGetPathIn(company, file)));
+
+  OpenCopy();
+  user.Fill("Copy to another company:", "Yes");
+  user.Enter("Directory path:", empty);
+  user.Dismiss(Msg::kFolderHasNoFormats);
+  user.Enter("Directory path:", other);
+  user.Enter("New report name:", "ASSETS");
+  user.Dismiss(Msg::kFormatNameTaken);
+  user.Fill("New report name:", "COPY");
+  user.Press(Key::kF10);
+  Leave();
+
+  EXPECT_THAT(Lines(other, "COPY"), ElementsAre("1110", "1210"));
+  EXPECT_THAT(Lines(company, "COPY"), ElementsAre());
 }
 
 }  // namespace
