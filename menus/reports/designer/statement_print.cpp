@@ -5,10 +5,13 @@
 #include <cctype>
 #include <cstring>
 
+#include "base/include/arg_keys.h"
+#include "base/include/arg_string.h"
 #include "base/include/messages.h"
 #include "menus/reports/designer/column_values.h"
 #include "menus/reports/designer/field_table.h"
 #include "menus/reports/designer/format_files.h"
+#include "menus/reports/designer/format_screen.h"
 #include "menus/reports/designer/page_header.h"
 #include "menus/reports/ledger/statement.h"
 #include "messages/reports.h"
@@ -17,6 +20,25 @@
 #include "platform/values/strings.h"
 
 namespace {
+
+struct StatementArgs : ReportArgs {
+  std::string format;  // ArgKey::kFormat
+};
+
+class CStatementArgs : public CArgRecord<StatementArgs> {
+ public:
+  using CArgRecord::CArgRecord;
+
+ private:
+  bool Store(StatementArgs& selection, std::string_view name, std::string_view value) override {
+    if (name != ArgKey::kFormat) return selection.Store(name, value);
+    // Names are kept in capitals.
+    selection.format = ZqFxStrTrim(value);
+    for (char& c : selection.format)
+      c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return true;
+  }
+};
 
 constexpr std::string_view kTitle = "Financial";
 constexpr std::string_view kHiddenFormat = "%-6s";
@@ -66,8 +88,8 @@ struct Heading {
 class StatementPrinter {
  public:
   StatementPrinter(RawFile& lines, std::span<const TagDictField> fields,
-                   const TagFinFormatHeader& format)
-      : lines_(lines), fields_(fields), format_(format) {}
+                   const TagFinFormatHeader& format, std::string_view output)
+      : lines_(lines), fields_(fields), format_(format), output_(output) {}
 
   FinPrinted Print();
 
@@ -87,6 +109,7 @@ class StatementPrinter {
   RawFile& lines_;
   std::span<const TagDictField> fields_;
   const TagFinFormatHeader& format_;
+  const std::string output_;
   std::span<const TagFinColumnDef, kFinColumns> definitions_{format_.columns};
 
   StatementBooks books_;
@@ -108,7 +131,7 @@ class StatementPrinter {
 
   TagAccount account_{};
   FinValues values_{};
-  TagRepInfo report_{{.wide = format_.printMode == FinPrintMode::kSmallFonts}};
+  TagRepInfo report_{{.wide = format_.printMode == FinPrintMode::kSmallFonts, .output = output_}};
 };
 
 FinPrinted StatementPrinter::Print() {
@@ -341,6 +364,20 @@ void StatementPrinter::PrintFooter() {
 }  // namespace
 
 FinPrinted FinStatementPrint(RawFile& lines, std::span<const TagDictField> fields,
-                             const TagFinFormatHeader& format) {
-  return StatementPrinter(lines, fields, format).Print();
+                             const TagFinFormatHeader& format, std::string_view output) {
+  return StatementPrinter(lines, fields, format, output).Print();
+}
+
+void FinStatementCommand(std::string_view arguments) {
+  StatementArgs selection;
+  CStatementArgs(arguments).ParseInto(selection);
+  if (selection.format.empty()) return FinFormatScreen();
+
+  FinFormatFiles files;
+  if (FileOpenList(files.headers, files.lines) != Status::kOk) return;
+  const auto format = files.headers.Find(selection.format);
+  if (format.missing()) return MsgShow(Msg::kFormatNotFound);
+  if (!Succeeded(format)) return;
+  const auto fields = FinAccountFieldTable();
+  if (fields) (void)FinStatementPrint(files.lines, *fields, *format, selection.output);
 }

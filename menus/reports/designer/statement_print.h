@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "base/include/dictionary.h"
 #include "base/include/records/statement_format.h"
@@ -10,5 +11,10 @@
 
 enum class FinPrinted { kPrinted, kNothingToPrint, kFailed };
 
+// `output` is that of an argument string; blank asks where the statement goes.
 FinPrinted FinStatementPrint(RawFile& lines, std::span<const TagDictField> fields,
-                             const TagFinFormatHeader& format);
+                             const TagFinFormatHeader& format, std::string_view output = {});
+
+// Command 401: with ArgKey::kFormat in the arguments, prints that statement; otherwise opens the
+// designer.
+void FinStatementCommand(std::string_view arguments);

@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "base/include/app_state.h"
 #include "menus/reports/designer/field_table.h"
 #include "menus/reports/designer/format_files.h"
 #include "menus/reports/designer/page_header.h"
 #include "messages/statement_designer.h"
+#include "platform/framework/files.h"
 #include "platform/values/calendar.h"
 #include "tests/support/company_test.h"
 #include "tests/support/ledger_entry.h"
@@ -185,6 +187,26 @@ TEST(FinCustomHeaderForPrint, TheMarkTakesTheDateWithinTheLine) {
   const TagFinCustomHeader none = FinCustomHeaderForPrint(std::nullopt, {2026, 3, 15});
   EXPECT_TRUE(none.printDateAndTime);
   EXPECT_TRUE(none.printPageNumbers);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StatementPrintTest, TheCommandPrintsAStatementByItsName) {
+  AddStatement();
+  books.Add(FileNo::kStatementFormatHeaders, format);
+  const std::string path = AppGetState().dataFolder + "/assets.htm";
+  user.Start([&] { FinStatementCommand("format='assets ' output='" + path + "'"); });
+  EXPECT_TRUE(user.Finished()) << user.Screen();
+  const auto html = ReadWholeFile(path);
+  ASSERT_TRUE(html);
+  EXPECT_THAT(*html, testing::HasSubstr("Receivables"));
+  EXPECT_THAT(*html, testing::HasSubstr("1,000.00"));
+
+  user.Start([] { FinStatementCommand("format='NONE' output='x.htm'"); });
+  user.Dismiss(Msg::kFormatNotFound);
+  EXPECT_TRUE(user.Finished());
 }
 
 }  // namespace
