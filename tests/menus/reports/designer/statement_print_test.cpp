@@ -1,11 +1,14 @@
 #include "menus/reports/designer/statement_print.h"
 
+#include <fmt/core.h>
+
 #include <gmock/gmock.h>
 
 #include "base/include/app_state.h"
 #include "menus/reports/designer/field_table.h"
 #include "menus/reports/designer/format_files.h"
 #include "menus/reports/designer/page_header.h"
+#include "menus/reports/ledger/income_statement.h"
 #include "messages/statement_designer.h"
 #include "platform/framework/files.h"
 #include "platform/values/calendar.h"
@@ -207,6 +210,48 @@ TEST_F(StatementPrintTest, TheCommandPrintsAStatementByItsName) {
   user.Start([] { FinStatementCommand("format='NONE' output='x.htm'"); });
   user.Dismiss(Msg::kFormatNotFound);
   EXPECT_TRUE(user.Finished());
+}
+
+}  // namespace
+
+namespace {
+
+// The statements that every new company gets agree with the income statement and the balance sheet.
+TEST_F(StatementPrintTest, TheShippedStatementsAgreeWithTheStandardOnes) {
+  const auto print = [this](std::string_view name) {
+    user.Start([name] { FinStatementCommand(fmt::format("format='{}'", name)); });
+    return PreviewReport(user);
+  };
+  const PrintedReport income = print("INCOMEPERIOD");
+  EXPECT_EQ(income.Line("Revenue"), "4000 Revenue 100.00 0.00 100.00 600.00 0.00");
+  EXPECT_EQ(income.Line("Net Income"), "Net Income -100.00 0.00 -100.00 400.00 0.00");
+
+  user.Start([] { IncomeStatementReport(""); });
+  user.Fill("Period:", "3");
+  user.Fill("Include unposted transactions:", "Yes");
+  user.Press(Key::kF10);
+  EXPECT_EQ(PreviewReport(user).Line("NET INCOME"), "NET INCOME -100.00 400.00");
+
+  const PrintedReport balance = print("BALANCEPCT");
+  EXPECT_EQ(balance.Line("Total Assets"), "Total Assets 1,400.00 100.00");
+  EXPECT_EQ(balance.Line("Cash"), "1100 Cash 500.00 35.71");
+  EXPECT_EQ(balance.Line("Current Year Earnings"), "Current Year Earnings 400.00 28.57");
+  EXPECT_EQ(balance.Line("Liabilities and Equity"), "Liabilities and Equity 1,400.00 100.00");
+
+  EXPECT_EQ(print("BUDGET").Line("Net Income"), "Net Income 400.00 0.00 400.00 0.00");
+}
+
+}  // namespace
+
+namespace {
+
+class SampleStatementsTest : public SampleCompanyTest {};
+
+TEST_F(SampleStatementsTest, TheSampleCompanyCanPrintItsStatements) {
+  user.Start([] { FinStatementCommand("format='INCOMEPERIOD'"); });
+  const PrintedReport income = PreviewReport(user);
+  EXPECT_NE(income.Line("Net Income"), "");
+  EXPECT_NE(income.Line("4000 Revenue"), "");
 }
 
 }  // namespace
