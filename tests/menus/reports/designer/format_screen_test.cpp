@@ -77,6 +77,7 @@ TEST_F(FormatScreenTest, ColumnsTakeFieldsAndPercentagesNeedTheirBase) {
 }
 
 TEST_F(FormatScreenTest, LockedFormatsStayOutAndDeletingTakesEverything) {
+  const int shipped = books.Count(FileNo::kStatementFormatLines);
   TagFinFormatHeader locked{.name = Text<15>("LOCKED"), .access = FinFormatAccess::kLocked};
   books.Add(FileNo::kStatementFormatHeaders, locked);
   TagFinFormatHeader open{.name = Text<15>("OPEN"), .access = FinFormatAccess::kOrdinary};
@@ -98,7 +99,7 @@ TEST_F(FormatScreenTest, LockedFormatsStayOutAndDeletingTakesEverything) {
   user.Press(Key::kEsc);
 
   EXPECT_FALSE(Stored("OPEN"));
-  EXPECT_EQ(books.Count(FileNo::kStatementFormatLines), 1);
+  EXPECT_EQ(books.Count(FileNo::kStatementFormatLines), shipped + 1);  // OPENED's line
 }
 
 TEST_F(FormatScreenTest, PrintingSavesFirstAndNeedsAColumn) {
