@@ -10,6 +10,7 @@
 #include "layouts/RSFormatCopy.h"
 #include "messages/statement_designer.h"
 #include "platform/framework/files.h"
+#include "platform/framework/progress.h"
 #include "platform/framework/window.h"
 #include "platform/values/strings.h"
 
@@ -114,6 +115,7 @@ class CopyScreen {
 
 Outcome FinFormatCopyLines(RawFile& target, RawFile& source, std::string_view oldName,
                            std::string_view newName) {
+  const ProgressWindow progress("RSCopyRepFormat");
   const bool sameFile = &target == &source;
   const Text<15> name(newName);
   std::array<std::byte, kRecordRoom> buffer{};

@@ -51,7 +51,7 @@ std::span<const TagDictField> FinComputedFields() {
   return fields;
 }
 
-std::optional<std::vector<TagDictField>> FinAccountFieldTable() {
+std::optional<std::vector<TagDictField>> FinFieldTableLoad() {
   DictFile dictionary;
   if (DictOpen(dictionary) != Status::kOk) return std::nullopt;
   std::vector<TagDictField> fields;

@@ -13,7 +13,7 @@ inline constexpr size_t kFinFieldTitleLength = 20;
 // The computed figures, in number order.
 std::span<const TagDictField> FinComputedFields();
 // Empty after a failure, which has been shown.
-std::optional<std::vector<TagDictField>> FinAccountFieldTable();
+std::optional<std::vector<TagDictField>> FinFieldTableLoad();
 const TagDictField* FinFieldTableFind(std::span<const TagDictField> fields, int fieldNumber);
 
 // Lets the user pick a field of the table; the list opens on `start`, the title of the last pick.

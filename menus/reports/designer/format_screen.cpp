@@ -18,6 +18,7 @@
 #include "menus/reports/designer/statement_print.h"
 #include "messages/common.h"
 #include "messages/statement_designer.h"
+#include "platform/framework/progress.h"
 #include "platform/values/strings.h"
 
 namespace {
@@ -77,7 +78,7 @@ class FormatScreen : public MasterScreen<TagFinFormatHeader> {
       form_.OnEnter(kHeading[column], [this, column] { return EnterColumn(column); });
       form_.OnExit(kHeading[column], [this, column] { return LeaveColumn(column); });
     }
-    form_.OnExit(kName, [this] { return CheckName(); });
+    form_.OnExit(kName, [this] { return FinFormatLoad(); });
     form_.OnExit(kCustomHeader, [this] { return LeaveCustomHeader(); });
     form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
     form_.keys().Bind(Key::kF7, [this] { return Print(); });
@@ -89,13 +90,15 @@ class FormatScreen : public MasterScreen<TagFinFormatHeader> {
  private:
   bool Prepare() override {
     if (!Succeeded(files_.lines.Open())) return false;
-    auto fields = FinAccountFieldTable();
+    auto fields = FinFieldTableLoad();
     if (!fields) return false;
     fields_ = std::move(*fields);
     return true;
   }
 
-  TagFinFormatHeader NewRecord() override {
+  TagFinFormatHeader NewRecord() override { return FinFormatDefaults(); }
+
+  static TagFinFormatHeader FinFormatDefaults() {
     TagFinFormatHeader format{};
     format.kindText = ZqFxStrPadRight(kKindText, kKindTextLength);
     format.access = FinFormatAccess::kOrdinary;
@@ -126,7 +129,10 @@ class FormatScreen : public MasterScreen<TagFinFormatHeader> {
   }
 
   // Everything else of the format goes with it.
-  Outcome DeleteCompanions() override {
+  Outcome DeleteCompanions() override { return FinFormatDeleteLines(); }
+
+  Outcome FinFormatDeleteLines() {
+    const ProgressWindow progress("RSRepDelLines");
     std::array<std::byte, 2048> buffer{};
     const std::string name(record_.name.view());
     Outcome read = files_.lines.Get(Operation::kGetGreaterOrEqual, {name}, buffer);
@@ -141,7 +147,7 @@ class FormatScreen : public MasterScreen<TagFinFormatHeader> {
   }
 
   // A locked format stays out of the designer.
-  Hook CheckName() {
+  Hook FinFormatLoad() {
     if (const Hook checked = CheckCode(); checked != Hook::kContinue) return checked;
     if (isNew() || record_.access != FinFormatAccess::kLocked) return Hook::kContinue;
     MsgShow(Msg::kFormatIsLocked);
@@ -187,7 +193,7 @@ class FormatScreen : public MasterScreen<TagFinFormatHeader> {
   }
 
   Hook LookUp() {
-    if (const auto column = ColumnUnderCursor()) return PickField(*column);
+    if (const auto column = ColumnUnderCursor()) return FinColumnFieldPick(*column);
     if (form_.field() != kName) return Hook::kRefuse;
     const auto chosen = LookupReportFormat(form_.Text(kName), file_);
     if (!chosen) return Hook::kRefuse;
@@ -196,7 +202,7 @@ class FormatScreen : public MasterScreen<TagFinFormatHeader> {
   }
 
   // The column shows a field of the account, or a figure computed from the account.
-  Hook PickField(int column) {
+  Hook FinColumnFieldPick(int column) {
     const auto field = FinFieldLookup(fields_, lastPicked_);
     if (!field) return Hook::kRefuse;
     lastPicked_ = field->title;

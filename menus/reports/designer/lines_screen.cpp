@@ -17,6 +17,7 @@
 #include "messages/ledger.h"
 #include "messages/statement_designer.h"
 #include "platform/framework/line_list.h"
+#include "platform/framework/progress.h"
 #include "platform/values/strings.h"
 
 namespace {
@@ -96,15 +97,15 @@ class LinesScreen {
   bool Run() {
     if (!FinVariablesEnsure(file_, name_)) return false;
     if (!Succeeded(accounts_.Open())) return false;
-    Load();
+    FinLinesLoad();
     ShowVariables();
     ZqFxFormRun(form_);
-    if (renumber_) Renumber();
+    if (renumber_) FinLinesRenumber();
     return true;
   }
 
  private:
-  void Load() {
+  void FinLinesLoad() {
     std::array<std::byte, 2048> buffer{};
     Outcome read =
         file_.Get(Operation::kGetGreaterOrEqual, {name_, TagFinFormatLine::kFirstLine}, buffer);
@@ -274,6 +275,7 @@ class LinesScreen {
   Hook DeleteAllLines() {
     if (lines_.empty()) return Hook::kRefuse;
     if (!MsgConfirm(Msg::kAskDeleteStatementLines)) return Hook::kRefuse;
+    const ProgressWindow progress("RSDeletingFormat");
     RecMgrTransaction transaction;
     for (const StoredLine& stored : lines_) {
       TagFinFormatLine onFile{};
@@ -341,7 +343,8 @@ class LinesScreen {
   }
 
   // Inserted lines share number 10 until they are given their places in order.
-  void Renumber() {
+  void FinLinesRenumber() {
+    const ProgressWindow progress("RSRepRenumber");
     RecMgrTransaction transaction;
     int16_t number = TagFinFormatLine::kFirstLine;
     for (StoredLine& stored : lines_) {

@@ -97,13 +97,13 @@ class StatementPrinter {
   bool Prepare();
   void LayOutColumns();
   void SplitHeadings();
-  void PrintHeading(bool newPage);
+  void FinStatementHeading(bool newPage);
   void PrintLine(const TagFinFormatLine& line);
   void PrintAccount(const TagFinFormatLine& line);
   void PrintText(const TagFinFormatLine& line);
   // Whether the line ends the page.
-  bool LinesAfter(const TagFinFormatLine& line);
-  void PrintFooter();
+  bool FinLinesAfter(const TagFinFormatLine& line);
+  void FinStatementFooter();
   bool paged() const { return report_.linesPerPage > 0 && !ReportIsDataFile(report_); }
 
   RawFile& lines_;
@@ -152,18 +152,18 @@ FinPrinted StatementPrinter::Print() {
   if (!FinNetIncomeVariable(definitions_, place_, books_.table, books_.accounts, netIncome))
     return FinPrinted::kFailed;
 
-  PrintHeading(false);
+  FinStatementHeading(false);
   bool endedWithBreak = false;
   for (size_t at = 0; at < statementLines_.size(); ++at) {
     if (ReportCheckBreakInfo(report_) || report_.stopped) break;
     PrintLine(statementLines_[at]);
-    endedWithBreak = LinesAfter(statementLines_[at]);
+    endedWithBreak = FinLinesAfter(statementLines_[at]);
     if (endedWithBreak) {
-      PrintFooter();
-      if (at + 1 < statementLines_.size()) PrintHeading(true);
+      FinStatementFooter();
+      if (at + 1 < statementLines_.size()) FinStatementHeading(true);
     }
   }
-  if (!endedWithBreak) PrintFooter();
+  if (!endedWithBreak) FinStatementFooter();
   return FinPrinted::kPrinted;
 }
 
@@ -268,7 +268,7 @@ void StatementPrinter::SplitHeadings() {
   }
 }
 
-void StatementPrinter::PrintHeading(bool newPage) {
+void StatementPrinter::FinStatementHeading(bool newPage) {
   if (!FinPageHeading(report_, format_, pageHeader_, newPage) && newPage) return;
   const ReportBlock block(report_, TagRepFont::kWideHeading);
   for (const auto& row : headings_) {
@@ -341,7 +341,7 @@ void StatementPrinter::PrintText(const TagFinFormatLine& line) {
   ReportWriteColumns(report_, valueColumns_, row);
 }
 
-bool StatementPrinter::LinesAfter(const TagFinFormatLine& line) {
+bool StatementPrinter::FinLinesAfter(const TagFinFormatLine& line) {
   if (!paged()) return false;
   const int room = report_.linesPerPage - footerLines_ - report_.currentLine;
   if (line.linesAfter == TagFinFormatLine::kPageBreak) return true;
@@ -352,7 +352,7 @@ bool StatementPrinter::LinesAfter(const TagFinFormatLine& line) {
   return report_.currentLine >= report_.linesPerPage - footerLines_;
 }
 
-void StatementPrinter::PrintFooter() {
+void StatementPrinter::FinStatementFooter() {
   if (!paged()) return;
   const int gap = report_.linesPerPage - report_.currentLine - footerLines_;
   if (gap > 0) ReportNewLines(report_, gap);
@@ -378,6 +378,6 @@ void FinStatementCommand(std::string_view arguments) {
   const auto format = files.headers.Find(selection.format);
   if (format.missing()) return MsgShow(Msg::kFormatNotFound);
   if (!Succeeded(format)) return;
-  const auto fields = FinAccountFieldTable();
+  const auto fields = FinFieldTableLoad();
   if (fields) (void)FinStatementPrint(files.lines, *fields, *format, selection.output);
 }

@@ -94,7 +94,7 @@ class StatementPrintTest : public CompanyTest {
     books.Add(FileNo::kStatementFormatHeaders, format);
     user.Start([this] {
       FinFormatFiles files;
-      const auto fields = FinAccountFieldTable();
+      const auto fields = FinFieldTableLoad();
       if (!fields || !files.lines.Open()) return;
       printed = FinStatementPrint(files.lines, *fields, format);
     });
