@@ -13,6 +13,7 @@
 #include "base/include/users.h"
 #include "layouts/RSAMFlyTran.h"
 #include "menus/transactions/assembly/assembly_build.h"
+#include "menus/transactions/assembly/bill_of_materials.h"
 #include "menus/transactions/assembly/immediate_posting.h"
 #include "messages/assembly.h"
 #include "messages/common.h"
@@ -48,8 +49,9 @@ class FlyScreen {
       return Hook::kContinue;
     };
     rows_.onLeaveLine = [this] { return StoreRow(); };
-    KeyBarSetup(form_.keys(), kKeyLookUp | kKeyDelete | kKeyLineDelete);
+    KeyBarSetup(form_.keys(), kKeyLookUp | kKeyDelete | kKeyLineDelete, Lines::kAssemblyKeys);
     form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
+    form_.keys().Bind(Key::kShiftF7, [this] { return PrintBillOfMaterials(); });
     form_.keys().Bind(Key::kF6, [this] { return Delete(); });
     form_.keys().Bind(Key::kShiftF6, [this] { return DeleteRow(); });
     form_.keys().Bind(Key::kF10, [this] { return Post(); });
@@ -74,6 +76,15 @@ class FlyScreen {
   }
 
  private:
+  Hook PrintBillOfMaterials() {
+    std::vector<TagAsmTranLine> lines;
+    for (const FlyRow& row : rows_) {
+      if (row.position) lines.push_back(row.line);
+    }
+    AsmPrintBOM(assembly_.header, lines);
+    return Hook::kRefuse;
+  }
+
   void EnableBuilt(bool built) {
     for (const Key key : {Key::kF6, Key::kF10, Key::kShiftF6}) form_.keys().Enable(key, built);
   }
