@@ -47,7 +47,7 @@ class AssemblyEntryScreen {
     rows_.onLeaveLine = [this] { return TakeOverride(); };
     KeyBarSetup(form_.keys(), kKeyLookUp | kKeyDelete, Lines::kAssemblyKeys);
     form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
-    form_.keys().Bind(Key::kShiftF7, [this] { return PrintBillOfMaterials(); });
+    form_.keys().Bind(Key::kShiftF7, [this] { return SaveAndPrint(); });
     form_.keys().Bind(Key::kF6, [this] { return Delete(); });
     form_.keys().Bind(Key::kF10, [this] { return Save(); });
   }
@@ -61,15 +61,19 @@ class AssemblyEntryScreen {
  private:
   TagAsmTranHdr& header() { return entry_.header; }
 
-  Hook PrintBillOfMaterials() {
+  // Saves, then prints what was saved.
+  Hook SaveAndPrint() {
+    if (header().number.blank()) return Refuse(Msg::kNoComponentRecords);
+    const Hook result = Save();
+    if (result == Hook::kRefuse) return result;
     std::vector<TagAsmTranLine> lines;
     for (const AsmEntryLine& line : entry_.lines) lines.push_back(line.line);
     AsmPrintBOM(header(), lines);
-    return Hook::kRefuse;
+    return result;
   }
 
   void EnableSaving(bool enabled) {
-    for (const Key key : {Key::kF6, Key::kF10}) form_.keys().Enable(key, enabled);
+    for (const Key key : {Key::kF6, Key::kF10, Key::kShiftF7}) form_.keys().Enable(key, enabled);
   }
 
   Hook Start() {

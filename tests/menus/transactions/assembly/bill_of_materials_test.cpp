@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "menus/transactions/assembly/assembly_entry_rules.h"
 #include "menus/transactions/assembly/bill_of_materials.h"
 #include "messages/assembly.h"
 #include "messages/inventory.h"
@@ -90,6 +91,42 @@ TEST_F(BillOfMaterialsTest, OnlyAnAssemblyGetsABillOfMaterials) {
   user.Dismiss(Msg::kNoComponentList);
   user.Enter("Product code:", "NONE");
   user.Dismiss(Msg::kProductNotFound);
+}
+
+TEST_F(BillOfMaterialsTest, TheAssemblyScreenSavesAndPrintsWhatItSaved) {
+  user.Pick("Transactions", "Assembly");
+  EXPECT_FALSE(user.CanPress(Key::kShiftF7));
+  user.Press(Key::kEnter);
+  user.Enter("Reference:", "run 1");
+  user.Press(Key::kEnter);
+  user.Enter("Action:", "Assemble");
+  user.Enter("Product code:", "KIT");
+  user.Enter("Quantity:", "2");
+  user.Press(Key::kShiftF7);
+  const PrintedReport report = PreviewReport(user);
+  EXPECT_EQ(*Assembly("00001").totalCost, 22);
+  EXPECT_THAT(report.Line("Reference:"), HasSubstr("run 1"));
+  EXPECT_EQ(report.Line("PAN"), "PAN 6 4 2 12.00");
+}
+
+TEST_F(BillOfMaterialsTest, AStoredTransactionIsReadByItsNumber) {
+  AsmEntry entry = AsmEntryStart(kTestToday);
+  entry.header.product = "KIT";
+  entry.header.quantity = 2;
+  entry.header.kind = AssemblyKind::kAssemble;
+  ASSERT_TRUE(AsmEntryBuildLines(files, entry, CostingMethod::kAverage));
+  ASSERT_TRUE(AsmEntrySave(files, entry));
+
+  TagAsmTranHdr byNumber;
+  byNumber.number = entry.header.number;
+  std::optional<AsmBuild> build;
+  user.Start([&] { build = AsmBuildFromTransaction(byNumber); });
+  ASSERT_TRUE(build);
+  EXPECT_EQ(build->header.assembly.product.str(), "KIT");
+  EXPECT_EQ(build->header.product.code.str(), "KIT");
+  ASSERT_EQ(build->lines.size(), 2u);
+  EXPECT_EQ(*build->lines[0].component.needed, 4);
+  EXPECT_EQ(build->lines[1].product.code.str(), "LABOR");
 }
 
 }  // namespace
