@@ -81,8 +81,8 @@ TEST_F(BillOfMaterialsTest, TheProductScreenPrintsTheCopiesOfABuild) {
   EXPECT_EQ(report.pages[0], report.pages[1]);
   EXPECT_THAT(report.Line("Assembly:"), HasSubstr("KIT"));
   EXPECT_THAT(report.Line("Cost"), HasSubstr("38.00"));
-  EXPECT_EQ(report.Line("PAN"), "PAN 6 8 2 0 18.00");
-  EXPECT_EQ(report.Line("LABOR"), "LABOR 4 4 0 20.00");
+  EXPECT_THAT(report.Lines("PAN"), testing::ElementsAre("PAN 6 8 2 0 18.00", "PAN 6 8 2 0 18.00"));
+  EXPECT_THAT(report.Lines("LABOR"), testing::Each("LABOR 4 4 0 20.00"));
 }
 
 TEST_F(BillOfMaterialsTest, OnlyAnAssemblyGetsABillOfMaterials) {
