@@ -1,0 +1,67 @@
+#include "menus/reports/labels/product_labels.h"
+
+#include <cmath>
+
+#include "base/include/messages.h"
+#include "base/include/records/document_line.h"
+#include "messages/reports.h"
+#include "platform/values/numbers.h"
+
+bool LabelRange::Contains(std::string_view value) const {
+  const bool fromOpen = TrimRight(from).empty(), toOpen = TrimRight(to).empty();
+  return (fromOpen || value >= TrimRight(from)) && (toOpen || value <= TrimRight(to));
+}
+
+int ProductLabelCount(const TagDocLine& line, bool purchaseUnits) {
+  const double divisor = purchaseUnits ? *line.purchaseFraction : *line.salesFraction;
+  const double units = ZqFxNumDivide(*line.shipped, divisor);
+  if (!(units > 0)) return 0;
+  const double whole = std::floor(units);
+  return static_cast<int>(whole) + (units > whole ? 1 : 0);
+}
+
+void ProductLabelStockChoose(TagLabelStock& entry, int key) {
+  if (*entry.stockKey != key) LabelStockLookup(entry, key);
+}
+
+std::string ProductLabelTitle(CommandId command, int key) {
+  static constexpr std::string_view kStocks[] = {"Standard", "4010", "4011", "4144",
+                                                 "5160",     "5161", "5162"};
+  const std::string_view prefix =
+      command == CommandId::kProductLabels ? "Product Labels " : "Vendor Labels ";
+  const size_t at = key >= 0 && key < static_cast<int>(std::size(kStocks)) ? key : 0;
+  return std::string(prefix) + std::string(kStocks[at]);
+}
+
+std::optional<std::vector<ProductLabelItem>> ProductLabelsGather(DataFile<TagProduct>& products,
+                                                                 const LabelRange& range,
+                                                                 int copies) {
+  std::vector<ProductLabelItem> items;
+  auto walk = products.All();
+  for (const TagProduct& product : walk) {
+    const std::string_view code = product.code;
+    if (code.empty() || !range.Contains(code)) continue;
+    items.push_back({product, copies});
+  }
+  if (walk.failed()) {
+    MsgFileError(walk.error());
+    return std::nullopt;
+  }
+  if (items.empty()) {
+    MsgShow(Msg::kNothingToReport);
+    return std::nullopt;
+  }
+  return items;
+}
+
+bool ProductLabelsPrint(const LabelTemplate& labels, TagLabelStock& stock,
+                        std::span<const ProductLabelItem> items, LabelRows& rows,
+                        TagRepInfo& report) {
+  for (const ProductLabelItem& item : items) {
+    for (int copy = 0; copy < item.count; ++copy) {
+      if (!LabelPrintProduct(labels, stock, item.product, rows, report)) return false;
+      LabelPageBreak(report, stock);
+    }
+  }
+  return true;
+}
