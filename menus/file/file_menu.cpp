@@ -14,6 +14,7 @@
 #include "base/include/shell.h"
 #include "base/include/user_fields.h"
 #include "menus/file/desktop_commands.h"
+#include "menus/file/exchange/billing_export.h"
 #include "menus/file/exchange/consolidation.h"
 #include "menus/file/exchange/journal_import.h"
 #include "menus/file/import/import_screen.h"
@@ -63,6 +64,7 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kOpenCompany, [](CommandArgs) { OpenAnotherCompany(); }},
     {CommandId::kImport, [](CommandArgs) { ImportFromFile(); }},
     {CommandId::kExportCTX, [](CommandArgs) { static_cast<void>(ChronotabChartExport()); }},
+    {CommandId::kExportBilling, [](CommandArgs) { ExportBillingTransactions(); }},
     {CommandId::kConsolidate, [](CommandArgs) { ConsolidationExport(); }},
     {CommandId::kEasySetup, [](CommandArgs) { SetupChecklistRun(); }},
     {CommandId::kAccounts, EditAccountFromArgs},

@@ -1,0 +1,30 @@
+// The billing documents, with their lines and serial numbers, as a text file for the host
+// accounting program. An export marks each document that it writes with its reference, so that
+// the next one passes it over; a re-export writes again those of one reference.
+#pragma once
+
+#include <string>
+
+#include "menus/file/exchange/billing_records.h"
+#include "platform/values/date.h"
+
+struct BillingExport {
+  bool reexport = false;
+  int reference = 0;
+  std::string path;
+  ExportFormat format;
+  Date from;
+  Date to;  // no date: no end
+};
+
+// Both say how it went when it did not, and give whether documents were exported. The file is
+// kept, and the marks too, only when every record of it was written.
+bool ExportDocuments(const BillingExport& run);
+bool ReexportDocuments(const BillingExport& run);
+
+// Clears the marks of the documents dated in the range. False when a read or an update failed,
+// which is shown.
+bool ExportPurgeRun(Date from, Date to);
+
+// File > Export Billing.
+void ExportBillingTransactions();
