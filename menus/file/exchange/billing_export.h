@@ -26,5 +26,6 @@ bool ReexportDocuments(const BillingExport& run);
 // which is shown.
 bool ExportPurgeRun(Date from, Date to);
 
-// File > Export Billing.
-void ExportBillingTransactions();
+// File > Export Billing. Run embedded, it exports without its screen, by the settings of the last
+// export, into the file of the pair output='path' when there is one.
+void ExportBillingTransactions(std::string_view arguments = {});

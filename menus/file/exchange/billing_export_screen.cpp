@@ -1,5 +1,7 @@
 #include <optional>
 
+#include "base/include/arg_keys.h"
+#include "base/include/arg_string.h"
 #include "base/include/data_file.h"
 #include "base/include/messages.h"
 #include "base/include/records/host_defaults.h"
@@ -13,6 +15,8 @@
 #include "menus/file/exchange/billing_export.h"
 #include "messages/common.h"
 #include "messages/import.h"
+#include "messages/reports.h"
+#include "platform/framework/application.h"
 #include "platform/framework/files.h"
 #include "platform/values/calendar.h"
 #include "platform/values/strings.h"
@@ -208,8 +212,45 @@ Hook BillingExportScreen::Accept() {
   return Hook::kEndForm;
 }
 
+// The pairs of an unattended export.
+class UnattendedArgs : public CArgString {
+ public:
+  using CArgString::CArgString;
+  std::string output;
+
+ private:
+  bool SetParam(std::string_view name, std::string_view value) override {
+    if (name != ArgKey::kOutput) return false;
+    output = value;
+    return true;
+  }
+};
+
+// The documents that the settings of the last export take, into the file the caller names or the
+// last one.
+void ExportUnattended(std::string_view arguments) {
+  UnattendedArgs args(arguments);
+  const auto defaults = SettingsHostDefaultsRead();
+  if (!args.Parse() || !defaults) {
+    MsgShow(Msg::kNothingToReport);
+    return;
+  }
+  const BillingExport run{
+      .reference = defaults->exportReference,
+      .path = args.output.empty() ? defaults->outputPath.str() : AbsolutePath(args.output),
+      .format = {defaults->fieldDelimiter, defaults->stringMarker},
+      .from = defaults->fromDate,
+      .to = defaults->toDate};
+  ExportDocuments(run);
+}
+
 }  // namespace
 
-void ExportBillingTransactions() {
-  if (UserMayRunCommand(CommandId::kExportBilling)) BillingExportScreen().Run();
+void ExportBillingTransactions(std::string_view arguments) {
+  if (!UserMayRunCommand(CommandId::kExportBilling)) return;
+  if (ZqFxAppIsEmbedded()) {
+    ExportUnattended(arguments);
+  } else {
+    BillingExportScreen().Run();
+  }
 }

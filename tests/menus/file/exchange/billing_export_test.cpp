@@ -205,4 +205,17 @@ TEST_F(BillingExportTest, TheScreenRefusesWhatCannotBeExported) {
   EXPECT_EQ(books.Settings<TagHostDefaults>().exportReference, 5);
 }
 
+TEST_F(BillingExportTest, RunByAnotherProgramItExportsByTheLastSettings) {
+  ASSERT_TRUE(SettingsHostDefaultsWrite({.exportReference = 77,
+                                         .fromDate = Date(2026, 3, 1),
+                                         .toDate = Date(2026, 3, 31),
+                                         .fieldDelimiter = ',',
+                                         .stringMarker = '"'}));
+  StartProgram(
+      {folder, "--embedded", "--command", "115", "--arguments", "output='" + Path() + "'"});
+  EXPECT_EQ(exitStatus, 0);
+  EXPECT_TRUE(ReadWholeFile(Path())->starts_with("@,\"QuilletHOST\""));
+  for (const auto& [document, mark] : Marks()) EXPECT_EQ(mark, 77) << document;
+}
+
 }  // namespace
