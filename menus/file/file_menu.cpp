@@ -20,6 +20,7 @@
 #include "menus/file/import/import_screen.h"
 #include "menus/file/opening/open_commands.h"
 #include "menus/file/setup/checklist.h"
+#include "menus/file/utilities/utilities_screen.h"
 
 namespace {
 
@@ -65,6 +66,7 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kImport, [](CommandArgs) { ImportFromFile(); }},
     {CommandId::kExportCTX, [](CommandArgs) { static_cast<void>(ChronotabChartExport()); }},
     {CommandId::kExportBilling, ExportBillingTransactions},
+    {CommandId::kUtilities, [](CommandArgs) { FileUtilities(); }},
     {CommandId::kConsolidate, [](CommandArgs) { ConsolidationExport(); }},
     {CommandId::kEasySetup, [](CommandArgs) { SetupChecklistRun(); }},
     {CommandId::kAccounts, EditAccountFromArgs},

@@ -1,0 +1,146 @@
+#include "menus/file/utilities/utilities_screen.h"
+
+#include <fmt/core.h>
+
+#include "base/include/error_dialogs.h"
+#include "base/include/lookup_list.h"
+#include "base/include/messages.h"
+#include "base/include/screen.h"
+#include "base/include/users.h"
+#include "layouts/RSUtilityScreen.h"
+#include "menus/file/utilities/file_status.h"
+#include "menus/file/utilities/verify.h"
+#include "messages/utilities.h"
+#include "platform/framework/events.h"
+
+namespace {
+
+using namespace layouts::RSUtilityScreen;
+
+constexpr Question kNotice{.buttons = "Continue"};
+
+// The operations of the screen, in the order of its list.
+enum class Operation { kVerify = 1 };
+struct OperationRow {
+  Operation operation;
+  std::string_view name;
+  SecurityFunction right;
+};
+constexpr OperationRow kOperations[] = {
+    {Operation::kVerify, "Verify", SecurityFunction::kVerifyFiles},
+};
+
+std::string Describe(const FileStatusRow& row) {
+  return fmt::format("{:<4}{}", row.code, row.description);
+}
+
+class UtilitiesScreen {
+ public:
+  UtilitiesScreen();
+  void Run();
+
+ private:
+  Hook CheckFile();
+  Hook ListFiles();
+  Hook RunOperation();
+  void Verify(const UtilityFile& file);
+  void Show(const FileStatusRow& row);
+
+  FileStatusTable table_;
+  Window window_{kLayoutName};
+  Form form_{window_};
+};
+
+UtilitiesScreen::UtilitiesScreen() {
+  std::vector<std::string> names;
+  for (const OperationRow& row : kOperations) names.emplace_back(row.name);
+  form_.SetChoices(kFileOperation, names);
+  form_.OnExit(kFileSelection, [this] { return CheckFile(); });
+  KeyBarSetup(form_.keys(), kKeyLookUp | kCaptionProcess);
+  form_.keys().Bind(Key::kF5, [this] { return ListFiles(); });
+  form_.keys().Bind(Key::kF10, [this] { return RunOperation(); });
+  ConfirmExitOnEscape(form_);
+}
+
+void UtilitiesScreen::Run() {
+  table_.Collect();
+  form_.SetChoice(kFileOperation, 1);
+  ZqFxFormRun(form_);
+}
+
+void UtilitiesScreen::Show(const FileStatusRow& row) {
+  form_.SetText(kFileSelection, row.code);
+  form_.SetText(kDescription, row.description);
+}
+
+Hook UtilitiesScreen::CheckFile() {
+  if (form_.IsBlank(kFileSelection)) {
+    form_.SetText(kDescription, "");
+    return Hook::kContinue;
+  }
+  const auto file = table_.Parse(form_.PaddedText(kFileSelection));
+  const FileStatusRow* row = file ? table_.Find(*file) : nullptr;
+  if (row == nullptr) {
+    ZqFxBeep();
+    form_.SetText(kFileSelection, "");
+    form_.SetText(kDescription, "");
+    return Hook::kRefuse;
+  }
+  Show(*row);
+  return Hook::kContinue;
+}
+
+Hook UtilitiesScreen::ListFiles() {
+  std::vector<FileStatusRow> rows(table_.rows().begin(), table_.rows().end());
+  MemoryRows<FileStatusRow> source(rows, [](const FileStatusRow& row) { return Describe(row); });
+  TagLookUp lookup(source);
+  lookup.title = ZqFxResString(Res::kFileStatusTitle);
+  lookup.columns = {
+      ComputedColumn<FileStatusRow>("Description", "%-44s", Describe),
+      ComputedColumn<FileStatusRow>("Number of Records", "%9s", [](const FileStatusRow& row) {
+        return row.count < 0 ? std::string("Missing") : std::to_string(row.count);
+      })};
+  KeyBarSetup(lookup.keys);
+  if (!LookupShow(lookup)) return Hook::kRefuse;
+  Show(source.current());
+  return Hook::kValueSet;
+}
+
+Hook UtilitiesScreen::RunOperation() {
+  const auto file = table_.Parse(form_.PaddedText(kFileSelection));
+  const int choice = form_.Choice(kFileOperation);
+  if (choice < 1 || choice > static_cast<int>(std::size(kOperations))) return Hook::kRefuse;
+  const OperationRow& operation = kOperations[choice - 1];
+  if (!UserHasAccessRight(operation.right)) return Hook::kRefuse;
+  Verify(file.value_or(UtilityFile()));
+  return Hook::kRefuse;  // the screen stays for the next operation
+}
+
+void UtilitiesScreen::Verify(const UtilityFile& file) {
+  if (!file.isGroup() && !VerifyFileAllowed(file.file())) return;
+  Status result;
+  bool stopped;
+  {
+    UtilityRun run(StatusTemplate::kVerifyFile);
+    run.status().SetLines({"", ""});
+    if (file.isGroup()) {
+      result = VerifyAllFiles(run);
+    } else {
+      result = VerifyFile(file.file(), run);
+    }
+    stopped = run.stopped();
+  }
+  if (stopped) {
+    MsgAsk(Msg::kUtilityStopped, kNotice);
+  } else if (result == Status::kOk) {
+    MsgAsk(Msg::kVerifyFinished, kNotice);
+  }
+  MsgLogClose();
+  table_.Collect();
+}
+
+}  // namespace
+
+void FileUtilities() {
+  if (UserMayRunCommand(CommandId::kUtilities)) UtilitiesScreen().Run();
+}
