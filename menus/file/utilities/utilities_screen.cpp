@@ -97,7 +97,7 @@ Hook UtilitiesScreen::ListFiles() {
   lookup.title = ZqFxResString(Res::kFileStatusTitle);
   lookup.columns = {
       ComputedColumn<FileStatusRow>("Description", "%-44s", Describe),
-      ComputedColumn<FileStatusRow>("Number of Records", "%9s", [](const FileStatusRow& row) {
+      ComputedColumn<FileStatusRow>("Number of Records", "%9d", [](const FileStatusRow& row) {
         return row.count < 0 ? std::string("Missing") : std::to_string(row.count);
       })};
   KeyBarSetup(lookup.keys);

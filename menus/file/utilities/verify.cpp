@@ -3,7 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "base/include/data_file.h"
@@ -51,6 +54,11 @@ std::string LogText(LineListId texts, size_t line, const Values&... values) {
 
 bool IsDeletedReference(std::string_view reference) { return reference == kDeletedReference; }
 
+// A transaction's key as one text, to look it up by.
+std::string Joined(std::string_view journal, std::string_view number) {
+  return std::string(journal).append(1, '\t').append(number);
+}
+
 // The two passes over one ledger. `Ledger` gives its files and what is particular to it.
 template <class Ledger>
 class VerifyPasses {
@@ -69,27 +77,46 @@ class VerifyPasses {
   using Header = typename Ledger::Header;
   using Line = typename Ledger::Line;
 
+  // Which transactions have lines, from one walk of the lines rather than a search for each.
+  Status CollectTransactionsWithLines() {
+    auto walk = ledger_.lines.All();
+    for (const Line& line : walk) withLines_.insert(ledger_.TransactionOf(line));
+    return walk.failed() ? ShowFailure(walk.error()) : Status::kOk;
+  }
+
+  // A removal ends the walk, which goes on from the next header.
   Status HeaderPass() {
-    auto& headers = ledger_.headers;
-    auto read = headers.First();
-    while (read) {
-      if (run_.StopRequested()) return Status::kOk;
-      const Header header = *read;
-      run_.status().SetLine(1, ledger_.Number(header));
-      if (!ledger_.Deleted(header)) {
-        const auto line = ledger_.FirstLine(header);
-        if (line.failed()) return ShowFailure(line.error());
-        if (line) {
-          if (const TagPostError renumbered = ledger_.Renumber(header); !renumbered) {
-            return ShowFailure(renumbered.error());
+    if (const Status collected = CollectTransactionsWithLines(); collected != Status::kOk) {
+      return collected;
+    }
+    std::optional<Header> removed;
+    do {
+      auto walk =
+          removed ? ledger_.headers.From(ledger_.HeaderKey(*removed)) : ledger_.headers.All();
+      removed.reset();
+      for (const Header& header : walk) {
+        if (run_.StopRequested()) return Status::kOk;
+        run_.status().SetLine(1, ledger_.Number(header));
+        const bool deleted = ledger_.Deleted(header);
+        headers_[ledger_.TransactionOf(header)] = !deleted;
+        if (deleted) continue;
+        if (!withLines_.contains(ledger_.TransactionOf(header))) {
+          const auto line = ledger_.FirstLine(header);
+          if (line.failed()) return ShowFailure(line.error());
+          if (!line) {
+            if (const Status result = RemoveHeader(header); result != Status::kOk) return result;
+            headers_.erase(ledger_.TransactionOf(header));
+            removed = header;
+            break;
           }
-        } else if (const Status removed = RemoveHeader(header); removed != Status::kOk) {
-          return removed;
+        }
+        if (const TagPostError renumbered = ledger_.Renumber(header); !renumbered) {
+          return ShowFailure(renumbered.error());
         }
       }
-      read = headers.After(ledger_.HeaderKey(header));
-    }
-    return read.failed() ? ShowFailure(read.error()) : Status::kOk;
+      if (walk.failed()) return ShowFailure(walk.error());
+    } while (removed);
+    return Status::kOk;
   }
 
   // The header is the file's current record.
@@ -104,37 +131,63 @@ class VerifyPasses {
     return Status::kOk;
   }
 
+  // Removing a transaction's lines ends the walk, which goes on from the next transaction.
   Status LinePass() {
-    auto& lines = ledger_.lines;
-    auto read = lines.First();
-    while (read) {
-      if (run_.StopRequested()) return Status::kOk;
-      Line line = *read;
-      run_.status().SetLine(1, ledger_.LineNumber(line));
-      const auto header = ledger_.HeaderOf(line);
-      if (header.failed()) return ShowFailure(header.error());
-      if (header && !ledger_.Deleted(*header)) {
-        if (const Outcome mended = ledger_.Mend(line, *header); !mended) {
-          return ShowFailure(mended.error());
+    std::optional<Line> removed;
+    do {
+      auto walk =
+          removed ? ledger_.lines.From(ledger_.TransactionKey(*removed)) : ledger_.lines.All();
+      removed.reset();
+      for (Line line : walk) {
+        if (run_.StopRequested()) return Status::kOk;
+        // The lines of one transaction follow each other, and share the header read for the first.
+        if (!transaction_ || !ledger_.SameTransaction(*transaction_, line)) {
+          run_.status().SetLine(1, ledger_.LineNumber(line));
+          transaction_ = line;
+          header_ = ReadHeaderOf(line);
         }
-        read = lines.Next();
-        continue;
+        if (header_.failed()) return ShowFailure(header_.error());
+        if (header_ && !ledger_.Deleted(*header_)) {
+          if (const Outcome mended = ledger_.Mend(line, *header_); !mended) {
+            return ShowFailure(mended.error());
+          }
+          continue;
+        }
+        run_.Log(ledger_.LinesLog(line));
+        transaction_.reset();
+        if (const TagPostError result = ledger_.DeleteLines(line); !result) {
+          return result.missing() ? Status::kOk : ShowFailure(result.error());
+        }
+        removed = line;
+        break;
       }
-      run_.Log(ledger_.LinesLog(line));
-      if (const TagPostError removed = ledger_.DeleteLines(line); !removed) {
-        return removed.missing() ? Status::kOk : ShowFailure(removed.error());
-      }
-      read = lines.AtOrAfter(ledger_.TransactionKey(line));
+      if (walk.failed()) return ShowFailure(walk.error());
+    } while (removed);
+    return Status::kOk;
+  }
+
+  // Only a ledger that mends its lines from their header needs it read; for the others the walk of
+  // the headers told whether it is there and not deleted.
+  Result<Header> ReadHeaderOf(const Line& line) {
+    if constexpr (!Ledger::kMendsLines) {
+      const auto known = headers_.find(ledger_.TransactionOf(line));
+      if (known != headers_.end() && known->second) return Header();
     }
-    return read.failed() ? ShowFailure(read.error()) : Status::kOk;
+    return ledger_.HeaderOf(line);
   }
 
   Ledger& ledger_;
   UtilityRun& run_;
+  std::unordered_set<std::string> withLines_;
+  std::unordered_map<std::string, bool> headers_;  // whether each is in use
+  std::optional<Line> transaction_;                // the line whose header was read last
+  Result<Header> header_{Header()};
 };
 
 // What every ledger does unless it says otherwise.
 struct LedgerDefaults {
+  static constexpr bool kMendsLines = false;
+
   template <class Header>
   TagPostError Renumber(const Header&) {
     return {};
@@ -159,6 +212,13 @@ struct GeneralLedger : LedgerDefaults {
   bool Deleted(const Header& header) const { return IsDeletedReference(header.reference); }
   std::string Number(const Header& header) const { return header.entry.str(); }
   std::string LineNumber(const Line& line) const { return line.entry.str(); }
+  bool SameTransaction(const Line& one, const Line& other) const {
+    return one.journal == other.journal && one.entry == other.entry;
+  }
+  std::string TransactionOf(const Header& header) const {
+    return Joined(header.journal, header.entry);
+  }
+  std::string TransactionOf(const Line& line) const { return Joined(line.journal, line.entry); }
   KeyValue HeaderKey(const Header& header) const { return {header.journal, header.entry}; }
   KeyValue TransactionKey(const Line& line) const { return {line.journal, line.entry}; }
   Result<Line> FirstLine(const Header& header) {
@@ -194,6 +254,11 @@ struct Assemblies : LedgerDefaults {
   bool Deleted(const Header& header) const { return IsDeletedReference(header.reference); }
   std::string Number(const Header& header) const { return header.number.str(); }
   std::string LineNumber(const Line& line) const { return line.number.str(); }
+  bool SameTransaction(const Line& one, const Line& other) const {
+    return one.number == other.number;
+  }
+  std::string TransactionOf(const Header& header) const { return header.number.str(); }
+  std::string TransactionOf(const Line& line) const { return line.number.str(); }
   KeyValue HeaderKey(const Header& header) const { return {header.number}; }
   KeyValue TransactionKey(const Line& line) const { return {line.number}; }
   Result<Line> FirstLine(const Header& header) {
@@ -244,6 +309,13 @@ struct Cash : LedgerDefaults {
   bool Deleted(const Header& header) const { return IsDeletedReference(header.reference); }
   std::string Number(const Header& header) const { return header.number.str(); }
   std::string LineNumber(const Line& line) const { return line.number.str(); }
+  bool SameTransaction(const Line& one, const Line& other) const {
+    return one.journal == other.journal && one.number == other.number;
+  }
+  std::string TransactionOf(const Header& header) const {
+    return Joined(header.journal, header.number);
+  }
+  std::string TransactionOf(const Line& line) const { return Joined(line.journal, line.number); }
   KeyValue HeaderKey(const Header& header) const { return {header.journal, header.number}; }
   KeyValue TransactionKey(const Line& line) const { return {line.journal, line.number}; }
   Result<Line> FirstLine(const Header& header) {
@@ -304,6 +376,11 @@ struct RecPay : LedgerDefaults {
   bool Deleted(const Header& header) const { return IsDeletedReference(header.reference); }
   std::string Number(const Header& header) const { return header.number.str(); }
   std::string LineNumber(const Line& line) const { return line.entry.str(); }
+  bool SameTransaction(const Line& one, const Line& other) const {
+    return one.entry == other.entry;
+  }
+  std::string TransactionOf(const Header& header) const { return header.number.str(); }
+  std::string TransactionOf(const Line& line) const { return line.entry.str(); }
   KeyValue HeaderKey(const Header& header) const { return {header.number}; }
   KeyValue TransactionKey(const Line& line) const { return {line.journal, line.entry}; }
   Result<Line> FirstLine(const Header& header) {
@@ -385,6 +462,14 @@ struct Documents : LedgerDefaults {
   bool Deleted(const Header& header) const { return bool(header.deleted); }
   std::string Number(const Header& header) const { return header.key.number.str(); }
   std::string LineNumber(const Line& line) const { return line.key.number.str(); }
+  static constexpr bool kMendsLines = true;
+  bool SameTransaction(const Line& one, const Line& other) const { return one.key == other.key; }
+  std::string TransactionOf(const Header& header) const { return KeyText(header.key); }
+  std::string TransactionOf(const Line& line) const { return KeyText(line.key); }
+  static std::string KeyText(const TagDocKey& key) {
+    return fmt::format("{}{}\t{}", static_cast<char>(key.docClass), key.number.view(),
+                       *key.sequence);
+  }
   KeyValue HeaderKey(const Header& header) const {
     return {header.key.docClass, header.key.number, header.key.sequence};
   }

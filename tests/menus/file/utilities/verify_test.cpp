@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
+
 #include "base/include/company_files.h"
 #include "base/include/error_dialogs.h"
 #include "base/include/records/arap_transaction.h"
@@ -183,10 +185,14 @@ TEST_F(VerifyTest, OnlyHeaderFilesAreVerified) {
   user.Fill("File selection", "90");
   user.Press(Key::kTab);
   EXPECT_EQ(user.Read("File selection"), "");
+  user.Press(Key::kShiftTab);
+  user.Press(Key::kF5);
+  user.Choose("27  Ledger transactions");
+  EXPECT_EQ(user.Read("File selection"), "27");
+  EXPECT_EQ(user.Read("Description"), "Ledger transactions");
   user.Press(Key::kEsc);
+  user.Answer("Yes");  // leave the screen
 }
-
-}  // namespace
 
 class OpenInvoiceVerifyTest : public VerifyTest {
  protected:
@@ -254,3 +260,26 @@ TEST_F(OpenInvoiceVerifyTest, TheFileIsBuiltAgainFromTheDocumentsAndWhatWasPoste
   Verify(FileNo::kReceivablesOpenInvoices);
   EXPECT_TRUE(user.Finished());  // nothing was missing, so there is no log
 }
+
+TEST_F(OpenInvoiceVerifyTest, WhenOneFileCannotBeReplacedNeitherIs) {
+  books.Add(FileNo::kReceivablesOpenInvoices,
+            OpenInvoice(13, OpenInvoiceStatus::kFromDocument, "0000000009"));
+  // What stands in the way of the header file's old copy cannot be removed.
+  const std::string blocked =
+      FilePathWithExtension(FileGetPath(FileNo::kReceivablesOpenHeaders), "OLD");
+  std::filesystem::create_directories(blocked + "/kept");
+  user.Start([] {
+    UtilityRun run(StatusTemplate::kVerifyFile);
+    EXPECT_NE(VerifyFile(FileNo::kReceivablesOpenInvoices, run), Status::kOk);
+  });
+  user.Dismiss("ZQAAROH");
+  EXPECT_TRUE(user.Finished());
+  EXPECT_EQ(books.All<TagOpenInvoice>(FileNo::kReceivablesOpenInvoices).at(0).lineId, 13);
+  for (const FileNo file : {FileNo::kReceivablesOpenInvoices, FileNo::kReceivablesOpenHeaders}) {
+    EXPECT_FALSE(ZqFxFileAccess(FilePathWithExtension(FileGetPath(file), "NEW")));
+  }
+  EXPECT_FALSE(
+      ZqFxFileAccess(FilePathWithExtension(FileGetPath(FileNo::kReceivablesOpenInvoices), "OLD")));
+}
+
+}  // namespace
