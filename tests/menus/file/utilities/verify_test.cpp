@@ -14,6 +14,7 @@
 #include "base/include/records/interface_accounts.h"
 #include "base/include/records/open_invoice.h"
 #include "base/include/records/terms.h"
+#include "base/include/settings.h"
 #include "menus/file/utilities/file_status.h"
 #include "messages/utilities.h"
 #include "platform/framework/files.h"
@@ -171,6 +172,22 @@ TEST_F(VerifyTest, ReceivablesLinesAreNumberedAroundTheInterfaceAccount) {
     }
     EXPECT_EQ(numbers, test.numbers) << number;
   }
+}
+
+TEST_F(VerifyTest, ReceivablesCannotBeVerifiedWithoutTheirInterfaceAccounts) {
+  {
+    SettingsFile general;
+    ASSERT_TRUE(general.Open());
+    ASSERT_TRUE(general.Read<TagInterface>());
+    ASSERT_TRUE(general.Delete());
+  }
+  user.Pick("File", "Utilities");
+  user.Enter("File selection", "7");
+  user.Press(Key::kF10);
+  user.Dismiss("ZQAGNRL");                        // the general file lacks them
+  EXPECT_TRUE(user.SeesField("File selection"));  // and no word of success
+  user.Press(Key::kEsc);
+  user.Answer("Yes");
 }
 
 TEST_F(VerifyTest, OnlyHeaderFilesAreVerified) {
