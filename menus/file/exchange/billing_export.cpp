@@ -24,7 +24,7 @@ constexpr Date kNoEnd{9999, 12, 31};
 // One run of an export, which keeps its file and its marks only when it ends well.
 class Exporter {
  public:
-  explicit Exporter(const BillingExport& run) : run_(run) {}
+  explicit Exporter(const ExportSettings& run) : run_(run) {}
 
   // Whether the files opened and the export file was made; a failure is shown.
   bool Start();
@@ -35,13 +35,13 @@ class Exporter {
   bool Finish();
 
  private:
-  bool Lines(const TagDocHdr& header, std::string& text);
-  bool Serials(int32_t link, std::string& text);
+  bool ExportDocumentLines(const TagDocHdr& header, std::string& text);
+  bool ExportSerialNumbers(int32_t link, std::string& text);
   Result<ExportItems> ItemsOf(const TagDocLine& line);
   TagTerms TermsOf(const TagDocHdr& header);
   bool Failed(MessageId message);
 
-  const BillingExport& run_;
+  const ExportSettings& run_;
   DataFile<TagDocHdr> headers_{FileNo::kBillingHeaders};
   DataFile<TagDocLine> lines_{FileNo::kBillingLines};
   DataFile<TagProduct> products_{FileNo::kProducts};
@@ -92,7 +92,7 @@ Result<ExportItems> Exporter::ItemsOf(const TagDocLine& line) {
   return items;
 }
 
-bool Exporter::Serials(int32_t link, std::string& text) {
+bool Exporter::ExportSerialNumbers(int32_t link, std::string& text) {
   const LookState state(serials_, SerialDetailKey::kLinkId);
   auto walk = serials_.Matching({link});
   for (const TagSerialDetail& detail : walk) {
@@ -102,7 +102,7 @@ bool Exporter::Serials(int32_t link, std::string& text) {
   return Succeeded(walk.outcome());
 }
 
-bool Exporter::Lines(const TagDocHdr& header, std::string& text) {
+bool Exporter::ExportDocumentLines(const TagDocHdr& header, std::string& text) {
   const LookState state(lines_, BillingLineKey::kLine);
   auto walk = lines_.Matching({header.key.docClass, header.key.number, header.key.sequence});
   for (const TagDocLine& line : walk) {
@@ -112,7 +112,7 @@ bool Exporter::Lines(const TagDocHdr& header, std::string& text) {
     status_.SetLines({"Exporting lines", "Detail", line.key.number.view()});
     text += ExportBuildLine(run_.format, line, *items);
     status_.SetLine(kDetails, ++details_);
-    if (line.serialLinkId != 0 && !Serials(line.serialLinkId, text)) return false;
+    if (line.serialLinkId != 0 && !ExportSerialNumbers(line.serialLinkId, text)) return false;
   }
   return Succeeded(walk.outcome());
 }
@@ -124,7 +124,7 @@ bool Exporter::Write(TagDocHdr header, bool mark) {
   std::string text;
   if (documents_ == 0) text = ExportBuildFirst(run_.format, run_.reference, ZqFxDateCurrent());
   text += ExportBuildHeader(run_.format, header, TermsOf(header), run_.reference);
-  if (!Lines(header, text)) {
+  if (!ExportDocumentLines(header, text)) {
     marks_.Rollback();
     return false;
   }
@@ -159,7 +159,7 @@ bool Ended(Exporter& exporter, Walk& walk) {
 
 }  // namespace
 
-bool ExportDocuments(const BillingExport& run) {
+bool ExportDocuments(const ExportSettings& run) {
   Exporter exporter(run);
   if (!exporter.Start()) return false;
   const Date last = run.to.none() ? kNoEnd : run.to;
@@ -173,7 +173,7 @@ bool ExportDocuments(const BillingExport& run) {
   return Ended(exporter, walk);
 }
 
-bool ReexportDocuments(const BillingExport& run) {
+bool ReexportDocuments(const ExportSettings& run) {
   Exporter exporter(run);
   if (!exporter.Start()) return false;
   const LookState state(exporter.headers(), DocHdrKey::kExportMark);

@@ -8,7 +8,7 @@
 #include "menus/file/exchange/billing_records.h"
 #include "platform/values/date.h"
 
-struct BillingExport {
+struct ExportSettings {
   bool reexport = false;
   int reference = 0;
   std::string path;
@@ -19,8 +19,8 @@ struct BillingExport {
 
 // Both say how it went when it did not, and give whether documents were exported. The file is
 // kept, and the marks too, only when every record of it was written.
-bool ExportDocuments(const BillingExport& run);
-bool ReexportDocuments(const BillingExport& run);
+bool ExportDocuments(const ExportSettings& run);
+bool ReexportDocuments(const ExportSettings& run);
 
 // Clears the marks of the documents dated in the range. False when a read or an update failed,
 // which is shown.

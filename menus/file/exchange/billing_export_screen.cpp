@@ -74,6 +74,9 @@ class PurgeDatesScreen {
   Date from_, to_;
 };
 
+// Nothing for Esc.
+std::optional<PurgeDatesScreen::Range> ExportPurgeDates() { return PurgeDatesScreen().Run(); }
+
 class BillingExportScreen {
  public:
   BillingExportScreen();
@@ -82,15 +85,16 @@ class BillingExportScreen {
  private:
   void TakeReexport();
   Hook LookUp();
+  Hook ExportReferenceLookup();
   Hook LookUpDate(int field);
-  Hook Purge();
+  Hook ExportPurgeKey();
   Hook Accept();
   std::optional<MessageId> ObjectionToPath();
 
   DataFile<TagDocHdr> headers_{FileNo::kBillingHeaders};
   Window window_{kLayoutName};
   Form form_{window_};
-  BillingExport run_;
+  ExportSettings run_;
 };
 
 BillingExportScreen::BillingExportScreen() {
@@ -112,7 +116,8 @@ BillingExportScreen::BillingExportScreen() {
 
   KeyBarSetup(form_.keys(), kKeyLookUp | kCaptionProcess);
   form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
-  form_.keys().Add({.key = Key::kF7, .caption = "Purge", .handler = [this] { return Purge(); }});
+  form_.keys().Add(
+      {.key = Key::kF7, .caption = "Purge", .handler = [this] { return ExportPurgeKey(); }});
   form_.keys().Bind(Key::kF10, [this] { return Accept(); });
   ConfirmExitOnEscape(form_);
 }
@@ -156,7 +161,12 @@ void BillingExportScreen::TakeReexport() {
 Hook BillingExportScreen::LookUp() {
   const int field = form_.field();
   if (field == kFromDate || field == kToDate) return LookUpDate(field);
-  if (field != kExportReference) return Hook::kRefuse;
+  if (field == kExportReference) return ExportReferenceLookup();
+  return Hook::kRefuse;
+}
+
+// The reference of a document that an export took.
+Hook BillingExportScreen::ExportReferenceLookup() {
   const auto chosen = LookupInvoiceHeader(headers_);
   if (!chosen) return Hook::kRefuse;
   form_.SetNumber(kExportReference, chosen->exportMark);
@@ -174,8 +184,8 @@ Hook BillingExportScreen::LookUpDate(int field) {
   return Hook::kValueSet;
 }
 
-Hook BillingExportScreen::Purge() {
-  const auto range = PurgeDatesScreen().Run();
+Hook BillingExportScreen::ExportPurgeKey() {
+  const auto range = ExportPurgeDates();
   if (!range || !MsgConfirm(Msg::kAskPurgeExportReferences)) return Hook::kRefuse;
   ExportPurgeRun(range->from, range->to);
   return Hook::kRefuse;
@@ -235,7 +245,7 @@ void ExportUnattended(std::string_view arguments) {
     MsgShow(Msg::kNothingToReport);
     return;
   }
-  const BillingExport run{
+  const ExportSettings run{
       .reference = defaults->exportReference,
       .path = args.output.empty() ? defaults->outputPath.str() : AbsolutePath(args.output),
       .format = {defaults->fieldDelimiter, defaults->stringMarker},

@@ -216,15 +216,17 @@ const FileStatusRow* FileStatusTable::Find(const UtilityFile& file) const {
 
 // At the first character that is not a letter the whole text is read as a number, as far as it
 // goes; otherwise, or when that is no number of the list, the first group letter counts.
-std::optional<UtilityFile> FileStatusTable::Parse(std::string_view typed) const {
+std::optional<UtilityFile> UtilityParseFileCode(const FileStatusTable& table,
+                                                std::string_view typed) {
+  const auto rows = table.rows();
   const std::string text(typed);
   for (const char character : text) {
     const bool isLetter =
         (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z');
     if (!isLetter) {
       const std::string number = std::to_string(std::atoi(text.c_str()));
-      const auto found = std::ranges::find(rows_, number, &FileStatusRow::code);
-      if (found != rows_.end() && !found->file.isGroup()) return found->file;
+      const auto found = std::ranges::find(rows, number, &FileStatusRow::code);
+      if (found != rows.end() && !found->file.isGroup()) return found->file;
       continue;
     }
     const char letter = static_cast<char>(character & ~0x20);
@@ -247,4 +249,14 @@ std::string UtilityFilePath(const UtilityFile& file) {
 
 std::string UtilityFileName(const UtilityFile& file) {
   return file.isExtra() ? FileGetExtraName(file.extra()) : FileGetName(file.file());
+}
+
+std::string_view UtilityFileDescription(const FileStatusTable& table, const UtilityFile& file) {
+  const FileStatusRow* row = table.Find(file);
+  return row ? row->description : std::string_view();
+}
+
+std::string_view FileStatusDescription(FileNo file) {
+  const auto index = static_cast<size_t>(file) - 1;
+  return index < std::size(kCompanyFiles) ? kCompanyFiles[index] : FileGetEntry(file).name;
 }

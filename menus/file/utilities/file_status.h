@@ -56,14 +56,21 @@ class FileStatusTable {
 
   std::span<const FileStatusRow> rows() const { return rows_; }
   const FileStatusRow* Find(const UtilityFile& file) const;
-  // What the user typed: a number of the list, or a group's letter. Nothing for anything else.
-  std::optional<UtilityFile> Parse(std::string_view typed) const;
   // The files of a group, in the list's order. Group A is every file.
   std::vector<UtilityFile> Members(FileGroup group) const;
 
  private:
   std::vector<FileStatusRow> rows_;
 };
+
+// What the user typed: a number of the list, or a group's letter. Nothing for anything else.
+std::optional<UtilityFile> UtilityParseFileCode(const FileStatusTable& table,
+                                                std::string_view typed);
+// Empty for a file that the list lacks.
+std::string_view UtilityFileDescription(const FileStatusTable& table, const UtilityFile& file);
+
+// The description of a company file of the catalogue.
+std::string_view FileStatusDescription(FileNo file);
 
 // Where a file of the list lies.
 std::string UtilityFilePath(const UtilityFile& file);

@@ -16,6 +16,7 @@
 #include "base/include/records/terms.h"
 #include "keys/cash.h"
 #include "keys/open_invoices.h"
+#include "menus/file/utilities/file_status.h"
 #include "messages/utilities.h"
 #include "platform/framework/files.h"
 #include "platform/values/numbers.h"
@@ -207,10 +208,10 @@ class Rebuild {
   }
 
   // The open invoice that the old file holds for the source, else the one made from it.
-  Status Insert(int32_t id, TagOpenInvoice rebuilt, std::string_view kind,
-                std::string_view number) {
+  Status OpenInvRebuildInsert(int32_t id, TagOpenInvoice rebuilt, std::string_view kind,
+                              std::string_view number) {
     run_.status().SetLine(1, number);
-    run_.StopRequested();
+    run_.UtilityCheckBreak();
     const auto old = OpenInvFind(oldLines_, id);
     if (old.failed()) return Failed(old);
     TagOpenInvoice line = rebuilt;
@@ -228,13 +229,14 @@ class Rebuild {
   }
 
   Status Entries() {
-    run_.status().SetLines({FileGetEntry(ledger_.entries()).name, ""});
+    run_.status().SetLines({FileStatusDescription(ledger_.entries()), ""});
     const std::string kind = Text(ledger_.receivables ? kReceivablesEntry : kPayablesEntry);
     auto walk = entries_.All();
     for (const TagARAPTranHdr& header : walk) {
       if (header.reference == kDeletedReference || !IsUnposted(header.posted)) continue;
       if (header.openInvoiceId == 0) continue;
-      const Status inserted = Insert(header.openInvoiceId, FromEntry(header), kind, header.number);
+      const Status inserted =
+          OpenInvRebuildInsert(header.openInvoiceId, FromEntry(header), kind, header.number);
       if (inserted != Status::kOk) return inserted;
     }
     return walk.failed() ? Failed(walk.outcome()) : Status::kOk;
@@ -247,7 +249,7 @@ class Rebuild {
   }
 
   Status Documents() {
-    run_.status().SetLines({FileGetEntry(ledger_.documents()).name, ""});
+    run_.status().SetLines({FileStatusDescription(ledger_.documents()), ""});
     const std::string kind = Text(ledger_.receivables ? kBillingDocument : kPurchasingDocument);
     auto walk = documents_.All();
     for (const TagDocHdr& header : walk) {
@@ -259,15 +261,16 @@ class Rebuild {
               : (isInvoice ? DocKind::kMerchandiseReceived : DocKind::kPurchaseReturn);
       if (header.openInvoiceId != 0) {
         const auto owes = DocumentOwes(docKind, ledger_.lines, header, DiscountPercent(header));
-        if (const Status inserted = Insert(header.openInvoiceId, owes, kind, header.key.number);
+        if (const Status inserted =
+                OpenInvRebuildInsert(header.openInvoiceId, owes, kind, header.key.number);
             inserted != Status::kOk) {
           return inserted;
         }
       }
       if (header.paymentOpenInvoiceId != 0) {
         if (const Status inserted =
-                Insert(header.paymentOpenInvoiceId, DocumentPayment(docKind, header), kind,
-                       header.key.number);
+                OpenInvRebuildInsert(header.paymentOpenInvoiceId, DocumentPayment(docKind, header),
+                                     kind, header.key.number);
             inserted != Status::kOk) {
           return inserted;
         }
@@ -277,7 +280,7 @@ class Rebuild {
   }
 
   Status Cash() {
-    run_.status().SetLines({FileGetEntry(FileNo::kCashTranLines).name, ""});
+    run_.status().SetLines({FileStatusDescription(FileNo::kCashTranLines), ""});
     const CashApplication application =
         ledger_.receivables ? CashApplication::kReceivables : CashApplication::kPayables;
     auto walk = cashHeaders_.All();
@@ -291,7 +294,7 @@ class Rebuild {
       for (const TagCashTranLine& line : lines) {
         if (line.openInvoiceId == 0) continue;
         const Status inserted =
-            Insert(line.openInvoiceId, FromCash(header, line), kind, header.number);
+            OpenInvRebuildInsert(line.openInvoiceId, FromCash(header, line), kind, header.number);
         if (inserted != Status::kOk) return inserted;
       }
       if (lines.failed()) return Failed(lines.outcome());
@@ -301,10 +304,10 @@ class Rebuild {
 
   // Those that depend on no source any more: posted, balances forward and converted orders.
   Status CarriedOver() {
-    run_.status().SetLines({FileGetEntry(ledger_.lines).name, ""});
+    run_.status().SetLines({FileStatusDescription(ledger_.lines), ""});
     auto walk = oldLines_.All();
     for (TagOpenInvoice line : walk) {
-      run_.StopRequested();
+      run_.UtilityCheckBreak();
       using enum OpenInvoiceStatus;
       if (line.status != kPosted && line.status != kBalanceForward && line.status != kOrder) {
         continue;
@@ -368,7 +371,7 @@ class Rebuild {
 
 }  // namespace
 
-Status VerifyOpenInvoices(FileNo file, UtilityRun& run) {
-  run.status().SetLines({FileGetEntry(file).name, ""});
+Status OpenInvRebuild(FileNo file, UtilityRun& run) {
+  run.status().SetLines({FileStatusDescription(file), ""});
   return Rebuild(file, run).Run();
 }

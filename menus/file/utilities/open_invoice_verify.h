@@ -7,4 +7,4 @@
 #include "menus/file/utilities/utility_run.h"
 
 // `file` is kReceivablesOpenInvoices or kPayablesOpenInvoices.
-Status VerifyOpenInvoices(FileNo file, UtilityRun& run);
+Status OpenInvRebuild(FileNo file, UtilityRun& run);

@@ -41,7 +41,7 @@ class UtilitiesScreen {
 
  private:
   Hook CheckFile();
-  Hook ListFiles();
+  Hook FileStatusShow();
   Hook RunOperation();
   void Verify(const UtilityFile& file);
   void Show(const FileStatusRow& row);
@@ -57,7 +57,7 @@ UtilitiesScreen::UtilitiesScreen() {
   form_.SetChoices(kFileOperation, names);
   form_.OnExit(kFileSelection, [this] { return CheckFile(); });
   KeyBarSetup(form_.keys(), kKeyLookUp | kCaptionProcess);
-  form_.keys().Bind(Key::kF5, [this] { return ListFiles(); });
+  form_.keys().Bind(Key::kF5, [this] { return FileStatusShow(); });
   form_.keys().Bind(Key::kF10, [this] { return RunOperation(); });
   ConfirmExitOnEscape(form_);
 }
@@ -78,7 +78,7 @@ Hook UtilitiesScreen::CheckFile() {
     form_.SetText(kDescription, "");
     return Hook::kContinue;
   }
-  const auto file = table_.Parse(form_.PaddedText(kFileSelection));
+  const auto file = UtilityParseFileCode(table_, form_.PaddedText(kFileSelection));
   const FileStatusRow* row = file ? table_.Find(*file) : nullptr;
   if (row == nullptr) {
     ZqFxBeep();
@@ -90,7 +90,7 @@ Hook UtilitiesScreen::CheckFile() {
   return Hook::kContinue;
 }
 
-Hook UtilitiesScreen::ListFiles() {
+Hook UtilitiesScreen::FileStatusShow() {
   std::vector<FileStatusRow> rows(table_.rows().begin(), table_.rows().end());
   MemoryRows<FileStatusRow> source(rows, [](const FileStatusRow& row) { return Describe(row); });
   TagLookUp lookup(source);
@@ -107,7 +107,7 @@ Hook UtilitiesScreen::ListFiles() {
 }
 
 Hook UtilitiesScreen::RunOperation() {
-  const auto file = table_.Parse(form_.PaddedText(kFileSelection));
+  const auto file = UtilityParseFileCode(table_, form_.PaddedText(kFileSelection));
   const int choice = form_.Choice(kFileOperation);
   if (choice < 1 || choice > static_cast<int>(std::size(kOperations))) return Hook::kRefuse;
   const OperationRow& operation = kOperations[choice - 1];

@@ -5,7 +5,7 @@
 #include "messages/utilities.h"
 #include "platform/framework/events.h"
 
-bool UtilityRun::StopRequested() {
+bool UtilityRun::UtilityCheckBreak() {
   if (stopped_) return true;
   if (!ZqFxPollEscape()) return false;
   constexpr int kYes = 2;

@@ -13,7 +13,7 @@ class UtilityRun {
 
   // Esc asks whether to stop; after Yes the answer stays yes, and the user is told that the
   // current file is being completed.
-  bool StopRequested();
+  bool UtilityCheckBreak();
   bool stopped() const { return stopped_; }
   StatusWindow& status() { return status_; }
   // A line of the message log, which its caller shows at the end.

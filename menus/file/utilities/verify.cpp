@@ -16,6 +16,7 @@
 #include "base/include/records/interface_accounts.h"
 #include "base/include/settings.h"
 #include "keys/cust_vend.h"
+#include "menus/file/utilities/file_status.h"
 #include "menus/file/utilities/open_invoice_verify.h"
 #include "messages/utilities.h"
 
@@ -66,10 +67,10 @@ class VerifyPasses {
   VerifyPasses(Ledger& ledger, UtilityRun& run) : ledger_(ledger), run_(run) {}
 
   Status Run() {
-    run_.status().SetLines({FileGetEntry(ledger_.headersFile).name, ""});
+    run_.status().SetLines({FileStatusDescription(ledger_.headersFile), ""});
     const Status headers = HeaderPass();
     if (headers != Status::kOk || run_.stopped()) return headers;
-    run_.status().SetLines({FileGetEntry(ledger_.linesFile).name, ""});
+    run_.status().SetLines({FileStatusDescription(ledger_.linesFile), ""});
     return LinePass();
   }
 
@@ -95,7 +96,7 @@ class VerifyPasses {
           removed ? ledger_.headers.From(ledger_.HeaderKey(*removed)) : ledger_.headers.All();
       removed.reset();
       for (const Header& header : walk) {
-        if (run_.StopRequested()) return Status::kOk;
+        if (run_.UtilityCheckBreak()) return Status::kOk;
         run_.status().SetLine(1, ledger_.Number(header));
         const bool deleted = ledger_.Deleted(header);
         headers_[ledger_.TransactionOf(header)] = !deleted;
@@ -139,7 +140,7 @@ class VerifyPasses {
           removed ? ledger_.lines.From(ledger_.TransactionKey(*removed)) : ledger_.lines.All();
       removed.reset();
       for (Line line : walk) {
-        if (run_.StopRequested()) return Status::kOk;
+        if (run_.UtilityCheckBreak()) return Status::kOk;
         // The lines of one transaction follow each other, and share the header read for the first.
         if (!transaction_ || !ledger_.SameTransaction(*transaction_, line)) {
           run_.status().SetLine(1, ledger_.LineNumber(line));
@@ -512,6 +513,31 @@ Status Verify(Ledger& ledger, UtilityRun& run) {
   return VerifyPasses<Ledger>(ledger, run).Run();
 }
 
+Status VerifyLedger(UtilityRun& run) {
+  GeneralLedger ledger;
+  return Verify(ledger, run);
+}
+
+Status VerifyAssembly(UtilityRun& run) {
+  Assemblies ledger;
+  return Verify(ledger, run);
+}
+
+Status VerifyCash(UtilityRun& run) {
+  Cash ledger;
+  return Verify(ledger, run);
+}
+
+Status VerifyRecPay(FileNo headers, UtilityRun& run) {
+  RecPay ledger(headers);
+  return Verify(ledger, run);
+}
+
+Status VerifyDocuments(FileNo headers, UtilityRun& run) {
+  Documents ledger(headers);
+  return Verify(ledger, run);
+}
+
 }  // namespace
 
 std::span<const FileNo> VerifyFiles() { return kVerifyOrder; }
@@ -527,31 +553,16 @@ bool VerifyFileAllowed(FileNo file, Explain explain) {
 
 Status VerifyFile(FileNo file, UtilityRun& run) {
   switch (file) {
-    case FileNo::kGLTranHeaders: {
-      GeneralLedger ledger;
-      return Verify(ledger, run);
-    }
-    case FileNo::kAssemblyTranHeaders: {
-      Assemblies ledger;
-      return Verify(ledger, run);
-    }
-    case FileNo::kCashTranHeaders: {
-      Cash ledger;
-      return Verify(ledger, run);
-    }
+    case FileNo::kGLTranHeaders: return VerifyLedger(run);
+    case FileNo::kAssemblyTranHeaders: return VerifyAssembly(run);
+    case FileNo::kCashTranHeaders: return VerifyCash(run);
     case FileNo::kReceivablesTranHeaders:
-    case FileNo::kPayablesTranHeaders: {
-      RecPay ledger(file);
-      return Verify(ledger, run);
-    }
+    case FileNo::kPayablesTranHeaders: return VerifyRecPay(file, run);
     case FileNo::kBillingHeaders:
     case FileNo::kPurchaseOrderHeaders:
-    case FileNo::kPurchasingHeaders: {
-      Documents ledger(file);
-      return Verify(ledger, run);
-    }
+    case FileNo::kPurchasingHeaders: return VerifyDocuments(file, run);
     case FileNo::kReceivablesOpenInvoices:
-    case FileNo::kPayablesOpenInvoices: return VerifyOpenInvoices(file, run);
+    case FileNo::kPayablesOpenInvoices: return OpenInvRebuild(file, run);
     default: VerifyFileAllowed(file); return Status::kInvalidOperation;
   }
 }

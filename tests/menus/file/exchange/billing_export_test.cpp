@@ -178,7 +178,7 @@ TEST_F(BillingExportTest, EachDocumentGoesOutOnceAndAgainAfterItsReferenceIsPurg
 
 TEST_F(BillingExportTest, AFileThatCannotBeFinishedLeavesEveryDocumentUnmarked) {
   // A disk that is always full.
-  const BillingExport run{.reference = 9, .path = "/dev/full", .to = Date(2026, 12, 31)};
+  const ExportSettings run{.reference = 9, .path = "/dev/full", .to = Date(2026, 12, 31)};
   user.Start([&] { EXPECT_FALSE(ExportDocuments(run)); });
   user.Dismiss("no document was marked as exported");
   EXPECT_TRUE(user.Finished());

@@ -44,7 +44,8 @@ TEST(FileChoiceTest, ANumberOrAGroupLetter) {
       {"X   ", std::nullopt},
       {"    ", std::nullopt},
   };
-  for (const Case& test : kCases) EXPECT_EQ(table.Parse(test.typed), test.file) << test.typed;
+  for (const Case& test : kCases)
+    EXPECT_EQ(UtilityParseFileCode(table, test.typed), test.file) << test.typed;
 
   const auto billing = table.Members(FileGroup::kBilling);
   EXPECT_EQ(billing.size(), 51u);
