@@ -9,6 +9,7 @@
 #include "base/include/users.h"
 #include "layouts/RSUtilityScreen.h"
 #include "menus/file/utilities/file_status.h"
+#include "menus/file/utilities/recover.h"
 #include "menus/file/utilities/verify.h"
 #include "messages/utilities.h"
 #include "platform/framework/events.h"
@@ -20,15 +21,23 @@ using namespace layouts::RSUtilityScreen;
 constexpr Question kNotice{.buttons = "Continue"};
 
 // The operations of the screen, in the order of its list.
-enum class Operation { kVerify = 1 };
+enum class UtilityOperation { kDropIndexes, kRecover, kVerify };
 struct OperationRow {
-  Operation operation;
+  UtilityOperation operation;
   std::string_view name;
   SecurityFunction right;
 };
 constexpr OperationRow kOperations[] = {
-    {Operation::kVerify, "Verify", SecurityFunction::kVerifyFiles},
+    {UtilityOperation::kDropIndexes, "Drop Indexes", SecurityFunction::kDropIndexes},
+    {UtilityOperation::kRecover, "Recover", SecurityFunction::kRecoverFiles},
+    {UtilityOperation::kVerify, "Verify", SecurityFunction::kVerifyFiles},
 };
+
+// The failures to open a file that Recover leaves for its caller to show.
+bool IsOpenRefusalOf(Status status) {
+  return status == Status::kPermissionDenied || status == Status::kFileLocked ||
+         status == Status::kFileNotFound || status == Status::kIncompatibleMode;
+}
 
 std::string Describe(const FileStatusRow& row) {
   return fmt::format("{:<4}{}", row.code, row.description);
@@ -43,6 +52,7 @@ class UtilitiesScreen {
   Hook CheckFile();
   Hook FileStatusShow();
   Hook RunOperation();
+  void ForEachFile(const UtilityFile& file, StatusTemplate which);
   void Verify(const UtilityFile& file);
   void Show(const FileStatusRow& row);
 
@@ -112,8 +122,52 @@ Hook UtilitiesScreen::RunOperation() {
   if (choice < 1 || choice > static_cast<int>(std::size(kOperations))) return Hook::kRefuse;
   const OperationRow& operation = kOperations[choice - 1];
   if (!UserHasAccessRight(operation.right)) return Hook::kRefuse;
-  Verify(file.value_or(UtilityFile()));
+  switch (operation.operation) {
+    case UtilityOperation::kDropIndexes:
+      ForEachFile(file.value_or(UtilityFile()), StatusTemplate::kDropIndexes);
+      break;
+    case UtilityOperation::kRecover:
+      ForEachFile(file.value_or(UtilityFile()), StatusTemplate::kRecoverFile);
+      break;
+    case UtilityOperation::kVerify: Verify(file.value_or(UtilityFile())); break;
+  }
   return Hook::kRefuse;  // the screen stays for the next operation
+}
+
+// Drop Indexes or Recover, as the status window says, of one file or of each file of a group in
+// turn; the first failure ends the run. A group's Recover passes over a missing file, and a file
+// without indexes to drop is no failure.
+void UtilitiesScreen::ForEachFile(const UtilityFile& file, StatusTemplate which) {
+  const bool recover = which == StatusTemplate::kRecoverFile;
+  Status result = Status::kOk;
+  const FileStatusRow* current = nullptr;
+  bool stopped;
+  {
+    UtilityRun run(which);
+    const std::vector<UtilityFile> files =
+        file.isGroup() ? table_.Members(*file.group) : std::vector{file};
+    for (const UtilityFile& each : files) {
+      current = table_.Find(each);
+      if (current == nullptr) {
+        result = Status::kFileNotFound;
+        break;
+      }
+      result = recover ? RecoverFile(*current, run) : DropIndexes(*current, run);
+      if (result == Status::kKeyNotFound && !recover) result = Status::kOk;
+      if (file.isGroup() && recover && result == Status::kFileNotFound) result = Status::kOk;
+      if (result != Status::kOk || run.stopped()) break;
+    }
+    stopped = run.stopped();
+  }
+  if (stopped) {
+    MsgAsk(Msg::kUtilityStopped, kNotice);
+  } else if (result == Status::kOk) {
+    MsgAsk(recover ? Msg::kRecoverFinished : Msg::kIndexesDropped, kNotice);
+  } else if (IsOpenRefusalOf(result)) {
+    MsgFileErrorPath(result, ::Operation::kOpen,
+                     current ? UtilityFilePath(current->file) : FileGetPath(FileNo::kNone));
+  }
+  table_.Collect();
 }
 
 void UtilitiesScreen::Verify(const UtilityFile& file) {
