@@ -78,6 +78,7 @@ class VerifyTest : public CompanyTest {
   std::vector<std::string> VerifyAll() {
     user.Pick("File", "Utilities");
     user.Enter("File selection", "A");
+    user.Fill("File operation", "Verify");
     user.Press(Key::kF10);
     user.Answer(Msg::kVerifyFinished, "Continue");
     std::vector<std::string> log;
@@ -184,6 +185,7 @@ TEST_F(VerifyTest, ReceivablesCannotBeVerifiedWithoutTheirInterfaceAccounts) {
   }
   user.Pick("File", "Utilities");
   user.Enter("File selection", "7");
+  user.Fill("File operation", "Verify");
   user.Press(Key::kF10);
   user.Dismiss("ZQAGNRL");                        // the general file lacks them
   EXPECT_TRUE(user.SeesField("File selection"));  // and no word of success
@@ -195,6 +197,7 @@ TEST_F(VerifyTest, OnlyHeaderFilesAreVerified) {
   user.Pick("File", "Utilities");
   user.Enter("File selection", "26");
   EXPECT_EQ(user.Read("Description"), "Ledger transaction lines");
+  user.Fill("File operation", "Verify");
   user.Press(Key::kF10);
   user.Dismiss(Msg::kVerifyHeaderFile);
   user.Enter("File selection", "43");
