@@ -137,4 +137,25 @@ TEST_F(ReportFormatsTest, TheOtherWayKeepsKindsAndLines) {
   EXPECT_EQ(converted.columns[0].formula, "F3");
 }
 
+TEST_F(ReportFormatsTest, AFailedInsertEndsTheConversionWithItsStatus) {
+  {
+    OldFinHeaderFile old;
+    ASSERT_TRUE(old.Open(oldPath));
+    ASSERT_TRUE(old.Insert(OldHeader("ASSETS", 46)));
+    ASSERT_TRUE(old.Insert(OldHeader("PROFIT", 1)));
+  }
+  FinHeaderFile headers;
+  OldFinHeaderFile old;
+  RawFile lines;
+  ASSERT_TRUE(headers.Open(FileGetPathIn(folder, FileNo::kStatementFormatHeaders)));
+  ASSERT_TRUE(headers.Insert(TagFinFormatHeader{.name = Text<15>("ASSETS")}));
+  ASSERT_TRUE(old.Open(oldPath));
+  ASSERT_TRUE(lines.Open(FileGetPathIn(folder, FileNo::kStatementFormatLines)));
+
+  user.Start([&] { EXPECT_EQ(ConvertReportFormats(headers, old, lines), Status::kDuplicateKey); });
+  user.Dismiss("ZQAREPH.DB");
+  EXPECT_TRUE(user.Finished());
+  EXPECT_TRUE(headers.Find("PROFIT").missing());
+}
+
 }  // namespace
