@@ -15,11 +15,13 @@
 #include "base/include/shell.h"
 #include "base/include/user_fields.h"
 #include "menus/file/desktop_commands.h"
+#include "menus/file/exchange/billing_export.h"
 #include "menus/file/exchange/consolidation.h"
 #include "menus/file/exchange/journal_import.h"
 #include "menus/file/import/import_screen.h"
 #include "menus/file/opening/open_commands.h"
 #include "menus/file/setup/checklist.h"
+#include "menus/file/utilities/utilities_screen.h"
 
 namespace {
 
@@ -64,6 +66,8 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kOpenCompany, [](CommandArgs) { OpenAnotherCompany(); }},
     {CommandId::kImport, [](CommandArgs) { ImportFromFile(); }},
     {CommandId::kExportCTX, [](CommandArgs) { static_cast<void>(ChronotabChartExport()); }},
+    {CommandId::kExportBilling, ExportBillingTransactions},
+    {CommandId::kUtilities, [](CommandArgs) { FileUtilities(); }},
     {CommandId::kConsolidate, [](CommandArgs) { ConsolidationExport(); }},
     {CommandId::kEasySetup, [](CommandArgs) { SetupChecklistRun(); }},
     {CommandId::kAccounts, EditAccountFromArgs},
