@@ -54,6 +54,36 @@ std::optional<std::vector<ProductLabelItem>> ProductLabelsGather(DataFile<TagPro
   return items;
 }
 
+std::optional<std::vector<DocLabelLine>> DocProductLabelsGather(DataFile<TagDocLine>& lines,
+                                                                DataFile<TagDocHdr>& headers,
+                                                                const DocLabelOptions& options) {
+  std::vector<DocLabelLine> found;
+  auto walk = lines.All();
+  for (const TagDocLine& line : walk) {
+    if (line.key.number.blank() || !line.IsProduct()) continue;
+    const std::string_view value =
+        options.byProductCode ? line.item.view() : line.key.number.view();
+    if (!options.range.Contains(value)) continue;
+    const auto header = headers.Find({line.key.docClass, line.key.number, line.key.sequence});
+    if (header.missing()) continue;
+    if (!Succeeded(header)) {
+      MsgFileError(header.error());
+      return std::nullopt;
+    }
+    if (header->posted && !options.includePosted) continue;
+    found.push_back({line, ProductLabelCount(line, options.purchaseUnits)});
+  }
+  if (walk.failed()) {
+    MsgFileError(walk.error());
+    return std::nullopt;
+  }
+  if (found.empty()) {
+    MsgShow(Msg::kNothingToReport);
+    return std::nullopt;
+  }
+  return found;
+}
+
 bool ProductLabelsPrint(const LabelTemplate& labels, TagLabelStock& stock,
                         std::span<const ProductLabelItem> items, LabelRows& rows,
                         TagRepInfo& report) {

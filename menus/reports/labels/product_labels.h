@@ -12,7 +12,8 @@
 #include "base/include/label_template.h"
 #include "base/include/records/product.h"
 
-struct TagDocLine;
+#include "base/include/records/document.h"
+#include "base/include/records/document_line.h"
 
 // A selection range by text; an end left blank is open.
 struct LabelRange {
@@ -44,6 +45,25 @@ struct ProductLabelItem {
 std::optional<std::vector<ProductLabelItem>> ProductLabelsGather(DataFile<TagProduct>& products,
                                                                  const LabelRange& range,
                                                                  int copies);
+
+// Which document lines get labels, and how many each.
+struct DocLabelOptions {
+  bool byProductCode = false;  // the range is of product codes, else of document numbers
+  LabelRange range;
+  bool purchaseUnits = false;
+  bool includePosted = false;
+};
+struct DocLabelLine {
+  TagDocLine line;
+  int count = 0;
+};
+
+// The product lines, in the lines' order, of every document whose header is there (and not posted
+// unless asked for) and whose number or product code lies in the range. Nothing, after the message,
+// when none qualifies; a read error has been shown.
+std::optional<std::vector<DocLabelLine>> DocProductLabelsGather(DataFile<TagDocLine>& lines,
+                                                                DataFile<TagDocHdr>& headers,
+                                                                const DocLabelOptions& options);
 
 // Prints the labels of every item in turn. False when the user stopped the run.
 bool ProductLabelsPrint(const LabelTemplate& labels, TagLabelStock& stock,

@@ -110,4 +110,65 @@ TEST_F(ProductLabelsTest, EachProductGetsItsCountAndARowOfNoneGetsNone) {
   EXPECT_EQ(page.at(3).find("LADLE"), 1);
 }
 
+TEST_F(ProductLabelsTest, DocumentLinesQualifyByKindHeaderPostingAndRange) {
+  const auto addHeader = [&](const char* number, bool posted) {
+    TagDocHdr header;
+    header.key.docClass = DocClass::kInvoice;
+    header.key.number = number;
+    header.posted = posted;
+    books.Add(FileNo::kBillingHeaders, header);
+  };
+  addHeader("0000000001", false);
+  addHeader("0000000002", true);
+  struct Line {
+    const char* number;
+    int16_t line;
+    DocLineKind kind;
+    const char* item;
+    double quantity;
+  };
+  const Line lines[] = {
+      {"0000000001", 1, DocLineKind::kProduct, "MUG", 25},
+      {"0000000001", 2, DocLineKind::kMessage, "M THANKS", 1},
+      {"0000000001", 3, DocLineKind::kNegativeProduct, "LADLE", 0},
+      {"0000000002", 1, DocLineKind::kProduct, "KETTLE", 24},
+      {"0000000003", 1, DocLineKind::kProduct, "PAN", 1},  // no header
+  };
+  for (const Line& l : lines) {
+    TagDocLine line;
+    line.key.docClass = DocClass::kInvoice;
+    line.key.number = l.number;
+    line.line = l.line;
+    line.kind = l.kind;
+    line.item = l.item;
+    line.shipped = l.quantity;
+    line.salesFraction = 12;
+    line.purchaseFraction = 1;
+    books.Add(FileNo::kBillingLines, line);
+  }
+  using Got = std::vector<std::pair<std::string, int>>;
+  Got got;
+  const auto gather = [&](DocLabelOptions options) {
+    got.clear();
+    user.Start([&, options] {
+      DataFile<TagDocLine> docLines{FileNo::kBillingLines};
+      DataFile<TagDocHdr> headers{FileNo::kBillingHeaders};
+      if (FileOpenList(docLines, headers) != Status::kOk) return;
+      if (auto found = DocProductLabelsGather(docLines, headers, options)) {
+        for (const DocLabelLine& one : *found) got.emplace_back(one.line.item.str(), one.count);
+      }
+    });
+    return got;
+  };
+  EXPECT_EQ(gather({}), (Got{{"MUG", 3}, {"LADLE", 0}}));
+  EXPECT_EQ(gather({.includePosted = true}), (Got{{"MUG", 3}, {"LADLE", 0}, {"KETTLE", 2}}));
+  EXPECT_EQ(gather({.purchaseUnits = true}), (Got{{"MUG", 25}, {"LADLE", 0}}));
+  EXPECT_EQ(gather({.byProductCode = true, .range = {"K", "M"}, .includePosted = true}),
+            (Got{{"LADLE", 0}, {"KETTLE", 2}}));
+  gather({.range = {"0000000002", ""}});
+  user.Dismiss(Msg::kNothingToReport);
+  EXPECT_TRUE(user.Finished());
+  EXPECT_EQ(got, Got{});
+}
+
 }  // namespace
