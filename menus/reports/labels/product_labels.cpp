@@ -84,6 +84,27 @@ std::optional<std::vector<DocLabelLine>> DocProductLabelsGather(DataFile<TagDocL
   return found;
 }
 
+void ProductLabelsRun(CommandId command, TagLabelStock stock, const std::string& templatePath,
+                      std::span<const ProductLabelItem> items, ReportOptions options) {
+  static constexpr TagRepFont kFonts[] = {TagRepFont::kWideBody, TagRepFont::kBody};
+  auto labels = LabelTemplateOpen(command, templatePath);
+  LabelRows rows;
+  if (!labels || !LabelRowsAlloc(rows, stock)) return;
+  const LabelJob job{.layoutFile = templatePath,
+                     .title = ProductLabelTitle(command, *stock.stockKey),
+                     .entry = stock};
+  options.wide = stock.isCondensed != 0;
+  options.fixedLinesPerPage = kFormLinesPerInch;
+  options.fontList = kFonts;
+  options.keyHandler = [job](const TagRepSetup& setup) { PrintLabelAlign(job, setup); };
+  TagRepInfo report(options);
+  LabelSetupLayout(report, job.title, stock);
+  if (!ReportOpen(report, job.title)) return;
+  stock.currentAcross = stock.currentRow = 1;
+  ProductLabelsPrint(*labels, stock, items, rows, report);
+  ReportClose(report);
+}
+
 bool ProductLabelsPrint(const LabelTemplate& labels, TagLabelStock& stock,
                         std::span<const ProductLabelItem> items, LabelRows& rows,
                         TagRepInfo& report) {

@@ -65,6 +65,11 @@ std::optional<std::vector<DocLabelLine>> DocProductLabelsGather(DataFile<TagDocL
                                                                 DataFile<TagDocHdr>& headers,
                                                                 const DocLabelOptions& options);
 
+// A run on `stock` from the template at `templatePath`: the Report Layout dialog (whose F8 prints
+// the alignment sheet) and then every label of `items`, to screen, printer, PDF or file.
+void ProductLabelsRun(CommandId command, TagLabelStock stock, const std::string& templatePath,
+                      std::span<const ProductLabelItem> items, ReportOptions options = {});
+
 // Prints the labels of every item in turn. False when the user stopped the run.
 bool ProductLabelsPrint(const LabelTemplate& labels, TagLabelStock& stock,
                         std::span<const ProductLabelItem> items, LabelRows& rows,

@@ -110,6 +110,29 @@ TEST_F(ProductLabelsTest, EachProductGetsItsCountAndARowOfNoneGetsNone) {
   EXPECT_EQ(page.at(3).find("LADLE"), 1);
 }
 
+TEST_F(ProductLabelsTest, ARunPutsTheLabelsBelowTheTopLinesOfTheStock) {
+  const std::string path = JoinPath(FilesGetDataFolder(), "PROD.FMT");
+  ASSERT_TRUE(WriteWholeFile(path, "{CODE.........}\n{DESC}\n"));
+  TagLabelStock stock;
+  LabelStockLookup(stock, 6);
+  stock.topLines = 3;
+  stock.down = 10;
+  stock.linesPerLabel = 2;
+  std::vector<ProductLabelItem> items(1);
+  items[0].product.code = "MUG";
+  items[0].product.description = "Blue mug";
+  items[0].count = 1;
+  user.Start([=] {
+    ProductLabelsRun(CommandId::kProductLabels, stock, path, items,
+                     {.quiet = true, .noIndicator = true});
+  });
+  const PrintedReport report = ReadPreview(user);
+  const auto& page = report.pages.at(0);
+  EXPECT_EQ(page.at(2).find_first_not_of(' '), std::string::npos);
+  EXPECT_EQ(page.at(3).find("MUG"), 1);
+  EXPECT_EQ(page.at(4).find("Blue m"), 1);  // as wide as the template's field
+}
+
 TEST_F(ProductLabelsTest, DocumentLinesQualifyByKindHeaderPostingAndRange) {
   const auto addHeader = [&](const char* number, bool posted) {
     TagDocHdr header;
