@@ -1,5 +1,6 @@
 #include "menus/reports/billing/analysis_records.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/values/code_page.h"
@@ -12,6 +13,52 @@ bool CarriesUnits(DocLineKind kind) {
 }
 
 double RoundCents(double value) { return std::round(value * 100.0) / 100.0; }
+
+double AmountOf(const BillAnalysisRecord& record, BillField field) {
+  switch (field) {
+    case BillField::kUnitsSold: return record.unitsSold;
+    case BillField::kSales: return record.sales;
+    case BillField::kCost: return record.cost;
+    default: return record.profit;
+  }
+}
+
+const std::string* TextOf(const BillAnalysisRecord& record, BillField field) {
+  switch (field) {
+    case BillField::kDocument: return &record.document;
+    case BillField::kCustomer: return &record.customer;
+    case BillField::kCustomerName: return &record.customerName;
+    case BillField::kCity: return &record.city;
+    case BillField::kState: return &record.state;
+    case BillField::kZip: return &record.zip;
+    case BillField::kSalesperson: return &record.salesperson;
+    case BillField::kItem: return &record.item;
+    case BillField::kDescription: return &record.description;
+    case BillField::kDepartment: return &record.department;
+    default: return nullptr;
+  }
+}
+
+bool IgnoresCase(BillField field) {
+  using enum BillField;
+  return field == kCustomerName || field == kCity || field == kState || field == kZip ||
+         field == kSalesperson || field == kDescription || field == kDepartment;
+}
+
+// Below zero when `left` comes first.
+int Compare(const BillAnalysisRecord& left, const BillAnalysisRecord& right, BillField field) {
+  if (!BillRangeTestsLines(field, true)) {
+    const double a = AmountOf(left, field), b = AmountOf(right, field);
+    return a > b ? -1 : a < b ? 1 : 0;
+  }
+  if (field == BillField::kDate) return left.date < right.date ? -1 : right.date < left.date;
+  const std::string* a = TextOf(left, field);
+  const std::string* b = TextOf(right, field);
+  if (a == nullptr || b == nullptr) return 0;
+  const std::strong_ordering order =
+      IgnoresCase(field) ? CompareNoCase(*a, *b) : CompareText(*a, *b);
+  return order < 0 ? -1 : order > 0 ? 1 : 0;
+}
 
 }  // namespace
 
@@ -79,4 +126,14 @@ void BillAnalysisRecords::Add(const BillAnalysisRecord& record) {
     }
   }
   records_.push_back(record);
+}
+
+std::vector<BillAnalysisRecord> BillAnalysisRecords::Ordered(BillField sort, BillField rank) const {
+  std::vector<BillAnalysisRecord> ordered = records_;
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [&](const BillAnalysisRecord& left, const BillAnalysisRecord& right) {
+                     const int bySort = Compare(left, right, sort);
+                     return bySort != 0 ? bySort < 0 : Compare(left, right, rank) < 0;
+                   });
+  return ordered;
 }

@@ -76,6 +76,9 @@ class BillAnalysisRecords {
 
   void Add(const BillAnalysisRecord& record);
   const std::vector<BillAnalysisRecord>& records() const { return records_; }
+  // In the order of the sort field, then of the rank field: amounts largest first, names and
+  // places whatever their case, records of equal keys as they came.
+  std::vector<BillAnalysisRecord> Ordered(BillField sort, BillField rank) const;
 
  private:
   const std::string& KeyOf(const BillAnalysisRecord& record) const;

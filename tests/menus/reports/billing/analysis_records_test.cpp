@@ -117,4 +117,23 @@ TEST(BillRecords, SummaryTestsAmountRangesOnTheSumsOnly) {
   }
 }
 
+TEST(BillRecords, RankByProfitListsTheMostProfitableFirstInEachSortGroup) {
+  BillAnalysisRecords detail(BillFocus::kItems, false);
+  struct Sold {
+    std::string_view item;
+    double net;
+  };
+  for (const Sold sold : {Sold{"B", 10}, {"A", 5}, {"B", 30}, {"A", 50}, {"B", 20}}) {
+    detail.Add(BillRecordOf(Header(DocClass::kInvoice, "C1"),
+                            Line(DocLineKind::kProduct, sold.item, 1, sold.net, 0),
+                            BillFocus::kItems));
+  }
+  std::vector<std::pair<std::string, double>> order;
+  for (const BillAnalysisRecord& record : detail.Ordered(BillField::kItem, BillField::kProfit))
+    order.emplace_back(record.item, record.profit);
+  const std::vector<std::pair<std::string, double>> expected = {
+      {"A", 50}, {"A", 5}, {"B", 30}, {"B", 20}, {"B", 10}};
+  EXPECT_EQ(order, expected);
+}
+
 }  // namespace
