@@ -4,6 +4,7 @@
 #include "base/include/app_state.h"
 #include "base/include/code_screens.h"
 #include "base/include/company_screens.h"
+#include "base/include/forms_setup.h"
 #include "base/include/help.h"
 #include "base/include/master_items.h"
 #include "base/include/party_screens.h"
@@ -14,11 +15,13 @@
 #include "base/include/shell.h"
 #include "base/include/user_fields.h"
 #include "menus/file/desktop_commands.h"
+#include "menus/file/exchange/billing_export.h"
 #include "menus/file/exchange/consolidation.h"
 #include "menus/file/exchange/journal_import.h"
 #include "menus/file/import/import_screen.h"
 #include "menus/file/opening/open_commands.h"
 #include "menus/file/setup/checklist.h"
+#include "menus/file/utilities/utilities_screen.h"
 
 namespace {
 
@@ -63,6 +66,8 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kOpenCompany, [](CommandArgs) { OpenAnotherCompany(); }},
     {CommandId::kImport, [](CommandArgs) { ImportFromFile(); }},
     {CommandId::kExportCTX, [](CommandArgs) { static_cast<void>(ChronotabChartExport()); }},
+    {CommandId::kExportBilling, ExportBillingTransactions},
+    {CommandId::kUtilities, [](CommandArgs) { FileUtilities(); }},
     {CommandId::kConsolidate, [](CommandArgs) { ConsolidationExport(); }},
     {CommandId::kEasySetup, [](CommandArgs) { SetupChecklistRun(); }},
     {CommandId::kAccounts, EditAccountFromArgs},
@@ -72,6 +77,7 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kCompanyInformation, EditCompanyInformation},
     {CommandId::kSystemPreferences, [](CommandArgs) { SystemPrefsEdit(); }},
     {CommandId::kPrinters, EditStationPrinter},
+    {CommandId::kFormsSetup, [](CommandArgs) { EditFormSetup(); }},
     {CommandId::kPasswords, [](CommandArgs) { EditPassword(); }},
     {CommandId::kUserAccessRights, [](CommandArgs) { UserAccessEdit(); }},
     {CommandId::kCustomFieldLabels, [](CommandArgs) { UDFSettings(); }},
