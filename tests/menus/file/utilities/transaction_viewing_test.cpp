@@ -1,5 +1,7 @@
 #include "base/include/records/arap_transaction.h"
 #include "base/include/records/assembly.h"
+#include "base/include/records/document.h"
+#include "base/include/records/document_line.h"
 #include "base/include/records/gl_transaction.h"
 #include "base/include/records/product.h"
 #include "messages/documents.h"
@@ -117,6 +119,46 @@ TEST_F(TransactionViewingTest, UnpostedAssembliesGiveBackWhatTheySetAside) {
     ASSERT_NE(it, products.end());
     EXPECT_EQ(it->committed, test.committed) << test.product;
   }
+}
+
+TEST_F(TransactionViewingTest, ALineReceivedAgainstAnOrderOpensTheOrderAgain) {
+  TagProduct product;
+  product.code = "BOLT";
+  product.tracking = InventoryTracking::kNormal;
+  product.onHand = 20;
+  books.Add(FileNo::kProducts, product);
+  TagDocHdr order;
+  order.key = {DocClass::kOrder, Text<11>("0000000009"), 0};
+  books.Add(FileNo::kPurchaseOrderHeaders, order);
+  TagDocLine ordered;
+  ordered.key = order.key;
+  ordered.line = 10;
+  ordered.kind = DocLineKind::kProduct;
+  ordered.item = "BOLT";
+  ordered.orderLineId = 77;
+  ordered.ordered = 10;
+  ordered.shipped = 6;
+  ordered.backOrdered = 4;
+  books.Add(FileNo::kPurchaseOrderLines, ordered);
+  TagDocHdr receipt;
+  receipt.key = {DocClass::kInvoice, Text<11>("0000000001"), 0};
+  receipt.posted = false;
+  books.Add(FileNo::kPurchasingHeaders, receipt);
+  TagDocLine received = ordered;
+  received.key = receipt.key;
+  received.shipped = 4;
+  books.Add(FileNo::kPurchasingLines, received);
+
+  View("40");
+  user.Press(Key::kF6);
+  user.Answer(Msg::kAskDeleteTransactionLine, "Yes");
+  Leave();
+  EXPECT_EQ(books.Count(FileNo::kPurchasingLines), 0);
+  EXPECT_EQ(books.Count(FileNo::kPurchasingHeaders), 0);
+  const auto lines = books.All<TagDocLine>(FileNo::kPurchaseOrderLines);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].shipped, 2);
+  EXPECT_EQ(lines[0].backOrdered, 8);
 }
 
 TEST_F(TransactionViewingTest, ADocumentListHasItsTitleAloneAndAnEmptyListOnlyBeeps) {
