@@ -38,9 +38,12 @@ class RecordTable {
   Status Continue(int key, Direction direction, Row& row);
   void EndSeeks();
 
-  // kInvalidPosition when there is no such record.
+  // Every read checks the row's checksum, and gives kDamagedRecord, noted with the position, when
+  // it fails. kInvalidPosition when there is no such record.
   Status Fetch(Position position, Row& row);
   Status Count(uint32_t& count);
+  // See RecMgrFindDamage.
+  Status FindDamage(DamageFound& found);
 
   // Both give kDuplicateKey or kKeyNotModifiable before anything is written.
   Status Insert(Position position, std::string_view data);
@@ -64,6 +67,7 @@ class RecordTable {
   Order& OrderOf(int key) { return orders_[key - kInsertionOrder]; }
   Scan& ScanOf(int key, Direction direction);
   Status TakeRow(Scan& scan, int key, Row& row);
+  Status Check(const Statement& statement, const Row& row) const;
   Status CheckUnique(int key);
   Status Store(Statement& statement, Position position, std::string_view data, KeySet keys);
   int keyCount() const { return static_cast<int>(spec_.keys.size()); }
