@@ -68,6 +68,11 @@ Result<uint32_t> RecMgrRecordCount(FileHandle file) {
   return FileError{status, Operation::kStat, handle->mode(), 0, handle->file().path()};
 }
 
+const FileSpec* RecMgrGetFileSpec(FileHandle file) {
+  const Handle* handle = Find(file);
+  return handle ? &handle->file().spec() : nullptr;
+}
+
 bool RecMgrEndFile(FileHandle file) {
   const Handle* handle = Find(file);
   return handle && handle->ranOffEnd();

@@ -47,6 +47,8 @@ Result<FileHandle> RecMgrOpen(std::string_view path, OpenMode mode);
 Status RecMgrClose(FileHandle file);
 Result<FileStat> RecMgrStat(FileHandle file);
 Result<uint32_t> RecMgrRecordCount(FileHandle file);
+// The file's shape, without counting its records; null when the handle is not open.
+const FileSpec* RecMgrGetFileSpec(FileHandle file);
 // Whether the last get on the handle ran off either end of the file.
 bool RecMgrEndFile(FileHandle file);
 

@@ -32,7 +32,9 @@ void Append(MessageBox& box, FileNo file, int number) {
 
 MessageBox ErrorBox(const FileError& error) {
   const int status = static_cast<int>(error.status);
-  MessageBox box{.lines = {fmt::format("Btrieve Error # {:3} on file {}.", status, error.path)},
+  std::string place = error.path;
+  if (error.record != 0) place += fmt::format(", damaged record {}", error.record);
+  MessageBox box{.lines = {fmt::format("Btrieve Error # {:3} on file {}.", status, place)},
                  .icon = BoxIcon::kError,
                  .helpId = kHelpUnexplainedStatus};
   if (error.status == Status::kOwnedByOtherEngine) {
