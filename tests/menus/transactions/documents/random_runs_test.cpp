@@ -36,6 +36,7 @@ class RandomClerk {
   void WorkOnOneDocument() {
     Clerk clerk(kDocKinds[Below(std::size(kDocKinds))].kind);
     if (!Begin(clerk)) return;
+    Note(clerk);
     for (int steps = 1 + Below(5); steps > 0; --steps) {
       Step(clerk);
       Note(clerk);
@@ -175,6 +176,24 @@ class DocRandomTest : public DocumentTest {
     clerk.Save();
   }
 
+  // The document that the station worked on, and the newest of each kind, which it may have begun
+  // before it could say so.
+  void ResaveWhatWasLeft(const WorkedOn& workedOn) {
+    std::vector<std::pair<DocKind, TagDocKey>> left;
+    if (workedOn.known) left.emplace_back(workedOn.kind, workedOn.key);
+    for (const DocKindInfo& info : kDocKinds) {
+      std::optional<TagDocKey> newest;
+      for (const TagDocHdr& header : books.All<TagDocHdr>(info.headers)) {
+        if (header.key.docClass == info.docClass) newest = header.key;
+      }
+      if (newest) left.emplace_back(info.kind, *newest);
+    }
+    for (const auto& [kind, key] : left) {
+      const auto header = books.Find<TagDocHdr>(DocKindOf(kind).headers, DocKeyValue(key));
+      if (header && !header->deleted) SaveAgain(kind, key);
+    }
+  }
+
   void OpenAndSaveAll() {
     for (const DocKindInfo& info : kDocKinds) {
       Clerk clerk(info.kind);
@@ -280,10 +299,7 @@ TEST_F(DocRandomTest, ManyRandomKillsLeaveTheSalespeopleRight) {
     });
     const int end = EndOf(station);
     ASSERT_TRUE(WIFSIGNALED(end) && WTERMSIG(end) == SIGALRM);
-    const auto header = workedOn->known ? books.Find<TagDocHdr>(DocKindOf(workedOn->kind).headers,
-                                                                DocKeyValue(workedOn->key))
-                                        : std::nullopt;
-    if (header && !header->deleted) SaveAgain(workedOn->kind, workedOn->key);
+    ResaveWhatWasLeft(*workedOn);
     ExpectSalesAgree();
   }
   ExpectBooksAgree();
