@@ -302,8 +302,10 @@ TEST_F(DocRandomTest, ManyRandomKillsLeaveTheSalespeopleRight) {
     ResaveWhatWasLeft(*workedOn);
     ExpectSalesAgree();
   }
-  ExpectBooksAgree();
   munmap(workedOn, sizeof(WorkedOn));
+  OpenAndSaveAll();
+  ExpectBooksAgree();
+  ExpectSalesAgree();
 }
 
 TEST_F(DocRandomTest, TwoStationsInvoicingAtOnceGetDifferentNumbers) {
