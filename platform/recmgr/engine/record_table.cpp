@@ -19,15 +19,22 @@ int64_t RowId(Position position) { return static_cast<uint32_t>(position); }
 
 bool Contains(uint64_t keys, int key) { return (keys >> key) & 1; }
 
-std::string ReadSql(int keyCount) {
-  std::string sql = "SELECT position, data, checksum";
-  for (int key = 0; key < keyCount; ++key) sql += ", " + KeyColumn(key);
+bool& ChecksOn() {
+  static bool on = true;
+  return on;
+}
+
+// Unchecked, a read takes only the key that it goes by.
+std::string ReadSql(int keyCount, bool checked, int byKey = kInsertionOrder) {
+  std::string sql = checked ? "SELECT position, data, checksum" : "SELECT position, data, NULL";
+  for (int key = 0; key < keyCount; ++key)
+    sql += checked || key == byKey ? ", " + KeyColumn(key) : ", NULL";
   return sql + " FROM records";
 }
 
-std::string ScanSql(int key, int keyCount, Direction direction) {
+std::string ScanSql(int key, int keyCount, bool checked, Direction direction) {
   const bool forward = direction == Direction::kForward;
-  return fmt::format("{0} WHERE {1} {2} ? ORDER BY {1} {3}", ReadSql(keyCount),
+  return fmt::format("{0} WHERE {1} {2} ? ORDER BY {1} {3}", ReadSql(keyCount, checked, key),
                      key == kInsertionOrder ? "position" : KeyColumn(key), forward ? ">=" : "<",
                      forward ? "ASC" : "DESC");
 }
@@ -54,8 +61,10 @@ std::string UpdateSql(int keyCount, uint64_t keys) {
 
 }  // namespace
 
+void SetRecordChecks(bool on) { ChecksOn() = on; }
+
 RecordTable::RecordTable(const Connection& connection, const FileSpec& spec)
-    : connection_(connection), spec_(spec), orders_(spec.keys.size() + 1) {}
+    : connection_(connection), spec_(spec), checked_(ChecksOn()), orders_(spec.keys.size() + 1) {}
 
 RecordTable::Scan& RecordTable::ScanOf(int key, Direction direction) {
   return direction == Direction::kForward ? OrderOf(key).forward : OrderOf(key).backward;
@@ -65,7 +74,7 @@ Status RecordTable::Seek(int key, Direction direction, std::string_view bound, R
                          Ticket& ticket) {
   Scan& scan = ScanOf(key, direction);
   if (!scan.statement.prepared())
-    scan.statement = connection_.Prepare(ScanSql(key, keyCount(), direction));
+    scan.statement = connection_.Prepare(ScanSql(key, keyCount(), checked_, direction));
   scan.statement.Reset();
   if (key == kInsertionOrder) {
     scan.statement.Bind(1, RowId(PositionOfPlace(bound)));
@@ -99,11 +108,13 @@ Status RecordTable::TakeRow(Scan& scan, int key, Row& row) {
   row.position = static_cast<Position>(statement.Integer(kPositionColumn));
   row.data = statement.Blob(kDataColumn);
   row.place = key == kInsertionOrder ? std::string_view() : statement.Blob(kFirstKeyColumn + key);
-  return Check(statement, row);
+  return Check(statement, row, checked_);
 }
 
 // The place came from the index, and the row from the table, so either may be the damaged one.
-Status RecordTable::Check(const Statement& statement, const Row& row) const {
+Status RecordTable::Check(const Statement& statement, const Row& row, bool checked) const {
+  if (!checked)
+    return std::ssize(row.data) >= spec_.recordLength ? Status::kOk : Status::kNotRecordFile;
   Checksum checksum(row.position);
   checksum.Add(row.data);
   for (int key = 0; key < keyCount(); ++key) checksum.Add(statement.Blob(kFirstKeyColumn + key));
@@ -124,12 +135,13 @@ void RecordTable::EndSeeks() {
 }
 
 Status RecordTable::Fetch(Position position, Row& row) {
-  if (!fetch_.prepared()) fetch_ = connection_.Prepare(ReadSql(keyCount()) + " WHERE position = ?");
+  if (!fetch_.prepared())
+    fetch_ = connection_.Prepare(ReadSql(keyCount(), checked_) + " WHERE position = ?");
   Status status = fetch_.Bind(1, RowId(position)).Step();
   if (status == Status::kOk) {
     fetched_ = fetch_.Blob(kDataColumn);
     row = {position, fetched_};
-    status = Check(fetch_, row);
+    status = Check(fetch_, row, checked_);
   }
   fetch_.Reset();
   return status == Status::kEndOfFile ? Status::kInvalidPosition : status;
@@ -145,11 +157,11 @@ Status RecordTable::Count(uint32_t& count) {
 
 Status RecordTable::FindDamage(DamageFound& found) {
   EndSeeks();
-  Statement rows = connection_.Prepare(ReadSql(keyCount()) + " ORDER BY position");
+  Statement rows = connection_.Prepare(ReadSql(keyCount(), true) + " ORDER BY position");
   Status status;
   while ((status = rows.Step()) == Status::kOk) {
     const Row row{static_cast<Position>(rows.Integer(kPositionColumn)), rows.Blob(kDataColumn)};
-    if (Check(rows, row) != Status::kOk) found.records.push_back(row.position);
+    if (Check(rows, row, true) != Status::kOk) found.records.push_back(row.position);
   }
   if (status != Status::kEndOfFile) return status;
   // SQLite's own check compares each index with the rows.

@@ -17,6 +17,10 @@ constexpr int kInsertionOrder = -1;
 
 enum class Direction { kForward, kBackward };
 
+// Only for measuring what the checksums cost: the program never turns them off. It counts for the
+// files connected from then on.
+void SetRecordChecks(bool on);
+
 // The bytes last until the table is next used.
 struct Row {
   Position position = Position::kNone;
@@ -67,13 +71,14 @@ class RecordTable {
   Order& OrderOf(int key) { return orders_[key - kInsertionOrder]; }
   Scan& ScanOf(int key, Direction direction);
   Status TakeRow(Scan& scan, int key, Row& row);
-  Status Check(const Statement& statement, const Row& row) const;
+  Status Check(const Statement& statement, const Row& row, bool checked) const;
   Status CheckUnique(int key);
   Status Store(Statement& statement, Position position, std::string_view data, KeySet keys);
   int keyCount() const { return static_cast<int>(spec_.keys.size()); }
 
   const Connection& connection_;
   const FileSpec& spec_;
+  const bool checked_;
   std::vector<Order> orders_;
   uint64_t lastTicket_ = 0;
   std::string fetched_;
