@@ -25,4 +25,9 @@ class Checksum {
   uint64_t value_;
 };
 
+// What a record's row holds besides its bytes. Its keys are checked against the bytes themselves.
+inline int64_t RecordChecksum(Position position, std::string_view data) {
+  return Checksum(position).Add(data).value();
+}
+
 }  // namespace recmgr

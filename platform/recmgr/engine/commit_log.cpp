@@ -62,13 +62,13 @@ int64_t ChecksumOf(const SaveHeader& header, int64_t files) {
   return checksum.value();
 }
 
+int64_t ChecksumOf(std::string_view name, int64_t commitNumber, int64_t identity,
+                   std::string_view changes) {
+  return Checksum().Add(name).Add(commitNumber).Add(identity).Add(changes).value();
+}
+
 int64_t ChecksumOf(const LoggedFile& file) {
-  return Checksum()
-      .Add(file.name)
-      .Add(file.commitNumber)
-      .Add(file.identity)
-      .Add(file.changes)
-      .value();
+  return ChecksumOf(file.name, file.commitNumber, file.identity, file.changes);
 }
 
 Status WriteLog(const std::string& path, const SaveHeader& header,
@@ -77,11 +77,8 @@ Status WriteLog(const std::string& path, const SaveHeader& header,
   SaveHeader relative{header.id, {}};
   for (const std::string& other : header.folders)
     relative.folders.push_back(std::filesystem::path(other).lexically_relative(folder));
-  std::vector<LoggedFile> files;
-  for (const LoggedChanges& file : save) {
-    if (FolderOf(file.path) != folder) continue;
-    files.push_back({NameOf(file.path), file.commitNumber, file.identity, file.changes});
-  }
+  const auto inFolder = [&](const LoggedChanges& file) { return FolderOf(file.path) == folder; };
+  const auto fileCount = std::ranges::count_if(save, inFolder);
 
   Connection log;
   RETURN_IF_FAILED(BeginDraft(log, path));
@@ -89,7 +86,6 @@ Status WriteLog(const std::string& path, const SaveHeader& header,
       log.Execute("CREATE TABLE header(save, files, checksum);"
                   "CREATE TABLE folders(save, path);"
                   "CREATE TABLE files(name, commit_number, identity, length, checksum, changes)"));
-  const auto fileCount = std::ssize(files);
   RETURN_IF_FAILED(log.Prepare("INSERT INTO header VALUES(?, ?, ?)")
                        .Bind(1, header.id)
                        .Bind(2, fileCount)
@@ -99,12 +95,14 @@ Status WriteLog(const std::string& path, const SaveHeader& header,
   for (const std::string& other : relative.folders)
     RETURN_IF_FAILED(addFolder.Bind(1, header.id).Bind(2, other).Run());
   Statement addFile = log.Prepare("INSERT INTO files VALUES(?, ?, ?, ?, ?, ?)");
-  for (const LoggedFile& file : files) {
-    RETURN_IF_FAILED(addFile.Bind(1, file.name)
+  for (const LoggedChanges& file : save) {
+    if (!inFolder(file)) continue;
+    const std::string name = NameOf(file.path);
+    RETURN_IF_FAILED(addFile.Bind(1, name)
                          .Bind(2, file.commitNumber)
                          .Bind(3, file.identity)
                          .Bind(4, std::ssize(file.changes))
-                         .Bind(5, ChecksumOf(file))
+                         .Bind(5, ChecksumOf(name, file.commitNumber, file.identity, file.changes))
                          .Bind(6, file.changes)
                          .Run());
   }

@@ -177,18 +177,13 @@ Status BringOver(Connection& connection, const FileSpec& spec) {
                        .Bind(1, bytes)
                        .Bind(2, NewIdentity())
                        .Run());
-  // The keys as they are stored, which reads will check against.
-  std::string columns = "position, data";
-  for (size_t key = 0; key < spec.keys.size(); ++key) columns += ", " + KeyColumn(key);
-  Statement rows = connection.Prepare(fmt::format("SELECT {} FROM records", columns));
+  Statement rows = connection.Prepare("SELECT position, data FROM records");
   // By position: no row is changed while the rows are being read.
   std::vector<std::pair<int64_t, int64_t>> checksums;
   Status status;
   while ((status = rows.Step()) == Status::kOk) {
-    Checksum checksum(static_cast<Position>(rows.Integer(0)));
-    checksum.Add(rows.Blob(1));
-    for (size_t key = 0; key < spec.keys.size(); ++key) checksum.Add(rows.Blob(2 + key));
-    checksums.emplace_back(rows.Integer(0), checksum.value());
+    const auto position = static_cast<Position>(rows.Integer(0));
+    checksums.emplace_back(rows.Integer(0), RecordChecksum(position, rows.Blob(1)));
   }
   if (status != Status::kEndOfFile) return status;
   Statement mark = connection.Prepare("UPDATE records SET checksum = ? WHERE position = ?");

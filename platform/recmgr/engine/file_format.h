@@ -1,7 +1,8 @@
 // How a record file lies in its database.
 //
 // `records` has a row for each record: its position, its bytes, its place under each key (key0,
-// key1, ...; see keys.h), each with an index, and the checksum of all three. The one row of
+// key1, ...; see keys.h), each with an index, and the checksum of its position and bytes (see
+// checksum.h). The one row of
 // `header` holds the file's specification, the number of its last commit, the last position given
 // out, and the identity that the file was given when it was made, which no copy over it shares.
 //

@@ -11,8 +11,8 @@
 namespace recmgr {
 namespace {
 
-// Every read takes the keys too, for the checksum.
-enum Column { kPositionColumn, kDataColumn, kChecksumColumn, kFirstKeyColumn };
+// A read by key also takes the record's place under it, from the index.
+enum Column { kPositionColumn, kDataColumn, kChecksumColumn, kPlaceColumn };
 enum Parameter { kPositionParameter = 1, kDataParameter, kChecksumParameter, kFirstKeyParameter };
 
 int64_t RowId(Position position) { return static_cast<uint32_t>(position); }
@@ -24,17 +24,14 @@ bool& ChecksOn() {
   return on;
 }
 
-// Unchecked, a read takes only the key that it goes by.
-std::string ReadSql(int keyCount, bool checked, int byKey = kInsertionOrder) {
-  std::string sql = checked ? "SELECT position, data, checksum" : "SELECT position, data, NULL";
-  for (int key = 0; key < keyCount; ++key)
-    sql += checked || key == byKey ? ", " + KeyColumn(key) : ", NULL";
-  return sql + " FROM records";
+std::string ReadSql(bool checked, int byKey = kInsertionOrder) {
+  return fmt::format("SELECT position, data, {}{} FROM records", checked ? "checksum" : "NULL",
+                     byKey == kInsertionOrder ? "" : ", " + KeyColumn(byKey));
 }
 
-std::string ScanSql(int key, int keyCount, bool checked, Direction direction) {
+std::string ScanSql(int key, bool checked, Direction direction) {
   const bool forward = direction == Direction::kForward;
-  return fmt::format("{0} WHERE {1} {2} ? ORDER BY {1} {3}", ReadSql(keyCount, checked, key),
+  return fmt::format("{0} WHERE {1} {2} ? ORDER BY {1} {3}", ReadSql(checked, key),
                      key == kInsertionOrder ? "position" : KeyColumn(key), forward ? ">=" : "<",
                      forward ? "ASC" : "DESC");
 }
@@ -74,7 +71,7 @@ Status RecordTable::Seek(int key, Direction direction, std::string_view bound, R
                          Ticket& ticket) {
   Scan& scan = ScanOf(key, direction);
   if (!scan.statement.prepared())
-    scan.statement = connection_.Prepare(ScanSql(key, keyCount(), checked_, direction));
+    scan.statement = connection_.Prepare(ScanSql(key, checked_, direction));
   scan.statement.Reset();
   if (key == kInsertionOrder) {
     scan.statement.Bind(1, RowId(PositionOfPlace(bound)));
@@ -107,22 +104,26 @@ Status RecordTable::TakeRow(Scan& scan, int key, Row& row) {
   }
   row.position = static_cast<Position>(statement.Integer(kPositionColumn));
   row.data = statement.Blob(kDataColumn);
-  row.place = key == kInsertionOrder ? std::string_view() : statement.Blob(kFirstKeyColumn + key);
-  return Check(statement, row, checked_);
+  row.place = key == kInsertionOrder ? std::string_view() : statement.Blob(kPlaceColumn);
+  RETURN_IF_FAILED(Check(statement, row, checked_));
+  return key == kInsertionOrder || !checked_ ? Status::kOk : CheckPlace(key, row);
 }
 
-// The place came from the index, and the row from the table, so either may be the damaged one.
+Status RecordTable::Damaged(Position position) {
+  NoteFailure({.status = Status::kDamagedRecord, .record = position});
+  return Status::kDamagedRecord;
+}
+
 Status RecordTable::Check(const Statement& statement, const Row& row, bool checked) const {
-  if (!checked)
-    return std::ssize(row.data) >= spec_.recordLength ? Status::kOk : Status::kNotRecordFile;
-  Checksum checksum(row.position);
-  checksum.Add(row.data);
-  for (int key = 0; key < keyCount(); ++key) checksum.Add(statement.Blob(kFirstKeyColumn + key));
-  if (checksum.value() != statement.Integer(kChecksumColumn)) {
-    NoteFailure({.status = Status::kDamagedRecord, .record = row.position});
-    return Status::kDamagedRecord;
-  }
+  if (checked && RecordChecksum(row.position, row.data) != statement.Integer(kChecksumColumn))
+    return Damaged(row.position);
   return std::ssize(row.data) >= spec_.recordLength ? Status::kOk : Status::kNotRecordFile;
+}
+
+// The place comes from the index, and must be the one that the record's checked bytes make.
+Status RecordTable::CheckPlace(int key, const Row& row) {
+  MakePlace(spec_.keys[key], row.data, row.position, checkedPlace_);
+  return row.place == checkedPlace_ ? Status::kOk : Damaged(row.position);
 }
 
 void RecordTable::EndSeeks() {
@@ -135,8 +136,7 @@ void RecordTable::EndSeeks() {
 }
 
 Status RecordTable::Fetch(Position position, Row& row) {
-  if (!fetch_.prepared())
-    fetch_ = connection_.Prepare(ReadSql(keyCount(), checked_) + " WHERE position = ?");
+  if (!fetch_.prepared()) fetch_ = connection_.Prepare(ReadSql(checked_) + " WHERE position = ?");
   Status status = fetch_.Bind(1, RowId(position)).Step();
   if (status == Status::kOk) {
     fetched_ = fetch_.Blob(kDataColumn);
@@ -157,11 +157,19 @@ Status RecordTable::Count(uint32_t& count) {
 
 Status RecordTable::FindDamage(DamageFound& found) {
   EndSeeks();
-  Statement rows = connection_.Prepare(ReadSql(keyCount(), true) + " ORDER BY position");
+  std::string columns;
+  for (int key = 0; key < keyCount(); ++key) columns += ", " + KeyColumn(key);
+  Statement rows = connection_.Prepare(
+      fmt::format("SELECT position, data, checksum{} FROM records ORDER BY position", columns));
   Status status;
   while ((status = rows.Step()) == Status::kOk) {
-    const Row row{static_cast<Position>(rows.Integer(kPositionColumn)), rows.Blob(kDataColumn)};
-    if (Check(rows, row, true) != Status::kOk) found.records.push_back(row.position);
+    Row row{static_cast<Position>(rows.Integer(kPositionColumn)), rows.Blob(kDataColumn)};
+    bool sound = Check(rows, row, true) == Status::kOk;
+    for (int key = 0; sound && key < keyCount(); ++key) {
+      row.place = rows.Blob(kPlaceColumn + key);
+      sound = CheckPlace(key, row) == Status::kOk;
+    }
+    if (!sound) found.records.push_back(row.position);
   }
   if (status != Status::kEndOfFile) return status;
   // SQLite's own check compares each index with the rows.
@@ -188,12 +196,9 @@ Status RecordTable::CheckUnique(int key) {
 Status RecordTable::Store(Statement& statement, Position position, std::string_view data,
                           KeySet keys) {
   EndSeeks();
-  Checksum checksum(position);
-  checksum.Add(data);
-  for (int key = 0; key < keyCount(); ++key) checksum.Add(OrderOf(key).newPlace);
   statement.Bind(kPositionParameter, RowId(position))
       .Bind(kDataParameter, data)
-      .Bind(kChecksumParameter, checksum.value());
+      .Bind(kChecksumParameter, RecordChecksum(position, data));
   for (int key = 0; key < keyCount(); ++key) {
     if (Contains(keys, key)) statement.Bind(kFirstKeyParameter + key, OrderOf(key).newPlace);
   }

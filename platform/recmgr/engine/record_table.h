@@ -71,7 +71,9 @@ class RecordTable {
   Order& OrderOf(int key) { return orders_[key - kInsertionOrder]; }
   Scan& ScanOf(int key, Direction direction);
   Status TakeRow(Scan& scan, int key, Row& row);
+  static Status Damaged(Position position);
   Status Check(const Statement& statement, const Row& row, bool checked) const;
+  Status CheckPlace(int key, const Row& row);
   Status CheckUnique(int key);
   Status Store(Statement& statement, Position position, std::string_view data, KeySet keys);
   int keyCount() const { return static_cast<int>(spec_.keys.size()); }
@@ -83,6 +85,7 @@ class RecordTable {
   uint64_t lastTicket_ = 0;
   std::string fetched_;
   std::string oldPlace_;
+  std::string checkedPlace_;
   Statement fetch_;
   Statement count_;
   Statement insert_;

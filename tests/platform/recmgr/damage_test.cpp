@@ -46,9 +46,12 @@ class DamageTest : public RecMgrTest {
   const Position damaged{3};
 };
 
+constexpr int kEveryRead = -1;
+
 struct RecordDamage {
   const char* name;
   std::string sql;
+  int failsBy;  // the key whose reads fail, or kEveryRead
 };
 
 // A byte changed in the bytes of record C, in its place under either key, or a record that was
@@ -56,18 +59,21 @@ struct RecordDamage {
 const RecordDamage kRecordDamage[] = {
     {"record",
      "UPDATE records SET data = CAST(substr(data, 1, 20) || 'N' || substr(data, 22) AS"
-     " BLOB) WHERE position = 3"},
+     " BLOB) WHERE position = 3",
+     kEveryRead},
     {"code key",
-     "UPDATE records SET key0 = CAST('D' || substr(key0, 2) AS BLOB) WHERE position = 3"},
+     "UPDATE records SET key0 = CAST('D' || substr(key0, 2) AS BLOB) WHERE position = 3", 0},
     {"count key",
      "UPDATE records SET key1 = CAST(substr(key1, 1, 3) || x'09' || substr(key1, 5) AS BLOB)"
-     " WHERE position = 3"},
+     " WHERE position = 3",
+     1},
     {"other row",
      "UPDATE records SET data = (SELECT data FROM records WHERE position = 4),"
-     " key0 = (SELECT key0 FROM records WHERE position = 4) WHERE position = 3"},
+     " key0 = (SELECT key0 FROM records WHERE position = 4) WHERE position = 3",
+     kEveryRead},
 };
 
-TEST_F(DamageTest, ADamagedRecordIsNamedAndNoReadGivesIt) {
+TEST_F(DamageTest, ADamagedRecordIsNamedAndNoReadThatMeetsTheDamageGivesIt) {
   const std::string sound = BytesOf(PathOf("items"));
   for (const RecordDamage& damage : kRecordDamage) {
     SCOPED_TRACE(damage.name);
@@ -76,10 +82,18 @@ TEST_F(DamageTest, ADamagedRecordIsNamedAndNoReadGivesIt) {
     const std::string damagedBytes = BytesOf(PathOf("items"));
     {
       ItemFile file = Open("items");
+      const auto fails = [&](int key) {
+        return damage.failsBy == kEveryRead || damage.failsBy == key;
+      };
       const auto found = file.Find("C");
+      if (fails(0)) {
+        EXPECT_EQ(file.Update(MakeItem("C", 9)).status(), Status::kNoCurrentRecord);
+      }
       const auto direct = file.At(damaged);
-      for (const FileError& error : {found.error(), direct.error()}) {
-        EXPECT_EQ(error.status, Status::kDamagedRecord);
+      for (const auto& [error, failed] :
+           {std::pair(found.error(), fails(0)), std::pair(direct.error(), fails(kEveryRead))}) {
+        EXPECT_EQ(error.status, failed ? Status::kDamagedRecord : Status::kOk);
+        if (!failed) continue;
         EXPECT_EQ(error.path, PathOf("items"));
         EXPECT_EQ(error.record, static_cast<uint32_t>(damaged));
       }
@@ -88,10 +102,10 @@ TEST_F(DamageTest, ADamagedRecordIsNamedAndNoReadGivesIt) {
         int total = 0;
         auto walk = file.All();
         for (const Item& item : walk) total += item.count;
-        EXPECT_EQ(walk.error().status, Status::kDamagedRecord);
-        EXPECT_LT(total, 1 + 2 + 3 + 4 + 5);
+        const bool failed = fails(static_cast<int>(key));
+        EXPECT_EQ(walk.outcome().status(), failed ? Status::kDamagedRecord : Status::kOk);
+        EXPECT_EQ(total < 1 + 2 + 3 + 4 + 5, failed);
       }
-      EXPECT_EQ(file.Update(MakeItem("C", 9)).status(), Status::kNoCurrentRecord);
       file.UseKey(ItemKey::kCode);
       EXPECT_EQ(file.Find("E")->count, 5);
 
@@ -101,7 +115,8 @@ TEST_F(DamageTest, ADamagedRecordIsNamedAndNoReadGivesIt) {
       EXPECT_OK(Commit());
     }
     ASSERT_OK(RecMgrShutdown().outcome);
-    EXPECT_EQ(BytesOf(PathOf("items")), damagedBytes) << "the damage was left for the utilities";
+    EXPECT_TRUE(BytesOf(PathOf("items")) == damagedBytes)
+        << "the damage was left for the utilities";
   }
 
   Write(PathOf("items"), sound);
