@@ -119,7 +119,7 @@ std::string Schema(const FileSpec& spec) {
       "PRAGMA application_id = {};"
       "CREATE TABLE header(id INTEGER PRIMARY KEY, spec BLOB, commit_number INTEGER,"
       " last_position INTEGER, identity INTEGER);"
-      "CREATE TABLE records(position INTEGER PRIMARY KEY, data BLOB{}, checksum INTEGER); {}",
+      "CREATE TABLE records(position INTEGER PRIMARY KEY, data BLOB, checksum INTEGER{}); {}",
       kApplicationId, columns, indexes);
 }
 
