@@ -167,7 +167,7 @@ bool MainLoop::AppRunSibling(CommandId command) {
   if (result == StartResult::kStarted) {
     Dispatch(CommandId::kRefreshDesktop);
   } else if (result == StartResult::kNoSuchFolder) {
-    AppGetState().exitCode = static_cast<int>(Msg::kProgramNotInstalled);
+    AppGetState().pendingMessage = Msg::kProgramNotInstalled;
     AppGetState().messageHelpId = kHelpModules;
     Dispatch(CommandId::kShowMessage);
   } else {

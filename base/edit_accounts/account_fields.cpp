@@ -57,7 +57,7 @@ Hook AccountFields::Edit() {
 
   EditCaller<TagAccount> caller{.record = AcctRecordInit()};
   caller.record.number = form_.Text(entry->field);
-  return EditAccount(&caller) == EditResult::kSaved ? Take(*entry, caller.record) : Hook::kRefuse;
+  return EditAccount(caller) == EditResult::kSaved ? Take(*entry, caller.record) : Hook::kRefuse;
 }
 
 const AccountFields::Entry* AccountFields::EntryOf(int field) const {

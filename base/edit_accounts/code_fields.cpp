@@ -95,7 +95,7 @@ class TableField final : public CodeField {
   Hook Edit() override {
     EditCaller<Record> caller;
     caller.record.code = form_.Text(number);
-    return table_.edit(&caller) == EditResult::kSaved ? Take(caller.record) : Hook::kRefuse;
+    return table_.edit(caller) == EditResult::kSaved ? Take(caller.record) : Hook::kRefuse;
   }
 
  private:

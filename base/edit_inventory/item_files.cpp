@@ -38,9 +38,11 @@ std::optional<std::string> ItemFiles::LookUp(ItemKind kind, std::string_view sta
                                              ItemEditing editing) {
   const bool edits = editing == ItemEditing::kOffered;
   if (kind == ItemKind::kProduct) {
-    const auto product = LookupProduct(start, products, {.addEdit = edits ? EditProduct : nullptr});
+    const auto product = LookupProduct(
+        start, products, {.addEdit = edits ? EditScreen<TagProduct>{EditProduct} : nullptr});
     return product ? std::optional(product->code.str()) : std::nullopt;
   }
-  const auto service = LookupService(start, services, {.addEdit = edits ? EditService : nullptr});
+  const auto service = LookupService(
+      start, services, {.addEdit = edits ? EditScreen<TagService>{EditService} : nullptr});
   return service ? std::optional(service->code.str()) : std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include "base/include/commands.h"
 #include "base/include/records/company_list.h"
 #include "platform/values/date.h"
+#include "platform/values/message_id.h"
 #include "platform/values/text.h"
 
 enum class UserLevel { kChecked = 0, kUnrestricted = 5 };
@@ -20,12 +21,14 @@ struct TagAppState {
 
   CommandId currentCommand = CommandId::kNone;
   CommandId nextCommand = CommandId::kNoChain;
-  int exitCode = 0;       // for CommandId::kShowMessage, the number of the message
-  int messageHelpId = 0;  // for the same; 0 is the message's own help
+  int exitCode = 0;
+  MessageId pendingMessage{};  // for CommandId::kShowMessage
+  int messageHelpId = 0;       // for the same; 0 is the message's own help
 
   Date today;
   Date programDate;  // the default date of every screen
   Date carriedDate;  // left by a screen for itself before it chains to another command
+  Date setupDate;    // of Easy Setup's last balances step while the program runs; none at first
 
   bool viewOnly = false;              // master screens offer no editing keys
   bool inTransactionCommand = false;  // master screens leave out their sub-screens
@@ -39,6 +42,7 @@ struct TagAppState {
   std::string baseFolder;
   std::string dictionaryFolder;
   std::string dataFolder;  // empty until a company is chosen
+  std::string pdfFolder;   // of the PDF file saved last; empty for the user's documents folder
   TagCompanyListEntry companyEntry;
 };
 

@@ -1,7 +1,8 @@
 // The text that may go with a command: pairs name='value' separated by blanks. A single quote
 // inside a value is written twice.
 //
-//   const std::string text = CArgString().Add("input", "default").Add("cdno", code).text();
+//   const std::string text =
+//       CArgString().Add(ArgKey::kInput, "default").Add(ArgKey::kCode, code).text();
 //   CBackorderArgs(text).ParseInto(selection);
 #pragma once
 
@@ -30,7 +31,7 @@ class CArgString {
   // and at blanks after the last one; the pairs before it keep their effect.
   bool Parse();
 
-  // Parses, with "cdno" going into `code`.
+  // Parses, with ArgKey::kCode going into `code`.
   template <size_t N>
   bool ParseCode(Text<N>& code) {
     std::string value = code.str();
@@ -41,7 +42,7 @@ class CArgString {
   bool ParseCode(std::string& code);
 
  protected:
-  // True when the pair was taken. This one takes "cdno", during ParseCode.
+  // True when the pair was taken. This one takes ArgKey::kCode, during ParseCode.
   virtual bool SetParam(std::string_view name, std::string_view value);
 
  private:
@@ -76,7 +77,7 @@ class CArgRecord : public CArgString {
 
 // The two keys that every report knows. A report's selection derives from this.
 struct ReportArgs {
-  // Takes "input", in lower case, and "output", as given.
+  // Takes ArgKey::kInput, in lower case, and ArgKey::kOutput, as given.
   bool Store(std::string_view name, std::string_view value);
 
   std::string input;
@@ -89,9 +90,9 @@ bool ArgInputShowsScreen(std::string_view input);
 bool ArgOutputIsHtml(std::string_view output);
 
 struct BackorderSelection : ReportArgs {
-  int sortBy = 0;  // "sortby"
-  Text<15> from;   // "cpbeg"
-  Text<15> to;     // "cpend"
+  int sortBy = 0;  // ArgKey::kSortBy
+  Text<15> from;   // ArgKey::kCodeFrom
+  Text<15> to;     // ArgKey::kCodeTo
 };
 
 class CBackorderArgs : public CArgRecord<BackorderSelection> {
@@ -104,9 +105,9 @@ class CBackorderArgs : public CArgRecord<BackorderSelection> {
 
 // The document that a link leads to.
 struct TranLink {
-  Text<11> transaction;  // "tranno"
-  int32_t receipt = 0;   // "mrno"
-  Text<11> custVend;     // "cvno"
+  Text<11> transaction;  // ArgKey::kTransaction
+  int32_t receipt = 0;   // ArgKey::kReceipt
+  Text<11> custVend;     // ArgKey::kParty
 };
 
 class CTranLinkArgs : public CArgRecord<TranLink> {

@@ -14,16 +14,26 @@ struct TagTerms;
 struct TagWarehouse;
 struct TagWeightUnit;
 
-EditResult EditBillCode(EditCaller<TagBillCode>* caller);
-EditResult EditPOCode(EditCaller<TagBillCode>* caller);
-EditResult EditMsgCode(EditCaller<TagMessageCode>* caller);
-EditResult EditPriceBreaks(EditCaller<TagPriceBreak>* caller);
-EditResult EditSalesPerson(EditCaller<TagSalesperson>* caller);
-EditResult EditShipVia(EditCaller<TagShippingMethod>* caller);
-EditResult EditTaxCode(EditCaller<TagTaxTable>* caller);
-EditResult EditTermsCode(EditCaller<TagTerms>* caller);
-EditResult EditWarehouses(EditCaller<TagWarehouse>* caller);
-EditResult EditWUCode(EditCaller<TagWeightUnit>* caller);
+EditResult EditBillCode();
+EditResult EditBillCode(EditCaller<TagBillCode>& caller);
+EditResult EditPOCode();
+EditResult EditPOCode(EditCaller<TagBillCode>& caller);
+EditResult EditMsgCode();
+EditResult EditMsgCode(EditCaller<TagMessageCode>& caller);
+EditResult EditPriceBreaks();
+EditResult EditPriceBreaks(EditCaller<TagPriceBreak>& caller);
+EditResult EditSalesPerson();
+EditResult EditSalesPerson(EditCaller<TagSalesperson>& caller);
+EditResult EditShipVia();
+EditResult EditShipVia(EditCaller<TagShippingMethod>& caller);
+EditResult EditTaxCode();
+EditResult EditTaxCode(EditCaller<TagTaxTable>& caller);
+EditResult EditTermsCode();
+EditResult EditTermsCode(EditCaller<TagTerms>& caller);
+EditResult EditWarehouses();
+EditResult EditWarehouses(EditCaller<TagWarehouse>& caller);
+EditResult EditWUCode();
+EditResult EditWUCode(EditCaller<TagWeightUnit>& caller);
 
 // The order in which the lookup lists open.
 void EditSystemLookups();

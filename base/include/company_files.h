@@ -64,12 +64,14 @@ inline constexpr Status kNoSuchFile{-1};
 using KeyDefinitionFile = DataFile<TagKeyDefinition>;
 
 // Without `definitions` the key-definition file is opened for the call.
+Result<std::vector<KeySpec>> FileReadKeySpec(std::string_view fileName);
 Result<std::vector<KeySpec>> FileReadKeySpec(std::string_view fileName,
-                                             KeyDefinitionFile* definitions = nullptr);
+                                             KeyDefinitionFile& definitions);
 // `extension`, without its point, takes the place of the file's own. A file that only the build
 // can make gives kNoSuchFile.
-Status FileCreate(FileNo file, std::string_view folder = {}, std::string_view extension = {},
-                  KeyDefinitionFile* definitions = nullptr);
+Status FileCreate(FileNo file, std::string_view folder = {}, std::string_view extension = {});
+Status FileCreate(FileNo file, std::string_view folder, std::string_view extension,
+                  KeyDefinitionFile& definitions);
 // All company files but those that come from templates. It stops at the first failure.
 Status FilesCreateAllData(std::string_view folder = {});
 // Whether the item-description file is there now.

@@ -35,4 +35,4 @@ struct DocTransInfo {
   TagFormOptions options;
   bool printInPasses = false;
 };
-std::optional<DocTransInfo> DocLoadTransInfo(DocKind kind, SettingsFile* general = nullptr);
+std::optional<DocTransInfo> DocLoadTransInfo(DocKind kind);

@@ -2,6 +2,9 @@
 // opened from its menu has no caller.
 #pragma once
 
+#include <functional>
+#include <optional>
+
 enum class EditAction {
   kAdd,  // start from a new record
   kEdit  // start from the caller's record, which need not be on file yet
@@ -15,6 +18,11 @@ struct EditCaller {
   Record record{};  // after EditResult::kSaved, the record as saved
 };
 
-// EditAccount, EditTermsCode and the other master screens.
+// EditAccount, EditTermsCode and the other master screens, as a caller opens them. Each has an
+// overload without a caller, for its menu item.
 template <class Record>
-using EditScreen = EditResult (*)(EditCaller<Record>* caller);
+using EditScreen = EditResult (*)(EditCaller<Record>& caller);
+
+// Inside a screen: its caller, when it has one.
+template <class Record>
+using OptionalCaller = std::optional<std::reference_wrapper<EditCaller<Record>>>;

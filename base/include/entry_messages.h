@@ -15,11 +15,12 @@ struct TagProduct;
 enum class TransKind;
 
 // Without `messages` the file is opened for the call.
-Result<TagMessageCode> MessageCodeRead(std::string_view code,
-                                       DataFile<TagMessageCode>* messages = nullptr);
+Result<TagMessageCode> MessageCodeRead(std::string_view code);
+Result<TagMessageCode> MessageCodeRead(std::string_view code, DataFile<TagMessageCode>& messages);
 
 // The customer's message, if there is one, with the credit limit, balance and available credit.
-void CustShowMessage(const TagCustVend& customer, DataFile<TagMessageCode>* messages = nullptr);
+void CustShowMessage(const TagCustVend& customer);
+void CustShowMessage(const TagCustVend& customer, DataFile<TagMessageCode>& messages);
 
 enum class ItemLines { kAll, kPopUps };
 // The lines of text that go with a product or service, without the blank ones. A message code

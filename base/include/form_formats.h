@@ -12,7 +12,8 @@ class SettingsFile;
 TagFormatFiles FormFormatDefaults();
 // Creates the record, with the default names, when the company has none. Without `general` the
 // file is opened for the call. Every failure but a missing general file is shown.
-Result<TagFormatFiles> FormFormatRead(SettingsFile* general = nullptr);
+Result<TagFormatFiles> FormFormatRead();
+Result<TagFormatFiles> FormFormatRead(SettingsFile& general);
 std::string FormFormatFileName(FormatSlot slot, const TagFormatFiles& formats);
 std::string FormFormatFilePath(FormatSlot slot, const TagFormatFiles& formats);
 // A kind without a form of its own gives the first slot.

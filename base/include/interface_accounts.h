@@ -32,10 +32,11 @@ bool InterfaceIsControlAccount(std::string_view account);
 bool AcctIsControlAccount(std::string_view account, const TagInterface& interface);
 
 // Whether a customer (FileNo::kCustomers) or vendor has it as control account.
-bool AcctUsedByCustVend(std::string_view account, FileNo file,
-                        RecordFile<TagCustVend>* parties = nullptr);
+bool AcctUsedByCustVend(std::string_view account, FileNo file);
+bool AcctUsedByCustVend(std::string_view account, FileNo file, RecordFile<TagCustVend>& parties);
 // Whether a vendor, or an unposted receipt or return, has it in place of payables.
-bool AcctUsedByVendorKey(std::string_view account, RecordFile<TagCustVend>* vendors = nullptr);
+bool AcctUsedByVendorKey(std::string_view account);
+bool AcctUsedByVendorKey(std::string_view account, RecordFile<TagCustVend>& vendors);
 bool AcctUsedByPurchaseOrder(std::string_view account);
 
 struct AccountEntryCheck {

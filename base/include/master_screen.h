@@ -19,6 +19,7 @@
 
 struct MasterScreenSetup {
   std::string_view layout;
+  int code;  // the layout's field of the record's code
   FileNo file;
   CommandId command;  // whose right is needed when there is a caller
   MessageId codeIsBlank;
@@ -37,7 +38,7 @@ class MasterScreenBase {
   EditResult Run();
 
  protected:
-  static constexpr int kCode = 1;
+  int codeField() const { return setup_.code; }
 
   MasterScreenBase(const MasterScreenSetup& setup, std::optional<EditAction> callerAction);
   virtual ~MasterScreenBase() = default;
@@ -108,10 +109,10 @@ class MasterScreenBase {
 template <class Record>
 class MasterScreen : public MasterScreenBase {
  protected:
-  MasterScreen(const MasterScreenSetup& setup, EditCaller<Record>* caller)
-      : MasterScreenBase(setup, caller ? std::optional(caller->action) : std::nullopt),
+  MasterScreen(const MasterScreenSetup& setup, OptionalCaller<Record> caller)
+      : MasterScreenBase(setup, caller ? std::optional(caller->get().action) : std::nullopt),
         file_(setup.file),
-        record_(caller ? caller->record : ownRecord_) {}
+        record_(caller ? caller->get().record : ownRecord_) {}
 
   virtual Record NewRecord() { return {}; }
 

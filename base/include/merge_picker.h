@@ -16,9 +16,17 @@ enum class MergeContext {
   kLetters,
   kAssemblies,
 };
-void MergeVarSetContext(MergeContext context);
 
-// The field to insert, such as "{CO_NAME......}"; nothing for Esc, or without a context.
-std::optional<std::string> MergeVarPick();
+// Asks which group of the context's variables to offer, starting from the group chosen last.
+class MergeVarPicker {
+ public:
+  explicit MergeVarPicker(MergeContext context) : context_(context) {}
+  // The field to insert, such as "{CO_NAME......}"; nothing for Esc, or without a context.
+  std::optional<std::string> Pick();
+
+ private:
+  MergeContext context_;
+  int lastAnswer_ = 1;
+};
 // Changes made in the list are stored at once, whatever is chosen.
 std::optional<TagColumnVar> MergeVarList(MergeGroup group);

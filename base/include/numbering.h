@@ -15,12 +15,13 @@
 enum class Numbering { kLook, kTake };
 
 // Without `general` the file is opened for the call. Taking a number ends all locks of `general`.
-std::optional<int32_t> DocNextNumber(TransKind counter, Numbering numbering,
-                                     SettingsFile* general = nullptr);
+std::optional<int32_t> DocNextNumber(TransKind counter, Numbering numbering);
+std::optional<int32_t> DocNextNumber(TransKind counter, Numbering numbering, SettingsFile& general);
 // Five digits for the ledgers' transactions and ten for documents; left-aligned and blank-padded
 // for a kind whose numbers are typed freely.
+std::optional<std::string> DocNextNumberText(TransKind counter, Numbering numbering);
 std::optional<std::string> DocNextNumberText(TransKind counter, Numbering numbering,
-                                             SettingsFile* general = nullptr);
+                                             SettingsFile& general);
 
 // Five digits, starting over after 99999. A journal that does not exist is created.
 Result<std::string> JournalNextNumber(Numbering numbering, RecordFile<TagJournalCode>& journals,

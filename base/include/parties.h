@@ -6,7 +6,11 @@
 #include <string_view>
 
 #include "base/include/catalogue.h"
+#include "base/include/open_item_history.h"
+#include "base/include/records/account.h"
+#include "base/include/records/aging_schedule.h"
 #include "base/include/records/cust_vend.h"
+#include "base/include/records/defaults.h"
 #include "base/include/records/interface_accounts.h"
 #include "base/include/records/open_invoice.h"
 #include "platform/recmgr/status.h"
@@ -21,6 +25,16 @@ struct PartyLedger {
   FileNo addresses;
   InterfaceAccount controlAccount;
   InterfaceAccount otherControlAccount;  // the twin's
+  AccountGroup controlGroup;             // of the control account
+  HistKind history;
+  Stored<double> TagCustVend::*periodIncrease;  // the side of the period that an invoice adds to
+  TagCustVend TagDefaults::*defaults;
+  TagAgingBucket (TagAgingSchedule::*agingBuckets)[TagAgingSchedule::kBucketCount];
+  std::string_view noun;  // "customer"
+  std::string_view setupBalanceTitle;
+  std::string_view setupBalanceLine;  // of the ledger transaction
+  std::string_view historyLayout;
+  std::string_view defaultsLayout;
 };
 const PartyLedger& LedgerOf(PartyKind kind);
 

@@ -11,8 +11,10 @@
 struct TagAltAddress;
 struct TagCustVend;
 
-EditResult EditCustomer(EditCaller<TagCustVend>* caller);
-EditResult EditVendor(EditCaller<TagCustVend>* caller);
+EditResult EditCustomer();
+EditResult EditCustomer(EditCaller<TagCustVend>& caller);
+EditResult EditVendor();
+EditResult EditVendor(EditCaller<TagCustVend>& caller);
 // Without arguments, the screen as the menu opens it; with cdno='ACME', on that one record.
 void EditCustVendFromArgs(std::string_view arguments, PartyKind kind);
 // What a new customer or vendor starts from.

@@ -11,12 +11,14 @@ struct TagAssemblyComponent;
 struct TagProduct;
 struct TagService;
 
-EditResult EditProduct(EditCaller<TagProduct>* caller);
+EditResult EditProduct();
+EditResult EditProduct(EditCaller<TagProduct>& caller);
 // For the command: with cdno='<code>' it edits that one product.
 void EditProductFromArgs(std::string_view arguments);
 // Whether nothing keeps the product from being deleted. If something does, the user has been told.
 bool ProdMayBeDeleted(const TagProduct& product, DataFile<TagAssemblyComponent>& components);
-EditResult EditService(EditCaller<TagService>* caller);
+EditResult EditService();
+EditResult EditService(EditCaller<TagService>& caller);
 
 // What every new product starts from.
 void ProductDefaults();

@@ -33,9 +33,10 @@ TagProduct ProdCompanyDefaults();
 // posted. Does nothing when the company keeps no history, or without quantity and amount.
 Status ProdAddTranHistory(DataFile<TagProdTran>* history, const TagProduct* product,
                           const TagService* service, TagProdTran& movement);
-bool ProdHasTranHistory(std::string_view product, DataFile<TagProdTran>* history = nullptr);
+bool ProdHasTranHistory(std::string_view product);
+bool ProdHasTranHistory(std::string_view product, DataFile<TagProdTran>& history);
 // All or nothing. Whether there was anything to delete, and it is gone.
-bool ProdDeleteTranHistory(std::string_view product, DataFile<TagProdTran>* history = nullptr);
+bool ProdDeleteTranHistory(std::string_view product, DataFile<TagProdTran>& history);
 // The movements of all products, by number. After a choice the file is on that record, unless it
 // is to `keepPosition`.
 std::optional<TagProdTran> LookupProdTranHistory(std::string_view start,
@@ -50,8 +51,9 @@ bool ProdHasComponentList(std::string_view product, DataFile<TagAssemblyComponen
 
 // The description lines of a product or service. For their text see ItemLoadMessages.
 
-bool ItemHasMessages(std::string_view item, DataFile<TagItemDescr>* descriptions = nullptr);
+bool ItemHasMessages(std::string_view item);
 // Whether there is a line that is no pop-up.
-bool ItemHasDescLines(std::string_view item, DataFile<TagItemDescr>* descriptions = nullptr);
+bool ItemHasDescLines(std::string_view item);
 // Shows nothing, so that it can be part of the caller's transaction.
-Outcome ItemDeleteMessages(std::string_view item, DataFile<TagItemDescr>* descriptions = nullptr);
+Outcome ItemDeleteMessages(std::string_view item);
+Outcome ItemDeleteMessages(std::string_view item, DataFile<TagItemDescr>& descriptions);

@@ -16,8 +16,8 @@ enum class OfferNew { kNo, kYes };
 Result<TagDocHdr> DocPickPurchasingDoc(RecordFile<TagDocHdr>& headers, const TagDocKey& key,
                                        OfferNew offerNew);
 Result<TagDocHdr> DocReadPurchasingDoc(RecordFile<TagDocHdr>& headers, const TagDocKey& key);
-// A receipt's class is read as an order's. Without `orders` the file is opened for the call.
-Result<TagDocHdr> PurchReadOrder(const TagDocKey& key, RecordFile<TagDocHdr>* orders = nullptr);
+// A receipt's class is read as an order's.
+Result<TagDocHdr> PurchReadOrder(const TagDocKey& key);
 
 // Writes the next receipt of the order, with nothing received yet. Its sequence is the new
 // `order.receiptCount`. All or nothing.

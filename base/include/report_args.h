@@ -10,13 +10,13 @@
 
 // A blank end of a range is open.
 struct TagGLJournalSelection : ReportArgs {
-  bool listing = false;  // "type" 1; otherwise the journal of one period
+  bool listing = false;  // ArgKey::kReportType 1; otherwise the journal of one period
   int firstPage = 1;
-  Text<7> firstJournal;  // "jrnlbeg"
-  Text<7> lastJournal;   // "jrnlend"
-  Date firstDate;        // "datebeg"
-  Date lastDate;         // "dateend"
-  Text<6> firstEntry;    // "tran" sets both
+  Text<7> firstJournal;  // ArgKey::kJournalFrom
+  Text<7> lastJournal;   // ArgKey::kJournalTo
+  Date firstDate;        // ArgKey::kDateFrom
+  Date lastDate;         // ArgKey::kDateTo
+  Text<6> firstEntry;    // ArgKey::kEntry sets both
   Text<6> lastEntry;
   int period = 0;
 };
@@ -31,8 +31,9 @@ class CJournalArgs : public CArgRecord<TagGLJournalSelection> {
 };
 
 struct CustVendRangeSelection : ReportArgs {
-  uint8_t reportType = 0;  // "type"
-  TagRange range;          // "cvbeg" and "cvend" each set one end, and the code as the column
+  uint8_t reportType = 0;  // ArgKey::kReportType
+  TagRange range;  // ArgKey::kPartyFrom and ArgKey::kPartyTo each set one end, and the code as the
+                   // column
 };
 
 class CCustVendRangeArgs : public CArgRecord<CustVendRangeSelection> {
@@ -45,7 +46,7 @@ class CCustVendRangeArgs : public CArgRecord<CustVendRangeSelection> {
 };
 
 struct ProductRangeSelection : ReportArgs {
-  TagRange range;  // "psbeg" and "psend", likewise
+  TagRange range;  // ArgKey::kProductFrom and ArgKey::kProductTo, likewise
 };
 
 class CProductRangeArgs : public CArgRecord<ProductRangeSelection> {

@@ -49,13 +49,20 @@ class SettingsFile : public RawDataFile {
 };
 
 // The untyped forms of the templates below. Without `general` the file is opened for the call.
-Outcome SettingsRead(std::string_view key, Bytes record, SettingsFile* general = nullptr,
+Outcome SettingsRead(std::string_view key, Bytes record, Lock lock = Lock::kNone);
+Outcome SettingsRead(std::string_view key, Bytes record, SettingsFile& general,
                      Lock lock = Lock::kNone);
 Outcome SettingsReadDirect(std::string_view key, Bytes record);
 
 // Shows every failure, a missing record included; only a folder without a general file is silent.
 template <class Record>
-Result<Record> SettingsRead(SettingsFile* general = nullptr, Lock lock = Lock::kNone) {
+Result<Record> SettingsRead(Lock lock = Lock::kNone) {
+  Result<Record> record = Record{};
+  if (auto read = SettingsRead(Record::kKey, BytesOf(*record), lock); !read) return read.error();
+  return record;
+}
+template <class Record>
+Result<Record> SettingsRead(SettingsFile& general, Lock lock = Lock::kNone) {
   Result<Record> record = Record{};
   if (auto read = SettingsRead(Record::kKey, BytesOf(*record), general, lock); !read) {
     return read.error();
@@ -74,19 +81,19 @@ Result<Record> SettingsReadDirect() {
 // The rest show their failures too.
 
 // Creates the record, with one copy of every form, when the company has none.
-Result<TagTransInfoExt> SettingsTransInfoExtRead(SettingsFile* general = nullptr);
+Result<TagTransInfoExt> SettingsTransInfoExtRead();
 
 // Nothing when there is no such record yet, or after a failure.
 std::optional<TagHostDefaults> SettingsHostDefaultsRead();
 bool SettingsHostDefaultsWrite(const TagHostDefaults& defaults);
 
 // Whether transactions are posted as they are entered. A failure leaves the value false.
-Result<bool> SettingsPostGLOnline(SettingsFile* general = nullptr);
-Result<bool> SettingsPostCashOnline(SettingsFile* general = nullptr);
+Result<bool> SettingsPostGLOnline();
+Result<bool> SettingsPostCashOnline();
 
 TagSystemLookups SettingsLookUpsDefaults();
 // After a failed read the value is the defaults.
-Result<TagSystemLookups> SettingsLookUpsLoad(SettingsFile* general = nullptr);
+Result<TagSystemLookups> SettingsLookUpsLoad();
 
 // Every dispatcher calls this around each command, and drops a command that it refuses.
 enum class CommandPhase { kAfter, kBefore };

@@ -15,10 +15,8 @@ struct TagStation;
 // The files of a folder that match a pattern such as "*.FMT". Gives the whole path.
 std::optional<std::string> LookupFile(std::string_view folder, std::string_view pattern);
 
-// The stations, with their printers; F6 deletes one. Without `stations` the file is opened for the
-// call.
-std::optional<TagStation> LookupPrinter(std::string_view start,
-                                        DataFile<TagStation>* stations = nullptr);
+// The stations, with their printers; F6 deletes one.
+std::optional<TagStation> LookupPrinter(std::string_view start);
 
 // The fields of one table that may be selected and sorted by. `start` is a field's name.
 std::optional<TagDictRecord> LookupDictColumn(const DictTable& table, std::string_view start,

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <variant>
 
+#include "layouts/RSGENERICMESSAGE.h"
 #include "platform/values/date.h"
 
 // What a line shows. The picture of its field in the layout says how.
@@ -59,7 +60,7 @@ class StatusWindow {
   static constexpr int kLineCount = 8;
 
   // Without a name: "Please wait", with plain lines.
-  explicit StatusWindow(std::string_view layoutName = "RSGENERICMESSAGE");
+  explicit StatusWindow(std::string_view layoutName = layouts::RSGENERICMESSAGE::kLayoutName);
   explicit StatusWindow(StatusTemplate which);
   StatusWindow(const StatusWindow&) = delete;
   StatusWindow& operator=(const StatusWindow&) = delete;

@@ -7,14 +7,15 @@
 #include "base/include/records/system_preferences.h"
 #include "platform/recmgr/status.h"
 
-class RawFile;
-
 TagSystemPref SettingsSystemDefaults();
 
-// Reads the record, through the caller's general file or its own, and refreshes the cache. When
-// the record cannot be read, the error box is shown and the defaults take its place in both. When
-// the file cannot be opened both stay as they were; only a missing file goes without the box.
-Status SettingsSystemLoad(RawFile* general = nullptr, TagSystemPref* record = nullptr);
+// Reads the record and refreshes the cache. When the record cannot be read, the error box is shown
+// and the defaults take its place. When the file cannot be opened the cache stays as it was; only
+// a missing file goes without the box.
+Status SettingsSystemLoad();
+// The same, and gives the record as loaded, or the defaults, in `record` too; when the file cannot
+// be opened, `record` also stays as it was.
+Status SettingsSystemLoad(TagSystemPref& record);
 
 // The options as last loaded, with nothing put right; all zero before the first load.
 TagSystemPref& SettingsSystemCache();

@@ -10,6 +10,7 @@
 //   DeleteCompanions:  return userFields_.Delete(record_.code);
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,8 @@
 class Fields;
 
 inline constexpr int kUserFieldCount = 12;
+// The fields of a layout that show them: six texts, four amounts and two dates, in that order.
+using UserFieldNumbers = std::span<const int, kUserFieldCount>;
 
 // The values of one master record. A record whose values are all empty is not kept on file.
 class CZqUDFDBase {
@@ -41,7 +44,7 @@ class CZqUDFDBase {
   TagUDFData& values() { return values_; }
   bool IsStructEmpty() const;
   // Fields::Show and Fields::Collect then move the values to and from the screen.
-  void Bind(Fields& fields, int firstField);
+  void Bind(Fields& fields, UserFieldNumbers numbers);
 
  protected:
   CZqUDFDBase(FileNo master, size_t codeSize);
@@ -87,7 +90,7 @@ class CZqUDFSBase {
 
   // `number` counts the twelve fields from 0.
   std::string GetLabel(int number) const;
-  void Bind(Fields& fields, int firstField);
+  void Bind(Fields& fields, UserFieldNumbers numbers);
 
  private:
   TagUDFSettings settings_;
@@ -114,7 +117,7 @@ class CZqUDFSMngr {
 };
 
 // Puts the company's labels beside the twelve fields of a screen. False after the error box.
-bool UDFLabelFields(UDFEntity entity, Fields& fields, int firstField);
+bool UDFLabelFields(UDFEntity entity, Fields& fields, UserFieldNumbers numbers);
 
 // The screen that edits the labels.
 void UDFSettings();

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/include/arg_keys.h"
 #include "platform/values/code_page.h"
 #include "platform/values/picture.h"
 #include "platform/values/strings.h"
@@ -63,15 +64,15 @@ bool CArgString::ParseCode(std::string& code) {
 }
 
 bool CArgString::SetParam(std::string_view name, std::string_view value) {
-  if (codeTarget_ == nullptr || name != "cdno") return false;
+  if (codeTarget_ == nullptr || name != ArgKey::kCode) return false;
   *codeTarget_ = value;
   return true;
 }
 
 bool ReportArgs::Store(std::string_view name, std::string_view value) {
-  if (name == "input") {
+  if (name == ArgKey::kInput) {
     input = ToLower(value);
-  } else if (name == "output") {
+  } else if (name == ArgKey::kOutput) {
     output = value;
   } else {
     return false;
@@ -89,11 +90,11 @@ bool ArgOutputIsHtml(std::string_view output) {
 
 bool CBackorderArgs::Store(BackorderSelection& selection, std::string_view name,
                            std::string_view value) {
-  if (name == "sortby") {
+  if (name == ArgKey::kSortBy) {
     selection.sortBy = LeadingInteger(value);
-  } else if (name == "cpbeg") {
+  } else if (name == ArgKey::kCodeFrom) {
     selection.from = value;
-  } else if (name == "cpend") {
+  } else if (name == ArgKey::kCodeTo) {
     selection.to = value;
   } else {
     return selection.Store(name, value);
@@ -102,11 +103,11 @@ bool CBackorderArgs::Store(BackorderSelection& selection, std::string_view name,
 }
 
 bool CTranLinkArgs::Store(TranLink& link, std::string_view name, std::string_view value) {
-  if (name == "tranno") {
+  if (name == ArgKey::kTransaction) {
     link.transaction = value;
-  } else if (name == "mrno") {
+  } else if (name == ArgKey::kReceipt) {
     link.receipt = LeadingInteger(value);
-  } else if (name == "cvno") {
+  } else if (name == ArgKey::kParty) {
     link.custVend = value;
   } else {
     return false;

@@ -1,6 +1,8 @@
 // Between a print context and the report engine.
+#include "base/include/app_state.h"
 #include "base/include/catalogue.h"
 #include "base/reporting/report_state.h"
+#include "platform/framework/paths.h"
 
 namespace {
 
@@ -15,17 +17,18 @@ JobKind JobKindOf(const TagRepInfo& report) {
 }  // namespace
 
 void ReportEngineOpen(TagRepInfo& report, std::string_view title) {
-  const QltReportEngine& engine = report.state->engineJob.emplace(
-      JobSetup{.kind = JobKindOf(report),
-               .title = std::string(title),
-               .folder = FilesGetProgramFolder(),
-               .exportPath = report.exportPath,
-               .openAfter = report.openAfter,
-               .setup = report.setup,
-               .columns = report.width,
-               .charactersPerInch = report.wide ? kWideCharactersPerInch : kNormalCharactersPerInch,
-               .formLinesPerInch = report.fixedLinesPerPage,
-               .bodyFont = report.bodyFont()});
+  const QltReportEngine& engine = report.state->engineJob.emplace(JobSetup{
+      .kind = JobKindOf(report),
+      .title = std::string(title),
+      .folder = AppGetState().pdfFolder,
+      .pdfSaved = [](std::string_view path) { AppGetState().pdfFolder = PathFolder(path); },
+      .exportPath = report.exportPath,
+      .openAfter = report.openAfter,
+      .setup = report.setup,
+      .columns = report.width,
+      .charactersPerInch = report.wide ? kWideCharactersPerInch : kNormalCharactersPerInch,
+      .formLinesPerInch = report.fixedLinesPerPage,
+      .bodyFont = report.bodyFont()});
   const bool endless = ReportIsExportFile(report) && report.exportMode != ExportMode::kLinkedHtml;
   report.linesPerPage = endless ? kEndlessPage : engine.LinesPerPage();
 }

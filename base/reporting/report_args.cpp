@@ -1,5 +1,6 @@
 #include "base/include/report_args.h"
 
+#include "base/include/arg_keys.h"
 #include "base/include/records/cust_vend.h"
 #include "base/include/records/product.h"
 #include "platform/values/calendar.h"
@@ -19,10 +20,10 @@ struct CodeColumn {
   std::string_view toKey;
 };
 static_assert(offsetof(TagCustVend, code) == 0 && offsetof(TagProduct, code) == 0);
-constexpr CodeColumn kPartyCode{"Customer Code", decltype(TagCustVend::code)::kLength, "cvbeg",
-                                "cvend"};
-constexpr CodeColumn kProductCode{"Product Code", decltype(TagProduct::code)::kLength, "psbeg",
-                                  "psend"};
+constexpr CodeColumn kPartyCode{"Customer Code", decltype(TagCustVend::code)::kLength,
+                                ArgKey::kPartyFrom, ArgKey::kPartyTo};
+constexpr CodeColumn kProductCode{"Product Code", decltype(TagProduct::code)::kLength,
+                                  ArgKey::kProductFrom, ArgKey::kProductTo};
 
 bool StoreRangeEnd(TagRange& range, const CodeColumn& column, std::string_view name,
                    std::string_view value) {
@@ -44,18 +45,18 @@ bool StoreRangeEnd(TagRange& range, const CodeColumn& column, std::string_view n
 
 bool CJournalArgs::Store(TagGLJournalSelection& selection, std::string_view name,
                          std::string_view value) {
-  if (name == "type") {
+  if (name == ArgKey::kReportType) {
     selection.listing = LeadingInteger(value) == kListingType;
-  } else if (name == "tran") {
+  } else if (name == ArgKey::kEntry) {
     selection.firstEntry = value;
     selection.lastEntry = value;
-  } else if (name == "jrnlbeg") {
+  } else if (name == ArgKey::kJournalFrom) {
     selection.firstJournal = value;
-  } else if (name == "jrnlend") {
+  } else if (name == ArgKey::kJournalTo) {
     selection.lastJournal = value;
-  } else if (name == "datebeg") {
+  } else if (name == ArgKey::kDateFrom) {
     selection.firstDate = ZqFxDateFromText(value);
-  } else if (name == "dateend") {
+  } else if (name == ArgKey::kDateTo) {
     selection.lastDate = ZqFxDateFromText(value);
   } else {
     return selection.Store(name, value);
@@ -65,7 +66,7 @@ bool CJournalArgs::Store(TagGLJournalSelection& selection, std::string_view name
 
 bool CCustVendRangeArgs::Store(CustVendRangeSelection& selection, std::string_view name,
                                std::string_view value) {
-  if (name == "type") {
+  if (name == ArgKey::kReportType) {
     selection.reportType = static_cast<uint8_t>(LeadingInteger(value));
     return true;
   }

@@ -7,8 +7,7 @@
 
 void ShowPendingMessage() {
   const TagAppState& state = AppGetState();
-  MsgShow(static_cast<MessageId>(state.exitCode),
-          state.messageHelpId != 0 ? state.messageHelpId : kOwnHelp);
+  MsgShow(state.pendingMessage, state.messageHelpId != 0 ? state.messageHelpId : kOwnHelp);
 }
 
 void RefreshCompanyDisplay() {

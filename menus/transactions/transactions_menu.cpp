@@ -23,7 +23,7 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kPrintInvoices, [](CommandArgs) { PrintInvoices(); }},
     {CommandId::kPrintSalesReturns, [](CommandArgs) { PrintDocuments(DocKind::kSalesReturn); }},
     {CommandId::kProducts, EditProductFromArgs},
-    {CommandId::kPriceBreaks, [](CommandArgs) { EditPriceBreaks(nullptr); }},
+    {CommandId::kPriceBreaks, [](CommandArgs) { EditPriceBreaks(); }},
 };
 
 [[maybe_unused]] const bool kRegisteredOnLoad = TransactionsMenuRegister();

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/values/date.h"
 
@@ -49,6 +50,10 @@ bool ZqFxAppAutoRun();
 void ZqFxAppSetAutoRun(bool autoRun);
 // 0 for none.
 int ZqFxAppPendingCommand();
+
+class Form;
+// The forms that are running, the innermost last, as ZqFxFormRun nests them.
+std::vector<Form*>& ZqFxAppRunningForms();
 
 // The texts shown with the main window.
 enum class DisplaySlot { kAddress1, kAddress2, kAddress3, kFolder, kUserId, kStationId, kDate };

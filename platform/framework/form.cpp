@@ -1,13 +1,21 @@
 #include "platform/framework/form.h"
 
-#include <utility>
-
+#include "platform/framework/application.h"
 #include "platform/framework/line_list.h"
 #include "platform/framework/model/form_run.h"
 
 namespace {
-Form* runningForm = nullptr;
-}
+
+// Keeps a form on the stack of running forms while it runs.
+class RunningScope {
+ public:
+  explicit RunningScope(Form& form) { ZqFxAppRunningForms().push_back(&form); }
+  ~RunningScope() { ZqFxAppRunningForms().pop_back(); }
+  RunningScope(const RunningScope&) = delete;
+  RunningScope& operator=(const RunningScope&) = delete;
+};
+
+}  // namespace
 
 Form::Form(Window& window, Section section) : Fields(window, section) {
   for (Control* control : window.state().ControlsOf(section)) {
@@ -41,11 +49,13 @@ int Form::helpId() const {
 
 int Form::windowHelpId() const { return window().state().layout.helpId; }
 
-Form* Form::Running() { return runningForm; }
+Form* Form::Running() {
+  const auto& forms = ZqFxAppRunningForms();
+  return forms.empty() ? nullptr : forms.back();
+}
 
 Key ZqFxFormRun(Form& form) {
-  Form* const outer = std::exchange(runningForm, &form);
+  const RunningScope running(form);
   FormRun(form).Run();
-  runningForm = outer;
   return form.lastKey();
 }

@@ -51,6 +51,7 @@ class LineListBase : public Fields {
   size_t current_ = 0;
   size_t top_ = 0;
   int field_ = 0;
+  int keptColumn_ = 0;  // while the cursor is on no field of a line that closes it
   std::vector<std::string> textsOnEntry_;
 };
 

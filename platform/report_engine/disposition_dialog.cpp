@@ -1,12 +1,13 @@
 #include <vector>
 
+#include "layouts/RSReportLayout.h"
 #include "platform/framework/form.h"
 #include "platform/report_engine/dialogs.h"
 #include "platform/report_engine/prompts.h"
 
 namespace {
 
-enum Field { kTarget = 1, kPrinter, kCopies, kPath, kSeparator, kQuote, kOpenAfter, kReportName };
+using namespace layouts::RSReportLayout;
 
 std::vector<TagRepFont> UsualFonts(bool wide) {
   using enum TagRepFont;
@@ -29,14 +30,14 @@ class DispositionDialog {
   std::optional<Disposition> Run();
 
  private:
-  Target target() const { return Target{form_.Choice(kTarget)}; }
+  Target target() const { return Target{form_.Choice(kPrintTo)}; }
   void ShowFieldsOfTarget();
   Hook ChangeLayout();
   Hook TestPrint();
   bool Accept();
 
   const DispositionRequest& request_;
-  Window window_{"RSReportLayout"};
+  Window window_{kLayoutName};
   Form form_{window_};
   Disposition choice_;
 };
@@ -47,20 +48,20 @@ DispositionDialog::DispositionDialog(const DispositionRequest& request)
               .path = ProposedPath(request.fileFolder, request.setup.layoutName)} {
   BindName(form_, kPrinter, QltReportPrinters(), choice_.setup.printerName);
   form_.Bind(kCopies, choice_.setup.copies);
-  form_.Bind(kPath, choice_.path);
-  form_.SetChooser(kPath, "Report file", request.fileFolder, "All files (*)", FileUse::kSave);
+  form_.Bind(kFileName, choice_.path);
+  form_.SetChooser(kFileName, "Report file", request.fileFolder, "All files (*)", FileUse::kSave);
   form_.BindChoice(kSeparator, choice_.separatorChar, {',', ';', '\t', '|'});
-  form_.BindChoice(kQuote, choice_.quoteChar, {'"', '\''});
-  form_.Bind(kOpenAfter, choice_.openAfter);
-  form_.OnChoose(kTarget, [this] { ShowFieldsOfTarget(); });
+  form_.BindChoice(kQuoteTextsWith, choice_.quoteChar, {'"', '\''});
+  form_.Bind(kOpenWhenDone, choice_.openAfter);
+  form_.OnChoose(kPrintTo, [this] { ShowFieldsOfTarget(); });
 
-  AcceptOnEnter(form_, kTarget, [this] { return target() == Target::kScreen; });
+  AcceptOnEnter(form_, kPrintTo, [this] { return target() == Target::kScreen; });
   AcceptOnEnter(form_, kCopies);
-  AcceptOnEnter(form_, kPath, [this] {
+  AcceptOnEnter(form_, kFileName, [this] {
     return target() == Target::kTextFile || target() == Target::kPlainHtmlFile;
   });
-  AcceptOnEnter(form_, kQuote);
-  AcceptOnEnter(form_, kOpenAfter);
+  AcceptOnEnter(form_, kQuoteTextsWith);
+  AcceptOnEnter(form_, kOpenWhenDone);
   if (request.testPrint) {
     form_.keys().Add(
         {.key = Key::kF8, .caption = "Test Print", .handler = [this] { return TestPrint(); }});
@@ -71,7 +72,7 @@ DispositionDialog::DispositionDialog(const DispositionRequest& request)
 }
 
 std::optional<Disposition> DispositionDialog::Run() {
-  form_.SetText(kReportName, choice_.setup.layoutName);
+  form_.SetText(kReport, choice_.setup.layoutName);
   form_.Show();
   ShowFieldsOfTarget();
   if (ZqFxEventIsCancel(ZqFxFormRun(form_))) return std::nullopt;
@@ -82,9 +83,9 @@ void DispositionDialog::ShowFieldsOfTarget() {
   const bool screen = target() == Target::kScreen;
   const bool printer = target() == Target::kPrinter;
   form_.Hide({kPrinter, kCopies}, !printer);
-  form_.Hide(kPath, screen || printer);
-  form_.Hide({kSeparator, kQuote}, target() != Target::kDelimitedFile);
-  form_.Hide(kOpenAfter, target() != Target::kHtmlFile);
+  form_.Hide(kFileName, screen || printer);
+  form_.Hide({kSeparator, kQuoteTextsWith}, target() != Target::kDelimitedFile);
+  form_.Hide(kOpenWhenDone, target() != Target::kHtmlFile);
   form_.keys().SetCaption(Key::kF10, screen ? "Preview" : printer ? "Print" : "Save");
 }
 

@@ -2,6 +2,7 @@
 // paginates, wraps or formats: every line is one step of the grid, whatever its font.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,8 @@ inline constexpr int kWideCharactersPerInch = 17;
 struct JobSetup {
   JobKind kind = JobKind::kPreview;
   std::string title;
-  std::string folder;  // where a PDF file is proposed
+  std::string folder;  // where a PDF file is proposed; empty for the user's documents folder
+  std::function<void(std::string_view path)> pdfSaved;
   std::string exportPath;
   bool openAfter = false;  // hand the exported file to the desktop
   TagRepSetup setup;

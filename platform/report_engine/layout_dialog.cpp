@@ -2,31 +2,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "layouts/RSReportPageSetup.h"
 #include "platform/framework/form.h"
 #include "platform/report_engine/dialogs.h"
 #include "platform/report_engine/prompts.h"
 
 namespace {
 
-enum Field {
-  kPrinter = 1,
-  kCopies,
-  kPaper,
-  kPaperWidth,
-  kPaperHeight,
-  kOrientation,
-  kLeftMargin,
-  kRightMargin,
-  kTopMargin,
-  kBottomMargin,
-  kFontUse,
-  kFace,
-  kSize,
-  kColour,
-  kBold,
-  kItalic,
-  kUnderline,
-};
+using namespace layouts::RSReportPageSetup;
 
 // In inches, and in points.
 constexpr double kSmallestPaper = 1;
@@ -67,7 +50,7 @@ class LayoutDialog {
   bool IsValid();
   FontFace& FontInHand() { return setup_.fonts[static_cast<size_t>(uses_[fontInHand_])]; }
 
-  Window window_{"RSReportPageSetup"};
+  Window window_{kLayoutName};
   Form form_{window_};
   TagRepSetup setup_;
   std::vector<TagRepFont> uses_;
@@ -83,21 +66,21 @@ LayoutDialog::LayoutDialog(const TagRepSetup& setup, std::span<const TagRepFont>
     uses_.push_back(use);
     names.emplace_back(name);
   }
-  form_.SetChoices(kFontUse, names);
-  form_.OnChoose(kFontUse, [this] { TurnToChosenFont(); });
-  form_.OnChoose(kPaper, [this] { ShowPaperSize(); });
+  form_.SetChoices(kFontFor, names);
+  form_.OnChoose(kFontFor, [this] { TurnToChosenFont(); });
+  form_.OnChoose(kPaperSize, [this] { ShowPaperSize(); });
 
   BindName(form_, kPrinter, QltReportPrinters(), setup_.printerName);
   form_.Bind(kCopies, setup_.copies);
-  form_.BindChoice(kPaper, setup_.paper,
+  form_.BindChoice(kPaperSize, setup_.paper,
                    {Paper::kLetter, Paper::kLegal, Paper::kA4, Paper::kCustom});
-  BindInches(kPaperWidth, setup_.customWidth);
-  BindInches(kPaperHeight, setup_.customHeight);
+  BindInches(kWidthInInches, setup_.customWidth);
+  BindInches(kHeightInInches, setup_.customHeight);
   form_.BindChoice(kOrientation, setup_.landscape, {false, true});
-  BindInches(kLeftMargin, setup_.margins.left);
-  BindInches(kRightMargin, setup_.margins.right);
-  BindInches(kTopMargin, setup_.margins.top);
-  BindInches(kBottomMargin, setup_.margins.bottom);
+  BindInches(kLeft, setup_.margins.left);
+  BindInches(kRight, setup_.margins.right);
+  BindInches(kTop, setup_.margins.top);
+  BindInches(kBottom, setup_.margins.bottom);
   BindFont();
 }
 
@@ -110,17 +93,17 @@ void LayoutDialog::BindInches(int field, int& hundredths) {
 }
 
 void LayoutDialog::BindFont() {
-  BindName(form_, kFace, InstalledFontFaces(), font_.face);
+  BindName(form_, kTypeface, InstalledFontFaces(), font_.face);
   form_.Bind(kSize, font_.pointSize);
   form_.BindChoice(kColour, font_.colour, {kInkBlack, kInkGrey, kInkNavy, kInkGreen, kInkRed});
   form_.Bind(kBold, font_.bold);
   form_.Bind(kItalic, font_.italic);
-  form_.Bind(kUnderline, font_.underline);
+  form_.Bind(kUnderlined, font_.underline);
 }
 
 void LayoutDialog::ShowPaperSize() {
   Collect();
-  form_.Hide({kPaperWidth, kPaperHeight}, setup_.paper != Paper::kCustom);
+  form_.Hide({kWidthInInches, kHeightInInches}, setup_.paper != Paper::kCustom);
 }
 
 void LayoutDialog::Collect() {
@@ -131,7 +114,7 @@ void LayoutDialog::Collect() {
 
 void LayoutDialog::TurnToChosenFont() {
   Collect();
-  fontInHand_ = form_.Choice(kFontUse) - 1;
+  fontInHand_ = form_.Choice(kFontFor) - 1;
   font_ = FontInHand();
   form_.Show();
 }
@@ -143,9 +126,9 @@ bool LayoutDialog::IsValid() {
   const auto fitsPaper = [this](int field) {
     return form_.IsHidden(field) || RequireBetween(form_, field, kSmallestPaper, kLargestPaper);
   };
-  return RequireBetween(form_, kCopies, 1, kMostCopies) && fitsPaper(kPaperWidth) &&
-         fitsPaper(kPaperHeight) && fitsMargin(kLeftMargin) && fitsMargin(kRightMargin) &&
-         fitsMargin(kTopMargin) && fitsMargin(kBottomMargin) &&
+  return RequireBetween(form_, kCopies, 1, kMostCopies) && fitsPaper(kWidthInInches) &&
+         fitsPaper(kHeightInInches) && fitsMargin(kLeft) && fitsMargin(kRight) &&
+         fitsMargin(kTop) && fitsMargin(kBottom) &&
          RequireBetween(form_, kSize, kSmallestFont, kLargestFont);
 }
 

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "layouts/RSReportGoTo.h"
+#include "layouts/RSReportPdf.h"
+#include "layouts/RSReportPrint.h"
 #include "platform/framework/events.h"
 #include "platform/framework/files.h"
 #include "platform/framework/form.h"
@@ -67,22 +70,22 @@ bool ConfirmOverwrite() {
                           .icon = BoxIcon::kQuestion}) == kYes;
 }
 
-std::optional<std::string> AskPdfPath(const JobSetup& job) {
-  constexpr int kPath = 1;
+std::optional<std::string> AskPdfPath(const JobSetup& job, std::string_view folder) {
+  using namespace layouts::RSReportPdf;
   constexpr std::string_view kExtension = ".pdf";
-  Window window("RSReportPdf");
+  Window window(kLayoutName);
   Form form(window);
-  std::string path = ProposedPath(job.folder, job.title).append(kExtension);
-  form.SetText(kPath, path);
-  form.SetChooser(kPath, "Save as PDF", job.folder, "PDF files (*.pdf)", FileUse::kSave);
-  AcceptOnEnter(form, kPath);
+  std::string path = ProposedPath(folder, job.title).append(kExtension);
+  form.SetText(kFileName, path);
+  form.SetChooser(kFileName, "Save as PDF", folder, "PDF files (*.pdf)", FileUse::kSave);
+  AcceptOnEnter(form, kFileName);
   AddAcceptAndCancel(form, "Save", [&] {
-    path = ZqFxStrTrim(form.Text(kPath));
+    path = ZqFxStrTrim(form.Text(kFileName));
     if (path.empty() || path.ends_with('/')) {
       ZqFxMsgBoxText("Enter a name for the file.");
       return false;
     }
-    if (!path.starts_with('/')) path = JoinPath(job.folder, path);
+    if (!path.starts_with('/')) path = JoinPath(folder, path);
     if (PathExtension(path).empty()) path += kExtension;
     return !ZqFxFileAccess(path) || ConfirmOverwrite();
   });
@@ -91,8 +94,8 @@ std::optional<std::string> AskPdfPath(const JobSetup& job) {
 }
 
 std::optional<PrintOrder> AskPrintOrder(const TagRepSetup& setup, int pageCount) {
-  enum Field { kPrinter = 1, kFromPage, kToPage, kCopies };
-  Window window("RSReportPrint");
+  using namespace layouts::RSReportPrint;
+  Window window(kLayoutName);
   Form form(window);
   PrintOrder order{.printerName = setup.printerName, .endPage = pageCount, .copies = setup.copies};
   int fromPage = 1;
@@ -114,8 +117,8 @@ std::optional<PrintOrder> AskPrintOrder(const TagRepSetup& setup, int pageCount)
 }
 
 std::optional<int> AskPage(int current, int pageCount) {
-  constexpr int kPage = 1;
-  Window window("RSReportGoTo");
+  using namespace layouts::RSReportGoTo;
+  Window window(kLayoutName);
   Form form(window);
   form.SetNumber(kPage, current + 1);
   AcceptOnEnter(form, kPage);

@@ -11,7 +11,7 @@
 class Form;
 
 // Asks, too, before a file is replaced.
-std::optional<std::string> AskPdfPath(const JobSetup& job);
+std::optional<std::string> AskPdfPath(const JobSetup& job, std::string_view folder);
 std::optional<PrintOrder> AskPrintOrder(const TagRepSetup& setup, int pageCount);
 // Pages count from 0.
 std::optional<int> AskPage(int current, int pageCount);

@@ -34,6 +34,8 @@ InstalledTest::InstalledTest() : home(CopyOfInstallation()) {
   ZqFxDateSetCurrent(kTestToday);
   AppGetState().today = AppGetState().programDate = kTestToday;
   AppSetUpFramework(home);
+  // As if the tester had saved a PDF file there, so that its name can be given without a folder.
+  AppGetState().pdfFolder = home;
 }
 
 InstalledTest::~InstalledTest() {

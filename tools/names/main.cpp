@@ -7,6 +7,7 @@
 #include "tools/names/member_table.h"
 #include "tools/text/dictionary_source.h"
 #include "tools/text/key_source.h"
+#include "tools/text/layout_source.h"
 #include "tools/text/message_source.h"
 
 namespace {
@@ -75,6 +76,35 @@ Generated FieldHeaders(const std::string& data) {
   return headers;
 }
 
+// One header per layout, so that a change to one rebuilds only the code that uses it.
+Generated LayoutHeaders(const std::string& screens) {
+  Generated headers;
+  for (const LayoutNames& layout : ReadLayoutNames(screens)) {
+    std::string header = fmt::format(
+        "// Generated from the layout {}.\n#pragma once\n\n#include <string_view>\n\n"
+        "namespace layouts::{} {{\n"
+        "inline constexpr std::string_view kLayoutName = \"{}\";\n",
+        layout.name, layout.name, layout.name);
+    std::map<std::string, std::map<int, int>> arrays;  // name, index, number
+    for (const LayoutFieldName& field : layout.fields) {
+      if (field.index >= 0) {
+        arrays[field.name][field.index] = field.number;
+      } else {
+        header += fmt::format("inline constexpr int k{} = {};\n", field.name, field.number);
+      }
+    }
+    for (const auto& [name, numbers] : arrays) {
+      header += fmt::format("inline constexpr int k{}[] = {{", name);
+      for (const auto& [index, number] : numbers)
+        header += fmt::format("{}{}", index ? ", " : "", number);
+      header += "};\n";
+    }
+    headers[layout.name + ".h"] =
+        header + fmt::format("}}  // namespace layouts::{}\n", layout.name);
+  }
+  return headers;
+}
+
 Generated MemberSource(const std::string& data) { return {{"members.cpp", MemberTable(data)}}; }
 
 // A file left from a topic that is gone would let code compile here that compiles nowhere else.
@@ -92,11 +122,13 @@ int main(int argc, char** argv) try {
       {"messages", MessageHeaders},
       {"keys", KeyHeaders},
       {"dictionary", FieldHeaders},
-      {"members", MemberSource}};
+      {"members", MemberSource},
+      {"layouts", LayoutHeaders}};
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (arguments.size() != 3 || !generators.contains(arguments[0])) {
     fmt::print(stderr,
-               "usage: zqnames messages|keys|dictionary|members DATA_FOLDER GENERATED_FOLDER\n");
+               "usage: zqnames messages|keys|dictionary|members DATA_FOLDER GENERATED_FOLDER\n"
+               "       zqnames layouts SCREENS_FOLDER GENERATED_FOLDER\n");
     return 2;
   }
   const std::string& kind = arguments[0];

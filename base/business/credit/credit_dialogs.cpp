@@ -7,35 +7,90 @@
 #include "base/include/messages.h"
 #include "base/include/open_item_lookups.h"
 #include "base/include/screen.h"
+#include "layouts/RSCRCHKPASSWORD.h"
+#include "layouts/RSERRCREDITLIMIT.h"
+#include "layouts/RSERRCREDITLIMIT2.h"
+#include "layouts/RSERRCREDITLIMITB.h"
+#include "layouts/RSERRCREDITLIMITB2.h"
+#include "layouts/RSERROVERDUE.h"
+#include "layouts/RSERROVERDUE2.h"
+#include "layouts/RSERROVERDUEB.h"
+#include "layouts/RSERROVERDUEB2.h"
+#include "layouts/RSWARNCREDITLIMIT.h"
+#include "layouts/RSWARNCREDITLIMITB.h"
+#include "layouts/RSWARNOVERDUE.h"
+#include "layouts/RSWARNOVERDUEB.h"
 #include "messages/security.h"
 #include "platform/values/password.h"
 
 namespace {
 
+// The windows of one check: a warning, or an error with or without the override, each for one
+// transaction or for a batch. The batch warning has all the fields that the others have.
+struct DialogWindows {
+  std::string_view warning[2];  // by batch
+  std::string_view error[2];
+  std::string_view errorWithoutOverride[2];
+};
+
 // The fields that the dialogs of both checks have.
 struct DialogFields {
-  std::string_view layoutStem;
+  DialogWindows windows;
   int firstButton;   // Continue; when enforced, OK or Skip
   int secondButton;  // Cancel or Skip; when enforced, Override
   int helpButton;
   int applyToRemaining;
   int customerCode;
 };
-constexpr DialogFields kLimitFields{"CREDITLIMIT", 4, 5, 6, 7, 8};
-constexpr DialogFields kPastDueFields{"OVERDUE", 1, 2, 4, 5, 6};
+
+namespace limit = layouts::RSWARNCREDITLIMITB;
+constexpr DialogFields kLimitFields{
+    {{layouts::RSWARNCREDITLIMIT::kLayoutName, limit::kLayoutName},
+     {layouts::RSERRCREDITLIMIT::kLayoutName, layouts::RSERRCREDITLIMITB::kLayoutName},
+     {layouts::RSERRCREDITLIMIT2::kLayoutName, layouts::RSERRCREDITLIMITB2::kLayoutName}},
+    limit::kFirstButton,
+    limit::kSecondButton,
+    limit::kHelp,
+    limit::kApplyToRemainingTransactions,
+    limit::kCustomer};
+
+namespace pastDue = layouts::RSWARNOVERDUEB;
+constexpr DialogFields kPastDueFields{
+    {{layouts::RSWARNOVERDUE::kLayoutName, pastDue::kLayoutName},
+     {layouts::RSERROVERDUE::kLayoutName, layouts::RSERROVERDUEB::kLayoutName},
+     {layouts::RSERROVERDUE2::kLayoutName, layouts::RSERROVERDUEB2::kLayoutName}},
+    pastDue::kFirstButton,
+    pastDue::kSecondButton,
+    pastDue::kHelp,
+    pastDue::kApplyToRemainingTransactions,
+    pastDue::kCustomer};
+
+// The other windows give their fields the batch warning's numbers.
+static_assert(layouts::RSWARNCREDITLIMIT::kFirstButton == limit::kFirstButton &&
+              layouts::RSERRCREDITLIMIT::kSecondButton == limit::kSecondButton &&
+              layouts::RSERRCREDITLIMITB2::kCustomer == limit::kCustomer &&
+              layouts::RSERRCREDITLIMIT2::kHelp == limit::kHelp &&
+              layouts::RSERRCREDITLIMIT::kCreditLimit == limit::kCreditLimit &&
+              layouts::RSERRCREDITLIMIT::kCreditUsed == limit::kCreditUsed &&
+              layouts::RSERRCREDITLIMIT::kCreditAvailable == limit::kCreditAvailable);
+static_assert(layouts::RSWARNOVERDUE::kFirstButton == pastDue::kFirstButton &&
+              layouts::RSERROVERDUE::kSecondButton == pastDue::kSecondButton &&
+              layouts::RSERROVERDUEB2::kCustomer == pastDue::kCustomer &&
+              layouts::RSERROVERDUE2::kHelp == pastDue::kHelp &&
+              layouts::RSERROVERDUE::kView == pastDue::kView);
 
 bool AskOverridePassword(const PasswordField& password) {
-  constexpr int kPassword = 1;
-  Window window("RSCRCHKPASSWORD");
+  using namespace layouts::RSCRCHKPASSWORD;
+  Window window(kLayoutName);
   Form form(window);
   bool accepted = false;
   const auto check = [&] {
-    accepted = PasswordCheck(password, form.Text(kPassword));
+    accepted = PasswordCheck(password, form.Text(kOverridePassword));
     return accepted ? Hook::kEndForm : Refuse(Msg::kWrongPassword);
   };
   KeyBarSetup(form.keys());
   form.keys().Bind(Key::kF10, check);
-  form.OnExit(kPassword, [&] {
+  form.OnExit(kOverridePassword, [&] {
     const Key key = form.lastKey();
     return key == Key::kF10 || key == Key::kUp || key == Key::kDown ? Hook::kContinue : check();
   });
@@ -43,10 +98,12 @@ bool AskOverridePassword(const PasswordField& password) {
   return accepted;
 }
 
-std::string LayoutOf(const CreditQuestion& question, const DialogFields& fields) {
-  const bool withoutOverride = question.enforced && !question.preferences.allowCreditOverride;
-  return fmt::format("RS{}{}{}{}", question.enforced ? "ERR" : "WARN", fields.layoutStem,
-                     question.batch ? "B" : "", withoutOverride ? "2" : "");
+std::string_view LayoutOf(const CreditQuestion& question, const DialogFields& fields) {
+  const DialogWindows& windows = fields.windows;
+  const auto& kind = !question.enforced                         ? windows.warning
+                     : question.preferences.allowCreditOverride ? windows.error
+                                                                : windows.errorWithoutOverride;
+  return kind[question.batch ? 1 : 0];
 }
 
 class CreditDialog {
@@ -96,19 +153,17 @@ class CreditDialog {
 }  // namespace
 
 CreditAnswer AskOverCreditLimit(const CreditQuestion& question, double creditUsed) {
-  enum { kLimit = 1, kUsed, kAvailable };
   CreditDialog dialog(question, kLimitFields);
-  const double limit = question.customer.creditLimit;
-  dialog.form().SetNumber(kLimit, limit);
-  dialog.form().SetNumber(kUsed, creditUsed);
-  dialog.form().SetNumber(kAvailable, limit - creditUsed);
+  const double creditLimit = question.customer.creditLimit;
+  dialog.form().SetNumber(limit::kCreditLimit, creditLimit);
+  dialog.form().SetNumber(limit::kCreditUsed, creditUsed);
+  dialog.form().SetNumber(limit::kCreditAvailable, creditLimit - creditUsed);
   return dialog.Run();
 }
 
 CreditAnswer AskPastDue(const CreditQuestion& question, RecordFile<TagOpenInvoiceHdr>& headers) {
-  constexpr int kViewButton = 3;
   CreditDialog dialog(question, kPastDueFields);
-  dialog.OnPress(kViewButton, [&] {
+  dialog.OnPress(pastDue::kView, [&] {
     const LookState state(headers);
     LookupOpenItem(question.customer.code, headers);
     return Hook::kRefuse;

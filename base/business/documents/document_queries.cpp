@@ -83,8 +83,8 @@ std::string DocNumberNoZeros(const TagDocHdr& header) {
   return std::string(number.substr(std::min(number.find_first_not_of('0'), number.size())));
 }
 
-std::optional<DocTransInfo> DocLoadTransInfo(DocKind kind, SettingsFile* general) {
-  const auto settings = SettingsRead<TagTransInfo>(general);
+std::optional<DocTransInfo> DocLoadTransInfo(DocKind kind) {
+  const auto settings = SettingsRead<TagTransInfo>();
   if (!settings) return std::nullopt;
   return DocTransInfo{settings->forms[TransKindOf(kind)],
                       SettingsSystemYes(&TagSystemPref::printInPasses)};

@@ -108,11 +108,9 @@ Result<TagDocHdr> DocReadPurchasingDoc(RecordFile<TagDocHdr>& headers, const Tag
   return ReadHeader(headers, key);
 }
 
-Result<TagDocHdr> PurchReadOrder(const TagDocKey& key, RecordFile<TagDocHdr>* orders) {
+Result<TagDocHdr> PurchReadOrder(const TagDocKey& key) {
   TagDocKey orderKey = key;
   if (key.docClass == DocClass::kInvoice) orderKey.docClass = DocClass::kOrder;
-  if (orders) return ReadHeader(*orders, orderKey);
-
   DataFile<TagDocHdr> own{FileNo::kPurchaseOrderHeaders};
   if (const Outcome opened = own.Open(); !Succeeded(opened)) return opened.error();
   return ReadHeader(own, orderKey);

@@ -55,6 +55,15 @@ bool InComponentFile(std::string_view code, DataFile<TagAssemblyComponent>& comp
   return !found || *found;
 }
 
+bool HasTranHistory(std::string_view product, DataFile<TagProdTran>* history) {
+  return *AnyRecordOf(product, history, FileNo::kProductActivity, ProdTranKey::kProductNumber);
+}
+
+Outcome DeleteMessages(std::string_view item, DataFile<TagItemDescr>* descriptions) {
+  return WithFile(descriptions, FileNo::kItemDescriptions, ItemDescrKey::kItem,
+                  [&](DataFile<TagItemDescr>& file) { return DeleteMatching(file, item); });
+}
+
 }  // namespace
 
 Status ProdAddTranHistory(DataFile<TagProdTran>* history, const TagProduct* product,
@@ -84,11 +93,13 @@ Status ProdAddTranHistory(DataFile<TagProdTran>* history, const TagProduct* prod
   return Reported(history->Insert(movement));
 }
 
-bool ProdHasTranHistory(std::string_view product, DataFile<TagProdTran>* history) {
-  return *AnyRecordOf(product, history, FileNo::kProductActivity, ProdTranKey::kProductNumber);
+bool ProdHasTranHistory(std::string_view product) { return HasTranHistory(product, nullptr); }
+
+bool ProdHasTranHistory(std::string_view product, DataFile<TagProdTran>& history) {
+  return HasTranHistory(product, &history);
 }
 
-bool ProdDeleteTranHistory(std::string_view product, DataFile<TagProdTran>* history) {
+bool ProdDeleteTranHistory(std::string_view product, DataFile<TagProdTran>& history) {
   ProgressWindow progress(ZqFxResString(Res::kDeletingProductHistory));
   bool deletedAny = false;
   const auto deleteAll = [&](DataFile<TagProdTran>& file) {
@@ -103,8 +114,8 @@ bool ProdDeleteTranHistory(std::string_view product, DataFile<TagProdTran>* hist
     if (!walk.failed()) transaction.Commit();
     return walk.outcome();
   };
-  return Succeeded(
-             WithFile(history, FileNo::kProductActivity, ProdTranKey::kProductNumber, deleteAll)) &&
+  return Succeeded(WithFile(&history, FileNo::kProductActivity, ProdTranKey::kProductNumber,
+                            deleteAll)) &&
          deletedAny;
 }
 
@@ -138,17 +149,18 @@ bool ProdHasComponentList(std::string_view product, DataFile<TagAssemblyComponen
   return InComponentFile(product, components, AssemblyComponentKey::kLine);
 }
 
-bool ItemHasMessages(std::string_view item, DataFile<TagItemDescr>* descriptions) {
-  return *AnyRecordOf(item, descriptions, FileNo::kItemDescriptions, ItemDescrKey::kItem);
+bool ItemHasMessages(std::string_view item) {
+  return *AnyRecordOf<TagItemDescr>(item, nullptr, FileNo::kItemDescriptions, ItemDescrKey::kItem);
 }
 
-bool ItemHasDescLines(std::string_view item, DataFile<TagItemDescr>* descriptions) {
+bool ItemHasDescLines(std::string_view item) {
   return *AnyRecordOf<TagItemDescr>(
-      item, descriptions, FileNo::kItemDescriptions, ItemDescrKey::kItem,
+      item, nullptr, FileNo::kItemDescriptions, ItemDescrKey::kItem,
       [](const TagItemDescr& line) { return line.kind != ItemDescrKind::kPopUp; });
 }
 
-Outcome ItemDeleteMessages(std::string_view item, DataFile<TagItemDescr>* descriptions) {
-  return WithFile(descriptions, FileNo::kItemDescriptions, ItemDescrKey::kItem,
-                  [&](DataFile<TagItemDescr>& file) { return DeleteMatching(file, item); });
+Outcome ItemDeleteMessages(std::string_view item) { return DeleteMessages(item, nullptr); }
+
+Outcome ItemDeleteMessages(std::string_view item, DataFile<TagItemDescr>& descriptions) {
+  return DeleteMessages(item, &descriptions);
 }

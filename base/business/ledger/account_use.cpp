@@ -62,13 +62,22 @@ bool AcctCheckInUse(std::string_view number) {
          KeptBy<TagBillCode>(FileNo::kPurchasingCodes, number, Msg::kAccountUsedByPurchasingCode);
 }
 
-bool AcctUsedByCustVend(std::string_view account, FileNo file, RecordFile<TagCustVend>* parties) {
-  static_assert(int(CustomerKey::kControlAccount) == int(VendorKey::kControlAccount));
-  return PartyHas(account, CustomerKey::kControlAccount, file, parties);
+static_assert(int(CustomerKey::kControlAccount) == int(VendorKey::kControlAccount));
+
+bool AcctUsedByCustVend(std::string_view account, FileNo file) {
+  return PartyHas(account, CustomerKey::kControlAccount, file, nullptr);
 }
 
-bool AcctUsedByVendorKey(std::string_view account, RecordFile<TagCustVend>* vendors) {
-  return PartyHas(account, VendorKey::kPurchasingAccount, FileNo::kVendors, vendors);
+bool AcctUsedByCustVend(std::string_view account, FileNo file, RecordFile<TagCustVend>& parties) {
+  return PartyHas(account, CustomerKey::kControlAccount, file, &parties);
+}
+
+bool AcctUsedByVendorKey(std::string_view account) {
+  return PartyHas(account, VendorKey::kPurchasingAccount, FileNo::kVendors, nullptr);
+}
+
+bool AcctUsedByVendorKey(std::string_view account, RecordFile<TagCustVend>& vendors) {
+  return PartyHas(account, VendorKey::kPurchasingAccount, FileNo::kVendors, &vendors);
 }
 
 bool AcctUsedByPurchaseOrder(std::string_view account) {

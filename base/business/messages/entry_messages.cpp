@@ -9,6 +9,7 @@
 #include "base/include/records/item_description.h"
 #include "base/include/records/product.h"
 #include "base/include/records/trans_info.h"
+#include "layouts/RSProdServMessage.h"
 #include "messages/entry_messages.h"
 #include "platform/framework/application.h"
 #include "platform/framework/fields.h"
@@ -32,7 +33,7 @@ bool AppendLines(const TagItemDescr& record, MessageFile& messages,
     if (!record.text.blank()) lines.push_back(record.text.str());
     return true;
   }
-  const auto message = MessageCodeRead(record.messageCode, &messages);
+  const auto message = MessageCodeRead(record.messageCode, messages);
   for (const auto& line : message->lines) {
     if (!line.blank()) lines.push_back(line.str());
   }
@@ -46,39 +47,24 @@ std::string AvailableText(const TagProduct& item) {
 }
 
 void ShowPopUpPages(const TagProduct& item, const std::vector<std::string>& lines) {
-  enum Field { kCode = 1, kDescription, kAvailable, kFirstLine };
-  constexpr size_t kLinesPerPage = 10;
+  using namespace layouts::RSProdServMessage;
+  constexpr size_t kLinesPerPage = std::size(kLine);
 
-  Window window("RSProdServMessage");
+  Window window(kLayoutName);
   Fields fields(window);
-  fields.SetText(kCode, item.code);
+  fields.SetText(kItem, item.code);
   fields.SetText(kDescription, item.description);
-  fields.SetText(kAvailable, AvailableText(item));
+  fields.SetText(kQuantityAvailable, AvailableText(item));
   for (size_t first = 0; first < lines.size(); first += kLinesPerPage) {
     for (size_t row = 0; row < kLinesPerPage; ++row) {
-      fields.SetText(kFirstLine + row, first + row < lines.size() ? lines[first + row] : "");
-      fields.Hide(kFirstLine + row, row >= lines.size());
+      fields.SetText(kLine[row], first + row < lines.size() ? lines[first + row] : "");
+      fields.Hide(kLine[row], row >= lines.size());
     }
     window.AskButtons({"Ok"});
   }
 }
 
-}  // namespace
-
-Result<TagMessageCode> MessageCodeRead(std::string_view code, MessageFile* messages) {
-  MessageFile own(FileNo::kMessageCodes);
-  if (!messages) {
-    if (const Outcome opened = own.Open(); !Succeeded(opened)) return opened.error();
-    messages = &own;
-  }
-  auto message = messages->Find(code);
-  if (message.failed()) MsgFileError(message.error());
-  return message;
-}
-
-void CustShowMessage(const TagCustVend& customer, MessageFile* messages) {
-  if (customer.messageCode.blank()) return;
-  const auto message = MessageCodeRead(customer.messageCode, messages);
+void ShowCustomerMessage(const TagCustVend& customer, const Result<TagMessageCode>& message) {
   if (!message) return;
 
   const double amounts[] = {customer.creditLimit, customer.currentBalance,
@@ -94,6 +80,30 @@ void CustShowMessage(const TagCustVend& customer, MessageFile* messages) {
   auto label = texts.begin();
   for (const double amount : amounts) box.lines.push_back(AmountLine(*++label, amount));
   ZqFxMsgBoxLines(box);
+}
+
+}  // namespace
+
+Result<TagMessageCode> MessageCodeRead(std::string_view code) {
+  MessageFile messages(FileNo::kMessageCodes);
+  if (const Outcome opened = messages.Open(); !Succeeded(opened)) return opened.error();
+  return MessageCodeRead(code, messages);
+}
+
+Result<TagMessageCode> MessageCodeRead(std::string_view code, MessageFile& messages) {
+  auto message = messages.Find(code);
+  if (message.failed()) MsgFileError(message.error());
+  return message;
+}
+
+void CustShowMessage(const TagCustVend& customer) {
+  if (customer.messageCode.blank()) return;
+  ShowCustomerMessage(customer, MessageCodeRead(customer.messageCode));
+}
+
+void CustShowMessage(const TagCustVend& customer, MessageFile& messages) {
+  if (customer.messageCode.blank()) return;
+  ShowCustomerMessage(customer, MessageCodeRead(customer.messageCode, messages));
 }
 
 std::optional<std::vector<std::string>> ItemLoadMessages(std::string_view item, ItemLines wanted) {

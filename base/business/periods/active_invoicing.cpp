@@ -3,14 +3,15 @@
 #include "base/include/messages.h"
 #include "base/include/periods.h"
 #include "base/include/settings.h"
+#include "layouts/RSNotActiveInvoice.h"
 #include "platform/framework/fields.h"
 
 namespace {
 
-enum NoticeField { kFirstDay = 1, kLastDay, kNumber };
+using namespace layouts::RSNotActiveInvoice;
 
 std::optional<int> FindActive(SettingsFile& general, InvoicingAction action, int number) {
-  const auto periods = SettingsRead<TagPeriods>(&general);
+  const auto periods = SettingsRead<TagPeriods>(general);
   if (!periods) return std::nullopt;
   const Period active = PeriodActiveInvoice(*periods);
   if (action == InvoicingAction::kCheckActive && active.found() && active.number != number) {
@@ -32,7 +33,7 @@ bool SetMarks(TagPeriods& periods, InvoicingAction action, int number) {
 }
 
 bool ChangeMarks(SettingsFile& general, InvoicingAction action, int number) {
-  auto periods = SettingsRead<TagPeriods>(&general, Lock::kMultiple);
+  auto periods = SettingsRead<TagPeriods>(general, Lock::kMultiple);
   if (!periods) return false;
   const bool marked = SetMarks(*periods, action, number);
   const Outcome written = marked ? general.Update(*periods) : Outcome();
@@ -51,10 +52,10 @@ std::optional<int> PeriodSetActiveInvoice(SettingsFile& general, InvoicingAction
 }
 
 void PeriodShowNotActive(const Period& active) {
-  Window window("RSNotActiveInvoice");
+  Window window(kLayoutName);
   Fields fields(window);
   fields.SetDate(kFirstDay, active.firstDay);
   fields.SetDate(kLastDay, active.lastDay);
-  fields.SetText(kNumber, std::to_string(active.number));
+  fields.SetText(kPeriod, std::to_string(active.number));
   window.AskButtons({"OK"});
 }

@@ -45,7 +45,7 @@ std::optional<MessageId> Objection(unsigned checks, const TagPeriodBlock& block)
 TagPeriodBlock PeriodOfDate(unsigned checks, Date date) {
   SettingsFile general;
   if (!Succeeded(general.Open())) return {.answer = PeriodAnswer::kUnreadable};
-  const auto periods = SettingsRead<TagPeriods>(&general);
+  const auto periods = SettingsRead<TagPeriods>(general);
   general.Close();
   if (!periods) return {.answer = PeriodAnswer::kUnreadable};
   return PeriodOfDate(checks, date, *periods);

@@ -4,6 +4,7 @@
 #include "base/include/records/company.h"
 #include "base/include/settings.h"
 #include "base/include/version.h"
+#include "layouts/RSAbout.h"
 #include "platform/framework/application.h"
 #include "platform/framework/files.h"
 #include "platform/framework/form.h"
@@ -15,24 +16,7 @@
 
 namespace {
 
-enum Field {
-  kProduct = 1,
-  kVersion,
-  kCompany,
-  kFolder,
-  kRecordManager,
-  kProcessor,
-  kSystem,
-  kMemoryTotal,
-  kMemoryFree,
-  kSwapTotal,
-  kSwapFree,
-  kDiskTotal,
-  kDiskFree,
-  kDetailVersion,
-  kFileNames,
-  kFileVersions,
-};
+using namespace layouts::RSAbout;
 
 std::string SizeText(uint64_t bytes) {
   constexpr double kKilobyte = 1024;
@@ -47,8 +31,8 @@ std::string SizeText(uint64_t bytes) {
 void FillCompany(Fields& fields, const std::string& folder) {
   fields.SetText(kFolder, DecodeText(folder));
   if (const auto disk = ZqFxDiskSpace(folder)) {
-    fields.SetText(kDiskTotal, SizeText(disk->total));
-    fields.SetText(kDiskFree, SizeText(disk->free));
+    fields.SetText(kTotalDisk, SizeText(disk->total));
+    fields.SetText(kFreeDisk, SizeText(disk->free));
   }
   const auto company = SettingsReadDirect<TagCompany>();
   if (!company) return ZqFxMsgBoxText(" Error in opening or reading the general file.");
@@ -59,11 +43,11 @@ void FillComputer(Fields& fields) {
   const HostFacts host = ReadHostFacts();
   fields.SetText(kRecordManager, VersionGetRecMgrText());
   fields.SetText(kProcessor, host.processor);
-  fields.SetText(kSystem, host.operatingSystem);
-  fields.SetText(kMemoryTotal, SizeText(host.memoryTotal));
-  if (const auto free = ZqFxMemAvailable()) fields.SetText(kMemoryFree, SizeText(*free));
-  fields.SetText(kSwapTotal, SizeText(host.swapTotal));
-  fields.SetText(kSwapFree, SizeText(host.swapFree));
+  fields.SetText(kOperatingSystem, host.operatingSystem);
+  fields.SetText(kTotalMemory, SizeText(host.memoryTotal));
+  if (const auto free = ZqFxMemAvailable()) fields.SetText(kFreeMemory, SizeText(*free));
+  fields.SetText(kTotalSwapSpace, SizeText(host.swapTotal));
+  fields.SetText(kFreeSwapSpace, SizeText(host.swapFree));
 }
 
 // A library that is ahead of the program gets a star.
@@ -85,11 +69,11 @@ void FillFiles(Fields& fields) {
 }  // namespace
 
 void Version() {
-  Window window("RSAbout");
+  Window window(kLayoutName);
   window.SetTitle("About " + ZqFxAppTitle());
   Form form(window);
   form.SetText(kProduct, ZqFxAppVersionText());
-  for (const Field field : {kVersion, kDetailVersion}) form.SetText(field, VersionGetText());
+  for (const int field : {kVersion, kDetailVersion}) form.SetText(field, VersionGetText());
   if (!AppGetState().dataFolder.empty()) FillCompany(form, AppGetState().dataFolder);
   FillComputer(form);
   FillFiles(form);

@@ -1,23 +1,29 @@
+#include <algorithm>
+
 #include "base/core/calculator/calculator.h"
 #include "base/include/calculator.h"
 #include "base/include/help.h"
 #include "base/include/messages.h"
+#include "layouts/RSCALCULATOR.h"
 #include "messages/common.h"
 #include "platform/framework/form.h"
 #include "platform/values/code_page.h"
 
 namespace {
 
+using namespace layouts::RSCALCULATOR;
+
 constexpr char kPasteKey = 'P';
 constexpr Key kBackspace{'\b'};
 
-// The key of each button, in the order of the layout's field numbers.
+// The key of each button, in the order of the layout's buttons.
 constexpr std::string_view kButtonKeys =
     "789/BC"
     "456*SE"
     "123-MF"
     "0.=+\\P";
-constexpr int kButtonCount = kButtonKeys.size();
+constexpr int kButtonCount = std::size(kButton);
+static_assert(kButtonKeys.size() == kButtonCount);
 
 std::optional<Picture> NumericCursorField(Form* form) {
   if (!form || form->cursorField() == 0) return std::nullopt;
@@ -31,8 +37,6 @@ class CalculatorScreen {
   void Run() { ZqFxFormRun(form_); }
 
  private:
-  enum Field { kOperator = kButtonCount + 1, kDisplay };
-
   void BindButton(int field, char key);
   void BindKey(Key pressed, char key);
   Hook CalculatorKey(char key);
@@ -42,7 +46,7 @@ class CalculatorScreen {
 
   Form* caller_;
   Calculator calculator_;
-  Window window_{"RSCALCULATOR"};
+  Window window_{kLayoutName};
   Form form_{window_};
 };
 
@@ -61,7 +65,7 @@ CalculatorScreen::CalculatorScreen(Form* caller)
   BindKey(Key::kEnter, Calculator::kEnter);
   BindKey(kBackspace, Calculator::kBack);
   BindKey(Key::kDelete, Calculator::kClear);
-  for (int field = 1; field <= kButtonCount; ++field) BindButton(field, kButtonKeys[field - 1]);
+  for (int index = 0; index < kButtonCount; ++index) BindButton(kButton[index], kButtonKeys[index]);
   ShowState();
 }
 
@@ -97,13 +101,14 @@ Hook CalculatorScreen::Paste() {
 }
 
 Hook CalculatorScreen::StepButton(int step) {
-  return form_.GoTo((form_.field() - 1 + step + kButtonCount) % kButtonCount + 1);
+  const int index = std::ranges::find(kButton, form_.field()) - std::begin(kButton);
+  return form_.GoTo(kButton[(index + step + kButtonCount) % kButtonCount]);
 }
 
 void CalculatorScreen::ShowState() {
   const char last = calculator_.lastOperator();
   form_.SetText(kOperator, last == Calculator::kPower ? "Exp" : std::string(1, last ? last : ' '));
-  form_.SetText(kDisplay, calculator_.display());
+  form_.SetText(kResult, calculator_.display());
 }
 
 }  // namespace

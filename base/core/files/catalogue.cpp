@@ -2,6 +2,49 @@
 
 #include <array>
 
+#include "base/include/records/account.h"
+#include "base/include/records/alt_address.h"
+#include "base/include/records/arap_transaction.h"
+#include "base/include/records/assembly.h"
+#include "base/include/records/back_order.h"
+#include "base/include/records/bill_code.h"
+#include "base/include/records/carried_records.h"
+#include "base/include/records/cash_transaction.h"
+#include "base/include/records/check_register.h"
+#include "base/include/records/company_list.h"
+#include "base/include/records/cust_vend.h"
+#include "base/include/records/cust_vend_history.h"
+#include "base/include/records/dictionary.h"
+#include "base/include/records/document.h"
+#include "base/include/records/document_line.h"
+#include "base/include/records/fixed_asset.h"
+#include "base/include/records/gl_transaction.h"
+#include "base/include/records/item_description.h"
+#include "base/include/records/key_definition.h"
+#include "base/include/records/master_item.h"
+#include "base/include/records/merge_variable.h"
+#include "base/include/records/message_code.h"
+#include "base/include/records/open_invoice.h"
+#include "base/include/records/physical_count.h"
+#include "base/include/records/price_break.h"
+#include "base/include/records/product.h"
+#include "base/include/records/product_transaction.h"
+#include "base/include/records/sales_analysis.h"
+#include "base/include/records/salesperson.h"
+#include "base/include/records/serial_number.h"
+#include "base/include/records/service.h"
+#include "base/include/records/settings_head.h"
+#include "base/include/records/shipping_method.h"
+#include "base/include/records/statement_format.h"
+#include "base/include/records/station.h"
+#include "base/include/records/substitute_product.h"
+#include "base/include/records/tax_table.h"
+#include "base/include/records/terms.h"
+#include "base/include/records/user.h"
+#include "base/include/records/user_defined_data.h"
+#include "base/include/records/vendor_1099.h"
+#include "base/include/records/warehouse.h"
+#include "base/include/records/weight_unit.h"
 #include "platform/framework/paths.h"
 #include "platform/recmgr/recmgr.h"
 #include "platform/values/text.h"
@@ -14,95 +57,102 @@ constexpr int kSmallPage = 2048;
 
 constexpr TagDataFile kInvalid{"Invalid file number or paths not initialized."};
 
+// A file whose records are of type Record; the length stored with the file is that of its fixed
+// part.
+template <class Record>
+constexpr TagDataFile Row(std::string_view name, FolderKind folder = kData) {
+  return {name, static_cast<int>(sizeof(Record)), kPage, folder};
+}
+
 constexpr struct {
   FileNo number;
   TagDataFile entry;
 } kCatalogue[kFileCount] = {
-    {FileNo::kAccounts, {"ZQAACCT", 568, kPage, kData}},
-    {FileNo::kPayablesOpenInvoices, {"ZQAAPOP", 123, kPage, kData}},
-    {FileNo::kPayablesTranLines, {"ZQAAPTD", 64, kPage, kData}},
-    {FileNo::kPayablesTranHeaders, {"ZQAAPTH", 115, kPage, kData}},
-    {FileNo::kReceivablesOpenInvoices, {"ZQAAROP", 123, kPage, kData}},
-    {FileNo::kReceivablesTranLines, {"ZQAARTD", 64, kPage, kData}},
-    {FileNo::kReceivablesTranHeaders, {"ZQAARTH", 115, kPage, kData}},
-    {FileNo::kAssemblyComponents, {"ZQAASSM", 40, kPage, kData}},
-    {FileNo::kFixedAssets, {"ZQAASST", 218, kPage, kData}},
-    {FileNo::kAssemblyTranLines, {"ZQAASTD", 67, kPage, kData}},
-    {FileNo::kAssemblyTranHeaders, {"ZQAASTH", 65, kPage, kData}},
-    {FileNo::kBillingCodes, {"ZQABICD", 89, kPage, kData}},
-    {FileNo::kBackOrders, {"ZQABORD", 145, kPage, kData}},
-    {FileNo::kCheckRegister, {"ZQACHCK", 114, kPage, kData}},
-    {FileNo::kRecurringPaymentLines, {"ZQACHRD", 103, kPage, kData}},
-    {FileNo::kRecurringPaymentHeaders, {"ZQACHRH", 484, kPage, kData}},
-    {FileNo::kCashTranLines, {"ZQACHTD", 103, kPage, kData}},
-    {FileNo::kCashTranHeaders, {"ZQACHTH", 484, kPage, kData}},
-    {FileNo::kCustomerHistoryDetail, {"ZQACUHD", 157, kPage, kData}},
-    {FileNo::kCustomerHistorySummary, {"ZQACUHS", 125, kPage, kData}},
-    {FileNo::kCustomerAddresses, {"ZQACUSA", 401, kPage, kData}},
-    {FileNo::kCustomers, {"ZQACUST", 770, kPage, kData}},
-    {FileNo::kJournals, {"ZQAGLJL", 11, kPage, kData}},
-    {FileNo::kRecurringGLLines, {"ZQAGLRD", 64, kPage, kData}},
-    {FileNo::kRecurringGLHeaders, {"ZQAGLRH", 69, kPage, kData}},
-    {FileNo::kGLTranLines, {"ZQAGLTD", 64, kPage, kData}},
-    {FileNo::kGLTranHeaders, {"ZQAGLTH", 59, kPage, kData}},
-    {FileNo::kCompanyAddresses, {"ZQAGNRA", 401, kPage, kData}},
-    {FileNo::kGeneral, {"ZQAGNRL", 16, kPage, kData}},
-    {FileNo::kGraphs, {"ZQAGRAX", 3039, kPage, kData}},
-    {FileNo::kBillingLines, {"ZQAINDT", 260, kPage, kData}},
-    {FileNo::kBillingHeaders, {"ZQAINHD", 1292, kPage, kData}},
-    {FileNo::kRecurringInvoiceLines, {"ZQAINRD", 260, kPage, kData}},
-    {FileNo::kRecurringInvoiceHeaders, {"ZQAINRH", 1292, kPage, kData}},
-    {FileNo::kMessageCodes, {"ZQAMSGS", 130, kPage, kData}},
-    {FileNo::kPhysicalCounts, {"ZQAPHYS", 24, kPage, kData}},
-    {FileNo::kPurchasingCodes, {"ZQAPOCD", 89, kPage, kData}},
-    {FileNo::kPurchaseOrderLines, {"ZQAPURD", 260, kPage, kData}},
-    {FileNo::kPurchaseOrderHeaders, {"ZQAPURH", 1292, kPage, kData}},
-    {FileNo::kPurchasingLines, {"ZQAPODT", 260, kPage, kData}},
-    {FileNo::kPurchasingHeaders, {"ZQAPOHD", 1292, kPage, kData}},
-    {FileNo::kPriceBreaks, {"ZQAPRBK", 87, kPage, kData}},
-    {FileNo::kProducts, {"ZQAPROD", 667, kPage, kData}},
-    {FileNo::kQueryColumns, {"ZQAQCOL", 222, kPage, kData}},
-    {FileNo::kQueryExpressions, {"ZQAQEXP", 327, kPage, kData}},
-    {FileNo::kQueryHeaders, {"ZQAQHED", 169, kPage, kData}},
-    {FileNo::kStatementFormatLines, {"ZQAREPD", 19, kPage, kData}},
-    {FileNo::kStatementFormatHeaders, {"ZQAREPH", 1314, kPage, kData}},
-    {FileNo::kReportWriterFields, {"ZQARFLD", 121, kPage, kData}},
-    {FileNo::kReportWriterHeaders, {"ZQARHED", 149, kPage, kData}},
-    {FileNo::kReportWriterTexts, {"ZQARTXT", 21, kPage, kData}},
-    {FileNo::kServices, {"ZQASERV", 195, kPage, kData}},
-    {FileNo::kSalesAnalysis, {"ZQASLDT", 259, kPage, kData}},
-    {FileNo::kSerialNumbers, {"ZQASNUM", 57, kPage, kData}},
-    {FileNo::kSerialTranLines, {"ZQASNDT", 69, kPage, kData}},
-    {FileNo::kSalespeople, {"ZQASPER", 572, kPage, kData}},
-    {FileNo::kTerms, {"ZQATERM", 36, kPage, kData}},
-    {FileNo::kTaxCodes, {"ZQATXTB", 995, kPage, kData}},
-    {FileNo::kVendorHistoryDetail, {"ZQAVEHD", 157, kPage, kData}},
-    {FileNo::kVendorHistorySummary, {"ZQAVEHS", 125, kPage, kData}},
-    {FileNo::kVendorAddresses, {"ZQAVENA", 401, kPage, kData}},
-    {FileNo::kProductActivity, {"ZQAPRTD", 175, kPage, kData}},
-    {FileNo::kVendor1099Payments, {"ZQAVPMT", 23, kPage, kData}},
-    {FileNo::kUsers, {"ZQAGEN3", 231, kPage, kData}},
-    {FileNo::kItemDescriptions, {"ZQAITMD", 64, kPage, kData}},
-    {FileNo::kVendors, {"ZQAVEND", 770, kPage, kData}},
-    {FileNo::kCustomerUserFields, {"ZQAUDFC", 297, kPage, kData}},
-    {FileNo::kVendorUserFields, {"ZQAUDFV", 297, kPage, kData}},
-    {FileNo::kProductUserFields, {"ZQAUDFP", 301, kPage, kData}},
-    {FileNo::kServiceUserFields, {"ZQAUDFS", 301, kPage, kData}},
-    {FileNo::kPayablesOpenHeaders, {"ZQAAPOH", 124, kPage, kData}},
-    {FileNo::kReceivablesOpenHeaders, {"ZQAAROH", 124, kPage, kData}},
-    {FileNo::kWeightUnits, {"ZQAWUNI", 47, kPage, kData}},
-    {FileNo::kSubstitutes, {"ZQAPALT", 63, kPage, kData}},
-    {FileNo::kWarehouses, {"ZQAWHSE", 362, kPage, kData}},
-    {FileNo::kMasterItems, {"ZQAMITM", 290, kPage, kData}},
-    {FileNo::kShippingMethods, {"ZQASVIA", 114, kPage, kData}},
-    {FileNo::kWarehouseRights, {"ZQAGEN4", 19, kPage, kData}},
-    {FileNo::kCompanyList, {"ZQACID.DB", 168, kPage, kBase}},
-    {FileNo::kStations, {"ZQASTN.DB", 1002, kPage, kBase}},
-    {FileNo::kPrinters, {"WZQAPRN.DB", 119, kPage, kBase}},
-    {FileNo::kKeyDefinitions, {"WZQAIDX.DB", 36, kPage, kBase}},
-    {FileNo::kMergeVariables, {"WZQAVAR.DB", 98, kPage, kBase}},
-    {FileNo::kColumnDictionary, {"WZQACCOL.DB", 130, kPage, kDictionary}},
-    {FileNo::kSecurityFunctions, {"ZQAGEN2.DB", 65, kPage, kBase}},
+    {FileNo::kAccounts, Row<TagAccount>("ZQAACCT")},
+    {FileNo::kPayablesOpenInvoices, Row<TagOpenInvoice>("ZQAAPOP")},
+    {FileNo::kPayablesTranLines, Row<TagARAPTranLine>("ZQAAPTD")},
+    {FileNo::kPayablesTranHeaders, Row<TagARAPTranHdr>("ZQAAPTH")},
+    {FileNo::kReceivablesOpenInvoices, Row<TagOpenInvoice>("ZQAAROP")},
+    {FileNo::kReceivablesTranLines, Row<TagARAPTranLine>("ZQAARTD")},
+    {FileNo::kReceivablesTranHeaders, Row<TagARAPTranHdr>("ZQAARTH")},
+    {FileNo::kAssemblyComponents, Row<TagAssemblyComponent>("ZQAASSM")},
+    {FileNo::kFixedAssets, Row<TagFixedAsset>("ZQAASST")},
+    {FileNo::kAssemblyTranLines, Row<TagAsmTranLine>("ZQAASTD")},
+    {FileNo::kAssemblyTranHeaders, Row<TagAsmTranHdr>("ZQAASTH")},
+    {FileNo::kBillingCodes, Row<TagBillCode>("ZQABICD")},
+    {FileNo::kBackOrders, Row<TagBackOrder>("ZQABORD")},
+    {FileNo::kCheckRegister, Row<TagCheckRegister>("ZQACHCK")},
+    {FileNo::kRecurringPaymentLines, Row<TagCashTranLine>("ZQACHRD")},
+    {FileNo::kRecurringPaymentHeaders, Row<TagCashTranHdr>("ZQACHRH")},
+    {FileNo::kCashTranLines, Row<TagCashTranLine>("ZQACHTD")},
+    {FileNo::kCashTranHeaders, Row<TagCashTranHdr>("ZQACHTH")},
+    {FileNo::kCustomerHistoryDetail, Row<TagHistDetail>("ZQACUHD")},
+    {FileNo::kCustomerHistorySummary, Row<TagHistSummary>("ZQACUHS")},
+    {FileNo::kCustomerAddresses, Row<TagAltAddress>("ZQACUSA")},
+    {FileNo::kCustomers, Row<TagCustVend>("ZQACUST")},
+    {FileNo::kJournals, Row<TagJournalCode>("ZQAGLJL")},
+    {FileNo::kRecurringGLLines, Row<TagGLTranLine>("ZQAGLRD")},
+    {FileNo::kRecurringGLHeaders, Row<TagGLRecurringHdr>("ZQAGLRH")},
+    {FileNo::kGLTranLines, Row<TagGLTranLine>("ZQAGLTD")},
+    {FileNo::kGLTranHeaders, Row<TagGLTranHdr>("ZQAGLTH")},
+    {FileNo::kCompanyAddresses, Row<TagAltAddress>("ZQAGNRA")},
+    {FileNo::kGeneral, Row<TagSettingsHead>("ZQAGNRL")},
+    {FileNo::kGraphs, Row<TagGraphReference>("ZQAGRAX")},
+    {FileNo::kBillingLines, Row<TagDocLine>("ZQAINDT")},
+    {FileNo::kBillingHeaders, Row<TagDocHdr>("ZQAINHD")},
+    {FileNo::kRecurringInvoiceLines, Row<TagDocLine>("ZQAINRD")},
+    {FileNo::kRecurringInvoiceHeaders, Row<TagDocHdr>("ZQAINRH")},
+    {FileNo::kMessageCodes, Row<TagMessageCode>("ZQAMSGS")},
+    {FileNo::kPhysicalCounts, Row<TagPhysicalCount>("ZQAPHYS")},
+    {FileNo::kPurchasingCodes, Row<TagBillCode>("ZQAPOCD")},
+    {FileNo::kPurchaseOrderLines, Row<TagDocLine>("ZQAPURD")},
+    {FileNo::kPurchaseOrderHeaders, Row<TagDocHdr>("ZQAPURH")},
+    {FileNo::kPurchasingLines, Row<TagDocLine>("ZQAPODT")},
+    {FileNo::kPurchasingHeaders, Row<TagDocHdr>("ZQAPOHD")},
+    {FileNo::kPriceBreaks, Row<TagPriceBreak>("ZQAPRBK")},
+    {FileNo::kProducts, Row<TagProduct>("ZQAPROD")},
+    {FileNo::kQueryColumns, Row<TagQueryColumn>("ZQAQCOL")},
+    {FileNo::kQueryExpressions, Row<TagQueryExpression>("ZQAQEXP")},
+    {FileNo::kQueryHeaders, Row<TagQueryHeader>("ZQAQHED")},
+    {FileNo::kStatementFormatLines, Row<TagFinLineHead>("ZQAREPD")},
+    {FileNo::kStatementFormatHeaders, Row<TagFinFormatHeader>("ZQAREPH")},
+    {FileNo::kReportWriterFields, Row<TagReportWriterField>("ZQARFLD")},
+    {FileNo::kReportWriterHeaders, Row<TagReportWriterHeader>("ZQARHED")},
+    {FileNo::kReportWriterTexts, Row<TagReportWriterText>("ZQARTXT")},
+    {FileNo::kServices, Row<TagService>("ZQASERV")},
+    {FileNo::kSalesAnalysis, Row<TagSalesAnalysisLine>("ZQASLDT")},
+    {FileNo::kSerialNumbers, Row<TagSerialNumber>("ZQASNUM")},
+    {FileNo::kSerialTranLines, Row<TagSerialDetail>("ZQASNDT")},
+    {FileNo::kSalespeople, Row<TagSalesperson>("ZQASPER")},
+    {FileNo::kTerms, Row<TagTerms>("ZQATERM")},
+    {FileNo::kTaxCodes, Row<TagTaxTable>("ZQATXTB")},
+    {FileNo::kVendorHistoryDetail, Row<TagHistDetail>("ZQAVEHD")},
+    {FileNo::kVendorHistorySummary, Row<TagHistSummary>("ZQAVEHS")},
+    {FileNo::kVendorAddresses, Row<TagAltAddress>("ZQAVENA")},
+    {FileNo::kProductActivity, Row<TagProdTran>("ZQAPRTD")},
+    {FileNo::kVendor1099Payments, Row<TagVendor1099>("ZQAVPMT")},
+    {FileNo::kUsers, Row<TagUserRecord>("ZQAGEN3")},
+    {FileNo::kItemDescriptions, Row<TagItemDescr>("ZQAITMD")},
+    {FileNo::kVendors, Row<TagCustVend>("ZQAVEND")},
+    {FileNo::kCustomerUserFields, Row<TagUDFCustVend>("ZQAUDFC")},
+    {FileNo::kVendorUserFields, Row<TagUDFCustVend>("ZQAUDFV")},
+    {FileNo::kProductUserFields, Row<TagUDFItem>("ZQAUDFP")},
+    {FileNo::kServiceUserFields, Row<TagUDFItem>("ZQAUDFS")},
+    {FileNo::kPayablesOpenHeaders, Row<TagOpenInvoiceHdr>("ZQAAPOH")},
+    {FileNo::kReceivablesOpenHeaders, Row<TagOpenInvoiceHdr>("ZQAAROH")},
+    {FileNo::kWeightUnits, Row<TagWeightUnit>("ZQAWUNI")},
+    {FileNo::kSubstitutes, Row<TagAltProduct>("ZQAPALT")},
+    {FileNo::kWarehouses, Row<TagWarehouse>("ZQAWHSE")},
+    {FileNo::kMasterItems, Row<TagMasterItem>("ZQAMITM")},
+    {FileNo::kShippingMethods, Row<TagShippingMethod>("ZQASVIA")},
+    {FileNo::kWarehouseRights, Row<TagWarehouseRight>("ZQAGEN4")},
+    {FileNo::kCompanyList, Row<TagCompanyListEntry>("ZQACID.DB", kBase)},
+    {FileNo::kStations, Row<TagStation>("ZQASTN.DB", kBase)},
+    {FileNo::kPrinters, Row<TagPrinterEntry>("WZQAPRN.DB", kBase)},
+    {FileNo::kKeyDefinitions, Row<TagKeyDefinition>("WZQAIDX.DB", kBase)},
+    {FileNo::kMergeVariables, Row<TagColumnVar>("WZQAVAR.DB", kBase)},
+    {FileNo::kColumnDictionary, Row<TagDictRecord>("WZQACCOL.DB", kDictionary)},
+    {FileNo::kSecurityFunctions, Row<TagSecurityFunction>("ZQAGEN2.DB", kBase)},
     {FileNo::kLineLists, {"WZQARSC1.DAT", 0, 0, kBase}},
     {FileNo::kStrings, {"WZQARSC2.DAT", 0, 0, kBase}},
     {FileNo::kExtraResources1, {"WZQARSC3.DAT", 0, 0, kBase}},
@@ -113,6 +163,8 @@ constexpr struct {
     {FileNo::kHelpIndex, {"WZQANDX.HLP", 0, 0, kBase}},
 };
 
+// The files of features that the program does not have. It knows them by name only and holds no
+// record for them, so their lengths are the stored figures.
 constexpr TagDataFile kExtraFiles[kExtraFileCount] = {
     {"ZQAMMCS.DB", 809, kPage, kData},     {"ZQAMMVN.DB", 809, kPage, kData},
     {"ZQARECA.DB", 58, kSmallPage, kData}, {"ZQARECD.DB", 22, kSmallPage, kData},

@@ -1,5 +1,4 @@
 
-#include "base/core/files/borrowed_file.h"
 #include "base/core/files/template_files.h"
 #include "base/include/company_files.h"
 #include "base/include/key_segments.h"
@@ -18,28 +17,8 @@ std::string WithExtension(std::string_view path, std::string_view extension) {
   return JoinPath(PathFolder(path), PathStem(path).append(".").append(extension));
 }
 
-}  // namespace
-
-Result<std::vector<KeySpec>> FileReadKeySpec(std::string_view fileName, KeyDefinitionFile* given) {
-  BorrowedFile definitions(given, FileNo::kKeyDefinitions);
-  if (!Succeeded(definitions.opened())) return definitions.opened().error();
-
-  std::vector<TagKeySegment> segments;
-  auto walk = definitions->Matching(fileName);
-  for (const TagKeyDefinition& definition : walk) segments.push_back(definition.segment);
-  if (!walk.failed() && !segments.empty()) return KeySegmentsUnpack(segments);
-
-  const FileError error =
-      walk.failed() ? walk.error()
-                    : definitions->ErrorOf(Status::kEndOfFile, Operation::kGetGreaterOrEqual);
-  MsgFileError(error);
-  return error;
-}
-
-Status FileCreate(FileNo file, std::string_view folder, std::string_view extension,
-                  KeyDefinitionFile* definitions) {
-  if (!CanBeCreated(file)) return kNoSuchFile;
-  const auto keys = FileReadKeySpec(FileGetName(file), definitions);
+Status CreateWith(FileNo file, std::string_view folder, std::string_view extension,
+                  const Result<std::vector<KeySpec>>& keys) {
   if (!keys) return keys.status();
 
   std::string path = FileGetPathIn(folder, file);
@@ -49,6 +28,39 @@ Status FileCreate(FileNo file, std::string_view folder, std::string_view extensi
   return created;
 }
 
+}  // namespace
+
+Result<std::vector<KeySpec>> FileReadKeySpec(std::string_view fileName) {
+  KeyDefinitionFile definitions{FileNo::kKeyDefinitions};
+  if (const Outcome opened = definitions.Open(); !Succeeded(opened)) return opened.error();
+  return FileReadKeySpec(fileName, definitions);
+}
+
+Result<std::vector<KeySpec>> FileReadKeySpec(std::string_view fileName,
+                                             KeyDefinitionFile& definitions) {
+  std::vector<TagKeySegment> segments;
+  auto walk = definitions.Matching(fileName);
+  for (const TagKeyDefinition& definition : walk) segments.push_back(definition.segment);
+  if (!walk.failed() && !segments.empty()) return KeySegmentsUnpack(segments);
+
+  const FileError error =
+      walk.failed() ? walk.error()
+                    : definitions.ErrorOf(Status::kEndOfFile, Operation::kGetGreaterOrEqual);
+  MsgFileError(error);
+  return error;
+}
+
+Status FileCreate(FileNo file, std::string_view folder, std::string_view extension) {
+  if (!CanBeCreated(file)) return kNoSuchFile;
+  return CreateWith(file, folder, extension, FileReadKeySpec(FileGetName(file)));
+}
+
+Status FileCreate(FileNo file, std::string_view folder, std::string_view extension,
+                  KeyDefinitionFile& definitions) {
+  if (!CanBeCreated(file)) return kNoSuchFile;
+  return CreateWith(file, folder, extension, FileReadKeySpec(FileGetName(file), definitions));
+}
+
 Status FilesCreateAllData(std::string_view folder) {
   KeyDefinitionFile definitions{FileNo::kKeyDefinitions};
   if (const Status opened = FileOpenList(definitions); opened != Status::kOk) return opened;
@@ -56,7 +68,7 @@ Status FilesCreateAllData(std::string_view folder) {
   for (const FileNo file : FilesAll()) {
     progress.Step();
     if (!FileIsDataFile(file) || FileComesFromTemplate(file)) continue;
-    const Status created = FileCreate(file, folder, {}, &definitions);
+    const Status created = FileCreate(file, folder, {}, definitions);
     if (created != Status::kOk) return created;
   }
   return Status::kOk;

@@ -65,18 +65,12 @@ TagJournalCode NewJournal(std::string_view code) {
   return journal;
 }
 
-}  // namespace
-
-std::optional<int32_t> DocNextNumber(TransKind counter, Numbering numbering,
-                                     SettingsFile* general) {
-  const auto counters = UseCounter(counter, numbering, general);
+std::optional<int32_t> NumberOf(const std::optional<TagTransInfo>& counters, TransKind counter) {
   if (!counters) return std::nullopt;
   return static_cast<int32_t>(NextOf(*counters, counter));
 }
 
-std::optional<std::string> DocNextNumberText(TransKind counter, Numbering numbering,
-                                             SettingsFile* general) {
-  const auto counters = UseCounter(counter, numbering, general);
+std::optional<std::string> TextOf(const std::optional<TagTransInfo>& counters, TransKind counter) {
   if (!counters) return std::nullopt;
   const uint64_t next = NextOf(*counters, counter);
   if (counter >= TransKind::kReceivables && counter <= TransKind::kSpare) {
@@ -86,6 +80,26 @@ std::optional<std::string> DocNextNumberText(TransKind counter, Numbering number
     return fmt::format("{:<11}", next);
   }
   return fmt::format("{:010}", next);
+}
+
+}  // namespace
+
+std::optional<int32_t> DocNextNumber(TransKind counter, Numbering numbering) {
+  return NumberOf(UseCounter(counter, numbering, nullptr), counter);
+}
+
+std::optional<int32_t> DocNextNumber(TransKind counter, Numbering numbering,
+                                     SettingsFile& general) {
+  return NumberOf(UseCounter(counter, numbering, &general), counter);
+}
+
+std::optional<std::string> DocNextNumberText(TransKind counter, Numbering numbering) {
+  return TextOf(UseCounter(counter, numbering, nullptr), counter);
+}
+
+std::optional<std::string> DocNextNumberText(TransKind counter, Numbering numbering,
+                                             SettingsFile& general) {
+  return TextOf(UseCounter(counter, numbering, &general), counter);
 }
 
 Result<std::string> UseJournalCounter(Numbering numbering, RecordFile<TagJournalCode>& journals,

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "base/core/files/borrowed_file.h"
 #include "base/include/app_state.h"
 #include "base/include/messages.h"
 #include "base/include/records/host_defaults.h"
@@ -17,14 +16,14 @@ namespace {
 constexpr size_t kRecordRoom = 4096;
 
 // A folder that holds no company yet is nothing to complain about.
-bool IsOpen(const BorrowedFile<SettingsFile>& general) {
-  return general.opened().status() != Status::kFileNotFound && Succeeded(general.opened());
+bool IsOpen(const Outcome& opened) {
+  return opened.status() != Status::kFileNotFound && Succeeded(opened);
 }
 
-Result<bool> PostsOnline(SettingsFile* given, YesNo TagSystemPref::*option) {
-  BorrowedFile general(given, OpenMode::kShared);
-  if (!Succeeded(general.opened())) return general.opened().error();
-  const auto preferences = general->Read<TagSystemPref>();
+Result<bool> PostsOnline(YesNo TagSystemPref::*option) {
+  SettingsFile general(OpenMode::kShared);
+  if (const Outcome opened = general.Open(); !Succeeded(opened)) return opened.error();
+  const auto preferences = general.Read<TagSystemPref>();
   if (!Succeeded(preferences)) return preferences.error();
   return static_cast<bool>((*preferences).*option);
 }
@@ -40,10 +39,14 @@ Outcome SettingsFile::SaveBytes(std::string_view key, Bytes record) {
   return written;
 }
 
-Outcome SettingsRead(std::string_view key, Bytes record, SettingsFile* given, Lock lock) {
-  BorrowedFile general(given);
-  if (!IsOpen(general)) return general.opened();
-  const Outcome read = general->Get(Operation::kGetEqual, key, record, lock);
+Outcome SettingsRead(std::string_view key, Bytes record, Lock lock) {
+  SettingsFile general;
+  if (const Outcome opened = general.Open(); !IsOpen(opened)) return opened;
+  return SettingsRead(key, record, general, lock);
+}
+
+Outcome SettingsRead(std::string_view key, Bytes record, SettingsFile& general, Lock lock) {
+  const Outcome read = general.Get(Operation::kGetEqual, key, record, lock);
   if (!read) MsgFileError(read.error());
   return read;
 }
@@ -54,16 +57,16 @@ Outcome SettingsReadDirect(std::string_view key, Bytes record) {
   return general.Get(Operation::kGetEqual, key, record);
 }
 
-Result<TagTransInfoExt> SettingsTransInfoExtRead(SettingsFile* given) {
-  BorrowedFile general(given);
-  if (!IsOpen(general)) return general.opened().error();
-  const auto stored = general->Read<TagTransInfoExt>();
+Result<TagTransInfoExt> SettingsTransInfoExtRead() {
+  SettingsFile general;
+  if (const Outcome opened = general.Open(); !IsOpen(opened)) return opened.error();
+  const auto stored = general.Read<TagTransInfoExt>();
   if (stored.failed()) MsgFileError(stored.error());
   if (!stored.missing()) return stored;
 
   TagTransInfoExt created;
   std::ranges::fill(created.copies, int16_t{1});
-  const Outcome inserted = general->Write(Operation::kInsert, BytesOf(created));
+  const Outcome inserted = general.Write(Operation::kInsert, BytesOf(created));
   if (!Succeeded(inserted)) return inserted.error();
   return created;
 }
@@ -83,16 +86,12 @@ bool SettingsHostDefaultsWrite(const TagHostDefaults& defaults) {
   return Succeeded(general.Open()) && Succeeded(general.Save(record));
 }
 
-Result<bool> SettingsPostGLOnline(SettingsFile* general) {
-  return PostsOnline(general, &TagSystemPref::postLedgerOnline);
-}
+Result<bool> SettingsPostGLOnline() { return PostsOnline(&TagSystemPref::postLedgerOnline); }
 
-Result<bool> SettingsPostCashOnline(SettingsFile* general) {
-  return PostsOnline(general, &TagSystemPref::postCashOnline);
-}
+Result<bool> SettingsPostCashOnline() { return PostsOnline(&TagSystemPref::postCashOnline); }
 
-Result<TagSystemLookups> SettingsLookUpsLoad(SettingsFile* general) {
-  auto lookups = SettingsRead<TagSystemLookups>(general);
+Result<TagSystemLookups> SettingsLookUpsLoad() {
+  auto lookups = SettingsRead<TagSystemLookups>();
   if (!lookups) *lookups = SettingsLookUpsDefaults();
   return lookups;
 }

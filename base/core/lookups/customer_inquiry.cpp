@@ -1,9 +1,11 @@
+#include "base/include/address_block.h"
 #include "base/include/messages.h"
 #include "base/include/open_invoices.h"
 #include "base/include/open_item_lookups.h"
 #include "base/include/records/cust_vend.h"
 #include "base/include/screen.h"
 #include "keys/cust_vend.h"
+#include "layouts/RSViewCustHistory.h"
 #include "messages/parties.h"
 #include "messages/transaction_lookups.h"
 #include "platform/recmgr/detour.h"
@@ -12,34 +14,14 @@
 
 namespace {
 
+using namespace layouts::RSViewCustHistory;
+
 class CustomerInquiry {
  public:
   CustomerInquiry(std::string_view code, DataFile<TagCustVend>& customers);
   bool Run();
 
  private:
-  enum Field {
-    kCode = 1,
-    kName,
-    kContact,
-    kAddress1,
-    kAddress2,
-    kCity,
-    kState,
-    kZip,
-    kTaxId,
-    kPhone1,
-    kPhone2,
-    kFax,
-    kCountry,
-    kBalance,
-    kPastDue,
-    kLastSaleAmount,
-    kCreditLimit,
-    kCreditAvailable,
-    kLastSaleDate,
-  };
-
   void BindFields();
   Hook Start();
   Hook CheckCode();
@@ -49,7 +31,7 @@ class CustomerInquiry {
   const std::string givenCode_;
   DataFile<TagCustVend>& customers_;
   DataFile<TagOpenInvoice> lines_{FileNo::kReceivablesOpenInvoices, OpenMode::kShared};
-  Window window_{"RSViewCustHistory"};
+  Window window_{kLayoutName};
   Form form_{window_};
   TagCustVend customer_;
   OpenInvFigures figures_;
@@ -67,24 +49,25 @@ CustomerInquiry::CustomerInquiry(std::string_view code, DataFile<TagCustVend>& c
 }
 
 void CustomerInquiry::BindFields() {
-  TagAddress& address = customer_.address;
-  form_.Bind(kName, address.name);
-  form_.Bind(kContact, address.contact);
-  form_.Bind(kAddress1, address.address1);
-  form_.Bind(kAddress2, address.address2);
-  form_.Bind(kCity, address.city);
-  form_.Bind(kState, address.state);
-  form_.Bind(kZip, address.zip);
-  form_.Bind(kTaxId, customer_.taxId);
-  form_.Bind(kPhone1, address.phone1);
-  form_.Bind(kPhone2, address.phone2);
-  form_.Bind(kFax, address.fax);
-  form_.Bind(kCountry, address.country);
-  form_.Bind(kBalance, customer_.currentBalance);
-  form_.Bind(kPastDue, figures_.overdue);
-  form_.Bind(kLastSaleAmount, figures_.lastInvoiceAmount);
+  BindAddress(form_,
+              {.name = kName,
+               .contact = kContact,
+               .address1 = kAddress,
+               .address2 = kAddress2,
+               .city = kCity,
+               .state = kState,
+               .zip = kZip,
+               .phone1 = kPhone1,
+               .phone2 = kPhone2,
+               .fax = kFax,
+               .country = kCountry},
+              customer_.address);
+  form_.Bind(kTaxID, customer_.taxId);
+  form_.Bind(kOnlineBalance, customer_.currentBalance);
+  form_.Bind(kPastDueBalance, figures_.overdue);
+  form_.Bind(kAmount, figures_.lastInvoiceAmount);
   form_.Bind(kCreditLimit, customer_.creditLimit);
-  form_.Bind(kLastSaleDate, figures_.lastInvoiceDate);
+  form_.Bind(kDate, figures_.lastInvoiceDate);
 }
 
 bool CustomerInquiry::Run() {

@@ -34,7 +34,7 @@ std::optional<Record> RunMasterList(const MasterList& list, std::string_view sta
   if (options.addEdit) {
     addEdit = [&](EditAction action) {
       EditCaller<Record> caller{action, action == EditAction::kEdit ? rows.current() : Record{}};
-      const bool saved = options.addEdit(&caller) == EditResult::kSaved;
+      const bool saved = options.addEdit(caller) == EditResult::kSaved;
       return saved && rows.MoveTo(BytesOf(caller.record)) ? Hook::kCursorMoved : Hook::kContinue;
     };
   }

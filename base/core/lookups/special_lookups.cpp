@@ -79,10 +79,9 @@ std::optional<std::string> LookupFile(std::string_view folder, std::string_view 
   return JoinPath(folder, rows.current().name);
 }
 
-std::optional<TagStation> LookupPrinter(std::string_view start, DataFile<TagStation>* stations) {
-  DataFile<TagStation> own{FileNo::kStations};
-  if (!stations && !Succeeded(own.Open())) return std::nullopt;
-  DataFile<TagStation>& file = stations ? *stations : own;
+std::optional<TagStation> LookupPrinter(std::string_view start) {
+  DataFile<TagStation> file{FileNo::kStations};
+  if (!Succeeded(file.Open())) return std::nullopt;
   const auto columns = DictReadColumns(FileNo::kStations, {StationField::kId});
   if (!columns) return std::nullopt;
 

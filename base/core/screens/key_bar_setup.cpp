@@ -11,14 +11,14 @@ namespace {
 
 constexpr unsigned kAlways = 0;
 enum class Listed { kOnBar, kUnderOptions };
-enum class Field { kLeftAlone, kChecked };
+enum class FieldCheck { kLeftAlone, kChecked };
 
 struct StandardKey {
   unsigned option;
   Key key;
   std::string_view caption;
   Listed listed = Listed::kOnBar;
-  Field field = Field::kLeftAlone;
+  FieldCheck field = FieldCheck::kLeftAlone;
 };
 
 constexpr StandardKey kStandardKeys[] = {
@@ -27,13 +27,13 @@ constexpr StandardKey kStandardKeys[] = {
     {kAlways, Key::kShiftF2, "Calculator", Listed::kUnderOptions},
     {kAlways, Key::kF2, "Options"},
     {kAlways, Key::kF4, "Date", Listed::kUnderOptions},
-    {kAlways, Key::kF10, "OK", Listed::kOnBar, Field::kChecked},
+    {kAlways, Key::kF10, "OK", Listed::kOnBar, FieldCheck::kChecked},
     {kAlways, Key::kShiftF10, "Version", Listed::kUnderOptions},
     {kAlways, Key::kEsc, "Close"},
     {kKeyLookUp, Key::kF5, "LookUp"},
-    {kKeyDelete, Key::kF6, "Delete", Listed::kOnBar, Field::kChecked},
-    {kKeyLineDelete, Key::kShiftF6, "Line Delete", Listed::kUnderOptions, Field::kChecked},
-    {kKeyInsert, Key::kShiftF7, "Insert", Listed::kUnderOptions, Field::kChecked},
+    {kKeyDelete, Key::kF6, "Delete", Listed::kOnBar, FieldCheck::kChecked},
+    {kKeyLineDelete, Key::kShiftF6, "Line Delete", Listed::kUnderOptions, FieldCheck::kChecked},
+    {kKeyInsert, Key::kShiftF7, "Insert", Listed::kUnderOptions, FieldCheck::kChecked},
     {kKeyPrint, Key::kF7, "Print"},
     {kKeyAdd, Key::kF8, "Add"},
     {kKeyEdit, Key::kF9, "Edit"},
@@ -92,7 +92,7 @@ void KeyBarSetup(KeyBar& keys, unsigned options, LineListId extraKeys) {
     keys.Add({.key = standard.key,
               .caption = std::string(standard.caption),
               .underOptions = standard.listed == Listed::kUnderOptions,
-              .checksField = standard.field == Field::kChecked});
+              .checksField = standard.field == FieldCheck::kChecked});
   }
   Relabel(keys, options);
   if (extraKeys != LineListId{}) {

@@ -143,7 +143,7 @@ Status UserLoadPasswords() {
   SettingsFile general;
   if (const Outcome opened = general.Open(); !Succeeded(opened)) return opened.status();
 
-  const auto passwords = SettingsRead<TagPasswords>(&general);
+  const auto passwords = SettingsRead<TagPasswords>(general);
   if (passwords) cachedPasswords = *passwords;
   return passwords.status();
 }

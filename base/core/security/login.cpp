@@ -7,11 +7,14 @@
 #include "base/include/screen.h"
 #include "base/include/settings.h"
 #include "base/include/users.h"
+#include "layouts/RSGetUserPassword.h"
 #include "messages/security.h"
 #include "platform/framework/application.h"
 #include "platform/values/strings.h"
 
 namespace {
+
+using namespace layouts::RSGetUserPassword;
 
 using UsersFile = DataFile<TagUserRecord>;
 
@@ -53,7 +56,6 @@ class LoginPrompt {
   bool Run();
 
  private:
-  enum Field { kUserId = 1, kPassword };
   static constexpr int kMostAttempts = 5;
 
   Hook Check();
@@ -61,7 +63,7 @@ class LoginPrompt {
   static Hook AskToLeave();
 
   UsersFile& users_;
-  Window window_{"RSGetUserPassword"};
+  Window window_{kLayoutName};
   Form form_{window_};
   int failures_ = 0;
   bool accepted_ = false;
@@ -78,17 +80,17 @@ LoginPrompt::LoginPrompt(UsersFile& users) : users_(users) {
 
 bool LoginPrompt::Run() {
   const auto& station = AppGetState().stationId;
-  if (station != TagAppState().stationId) form_.SetText(kUserId, station);
+  if (station != TagAppState().stationId) form_.SetText(kUserID, station);
   ZqFxFormRun(form_);
   return accepted_;
 }
 
 Hook LoginPrompt::Check() {
-  if (form_.IsBlank(kUserId)) return form_.GoTo(kUserId);
+  if (form_.IsBlank(kUserID)) return form_.GoTo(kUserID);
 
-  const auto answer = LogIn(users_, form_.Text(kUserId), form_.Text(kPassword));
+  const auto answer = LogIn(users_, form_.Text(kUserID), form_.Text(kPassword));
   if (!answer) return Refuse(answer.error());
-  if (*answer == LoginAnswer::kUnknownUser) return RefuseAt(form_, kUserId, Msg::kUserNotFound);
+  if (*answer == LoginAnswer::kUnknownUser) return RefuseAt(form_, kUserID, Msg::kUserNotFound);
   if (*answer == LoginAnswer::kWrongPassword) return RefusePassword();
   accepted_ = true;
   return Hook::kEndForm;

@@ -9,11 +9,14 @@
 #include "base/include/messages.h"
 #include "base/include/screen.h"
 #include "base/include/users.h"
+#include "layouts/RSEditUserAccess.h"
 #include "messages/common.h"
 #include "messages/security.h"
 #include "platform/values/strings.h"
 
 namespace {
+
+using namespace layouts::RSEditUserAccess;
 
 bool HoldsAnyRight(const TagUserRecord& user) {
   for (int16_t id = 1; id <= kSecurityFunctionCount; ++id) {
@@ -44,8 +47,6 @@ class UserAccessScreen {
   void Run();
 
  private:
-  enum Field { kUserId = 1, kPassword, kConfirmation, kLimitWarehouses, kCopyFrom };
-
   Hook StartOver();
   void Show(const TagUserRecord& user, bool onFile);
   Hook LoadUser();
@@ -59,9 +60,9 @@ class UserAccessScreen {
 
   DataFile<TagUserRecord> users_{FileNo::kUsers};
   CWhseUserRights warehouses_;
-  Window window_{"RSEditUserAccess"};
+  Window window_{kLayoutName};
   Form form_{window_};
-  PasswordEntry password_{form_, kPassword, kConfirmation};
+  PasswordEntry password_{form_, kPassword, kConfirmPassword};
   TagUserRecord user_;
   bool onFile_ = false;  // then the user is the file's current record, and locked
 };
@@ -69,8 +70,8 @@ class UserAccessScreen {
 UserAccessScreen::UserAccessScreen() {
   form_.Bind(kLimitWarehouses, user_.limitWarehouses);
   form_.onStart = [this] { return StartOver(); };
-  form_.OnExit(kUserId, [this] { return LoadUser(); });
-  form_.OnExit(kCopyFrom, [this] { return CopyRights(); });
+  form_.OnExit(kUserID, [this] { return LoadUser(); });
+  form_.OnExit(kCopyFromUser, [this] { return CopyRights(); });
   ConfirmExitOnEscape(form_);
 
   KeyBar& keys = form_.keys();
@@ -88,7 +89,7 @@ void UserAccessScreen::Run() {
 
 Hook UserAccessScreen::StartOver() {
   users_.Unlock();
-  form_.SetText(kUserId, "");
+  form_.SetText(kUserID, "");
   Show({}, false);
   return Hook::kContinue;
 }
@@ -98,13 +99,13 @@ void UserAccessScreen::Show(const TagUserRecord& user, bool onFile) {
   onFile_ = onFile;
   warehouses_.SetUser(user.userId);
   password_.Show(user.password);
-  form_.SetText(kCopyFrom, "");
+  form_.SetText(kCopyFromUser, "");
   form_.Show();
   form_.keys().Enable(Key::kF6, onFile);
 }
 
 Hook UserAccessScreen::LoadUser() {
-  const std::string userId = form_.Text(kUserId);
+  const std::string userId = form_.Text(kUserID);
   if (userId.empty()) return Refuse(Msg::kFieldIsBlank);
   if (TrimView(userId) == kControllerId) return Refuse(Msg::kUserIdIsReserved);
   // Merely passing through the field must not undo what has been entered.
@@ -121,9 +122,9 @@ Hook UserAccessScreen::LoadUser() {
 }
 
 Hook UserAccessScreen::CopyRights() {
-  if (form_.IsBlank(kCopyFrom)) return Hook::kContinue;
+  if (form_.IsBlank(kCopyFromUser)) return Hook::kContinue;
 
-  const auto other = users_.Peek(form_.Text(kCopyFrom));
+  const auto other = users_.Peek(form_.Text(kCopyFromUser));
   if (other.missing()) return Refuse(Msg::kUserNotFound);
   if (!other) return Refuse(other.error());
   std::ranges::copy(other->rights, user_.rights);
@@ -132,12 +133,12 @@ Hook UserAccessScreen::CopyRights() {
 
 Hook UserAccessScreen::LookUp() {
   const int field = form_.field();
-  if (field != kUserId && field != kCopyFrom) return Hook::kRefuse;
+  if (field != kUserID && field != kCopyFromUser) return Hook::kRefuse;
 
   const auto chosen = LookupUser(form_.Text(field), users_, {.keepPosition = true});
   if (!chosen) return Hook::kRefuse;
   form_.SetText(field, chosen->userId);
-  const Hook checked = field == kUserId ? LoadUser() : CopyRights();
+  const Hook checked = field == kUserID ? LoadUser() : CopyRights();
   return checked == Hook::kContinue ? Hook::kValueSet : Hook::kRefuse;
 }
 
@@ -153,7 +154,7 @@ Hook UserAccessScreen::Delete() {
 }
 
 Hook UserAccessScreen::Save() {
-  if (!password_.Confirm()) return form_.GoTo(kConfirmation);
+  if (!password_.Confirm()) return form_.GoTo(kConfirmPassword);
   if (!HoldsAnyRight(user_) && !ConfirmUserWithoutRights(user_.userId)) return Hook::kRefuse;
 
   form_.Collect();

@@ -1,46 +1,58 @@
 #include "base/core/settings/ledger_options_page.h"
+#include "layouts/RSEDITSYSTEMPREF.h"
 
 #include <algorithm>
 
 namespace {
 
-enum Field {
-  kNoField = 0,
-  kLedger = 25,
-  kPurge,
-  kDetail,
-  kProcessing,
-  kJournal,
-  kForm,
-  kShortNumber,
-  kLongNumber,
-};
+using namespace layouts::RSEDITSYSTEMPREF;
 
-constexpr std::pair<Field, YesNo PostingOptions::*> kOptions[] = {
-    {kPurge, &PostingOptions::purge},         {kDetail, &PostingOptions::detail},
-    {kProcessing, &PostingOptions::validate}, {kJournal, &PostingOptions::requireJournal},
-    {kForm, &PostingOptions::requireForm},
+constexpr int kNoField = 0;  // of a ledger without a counter
+
+constexpr std::pair<int, YesNo PostingOptions::*> kOptions[] = {
+    {kPurgeTransactionsAtPostTime, &PostingOptions::purge},
+    {kPostToTheGeneralLedgerInDetail, &PostingOptions::detail},
+    {kEnableTransactionProcessing, &PostingOptions::validate},
+    {kRequireJournalBeforePosting, &PostingOptions::requireJournal},
+    {kRequireFormBeforePosting, &PostingOptions::requireForm},
 };
 
 struct LedgerFields {
-  std::initializer_list<Field> options;
-  Field number = kNoField;
+  std::initializer_list<int> options;
+  int number = kNoField;
   TransKind counter{};
 
-  bool Has(Field option) const { return std::ranges::count(options, option) > 0; }
+  bool Has(int option) const { return std::ranges::count(options, option) > 0; }
 };
 
 // In the order of PostingLedger.
 const EnumArray<PostingLedger, LedgerFields, 9> kLedgers = {{
-    {{kPurge, kProcessing, kJournal}},
-    {{kPurge, kDetail, kProcessing, kJournal}, kShortNumber, TransKind::kReceivables},
-    {{kPurge, kDetail, kProcessing, kJournal}, kShortNumber, TransKind::kPayables},
-    {{kPurge, kDetail, kProcessing, kJournal}, kShortNumber, TransKind::kCash},
-    {{kPurge, kProcessing, kJournal, kForm}, kLongNumber, TransKind::kRecurringInvoice},
-    {{kPurge, kProcessing, kJournal, kForm}},
-    {{kPurge, kProcessing, kJournal}, kShortNumber, TransKind::kAssembly},
-    {{kProcessing, kJournal}},
-    {{kProcessing}, kLongNumber, TransKind::kInventoryAdjustment},
+    {{kPurgeTransactionsAtPostTime, kEnableTransactionProcessing, kRequireJournalBeforePosting}},
+    {{kPurgeTransactionsAtPostTime, kPostToTheGeneralLedgerInDetail, kEnableTransactionProcessing,
+      kRequireJournalBeforePosting},
+     kLastUsedTransactionNumber,
+     TransKind::kReceivables},
+    {{kPurgeTransactionsAtPostTime, kPostToTheGeneralLedgerInDetail, kEnableTransactionProcessing,
+      kRequireJournalBeforePosting},
+     kLastUsedTransactionNumber,
+     TransKind::kPayables},
+    {{kPurgeTransactionsAtPostTime, kPostToTheGeneralLedgerInDetail, kEnableTransactionProcessing,
+      kRequireJournalBeforePosting},
+     kLastUsedTransactionNumber,
+     TransKind::kCash},
+    {{kPurgeTransactionsAtPostTime, kEnableTransactionProcessing, kRequireJournalBeforePosting,
+      kRequireFormBeforePosting},
+     kLastUsedRecurringInvoiceNumber,
+     TransKind::kRecurringInvoice},
+    {{kPurgeTransactionsAtPostTime, kEnableTransactionProcessing, kRequireJournalBeforePosting,
+      kRequireFormBeforePosting}},
+    {{kPurgeTransactionsAtPostTime, kEnableTransactionProcessing, kRequireJournalBeforePosting},
+     kLastUsedTransactionNumber,
+     TransKind::kAssembly},
+    {{kEnableTransactionProcessing, kRequireJournalBeforePosting}},
+    {{kEnableTransactionProcessing},
+     kLastUsedRecurringInvoiceNumber,
+     TransKind::kInventoryAdjustment},
 }};
 
 // Ten digits can say more than a counter holds, and it must have room for the next number.
@@ -63,7 +75,8 @@ void LedgerOptionsPage::Show(PostingLedger ledger) {
     fields_.Hide(field, !shown.Has(field));
     fields_.SetYes(field, static_cast<bool>(preferences_.posting[ledger].*option));
   }
-  for (const Field field : {kShortNumber, kLongNumber}) fields_.Hide(field, field != shown.number);
+  for (const int field : {kLastUsedTransactionNumber, kLastUsedRecurringInvoiceNumber})
+    fields_.Hide(field, field != shown.number);
   if (shown.number == kNoField) return;
 
   fields_.SetLabel(shown.number, ledger == PostingLedger::kBilling

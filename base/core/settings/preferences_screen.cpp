@@ -10,73 +10,48 @@
 #include "base/include/screen.h"
 #include "base/include/shell.h"
 #include "base/include/users.h"
+#include "layouts/RSASKPRODTRANSCONVERT.h"
+#include "layouts/RSASKPRODTRANSEXIST.h"
+#include "layouts/RSASKPRODTRANSOFF.h"
+#include "layouts/RSEDITSYSTEMPREF.h"
 #include "messages/company.h"
 #include "messages/security.h"
 
 namespace {
 
-// The numbers between the folders and the credit fields are LedgerOptionsPage's.
-enum Field {
-  kAcceleratedAccess = 1,
-  kAskStation,
-  kCustomerHistory,
-  kVendorHistory,
-  kProductHistory,
-  kUserAccessRights,
-  kPostLedgerOnline,
-  kUpdatePayables,
-  kPostCashOnline,
-  kGenericStub,
-  kCheckOrder,
-  kInvoiceOrder,
-  kCheckType,
-  kDepositType,
-  kCosting,
-  kPriceAtTransfer,
-  kBackOrders,
-  kSalespeople,
-  kSalesAnalysis,
-  kServiceInvoices,
-  kPayrollFolder,
-  kPointOfSaleFolder,
-  kOrderEntryFolder,
-  kJobCostingFolder,
-  kVerifyCredit = 34,
-  kVerifyOverdue,
-  kOverride,
-  kOverridePassword,
-  kConfirmation,
-};
+using namespace layouts::RSEDITSYSTEMPREF;
 
-constexpr std::pair<Field, YesNo TagSystemPref::*> kSwitches[] = {
-    {kAcceleratedAccess, &TagSystemPref::acceleratedFileAccess},
-    {kAskStation, &TagSystemPref::askStationAndDate},
-    {kCustomerHistory, &TagSystemPref::trackCustomerHistory},
-    {kVendorHistory, &TagSystemPref::trackVendorHistory},
-    {kProductHistory, &TagSystemPref::trackProductHistory},
-    {kUserAccessRights, &TagSystemPref::userAccessRights},
-    {kPostLedgerOnline, &TagSystemPref::postLedgerOnline},
-    {kUpdatePayables, &TagSystemPref::updatePayablesFromPurchasing},
+// The numbers between the folders and the credit fields are LedgerOptionsPage's.
+
+constexpr std::pair<int, YesNo TagSystemPref::*> kSwitches[] = {
+    {kAcceleratedFileAccess, &TagSystemPref::acceleratedFileAccess},
+    {kAskForStationIdAndDateAtStartUp, &TagSystemPref::askStationAndDate},
+    {kTrackCustomerHistory, &TagSystemPref::trackCustomerHistory},
+    {kTrackVendorHistory, &TagSystemPref::trackVendorHistory},
+    {kTrackProductHistory, &TagSystemPref::trackProductHistory},
+    {kActivateUserAccessRights, &TagSystemPref::userAccessRights},
+    {kPostGeneralLedgerOnline, &TagSystemPref::postLedgerOnline},
+    {kUpdatePayablesFromPurchasing, &TagSystemPref::updatePayablesFromPurchasing},
     {kPostCashOnline, &TagSystemPref::postCashOnline},
-    {kGenericStub, &TagSystemPref::genericCheckStub},
-    {kPriceAtTransfer, &TagSystemPref::updatePriceAtTransfer},
-    {kBackOrders, &TagSystemPref::trackBackOrders},
-    {kSalespeople, &TagSystemPref::trackSalespeople},
-    {kSalesAnalysis, &TagSystemPref::trackSalesAnalysis},
-    {kServiceInvoices, &TagSystemPref::serviceInvoiceEntry},
-    {kOverride, &TagSystemPref::allowCreditOverride},
+    {kGenericCheckStub, &TagSystemPref::genericCheckStub},
+    {kUpdateLastPurchasePriceAtTransfer, &TagSystemPref::updatePriceAtTransfer},
+    {kTrackCustomerBackOrders, &TagSystemPref::trackBackOrders},
+    {kTrackSalespersonInformation, &TagSystemPref::trackSalespeople},
+    {kTrackSalesAnalysis, &TagSystemPref::trackSalesAnalysis},
+    {kServiceInvoiceEntry, &TagSystemPref::serviceInvoiceEntry},
+    {kOverrideCreditCheck, &TagSystemPref::allowCreditOverride},
 };
 
 struct SiblingFolder {
-  Field field;
+  int field;
   SiblingSlot slot;
   std::string_view program;
 };
 constexpr SiblingFolder kFolders[] = {
-    {kPayrollFolder, SiblingSlot::kPayroll, "payroll"},
-    {kPointOfSaleFolder, SiblingSlot::kPointOfSale, "point-of-sale"},
-    {kOrderEntryFolder, SiblingSlot::kOrderEntry, "order-entry"},
-    {kJobCostingFolder, SiblingSlot::kJobCosting, "job-costing"},
+    {kPayroll, SiblingSlot::kPayroll, "payroll"},
+    {kPointOfSale, SiblingSlot::kPointOfSale, "point-of-sale"},
+    {kOrderEntry, SiblingSlot::kOrderEntry, "order-entry"},
+    {kJobCosting, SiblingSlot::kJobCosting, "job-costing"},
 };
 
 bool AskToContinue(std::string_view layout) {
@@ -121,28 +96,28 @@ class PreferencesScreen {
   Hook CheckOverridePassword();
 
   SettingsFile general_;
-  Window window_{"RSEDITSYSTEMPREF"};
+  Window window_{layouts::RSEDITSYSTEMPREF::kLayoutName};
   Form form_{window_};
   TagSystemPref preferences_;
   TagSystemPref before_;
   TagTransInfo counters_;
   bool hasSuspenseAccount_ = false;
   LedgerOptionsPage ledgers_{form_, preferences_, counters_};
-  PasswordEntry overridePassword_{form_, kOverridePassword, kConfirmation};
+  PasswordEntry overridePassword_{form_, kOverridePassword, kConfirmPassword};
 };
 
 PreferencesScreen::PreferencesScreen() {
   BindFields();
   form_.onStart = [this] { return Load(); };
-  form_.OnExit(kUserAccessRights, [this] { return CheckControllerPassword(); });
-  form_.OnExit(kUpdatePayables, [this] {
+  form_.OnExit(kActivateUserAccessRights, [this] { return CheckControllerPassword(); });
+  form_.OnExit(kUpdatePayablesFromPurchasing, [this] {
     return form_.lastKey() == Key::kF10 ? Hook::kContinue : CheckSuspenseAccount();
   });
-  form_.OnChoose(kOverride, [this] {
-    if (form_.IsYes(kOverride)) ProtectOverridePassword();
+  form_.OnChoose(kOverrideCreditCheck, [this] {
+    if (form_.IsYes(kOverrideCreditCheck)) ProtectOverridePassword();
   });
-  form_.OnExit(kOverride, [this] { return LeaveOverride(); });
-  form_.OnExit(kConfirmation, [this] {
+  form_.OnExit(kOverrideCreditCheck, [this] { return LeaveOverride(); });
+  form_.OnExit(kConfirmPassword, [this] {
     const Key key = form_.lastKey();
     return key == Key::kF10 || IsBackwardKey(key) ? Hook::kContinue : CheckOverridePassword();
   });
@@ -155,21 +130,21 @@ PreferencesScreen::PreferencesScreen() {
 void PreferencesScreen::BindFields() {
   TagSystemPref& record = preferences_;
   for (const auto& [field, option] : kSwitches) form_.Bind(field, record.*option);
-  form_.BindChoice(kCheckOrder, record.checkPrintOrder,
+  form_.BindChoice(kPrintChecksBy, record.checkPrintOrder,
                    {CheckPrintOrder::kTransactionNumber, CheckPrintOrder::kCode});
-  form_.BindChoice(kInvoiceOrder, record.cashInvoiceOrder,
+  form_.BindChoice(kSortOpenInvoicesBy, record.cashInvoiceOrder,
                    {CashInvoiceOrder::kInvoiceNumber, CashInvoiceOrder::kDueDate});
-  form_.BindChoice(kCheckType, record.defaultCheckType,
+  form_.BindChoice(kDefaultCheckType, record.defaultCheckType,
                    {DefaultCheckType::kManual, DefaultCheckType::kComputer});
-  form_.BindChoice(kDepositType, record.defaultDepositType,
+  form_.BindChoice(kDefaultDepositType, record.defaultDepositType,
                    {DefaultDepositType::kCash, DefaultDepositType::kCheck});
   form_.BindChoice(
-      kCosting, record.costingMethod,
+      kCostingMethod, record.costingMethod,
       {CostingMethod::kAverage, CostingMethod::kStandard, CostingMethod::kLastPurchasePrice});
   const auto verifications = {CreditVerification::kNo, CreditVerification::kWarn,
                               CreditVerification::kEnforce};
-  form_.BindChoice(kVerifyCredit, record.verifyAvailableCredit, verifications);
-  form_.BindChoice(kVerifyOverdue, record.verifyOverdueBalances, verifications);
+  form_.BindChoice(kVerifyAvailableCredit, record.verifyAvailableCredit, verifications);
+  form_.BindChoice(kVerifyOverdueBalances, record.verifyOverdueBalances, verifications);
 
   for (const SiblingFolder& folder : kFolders) {
     auto& path = record.siblingFolders[folder.slot];
@@ -187,12 +162,12 @@ void PreferencesScreen::Run() {
 }
 
 Hook PreferencesScreen::Load() {
-  const auto preferences = SettingsRead<TagSystemPref>(&general_);
+  const auto preferences = SettingsRead<TagSystemPref>(general_);
   if (!preferences) return Hook::kEndForm;
   // Locked, so that no other station takes a number while the last used ones are on show.
-  const auto counters = SettingsRead<TagTransInfo>(&general_, Lock::kMultiple);
+  const auto counters = SettingsRead<TagTransInfo>(general_, Lock::kMultiple);
   if (!counters) return Hook::kEndForm;
-  const auto interface = SettingsRead<TagInterface>(&general_, Lock::kMultiple);
+  const auto interface = SettingsRead<TagInterface>(general_, Lock::kMultiple);
   if (!interface) return Hook::kEndForm;
 
   before_ = preferences_ = *preferences;
@@ -206,13 +181,13 @@ Hook PreferencesScreen::Load() {
 }
 
 Hook PreferencesScreen::LeaveOverride() {
-  if (!form_.IsYes(kOverride) && !overridePassword_.Confirm()) return Hook::kRefuse;
+  if (!form_.IsYes(kOverrideCreditCheck) && !overridePassword_.Confirm()) return Hook::kRefuse;
   ProtectOverridePassword();
   return Hook::kContinue;
 }
 
 void PreferencesScreen::ProtectOverridePassword() {
-  form_.Protect({kOverridePassword, kConfirmation}, !form_.IsYes(kOverride));
+  form_.Protect({kOverridePassword, kConfirmPassword}, !form_.IsYes(kOverrideCreditCheck));
 }
 
 Hook PreferencesScreen::Save() {
@@ -249,12 +224,12 @@ Hook PreferencesScreen::CheckFolders() {
 }
 
 Hook PreferencesScreen::CheckControllerPassword() {
-  if (!form_.IsYes(kUserAccessRights)) return Hook::kContinue;
-  if (UserLoadPasswords() != Status::kOk) return form_.GoTo(kUserAccessRights);
+  if (!form_.IsYes(kActivateUserAccessRights)) return Hook::kContinue;
+  if (UserLoadPasswords() != Status::kOk) return form_.GoTo(kActivateUserAccessRights);
   if (PasswordIsSet(UserGetPasswordEntry(kControllerPasswordSlot))) return Hook::kContinue;
 
   ZqFxMsgBoxText("You must assign a controller password before activating the security feature.");
-  return form_.GoTo(kUserAccessRights);
+  return form_.GoTo(kActivateUserAccessRights);
 }
 
 Hook PreferencesScreen::ConfirmCosting() {
@@ -272,27 +247,30 @@ Hook PreferencesScreen::ChangeProductHistory() {
   const bool tracked = static_cast<bool>(preferences_.trackProductHistory);
   if (tracked == static_cast<bool>(before_.trackProductHistory)) return Hook::kContinue;
   if (!tracked) {
-    return AskToContinue("RSASKPRODTRANSOFF") ? Hook::kContinue : form_.GoTo(kProductHistory);
+    return AskToContinue(layouts::RSASKPRODTRANSOFF::kLayoutName)
+               ? Hook::kContinue
+               : form_.GoTo(kTrackProductHistory);
   }
 
   const auto oldHistory = ProductHistoryExists();
-  if (!oldHistory || (*oldHistory && !AskToContinue("RSASKPRODTRANSEXIST"))) {
-    return form_.GoTo(kProductHistory);
+  if (!oldHistory || (*oldHistory && !AskToContinue(layouts::RSASKPRODTRANSEXIST::kLayoutName))) {
+    return form_.GoTo(kTrackProductHistory);
   }
-  const bool ready = AskToContinue("RSASKPRODTRANSCONVERT") && ProdRecalcPostedOnHand();
+  const bool ready =
+      AskToContinue(layouts::RSASKPRODTRANSCONVERT::kLayoutName) && ProdRecalcPostedOnHand();
   return ready ? Hook::kContinue : Hook::kRefuse;
 }
 
 Hook PreferencesScreen::CheckSuspenseAccount() {
-  if (form_.IsYes(kUpdatePayables) || hasSuspenseAccount_) return Hook::kContinue;
-  return RefuseAt(form_, kUpdatePayables, Msg::kSuspenseAccountNotSet);
+  if (form_.IsYes(kUpdatePayablesFromPurchasing) || hasSuspenseAccount_) return Hook::kContinue;
+  return RefuseAt(form_, kUpdatePayablesFromPurchasing, Msg::kSuspenseAccountNotSet);
 }
 
 Hook PreferencesScreen::CheckOverridePassword() {
-  if (form_.IsYes(kOverride) && overridePassword_.blank()) {
+  if (form_.IsYes(kOverrideCreditCheck) && overridePassword_.blank()) {
     return RefuseAt(form_, kOverridePassword, Msg::kOverridePasswordIsBlank);
   }
-  return overridePassword_.Confirm() ? Hook::kContinue : form_.GoTo(kConfirmation);
+  return overridePassword_.Confirm() ? Hook::kContinue : form_.GoTo(kConfirmPassword);
 }
 
 }  // namespace

@@ -17,19 +17,19 @@ constexpr MessageId kQuestions[] = {Msg::kAskCompanyStepDone,  Msg::kAskPeriodsS
 
 }  // namespace
 
-bool SetupAskStepDone(SetupStep step, SettingsFile* general) {
-  SettingsFile own;
-  if (!general) {
-    const Outcome opened = own.Open();
-    if (opened.status() == Status::kFileNotFound || !Succeeded(opened)) return false;
-    general = &own;
-  }
+bool SetupAskStepDone(SetupStep step) {
+  SettingsFile general;
+  const Outcome opened = general.Open();
+  if (opened.status() == Status::kFileNotFound || !Succeeded(opened)) return false;
+  return SetupAskStepDone(step, general);
+}
 
+bool SetupAskStepDone(SetupStep step, SettingsFile& general) {
   const bool done = MsgConfirm(kQuestions[static_cast<int>(step)]);
-  auto checklist = general->Read<TagSetupChecklist>();
+  auto checklist = general.Read<TagSetupChecklist>();
   if (!checklist) return false;
   checklist->done[step] = done ? 1 : 0;
-  return Succeeded(general->Update(*checklist));
+  return Succeeded(general.Update(*checklist));
 }
 
 std::optional<Date> SetupAskDate() {

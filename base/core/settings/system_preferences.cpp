@@ -11,19 +11,20 @@ bool PostOption(PostingLedger ledger, YesNo PostingOptions::*option) {
 
 }  // namespace
 
-Status SettingsSystemLoad(RawFile* general, TagSystemPref* record) {
-  RawDataFile own(FileNo::kGeneral);
-  if (general == nullptr) {
-    const Outcome opened = own.Open();
-    if (opened.status() == Status::kFileNotFound || !Succeeded(opened)) return opened.status();
-    general = &own;
-  }
+Status SettingsSystemLoad() {
+  TagSystemPref record;
+  return SettingsSystemLoad(record);
+}
+
+Status SettingsSystemLoad(TagSystemPref& record) {
+  RawDataFile general(FileNo::kGeneral);
+  const Outcome opened = general.Open();
+  if (opened.status() == Status::kFileNotFound || !Succeeded(opened)) return opened.status();
 
   TagSystemPref loaded;
-  const Outcome read = general->Get(Operation::kGetEqual, TagSystemPref::kKey, BytesOf(loaded));
+  const Outcome read = general.Get(Operation::kGetEqual, TagSystemPref::kKey, BytesOf(loaded));
   if (!Succeeded(read)) loaded = SettingsSystemDefaults();
-  SettingsSystemCache() = loaded;
-  if (record != nullptr) *record = loaded;
+  SettingsSystemCache() = record = loaded;
   return read.status();
 }
 

@@ -51,8 +51,8 @@ void ShellShowPeriodStatus() {
   const Outcome opened = general.Open();
   if (opened.status() == Status::kFileNotFound || !Succeeded(opened)) return;
 
-  ZqFxSetCompanyName(TrimView(SettingsRead<TagCompany>(&general)->address.name));
-  ShowPeriod(PeriodLookupDate(AppGetState().programDate, *SettingsRead<TagPeriods>(&general)));
+  ZqFxSetCompanyName(TrimView(SettingsRead<TagCompany>(general)->address.name));
+  ShowPeriod(PeriodLookupDate(AppGetState().programDate, *SettingsRead<TagPeriods>(general)));
 }
 
 void ShellRefreshDesktop() { ZqFxAppRepaintMainWindow(); }

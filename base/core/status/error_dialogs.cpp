@@ -7,6 +7,56 @@
 #include "base/core/messages/message_file.h"
 #include "base/core/status/status_value.h"
 #include "base/include/messages.h"
+#include "layouts/PostErrorHead.h"
+#include "layouts/RSEOYGLAcct.h"
+#include "layouts/RSPostAMAccount.h"
+#include "layouts/RSPostAMCode.h"
+#include "layouts/RSPostAMJrnl.h"
+#include "layouts/RSPostAMShort.h"
+#include "layouts/RSPostBIFreightAcct.h"
+#include "layouts/RSPostBPErrBIAcct.h"
+#include "layouts/RSPostBPErrBICode.h"
+#include "layouts/RSPostBPErrCust.h"
+#include "layouts/RSPostBPErrCustAR.h"
+#include "layouts/RSPostBPErrCustAcct.h"
+#include "layouts/RSPostBPErrPOAcct.h"
+#include "layouts/RSPostBPErrPOCode.h"
+#include "layouts/RSPostBPErrProd.h"
+#include "layouts/RSPostBPErrProdAcct.h"
+#include "layouts/RSPostBPErrServ.h"
+#include "layouts/RSPostBPErrServAcct.h"
+#include "layouts/RSPostBPErrTax.h"
+#include "layouts/RSPostBPErrTaxAcct.h"
+#include "layouts/RSPostBPErrVend.h"
+#include "layouts/RSPostBPErrVendAP.h"
+#include "layouts/RSPostBPForm.h"
+#include "layouts/RSPostBPJrnl.h"
+#include "layouts/RSPostBPPerd.h"
+#include "layouts/RSPostCashAcct.h"
+#include "layouts/RSPostCashBalance.h"
+#include "layouts/RSPostCashCVErr.h"
+#include "layouts/RSPostCashCheck.h"
+#include "layouts/RSPostCashJrnl.h"
+#include "layouts/RSPostGLAcct.h"
+#include "layouts/RSPostGLBalance.h"
+#include "layouts/RSPostGLDAcct.h"
+#include "layouts/RSPostGLJrnl.h"
+#include "layouts/RSPostInvAcct.h"
+#include "layouts/RSPostInvProd.h"
+#include "layouts/RSPostPIAccount.h"
+#include "layouts/RSPostPIDepartment.h"
+#include "layouts/RSPostPIJrnl.h"
+#include "layouts/RSPostPINegativeUnits.h"
+#include "layouts/RSPostPIProduct.h"
+#include "layouts/RSPostRPAccount.h"
+#include "layouts/RSPostRPBalance.h"
+#include "layouts/RSPostRPJrnl.h"
+#include "layouts/RSPostTranAPOPErr.h"
+#include "layouts/RSPostTranAROPErr.h"
+#include "layouts/RSPostTranCustErr.h"
+#include "layouts/RSPostTranIntfErr.h"
+#include "layouts/RSPostTranVendErr.h"
+#include "layouts/RSReportAcctErr.h"
 #include "messages/posting_errors.h"
 #include "platform/framework/paths.h"
 #include "platform/values/strings.h"
@@ -14,7 +64,6 @@
 namespace {
 
 constexpr int kLastValueField = 8;
-constexpr int kMessageField = 9;
 constexpr int kLastExplainedStatus = 100;
 
 struct ErrorLayout {
@@ -23,55 +72,55 @@ struct ErrorLayout {
 };
 
 constexpr ErrorLayout kErrorLayouts[] = {
-    {Msg::kPostCustomerMissing, "RSPostTranCustErr"},
-    {Msg::kPostVendorMissing, "RSPostTranVendErr"},
-    {Msg::kPostReceivableInvoiceMissing, "RSPostTranAROPErr"},
-    {Msg::kPostLedgerJournalNotPrinted, "RSPostGLJrnl"},
-    {Msg::kPostLedgerOutOfBalance, "RSPostGLBalance"},
-    {Msg::kPostLedgerDifferenceAccount, "RSPostGLDAcct"},
-    {Msg::kPostLedgerAccountMissing, "RSPostGLAcct"},
-    {Msg::kPostCountJournalNotPrinted, "RSPostPIJrnl"},
-    {Msg::kPostCountProductMissing, "RSPostPIProduct"},
-    {Msg::kPostCountAccountMissing, "RSPostPIAccount"},
-    {Msg::kPostCountDepartmentMissing, "RSPostPIDepartment"},
-    {Msg::kPostCountNegativeUnits, "RSPostPINegativeUnits"},
-    {Msg::kPostAssemblyJournalNotPrinted, "RSPostAMJrnl"},
-    {Msg::kPostAssemblyItemMissing, "RSPostAMCode"},
-    {Msg::kPostAssemblyAccountMissing, "RSPostAMAccount"},
-    {Msg::kPostAssemblyShortage, "RSPostAMShort"},
-    {Msg::kPostSubledgerJournalNotPrinted, "RSPostRPJrnl"},
-    {Msg::kPostSubledgerAccountMissing, "RSPostRPAccount"},
-    {Msg::kPostSubledgerOutOfBalance, "RSPostRPBalance"},
-    {Msg::kPostCashJournalNotPrinted, "RSPostCashJrnl"},
-    {Msg::kPostCheckNotPrinted, "RSPostCashCheck"},
-    {Msg::kPostCashAccountMissing, "RSPostCashAcct"},
-    {Msg::kYearEndAccountMissing, "RSEOYGLAcct"},
-    {Msg::kPostDocumentPeriodProblem, "RSPostBPPerd"},
-    {Msg::kPostDocumentJournalNotPrinted, "RSPostBPJrnl"},
-    {Msg::kPostDocumentNotPrinted, "RSPostBPForm"},
-    {Msg::kPostDocumentProductMissing, "RSPostBPErrProd"},
-    {Msg::kPostDocumentServiceMissing, "RSPostBPErrServ"},
-    {Msg::kPostBillingCodeMissing, "RSPostBPErrBICode"},
-    {Msg::kPostPurchasingCodeMissing, "RSPostBPErrPOCode"},
-    {Msg::kPostTaxCodeMissing, "RSPostBPErrTax"},
-    {Msg::kPostBillingCodeAccountMissing, "RSPostBPErrBIAcct"},
-    {Msg::kPostPurchasingCodeAccountMissing, "RSPostBPErrPOAcct"},
-    {Msg::kPostProductAccountMissing, "RSPostBPErrProdAcct"},
-    {Msg::kPostServiceAccountMissing, "RSPostBPErrServAcct"},
-    {Msg::kPostDocumentCustomerMissing, "RSPostBPErrCust"},
-    {Msg::kPostDocumentVendorMissing, "RSPostBPErrVend"},
-    {Msg::kPostCustomerAccountMissing, "RSPostBPErrCustAcct"},
-    {Msg::kPostCashOutOfBalance, "RSPostCashBalance"},
-    {Msg::kPostPayableInvoiceMissing, "RSPostTranAPOPErr"},
-    {Msg::kPostInterfaceAccountMissing, "RSPostTranIntfErr"},
-    {Msg::kPostTaxAccountMissing, "RSPostBPErrTaxAcct"},
-    {Msg::kPostCashPartyMissing, "RSPostCashCVErr"},
-    {Msg::kReportAccountMissing, "RSReportAcctErr"},
-    {Msg::kPostStockAccountMissing, "RSPostInvAcct"},
-    {Msg::kPostStockProductMissing, "RSPostInvProd"},
-    {Msg::kPostReceivablesAccountMissing, "RSPostBPErrCustAR"},
-    {Msg::kPostPayablesAccountMissing, "RSPostBPErrVendAP"},
-    {Msg::kPostFreightAccountMissing, "RSPostBIFreightAcct"},
+    {Msg::kPostCustomerMissing, layouts::RSPostTranCustErr::kLayoutName},
+    {Msg::kPostVendorMissing, layouts::RSPostTranVendErr::kLayoutName},
+    {Msg::kPostReceivableInvoiceMissing, layouts::RSPostTranAROPErr::kLayoutName},
+    {Msg::kPostLedgerJournalNotPrinted, layouts::RSPostGLJrnl::kLayoutName},
+    {Msg::kPostLedgerOutOfBalance, layouts::RSPostGLBalance::kLayoutName},
+    {Msg::kPostLedgerDifferenceAccount, layouts::RSPostGLDAcct::kLayoutName},
+    {Msg::kPostLedgerAccountMissing, layouts::RSPostGLAcct::kLayoutName},
+    {Msg::kPostCountJournalNotPrinted, layouts::RSPostPIJrnl::kLayoutName},
+    {Msg::kPostCountProductMissing, layouts::RSPostPIProduct::kLayoutName},
+    {Msg::kPostCountAccountMissing, layouts::RSPostPIAccount::kLayoutName},
+    {Msg::kPostCountDepartmentMissing, layouts::RSPostPIDepartment::kLayoutName},
+    {Msg::kPostCountNegativeUnits, layouts::RSPostPINegativeUnits::kLayoutName},
+    {Msg::kPostAssemblyJournalNotPrinted, layouts::RSPostAMJrnl::kLayoutName},
+    {Msg::kPostAssemblyItemMissing, layouts::RSPostAMCode::kLayoutName},
+    {Msg::kPostAssemblyAccountMissing, layouts::RSPostAMAccount::kLayoutName},
+    {Msg::kPostAssemblyShortage, layouts::RSPostAMShort::kLayoutName},
+    {Msg::kPostSubledgerJournalNotPrinted, layouts::RSPostRPJrnl::kLayoutName},
+    {Msg::kPostSubledgerAccountMissing, layouts::RSPostRPAccount::kLayoutName},
+    {Msg::kPostSubledgerOutOfBalance, layouts::RSPostRPBalance::kLayoutName},
+    {Msg::kPostCashJournalNotPrinted, layouts::RSPostCashJrnl::kLayoutName},
+    {Msg::kPostCheckNotPrinted, layouts::RSPostCashCheck::kLayoutName},
+    {Msg::kPostCashAccountMissing, layouts::RSPostCashAcct::kLayoutName},
+    {Msg::kYearEndAccountMissing, layouts::RSEOYGLAcct::kLayoutName},
+    {Msg::kPostDocumentPeriodProblem, layouts::RSPostBPPerd::kLayoutName},
+    {Msg::kPostDocumentJournalNotPrinted, layouts::RSPostBPJrnl::kLayoutName},
+    {Msg::kPostDocumentNotPrinted, layouts::RSPostBPForm::kLayoutName},
+    {Msg::kPostDocumentProductMissing, layouts::RSPostBPErrProd::kLayoutName},
+    {Msg::kPostDocumentServiceMissing, layouts::RSPostBPErrServ::kLayoutName},
+    {Msg::kPostBillingCodeMissing, layouts::RSPostBPErrBICode::kLayoutName},
+    {Msg::kPostPurchasingCodeMissing, layouts::RSPostBPErrPOCode::kLayoutName},
+    {Msg::kPostTaxCodeMissing, layouts::RSPostBPErrTax::kLayoutName},
+    {Msg::kPostBillingCodeAccountMissing, layouts::RSPostBPErrBIAcct::kLayoutName},
+    {Msg::kPostPurchasingCodeAccountMissing, layouts::RSPostBPErrPOAcct::kLayoutName},
+    {Msg::kPostProductAccountMissing, layouts::RSPostBPErrProdAcct::kLayoutName},
+    {Msg::kPostServiceAccountMissing, layouts::RSPostBPErrServAcct::kLayoutName},
+    {Msg::kPostDocumentCustomerMissing, layouts::RSPostBPErrCust::kLayoutName},
+    {Msg::kPostDocumentVendorMissing, layouts::RSPostBPErrVend::kLayoutName},
+    {Msg::kPostCustomerAccountMissing, layouts::RSPostBPErrCustAcct::kLayoutName},
+    {Msg::kPostCashOutOfBalance, layouts::RSPostCashBalance::kLayoutName},
+    {Msg::kPostPayableInvoiceMissing, layouts::RSPostTranAPOPErr::kLayoutName},
+    {Msg::kPostInterfaceAccountMissing, layouts::RSPostTranIntfErr::kLayoutName},
+    {Msg::kPostTaxAccountMissing, layouts::RSPostBPErrTaxAcct::kLayoutName},
+    {Msg::kPostCashPartyMissing, layouts::RSPostCashCVErr::kLayoutName},
+    {Msg::kReportAccountMissing, layouts::RSReportAcctErr::kLayoutName},
+    {Msg::kPostStockAccountMissing, layouts::RSPostInvAcct::kLayoutName},
+    {Msg::kPostStockProductMissing, layouts::RSPostInvProd::kLayoutName},
+    {Msg::kPostReceivablesAccountMissing, layouts::RSPostBPErrCustAR::kLayoutName},
+    {Msg::kPostPayablesAccountMissing, layouts::RSPostBPErrVendAP::kLayoutName},
+    {Msg::kPostFreightAccountMissing, layouts::RSPostBIFreightAcct::kLayoutName},
 };
 
 using TextLines = std::vector<std::string>;
@@ -137,7 +186,7 @@ ErrorAnswer MsgErrorDialog(MessageId message, unsigned buttons, Logged logged,
   Fields fields(window);
   FillValues(fields, values);
   const TextLines valueLines = window.TextLines();
-  fields.SetText(kMessageField, AsParagraph(*lines));
+  fields.SetText(layouts::PostErrorHead::kMessage, AsParagraph(*lines));
   const int chosen = window.AskButtons(MsgButtonsText(buttons));
 
   lines->insert(lines->end(), valueLines.begin(), valueLines.end());

@@ -1,9 +1,10 @@
 #include "base/include/screen.h"
 #include "base/include/status_window.h"
+#include "layouts/RSWARNPURGINGPURCHTRANS.h"
 
 PurgeAnswer WarningPurgingPurchTran(int helpId) {
   constexpr int kDoNotShowAgain = 1;
-  Window window("RSWARNPURGINGPURCHTRANS");
+  Window window(layouts::RSWARNPURGINGPURCHTRANS::kLayoutName);
   window.SetHelpId(helpId);
   Form form(window);
   KeyBarSetup(form.keys(), kCaptionCancel);

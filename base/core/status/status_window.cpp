@@ -3,6 +3,21 @@
 #include <vector>
 
 #include "base/core/status/status_value.h"
+#include "layouts/RSAPPOSTOK.h"
+#include "layouts/RSARPOSTOK.h"
+#include "layouts/RSCHPOSTOK.h"
+#include "layouts/RSFINANCIALSTATUS.h"
+#include "layouts/RSGENERICMESSAGE.h"
+#include "layouts/RSGLPOSTOK.h"
+#include "layouts/RSPOSTAMSTATUS.h"
+#include "layouts/RSPOSTCASHSTATUS.h"
+#include "layouts/RSPOSTTRANSUCCESS.h"
+#include "layouts/RSSEARCHREPLACESTATUS.h"
+#include "layouts/RSSYSPRODUCTHISTON.h"
+#include "layouts/RSUPDATECVBAL.h"
+#include "layouts/RSUTILDROPINDEX.h"
+#include "layouts/RSUTILRECOVER.h"
+#include "layouts/RSUTILVERIFY.h"
 #include "platform/framework/events.h"
 #include "platform/values/calendar.h"
 #include "platform/values/picture.h"
@@ -18,39 +33,40 @@ struct NamedTemplate {
   std::string_view layout;
 };
 
+// A template without a layout of its own shows the plain "Please wait" window.
+// StatusShowResult fills the windows of a posting's result by the ledger's names.
+static_assert(layouts::RSARPOSTOK::kTransactionsPosted ==
+                  layouts::RSGLPOSTOK::kTransactionsPosted &&
+              layouts::RSARPOSTOK::kTotalCredits == layouts::RSGLPOSTOK::kTotalCredits &&
+              layouts::RSARPOSTOK::kTotalDebits == layouts::RSGLPOSTOK::kTotalDebits);
+static_assert(layouts::RSAPPOSTOK::kTransactionsPosted ==
+                  layouts::RSGLPOSTOK::kTransactionsPosted &&
+              layouts::RSAPPOSTOK::kTotalCredits == layouts::RSGLPOSTOK::kTotalCredits &&
+              layouts::RSAPPOSTOK::kTotalDebits == layouts::RSGLPOSTOK::kTotalDebits);
+static_assert(layouts::RSCHPOSTOK::kTransactionsPosted ==
+                  layouts::RSGLPOSTOK::kTransactionsPosted &&
+              layouts::RSCHPOSTOK::kTotalCredits == layouts::RSGLPOSTOK::kTotalCredits &&
+              layouts::RSCHPOSTOK::kTotalDebits == layouts::RSGLPOSTOK::kTotalDebits);
+static_assert(layouts::RSPOSTTRANSUCCESS::kTransactionsPosted ==
+                  layouts::RSGLPOSTOK::kTransactionsPosted &&
+              layouts::RSPOSTTRANSUCCESS::kTotalCredits == layouts::RSGLPOSTOK::kTotalCredits &&
+              layouts::RSPOSTTRANSUCCESS::kTotalDebits == layouts::RSGLPOSTOK::kTotalDebits);
+
 constexpr NamedTemplate kTemplates[] = {
-    {StatusTemplate::kLedgerPosted, "RSGLPOSTOK"},
-    {StatusTemplate::kReceivablesPosted, "RSARPOSTOK"},
-    {StatusTemplate::kPayablesPosted, "RSAPPOSTOK"},
-    {StatusTemplate::kCashPosted, "RSCHPOSTOK"},
-    {StatusTemplate::kDropIndexes, "RSUTILDROPINDEX"},
-    {StatusTemplate::kRecoverFile, "RSUTILRECOVER"},
-    {StatusTemplate::kVerifyFile, "RSUTILVERIFY"},
-    {StatusTemplate::kPostLedger, "RSPOSTGLSTATUS"},
-    {StatusTemplate::kPosted, "RSPOSTTRANSUCCESS"},
-    {StatusTemplate::kYearEndAccounts, "RSEOYGLUPDATEACCT"},
-    {StatusTemplate::kYearEndTaxes, "RSEOYGLUPDATETAX"},
-    {StatusTemplate::kPostPhysicalInventory, "RSPOSTPISTATUS"},
-    {StatusTemplate::kPostAssemblies, "RSPOSTAMSTATUS"},
-    {StatusTemplate::kAssembliesPosted, "RSPOSTAMSUCCESS"},
-    {StatusTemplate::kPostReceivables, "RSPOSTARSTATUS"},
-    {StatusTemplate::kPostPayables, "RSPOSTAPSTATUS"},
-    {StatusTemplate::kUpdateBalances, "RSUPDATECVBAL"},
-    {StatusTemplate::kFinanceCharges, "RSFINCHARGEGEN"},
-    {StatusTemplate::kFinanceChargeSelection, "RSFINCHARGESELECT"},
-    {StatusTemplate::kYearEnd, "RSENDOFYEARSTATUS"},
-    {StatusTemplate::kCloseReceivables, "RSCLOSINGARSTATUS"},
-    {StatusTemplate::kClosePayables, "RSCLOSINGAPSTATUS"},
-    {StatusTemplate::kPostCash, "RSPOSTCASHSTATUS"},
-    {StatusTemplate::kPostBilling, "RSPostBIStatus"},
-    {StatusTemplate::kPostPurchasing, "RSPOSTPOSTATUS"},
-    {StatusTemplate::kYearEndSalespeople, "RSEOYGLUPDATESPER"},
-    {StatusTemplate::kFinancialReport, "RSFINANCIALSTATUS"},
-    {StatusTemplate::kChangeCode, "RSSEARCHREPLACESTATUS"},
-    {StatusTemplate::kProductHistory, "RSSYSPRODUCTHISTON"},
-    {StatusTemplate::kQueryIndex, "RSQUERYINDEXSTATUS"},
-    {StatusTemplate::kQueryProcess, "RSQUERYPROCESSSTATUS"},
-    {StatusTemplate::kPostInventory, "RSPostInvStatus"},
+    {StatusTemplate::kLedgerPosted, layouts::RSGLPOSTOK::kLayoutName},
+    {StatusTemplate::kReceivablesPosted, layouts::RSARPOSTOK::kLayoutName},
+    {StatusTemplate::kPayablesPosted, layouts::RSAPPOSTOK::kLayoutName},
+    {StatusTemplate::kCashPosted, layouts::RSCHPOSTOK::kLayoutName},
+    {StatusTemplate::kDropIndexes, layouts::RSUTILDROPINDEX::kLayoutName},
+    {StatusTemplate::kRecoverFile, layouts::RSUTILRECOVER::kLayoutName},
+    {StatusTemplate::kVerifyFile, layouts::RSUTILVERIFY::kLayoutName},
+    {StatusTemplate::kPosted, layouts::RSPOSTTRANSUCCESS::kLayoutName},
+    {StatusTemplate::kPostAssemblies, layouts::RSPOSTAMSTATUS::kLayoutName},
+    {StatusTemplate::kUpdateBalances, layouts::RSUPDATECVBAL::kLayoutName},
+    {StatusTemplate::kPostCash, layouts::RSPOSTCASHSTATUS::kLayoutName},
+    {StatusTemplate::kFinancialReport, layouts::RSFINANCIALSTATUS::kLayoutName},
+    {StatusTemplate::kChangeCode, layouts::RSSEARCHREPLACESTATUS::kLayoutName},
+    {StatusTemplate::kProductHistory, layouts::RSSYSPRODUCTHISTON::kLayoutName},
 };
 
 std::vector<StatusWindow*> openWindows;  // the innermost last
@@ -60,7 +76,7 @@ std::string_view LayoutOf(StatusTemplate which) {
   for (const auto& named : kTemplates) {
     if (named.which == which) return named.layout;
   }
-  return "RSGENERICMESSAGE";
+  return layouts::RSGENERICMESSAGE::kLayoutName;
 }
 
 }  // namespace
@@ -118,12 +134,12 @@ void StatusSetCallback(StatusCallback callback) { lineCallback = std::move(callb
 bool StatusHasCallback() { return static_cast<bool>(lineCallback); }
 
 void StatusShowResult(StatusTemplate which, int count, double debits, double credits) {
-  enum Field { kCount = 1, kCredits, kDebits };
+  using namespace layouts::RSGLPOSTOK;
   Window window(LayoutOf(which));
   window.SetHelpId(kHelpPostingResult);
   Fields fields(window);
-  fields.SetNumber(kCount, count);
-  fields.SetNumber(kCredits, credits);
-  fields.SetNumber(kDebits, debits);
+  fields.SetNumber(kTransactionsPosted, count);
+  fields.SetNumber(kTotalCredits, credits);
+  fields.SetNumber(kTotalDebits, debits);
   window.AskButtons({"Continue"});
 }

@@ -6,6 +6,7 @@
 #include "base/include/interface_accounts.h"
 #include "base/include/lookups.h"
 #include "base/include/master_screen.h"
+#include "layouts/RSEditAccount.h"
 #include "messages/account_screens.h"
 #include "messages/common.h"
 #include "messages/ledger.h"
@@ -13,10 +14,13 @@
 
 namespace {
 
+using namespace layouts::RSEditAccount;
+
 bool OffersSubScreens() { return !AppGetState().inTransactionCommand; }
 
 MasterScreenSetup Setup() {
-  return {.layout = "RSEditAccount",
+  return {.layout = kLayoutName,
+          .code = kNumber,
           .file = FileNo::kAccounts,
           .command = CommandId::kAccounts,
           .codeIsBlank = Msg::kAccountIsBlank,
@@ -30,30 +34,18 @@ bool HasAmounts(const TagAccount& account) {
 
 class AccountScreen : public MasterScreen<TagAccount> {
  public:
-  explicit AccountScreen(EditCaller<TagAccount>* caller) : MasterScreen(Setup(), caller) {
+  explicit AccountScreen(OptionalCaller<TagAccount> caller) : MasterScreen(Setup(), caller) {
     BindFields();
-    form_.SetAutoFill(kCode, &numbers_);
+    form_.SetAutoFill(kNumber, &numbers_);
     form_.SetAutoFill(kParent, &numbers_);
-    form_.OnChoose(kKind, [this] { FollowKind(); });
-    form_.OnExit(kKind, [this] { return CheckKind(); });
+    form_.OnChoose(kType, [this] { FollowKind(); });
+    form_.OnExit(kType, [this] { return CheckKind(); });
     form_.OnExit(kLevel, [this] { return FollowLevel(); });
     form_.OnExit(kParent, [this] { return CheckParent(); });
     BindKeys();
   }
 
  private:
-  enum Field {
-    kName = 2,
-    kKind,
-    kLevel,
-    kParent,
-    kGroup,
-    kConsolidation,
-    kBank,
-    kBalance,
-    kCashFlow
-  };
-
   void BindFields();
   void BindKeys();
   TagAccount NewRecord() override { return AcctRecordInit(); }
@@ -77,23 +69,23 @@ class AccountScreen : public MasterScreen<TagAccount> {
   Hook AfterSubScreen(bool finished) { return finished ? Hook::kStartOver : Reload(); }
 
   char TypedLevel() const { return form_.IsBlank(kLevel) ? ' ' : form_.Text(kLevel).front(); }
-  bool GeneralIsChosen() const { return form_.ChoiceCode(kKind) == "G"; }
+  bool GeneralIsChosen() const { return form_.ChoiceCode(kType) == "G"; }
 
   AutoLookupAccount numbers_{&file_};
 };
 
 void AccountScreen::BindFields() {
-  form_.Bind(kCode, record_.number);
+  form_.Bind(kNumber, record_.number);
   form_.Bind(kName, record_.name);
   form_.Bind(kParent, record_.parent);
-  form_.Bind(kConsolidation, record_.consolidationAccount);
+  form_.Bind(kConsolidationAccount, record_.consolidationAccount);
   form_.Bind(kBalance, record_.currentBalance);
-  form_.BindChoice(kKind, record_.kind, {AccountKind::kGeneral, AccountKind::kDetail});
+  form_.BindChoice(kType, record_.kind, {AccountKind::kGeneral, AccountKind::kDetail});
   form_.BindChoice(kGroup, record_.group,
                    {AccountGroup::kAsset, AccountGroup::kLiability, AccountGroup::kCapital,
                     AccountGroup::kRevenue, AccountGroup::kExpense, AccountGroup::kOtherCredit,
                     AccountGroup::kOtherDebit});
-  form_.BindChoice(kCashFlow, record_.cashFlowGroup,
+  form_.BindChoice(kCashFlowGroup, record_.cashFlowGroup,
                    {CashFlowGroup::kOperating, CashFlowGroup::kInvesting, CashFlowGroup::kFinancial,
                     CashFlowGroup::kCash, CashFlowGroup::kNone});
   form_.Bind(
@@ -103,9 +95,10 @@ void AccountScreen::BindFields() {
       },
       [this] { record_.level = TypedLevel(); });
   form_.Bind(
-      kBank, [this] { form_.SetYes(kBank, static_cast<bool>(record_.bank)); },
+      kReconcilableBankAccount,
+      [this] { form_.SetYes(kReconcilableBankAccount, static_cast<bool>(record_.bank)); },
       [this] {
-        const bool bank = form_.IsYes(kBank);
+        const bool bank = form_.IsYes(kReconcilableBankAccount);
         if (bank && !record_.bank) record_.nextCheckNumber = record_.nextDepositNumber = 1;
         record_.bank = bank;
       });
@@ -132,20 +125,22 @@ void AccountScreen::ShowRecord() {
   const bool fixed =
       isDifference ||
       (!isNew() && (HasAmounts(record_) || AcctHasSubAccounts(file_, record_.number)));
-  form_.Protect({kKind, kLevel, kParent}, fixed);
+  form_.Protect({kType, kLevel, kParent}, fixed);
   form_.Protect(kGroup, fixed || (!isNew() && record_.level != TagAccount::kTopLevel));
-  form_.Protect({kConsolidation, kBank, kCashFlow}, isDifference || GeneralIsChosen());
+  form_.Protect({kConsolidationAccount, kReconcilableBankAccount, kCashFlowGroup},
+                isDifference || GeneralIsChosen());
 }
 
 void AccountScreen::FollowKind() {
-  form_.Protect({kConsolidation, kBank, kCashFlow}, GeneralIsChosen());
+  form_.Protect({kConsolidationAccount, kReconcilableBankAccount, kCashFlowGroup},
+                GeneralIsChosen());
 }
 
 Hook AccountScreen::CheckKind() {
   FollowKind();
   if (!GeneralIsChosen()) return Hook::kContinue;
-  if (form_.IsYes(kBank)) return Refuse(Msg::kGeneralCannotBeBank);
-  if (form_.Choice(kCashFlow) != static_cast<int>(CashFlowGroup::kNone)) {
+  if (form_.IsYes(kReconcilableBankAccount)) return Refuse(Msg::kGeneralCannotBeBank);
+  if (form_.Choice(kCashFlowGroup) != static_cast<int>(CashFlowGroup::kNone)) {
     return Refuse(Msg::kGeneralCannotHaveCashFlow);
   }
   return Hook::kContinue;
@@ -217,9 +212,9 @@ Hook AccountScreen::CheckPlaceInTree() {
 
 Hook AccountScreen::LookUp() {
   const int field = form_.field();
-  if (field == kCode) return ShowChosen(LookupAccount(form_.Text(kCode), file_));
+  if (field == kNumber) return ShowChosen(LookupAccount(form_.Text(kNumber), file_));
   // The other fields cannot hold an account's number.
-  if (field != kName && field != kParent && field != kConsolidation) return Hook::kRefuse;
+  if (field != kName && field != kParent && field != kConsolidationAccount) return Hook::kRefuse;
 
   if (LookupIntoField(form_, LookupAccount, file_) != Hook::kValueSet) return Hook::kRefuse;
   return CheckParent() == Hook::kContinue ? Hook::kValueSet : Hook::kRefuse;
@@ -252,11 +247,12 @@ std::optional<MessageId> FindDependant(AccountFile& accounts, const TagAccount& 
 
 }  // namespace
 
-EditResult EditAccount(EditCaller<TagAccount>* caller) { return AccountScreen(caller).Run(); }
+EditResult EditAccount() { return AccountScreen(std::nullopt).Run(); }
+EditResult EditAccount(EditCaller<TagAccount>& caller) { return AccountScreen(caller).Run(); }
 
 void EditAccountFromArgs(std::string_view arguments) {
   if (ZqFxStrIsBlank(arguments)) {
-    EditAccount(nullptr);
+    EditAccount();
     return;
   }
   DataFile<TagAccount> accounts(FileNo::kAccounts);
@@ -267,7 +263,7 @@ void EditAccountFromArgs(std::string_view arguments) {
   const auto account = accounts.Find(caller.record.number);
   if (!Succeeded(account)) return;
   caller.record = *account;
-  EditAccount(&caller);
+  EditAccount(caller);
 }
 
 bool AcctMayBeDeleted(AccountFile& accounts, const TagAccount& account) {

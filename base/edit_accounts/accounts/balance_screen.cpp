@@ -5,11 +5,14 @@
 #include "base/include/numbering.h"
 #include "base/include/screen.h"
 #include "base/include/setup_steps.h"
+#include "layouts/RSEditAcctBal.h"
 #include "messages/ledger.h"
 #include "platform/values/calendar.h"
 #include "platform/values/numbers.h"
 
 namespace {
+
+using namespace layouts::RSEditAcctBal;
 
 std::optional<MessageId> WhyNoSetupBalance(const TagAccount& account) {
   if (account.kind == AccountKind::kGeneral) return Msg::kNoBalanceForGeneral;
@@ -26,8 +29,8 @@ class BalanceScreen {
  public:
   BalanceScreen(AccountFile& accounts, const TagAccount& account, Date date, PeriodSlot slot)
       : accounts_(accounts), account_(account), date_(date), slot_(slot) {
-    form_.SetDate(kDate, date);
-    form_.SetText(kNumber, account.number);
+    form_.SetDate(kSetUpDate, date);
+    form_.SetText(kAccount, account.number);
     form_.SetText(kName, account.name);
     form_.SetNumber(kBalance, 0);
     KeyBarSetup(form_.keys());
@@ -45,8 +48,6 @@ class BalanceScreen {
   }
 
  private:
-  enum Field { kDate = 1, kNumber, kName, kBalance };
-
   bool Post(double amount) {
     RecMgrTransaction transaction;
     const auto entry = JournalNextNumber(Numbering::kTake, journals_, kSetupJournal);
@@ -69,7 +70,7 @@ class BalanceScreen {
   DataFile<TagJournalCode> journals_{FileNo::kJournals};
   DataFile<TagGLTranLine> lines_{FileNo::kGLTranLines};
   DataFile<TagGLTranHdr> headers_{FileNo::kGLTranHeaders};
-  Window window_{"RSEditAcctBal"};
+  Window window_{kLayoutName};
   Form form_{window_};
   const TagAccount& account_;
   const Date date_;

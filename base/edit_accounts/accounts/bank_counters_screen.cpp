@@ -1,10 +1,11 @@
 #include "base/edit_accounts/accounts/account_sub_screens.h"
 #include "base/include/messages.h"
 #include "base/include/screen.h"
+#include "layouts/RSEditAcctBank.h"
 
 namespace {
 
-enum Field { kNumber = 1, kName, kNextDeposit, kNextCheck };
+using namespace layouts::RSEditAcctBank;
 
 Hook SaveCounters(AccountFile& accounts, TagAccount& account) {
   const Status status = Reported(accounts.Update(account));
@@ -24,12 +25,12 @@ bool EditAcctBank(AccountFile& accounts, TagAccount account) {
   if (account.nextDepositNumber == 0) account.nextDepositNumber = 1;
   if (account.nextCheckNumber == 0) account.nextCheckNumber = 1;
 
-  Window window("RSEditAcctBank");
+  Window window(kLayoutName);
   Form form(window);
-  form.Bind(kNumber, account.number);
+  form.Bind(kAccount, account.number);
   form.Bind(kName, account.name);
-  form.Bind(kNextDeposit, account.nextDepositNumber);
-  form.Bind(kNextCheck, account.nextCheckNumber);
+  form.Bind(kNextDepositNumber, account.nextDepositNumber);
+  form.Bind(kNextCheckNumber, account.nextCheckNumber);
   form.onStart = [&] {
     form.Show();
     return Hook::kContinue;

@@ -1,26 +1,30 @@
 #include <algorithm>
+#include <span>
 
 #include "base/edit_accounts/accounts/account_sub_screens.h"
 #include "base/edit_accounts/accounts/history_change.h"
 #include "base/include/messages.h"
 #include "base/include/screen.h"
 #include "base/include/settings.h"
+#include "layouts/RSEditAcctHist.h"
 #include "messages/account_screens.h"
 #include "messages/ledger.h"
 #include "platform/values/strings.h"
 
 namespace {
 
+using namespace layouts::RSEditAcctHist;
+
 // The fields of one column of amounts.
 struct Column {
   int beginning;  // 0 for none
-  int firstPeriod;
+  std::span<const int> periods;
   int balance;
 };
-constexpr Column kHistorical{1, 2, 28};
-constexpr Column kBudget{0, 15, 29};
-constexpr Column kFirstYear{34, 35, 32};
-constexpr Column kSecondYear{48, 49, 33};
+constexpr Column kHistoricalColumn{kHistoricalBeginning, kHistorical, kHistoricalBalance};
+constexpr Column kBudgetColumn{0, kBudget, kBudgetBalance};
+constexpr Column kFirstYearColumn{kFirstYearBeginning, kFirstYear, kFirstYearBalance};
+constexpr Column kSecondYearColumn{kSecondYearBeginning, kSecondYear, kSecondYearBalance};
 
 class HistoryScreen {
  public:
@@ -40,8 +44,6 @@ class HistoryScreen {
   bool Run() { return !ZqFxEventIsCancel(ZqFxFormRun(form_)); }
 
  private:
-  enum Field { kNumber = 30, kName, kFirstPeriodName = 62, kNotice = 75, kRunningBalance };
-
   void BindFields();
   void BindEntry(int field, Stored<double>& amount);
   Hook Start();
@@ -57,26 +59,27 @@ class HistoryScreen {
   const int count_;
   TagAccount shown_;  // as it was read
   TagAccount edited_;
-  Window window_{"RSEditAcctHist"};
+  Window window_{kLayoutName};
   Form form_{window_};
 };
 
 void HistoryScreen::BindFields() {
-  form_.Bind(kNumber, edited_.number);
+  form_.Bind(kAccount, edited_.number);
   form_.Bind(kName, edited_.name);
-  form_.Bind(kFirstYear.beginning, edited_.beginningBalance);
-  BindEntry(kHistorical.beginning, edited_.lastYearBeginningBalance);
+  form_.Bind(kFirstYearColumn.beginning, edited_.beginningBalance);
+  BindEntry(kHistoricalColumn.beginning, edited_.lastYearBeginningBalance);
   for (int i = 0; i < count_; ++i) {
-    form_.SetText(kFirstPeriodName + i, periods_.entries[i].name);
-    form_.Bind(kFirstYear.firstPeriod + i, edited_.periodAmounts[i]);
-    form_.Bind(kSecondYear.firstPeriod + i, edited_.periodAmounts[kMaxPeriods + i]);
-    BindEntry(kHistorical.firstPeriod + i, edited_.lastYearAmounts[i]);
-    BindEntry(kBudget.firstPeriod + i, edited_.budgetAmounts[i]);
+    form_.SetText(kPeriodName[i], periods_.entries[i].name);
+    form_.Bind(kFirstYearColumn.periods[i], edited_.periodAmounts[i]);
+    form_.Bind(kSecondYearColumn.periods[i], edited_.periodAmounts[kMaxPeriods + i]);
+    BindEntry(kHistoricalColumn.periods[i], edited_.lastYearAmounts[i]);
+    BindEntry(kBudgetColumn.periods[i], edited_.budgetAmounts[i]);
   }
   for (int i = count_; i < kMaxPeriods; ++i) {
-    form_.Hide(kFirstPeriodName + i);
-    for (const Column& column : {kHistorical, kBudget, kFirstYear, kSecondYear}) {
-      form_.Hide(column.firstPeriod + i);
+    form_.Hide(kPeriodName[i]);
+    for (const Column& column :
+         {kHistoricalColumn, kBudgetColumn, kFirstYearColumn, kSecondYearColumn}) {
+      form_.Hide(column.periods[i]);
     }
   }
 }
@@ -104,29 +107,31 @@ void HistoryScreen::ShowAmounts() {
 void HistoryScreen::ShowBalances() {
   const bool startsFromZero =
       shown_.group == AccountGroup::kRevenue || shown_.group == AccountGroup::kExpense;
-  form_.SetNumber(kFirstYear.balance, Total(kFirstYear));
-  form_.SetNumber(kSecondYear.beginning, startsFromZero ? 0 : Total(kFirstYear));
-  form_.SetNumber(kSecondYear.balance,
-                  startsFromZero ? Total(kSecondYear) : *shown_.currentBalance);
-  form_.SetNumber(kBudget.balance, Total(kBudget));
+  form_.SetNumber(kFirstYearColumn.balance, Total(kFirstYearColumn));
+  form_.SetNumber(kSecondYearColumn.beginning, startsFromZero ? 0 : Total(kFirstYearColumn));
+  form_.SetNumber(kSecondYearColumn.balance,
+                  startsFromZero ? Total(kSecondYearColumn) : *shown_.currentBalance);
+  form_.SetNumber(kBudgetColumn.balance, Total(kBudgetColumn));
 
   // The stored balance follows the edits; it need not be the sum of the column.
   double storedTotal = shown_.lastYearBeginningBalance;
   for (int i = 0; i < count_; ++i) storedTotal += shown_.lastYearAmounts[i];
-  form_.SetNumber(kHistorical.balance, shown_.lastYearBalance + Total(kHistorical) - storedTotal);
+  form_.SetNumber(kHistoricalColumn.balance,
+                  shown_.lastYearBalance + Total(kHistoricalColumn) - storedTotal);
 }
 
 double HistoryScreen::Total(const Column& column) const {
   double total = column.beginning != 0 ? form_.Number(column.beginning) : 0;
-  for (int i = 0; i < count_; ++i) total += form_.Number(column.firstPeriod + i);
+  for (int i = 0; i < count_; ++i) total += form_.Number(column.periods[i]);
   return total;
 }
 
 Hook HistoryScreen::ShowRunningBalance() {
   form_.Collect();
-  for (const Column& column : {kHistorical, kBudget, kFirstYear, kSecondYear}) {
+  for (const Column& column :
+       {kHistoricalColumn, kBudgetColumn, kFirstYearColumn, kSecondYearColumn}) {
     double total = column.beginning != 0 ? form_.Number(column.beginning) : 0;
-    for (int field = column.firstPeriod; field < column.firstPeriod + count_; ++field) {
+    for (const int field : column.periods.first(count_)) {
       total += form_.Number(field);
       form_.SetNumber(field, total);
     }

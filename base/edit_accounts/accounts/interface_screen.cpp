@@ -5,14 +5,18 @@
 #include "base/include/records/interface_accounts.h"
 #include "base/include/records/system_preferences.h"
 #include "base/include/screen.h"
+#include "layouts/RSEditInterface.h"
 #include "messages/ledger.h"
 
 namespace {
+
+using namespace layouts::RSEditInterface;
 
 using enum InterfaceAccount;
 using enum Departmentalization;
 
 constexpr int kSlotCount = decltype(TagInterface::accounts)::size();
+static_assert(std::size(kAccount) == kSlotCount && std::size(kAccountName) == kSlotCount);
 
 // These keep a subledger's total, so nothing else may be posted to them.
 constexpr std::pair<InterfaceAccount, MessageId> kControlAccounts[] = {
@@ -41,8 +45,7 @@ class InterfaceScreen {
   }
 
  private:
-  enum Field { kMethod = 1, kFirstAccount, kFirstName = kFirstAccount + kSlotCount };
-  static int FieldOf(InterfaceAccount slot) { return kFirstAccount + static_cast<int>(slot); }
+  static int FieldOf(InterfaceAccount slot) { return kAccount[static_cast<int>(slot)]; }
 
   Hook Start();
   Hook ShowNames();
@@ -55,7 +58,7 @@ class InterfaceScreen {
   SettingsFile general_;
   RawDataFile customers_{FileNo::kCustomers};
   RawDataFile products_{FileNo::kProducts};
-  Window window_{"RSEditInterface"};
+  Window window_{kLayoutName};
   Form form_{window_};
   AccountFields accountFields_{form_, accounts_};
   TagInterface interface_;
@@ -64,12 +67,13 @@ class InterfaceScreen {
 };
 
 InterfaceScreen::InterfaceScreen() {
-  form_.BindChoice(kMethod, interface_.departmentalization, {kNone, kByCustomer, kByInventory});
+  form_.BindChoice(kDepartmentalizeBy, interface_.departmentalization,
+                   {kNone, kByCustomer, kByInventory});
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    form_.Bind(kFirstAccount + slot, interface_.accounts[InterfaceAccount{slot}]);
-    accountFields_.Add(kFirstAccount + slot, kFirstName + slot);
+    form_.Bind(kAccount[slot], interface_.accounts[InterfaceAccount{slot}]);
+    accountFields_.Add(kAccount[slot], kAccountName[slot]);
     // What fits depends on the method and on the other fields, so only the save checks.
-    form_.OnExit(kFirstAccount + slot, [this] { return ShowNames(); });
+    form_.OnExit(kAccount[slot], [this] { return ShowNames(); });
   }
   form_.onStart = [this] { return Start(); };
   KeyBarSetup(form_.keys(), kKeyLookUp | kKeyAdd);
@@ -79,9 +83,9 @@ InterfaceScreen::InterfaceScreen() {
 }
 
 Hook InterfaceScreen::Start() {
-  const auto preferences = SettingsRead<TagSystemPref>(&general_);
+  const auto preferences = SettingsRead<TagSystemPref>(general_);
   if (!preferences) return Hook::kEndForm;
-  const auto stored = SettingsRead<TagInterface>(&general_);
+  const auto stored = SettingsRead<TagInterface>(general_);
   if (!stored) return Hook::kEndForm;
 
   needsSuspense_ = !preferences->updatePayablesFromPurchasing;
@@ -121,7 +125,7 @@ Hook InterfaceScreen::CheckMethod() {
   };
 
   if (hasRecords(method)) {
-    return RefuseAt(form_, kMethod,
+    return RefuseAt(form_, kDepartmentalizeBy,
                     method == kByCustomer ? Msg::kCannotDepartmentByCustomer
                                           : Msg::kCannotDepartmentByInventory);
   }
@@ -131,7 +135,7 @@ Hook InterfaceScreen::CheckMethod() {
   const MessageId question = storedMethod_ == kByCustomer ? Msg::kAskDropCustomerDepartments
                                                           : Msg::kAskDropProductDepartments;
   return MsgAsk(question, {.buttons = "No,Yes"}) == kYesButton ? Hook::kContinue
-                                                               : form_.GoTo(kMethod);
+                                                               : form_.GoTo(kDepartmentalizeBy);
 }
 
 Hook InterfaceScreen::CheckAccount(InterfaceAccount slot) {

@@ -3,11 +3,15 @@
 #include "base/include/account_screens.h"
 #include "base/include/master_screen.h"
 #include "base/include/records/gl_transaction.h"
+#include "layouts/RSEditJournalCodes.h"
 #include "messages/ledger.h"
 
 namespace {
 
-constexpr MasterScreenSetup kSetup{.layout = "RSEditJournalCodes",
+using namespace layouts::RSEditJournalCodes;
+
+constexpr MasterScreenSetup kSetup{.layout = kLayoutName,
+                                   .code = kJournalCode,
                                    .file = FileNo::kJournals,
                                    .command = CommandId::kNone,
                                    .codeIsBlank = Msg::kJournalCodeIsBlank,
@@ -16,11 +20,12 @@ constexpr MasterScreenSetup kSetup{.layout = "RSEditJournalCodes",
 
 class JournalCodeScreen : public MasterScreen<TagJournalCode> {
  public:
-  explicit JournalCodeScreen(EditCaller<TagJournalCode>* caller) : MasterScreen(kSetup, caller) {
-    form_.Bind(kCode, record_.code);
+  explicit JournalCodeScreen(OptionalCaller<TagJournalCode> caller) : MasterScreen(kSetup, caller) {
+    form_.Bind(kJournalCode, record_.code);
     form_.Bind(
-        kLastEntry, [this] { form_.SetText(kLastEntry, fmt::format("{:05}", *record_.lastEntry)); },
-        [this] { record_.lastEntry = form_.Integer(kLastEntry); });
+        kLastTransaction,
+        [this] { form_.SetText(kLastTransaction, fmt::format("{:05}", *record_.lastEntry)); },
+        [this] { record_.lastEntry = form_.Integer(kLastTransaction); });
     form_.keys().Bind(Key::kF10, [this] {
       const Hook saved = Save();
       return saved == Hook::kContinue ? Hook::kStartOver : saved;
@@ -28,13 +33,17 @@ class JournalCodeScreen : public MasterScreen<TagJournalCode> {
   }
 
  private:
-  enum Field { kLastEntry = 2 };
 };
 
 }  // namespace
 
-EditResult EditJournalCodes(EditCaller<TagJournalCode>* caller) {
+EditResult EditJournalCodes() {
+  JournalCodeScreen(std::nullopt).Run();
+  return EditResult::kNone;
+}
+
+EditResult EditJournalCodes(EditCaller<TagJournalCode>& caller) {
   JournalCodeScreen(caller).Run();
   // Any number of codes may have changed, so a list always reads them again.
-  return caller ? EditResult::kSaved : EditResult::kNone;
+  return EditResult::kSaved;
 }

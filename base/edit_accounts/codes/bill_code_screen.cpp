@@ -3,11 +3,21 @@
 #include "base/include/lookups.h"
 #include "base/include/master_screen.h"
 #include "base/include/records/bill_code.h"
+#include "layouts/RSEditBillCode.h"
+#include "layouts/RSEditPOCode.h"
 #include "messages/codes.h"
 #include "messages/common.h"
 #include "messages/ledger.h"
 
 namespace {
+
+using namespace layouts::RSEditBillCode;
+namespace purchasing = layouts::RSEditPOCode;
+
+// One body serves both layouts; the purchasing codes have no commission.
+static_assert(kDescription == purchasing::kDescription && kAccount == purchasing::kAccount &&
+              kAccountName == purchasing::kAccountName && kTaxable == purchasing::kTaxable &&
+              kDiscount == purchasing::kDiscount && kAmount == purchasing::kAmount);
 
 struct CodeKind {
   std::string_view layout;
@@ -16,13 +26,13 @@ struct CodeKind {
   bool earnsCommission;
 };
 
-constexpr CodeKind kBilling{"RSEditBillCode", FileNo::kBillingCodes, CommandId::kBillingCodes,
-                            true};
-constexpr CodeKind kPurchasing{"RSEditPOCode", FileNo::kPurchasingCodes,
+constexpr CodeKind kBilling{kLayoutName, FileNo::kBillingCodes, CommandId::kBillingCodes, true};
+constexpr CodeKind kPurchasing{purchasing::kLayoutName, FileNo::kPurchasingCodes,
                                CommandId::kPurchasingCodes, false};
 
 MasterScreenSetup SetupOf(const CodeKind& kind) {
   return {.layout = kind.layout,
+          .code = kCode,
           .file = kind.file,
           .command = kind.command,
           .codeIsBlank = Msg::kCodeIsBlank,
@@ -31,7 +41,7 @@ MasterScreenSetup SetupOf(const CodeKind& kind) {
 
 class BillCodeScreen : public MasterScreen<TagBillCode> {
  public:
-  BillCodeScreen(const CodeKind& kind, EditCaller<TagBillCode>* caller)
+  BillCodeScreen(const CodeKind& kind, OptionalCaller<TagBillCode> caller)
       : MasterScreen(SetupOf(kind), caller), kind_(kind) {
     form_.Bind(kCode, record_.code);
     form_.Bind(kDescription, record_.description);
@@ -50,16 +60,6 @@ class BillCodeScreen : public MasterScreen<TagBillCode> {
   }
 
  private:
-  enum Field {
-    kDescription = 2,
-    kAccount,
-    kAccountName,
-    kTaxable,
-    kDiscount,
-    kCommissionable,
-    kAmount
-  };
-
   bool Prepare() override { return FileOpenList(accounts_) == Status::kOk; }
 
   TagBillCode NewRecord() override {
@@ -89,10 +89,12 @@ class BillCodeScreen : public MasterScreen<TagBillCode> {
 
 }  // namespace
 
-EditResult EditBillCode(EditCaller<TagBillCode>* caller) {
+EditResult EditBillCode() { return BillCodeScreen(kBilling, std::nullopt).Run(); }
+EditResult EditBillCode(EditCaller<TagBillCode>& caller) {
   return BillCodeScreen(kBilling, caller).Run();
 }
 
-EditResult EditPOCode(EditCaller<TagBillCode>* caller) {
+EditResult EditPOCode() { return BillCodeScreen(kPurchasing, std::nullopt).Run(); }
+EditResult EditPOCode(EditCaller<TagBillCode>& caller) {
   return BillCodeScreen(kPurchasing, caller).Run();
 }

@@ -3,11 +3,15 @@
 #include "base/include/master_screen.h"
 #include "base/include/records/message_code.h"
 #include "keys/codes.h"
+#include "layouts/RSEditMsgCode.h"
 #include "messages/codes.h"
 
 namespace {
 
-constexpr MasterScreenSetup kSetup{.layout = "RSEditMsgCode",
+using namespace layouts::RSEditMsgCode;
+
+constexpr MasterScreenSetup kSetup{.layout = kLayoutName,
+                                   .code = kCode,
                                    .file = FileNo::kMessageCodes,
                                    .command = CommandId::kMessageCodes,
                                    .codeIsBlank = Msg::kMessageCodeIsBlank,
@@ -15,18 +19,15 @@ constexpr MasterScreenSetup kSetup{.layout = "RSEditMsgCode",
 
 class MessageCodeScreen : public MasterScreen<TagMessageCode> {
  public:
-  explicit MessageCodeScreen(EditCaller<TagMessageCode>* caller) : MasterScreen(kSetup, caller) {
+  explicit MessageCodeScreen(OptionalCaller<TagMessageCode> caller) : MasterScreen(kSetup, caller) {
     form_.Bind(kCode, record_.code);
-    int field = kFirstLine;
-    for (auto& line : record_.lines) form_.Bind(field++, line);
-    form_.Bind(kDefaultFooter, record_.isDefault);
+    for (const int* field = kLine; auto& line : record_.lines) form_.Bind(*field++, line);
+    form_.Bind(kDefaultFooterMessageForBilling, record_.isDefault);
     form_.keys().Bind(Key::kF5,
                       [this] { return ShowChosen(LookupMessage(form_.Text(kCode), file_)); });
   }
 
  private:
-  enum Field { kFirstLine = 2, kDefaultFooter = 5 };
-
   TagMessageCode NewRecord() override {
     TagMessageCode message;
     message.isDefault = false;
@@ -43,13 +44,14 @@ class MessageCodeScreen : public MasterScreen<TagMessageCode> {
     if (other.failed()) return Refuse(other.error());
     if (!other) return Hook::kContinue;
 
-    form_.SetYes(kDefaultFooter, false);
-    return RefuseAt(form_, kDefaultFooter, Msg::kDefaultFooterExists);
+    form_.SetYes(kDefaultFooterMessageForBilling, false);
+    return RefuseAt(form_, kDefaultFooterMessageForBilling, Msg::kDefaultFooterExists);
   }
 };
 
 }  // namespace
 
-EditResult EditMsgCode(EditCaller<TagMessageCode>* caller) {
+EditResult EditMsgCode() { return MessageCodeScreen(std::nullopt).Run(); }
+EditResult EditMsgCode(EditCaller<TagMessageCode>& caller) {
   return MessageCodeScreen(caller).Run();
 }

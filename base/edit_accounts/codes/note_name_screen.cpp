@@ -3,6 +3,7 @@
 #include "base/include/notes.h"
 #include "base/include/screen.h"
 #include "base/include/special_lookups.h"
+#include "layouts/RSEditNoteName.h"
 #include "messages/common.h"
 #include "platform/values/code_page.h"
 #include "platform/values/strings.h"
@@ -31,7 +32,7 @@ std::optional<std::string> EditNoteName(std::string_view storedName, std::string
   const std::string extension(NoteFileExtension(file));
   std::optional<std::string> chosen;
 
-  Window window("RSEditNoteName");
+  Window window(layouts::RSEditNoteName::kLayoutName);
   Form form(window);
   form.SetText(kName, WithoutExtension(NoteFileName(storedName, key, file)));
   KeyBarSetup(form.keys(), kKeyLookUp);

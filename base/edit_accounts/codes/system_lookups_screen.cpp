@@ -2,6 +2,7 @@
 #include "base/include/master_screen.h"
 #include "base/include/records/system_lookups.h"
 #include "base/include/settings.h"
+#include "layouts/RSEditSystemLook.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ class SystemLookupsScreen {
   }
 
   SettingsFile general_;
-  Window window_{"RSEditSystemLook"};
+  Window window_{layouts::RSEditSystemLook::kLayoutName};
   Form form_{window_};
   Lookups lookups_;
 };

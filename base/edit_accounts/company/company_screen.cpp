@@ -1,5 +1,6 @@
 #include "base/core/settings/save_settings.h"
 #include "base/edit_accounts/company/periods_page.h"
+#include "base/include/address_block.h"
 #include "base/include/company_screens.h"
 #include "base/include/party_screens.h"
 #include "base/include/records/alt_address.h"
@@ -7,10 +8,13 @@
 #include "base/include/screen.h"
 #include "base/include/shell.h"
 #include "base/include/users.h"
+#include "layouts/RSEditCompanyId.h"
 #include "messages/company.h"
 #include "messages/company_settings.h"
 
 namespace {
+
+using namespace layouts::RSEditCompanyId;
 
 Hook ListAddresses() {
   DataFile<TagAltAddress> addresses{FileNo::kCompanyAddresses};
@@ -27,19 +31,6 @@ class CompanyScreen {
   void Run();
 
  private:
-  enum Field {
-    kName = 1,
-    kAddress1,
-    kAddress2,
-    kAddress3,
-    kEmail,
-    kCountry,
-    kPhone1,
-    kPhone2,
-    kFax,
-    kFederalId,
-    kStateId,
-  };
   static constexpr int kPeriodsTab = 1;
 
   void BindFields();
@@ -48,7 +39,7 @@ class CompanyScreen {
 
   ShellHoldPeriodStatus periodStatusHeld_;
   SettingsFile general_;
-  Window window_{"RSEditCompanyId"};
+  Window window_{kLayoutName};
   Form form_{window_};
   TagCompany company_;
   PeriodsPage periods_{form_};
@@ -70,7 +61,7 @@ CompanyScreen::CompanyScreen() {
   form_.keys().Bind(Key::kF3, [this] { return periods_.ToggleCurrentPeriod(); });
   form_.keys().Bind(Key::kShiftF5, ListAddresses);
   form_.keys().Bind(Key::kF10, [this] { return Save(); });
-  for (int field = kName; field <= PeriodsPage::kLastField; ++field) {
+  for (int field = kCompanyName; field <= PeriodsPage::kLastField; ++field) {
     form_.OnEnter(field, [this, field] {
       form_.keys().Enable(Key::kF3, field >= PeriodsPage::kFirstField);
       return Hook::kContinue;
@@ -79,16 +70,17 @@ CompanyScreen::CompanyScreen() {
 }
 
 void CompanyScreen::BindFields() {
-  TagAddress& address = company_.address;
-  form_.Bind(kName, address.name);
-  form_.Bind(kAddress1, address.address1);
-  form_.Bind(kAddress2, address.address2);
-  form_.Bind(kAddress3, address.cityLine);
-  form_.Bind(kEmail, address.email);
-  form_.Bind(kCountry, address.country);
-  form_.Bind(kPhone1, address.phone1);
-  form_.Bind(kPhone2, address.phone2);
-  form_.Bind(kFax, address.fax);
+  BindAddress(form_,
+              {.name = kCompanyName,
+               .address1 = kAddress,
+               .address2 = kAddressLine2,
+               .cityLine = kCityStateZip,
+               .phone1 = kPhone1,
+               .phone2 = kPhone2,
+               .fax = kFax,
+               .email = kEMail,
+               .country = kCountry},
+              company_.address);
   form_.Bind(kFederalId, company_.federalId);
   form_.Bind(kStateId, company_.stateId);
 }
@@ -98,10 +90,10 @@ void CompanyScreen::Run() {
 }
 
 Hook CompanyScreen::Load() {
-  const auto company = SettingsRead<TagCompany>(&general_);
+  const auto company = SettingsRead<TagCompany>(general_);
   if (!company) return Hook::kEndForm;
   // Locked until the screen ends, so that one station at a time edits the periods.
-  const auto periods = SettingsRead<TagPeriods>(&general_, Lock::kMultiple);
+  const auto periods = SettingsRead<TagPeriods>(general_, Lock::kMultiple);
   if (!periods) return Hook::kEndForm;
 
   company_ = *company;
@@ -111,7 +103,7 @@ Hook CompanyScreen::Load() {
 }
 
 Hook CompanyScreen::Save() {
-  if (form_.IsBlank(kName)) return RefuseAt(form_, kName, Msg::kCompanyNameIsBlank);
+  if (form_.IsBlank(kCompanyName)) return RefuseAt(form_, kCompanyName, Msg::kCompanyNameIsBlank);
   if (const Hook result = periods_.Accept(); result != Hook::kContinue) return result;
 
   form_.Collect();

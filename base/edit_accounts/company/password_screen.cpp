@@ -7,8 +7,11 @@
 #include "base/include/screen.h"
 #include "base/include/special_lookups.h"
 #include "base/include/users.h"
+#include "layouts/RSEditPassword.h"
 
 namespace {
+
+using namespace layouts::RSEditPassword;
 
 Hook ListStations() {
   LookupPrinter({});
@@ -22,15 +25,13 @@ class PasswordScreen {
   void Run();
 
  private:
-  enum Field { kPassword = 1, kConfirmation };
-
   Hook Load();
   Hook Save();
 
   SettingsFile general_;
-  Window window_{"RSEditPassword"};
+  Window window_{kLayoutName};
   Form form_{window_};
-  PasswordEntry password_{form_, kPassword, kConfirmation};
+  PasswordEntry password_{form_, kControllerPassword, kConfirmPassword};
   bool wasBlank_ = false;
 };
 
@@ -48,7 +49,7 @@ void PasswordScreen::Run() {
 }
 
 Hook PasswordScreen::Load() {
-  const auto passwords = SettingsRead<TagPasswords>(&general_);
+  const auto passwords = SettingsRead<TagPasswords>(general_);
   if (!passwords) return Hook::kEndForm;
   password_.Show(passwords->controllerPassword);
   wasBlank_ = password_.blank();
@@ -58,7 +59,7 @@ Hook PasswordScreen::Load() {
 Hook PasswordScreen::Save() {
   if (!password_.Confirm()) return Hook::kRefuse;
 
-  auto passwords = SettingsRead<TagPasswords>(&general_);
+  auto passwords = SettingsRead<TagPasswords>(general_);
   if (!passwords) return Hook::kEndForm;
   passwords->controllerPassword = password_.Value();
   if (const auto failure = SettingsReplace(general_, *passwords)) return *failure;

@@ -6,44 +6,47 @@
 #include "base/include/periods.h"
 #include "base/include/screen.h"
 #include "base/include/settings_defaults.h"
+#include "layouts/RSEditCompanyId.h"
 #include "messages/common.h"
 #include "messages/periods.h"
 #include "platform/values/calendar.h"
 
 namespace {
 
+using namespace layouts::RSEditCompanyId;
+
 // Each group has a field, or a pair of them, for every name or entry of TagPeriods.
-constexpr int kCountField = PeriodsPage::kFirstField;
-constexpr int kNameFields = kCountField + 1;
-constexpr int kDayFields = kNameFields + kMaxPeriods;
-constexpr int kStatusFields = kDayFields + 2 * kPeriodSlots;
-static_assert(kStatusFields - 1 == PeriodsPage::kLastField);
+static_assert(std::size(kPeriodName) == kMaxPeriods && std::size(kFirstDay) == kPeriodSlots &&
+              std::size(kLastDay) == kPeriodSlots && std::size(kStatus) == kPeriodSlots);
 
 constexpr std::string_view kUnusedName = "N\\A";
 constexpr PeriodStatus kNoStatus{' '};
 
 constexpr int PositionOf(int index) { return index % kMaxPeriods; }
-constexpr int NameField(int index) { return kNameFields + PositionOf(index); }
-constexpr int StatusField(int index) { return kStatusFields + index; }
+constexpr int NameField(int index) { return kPeriodName[PositionOf(index)]; }
+constexpr int StatusField(int index) { return kStatus[index]; }
 constexpr int DayField(int index, PeriodDay day) {
-  return kDayFields + 2 * index + (day == PeriodDay::kLast ? 1 : 0);
+  return day == PeriodDay::kLast ? kLastDay[index] : kFirstDay[index];
 }
 
 }  // namespace
 
 PeriodsPage::PeriodsPage(Form& form) : form_(form) {
-  form_.OnExit(kCountField, [this] { return ChangeCount(); });
-  for (int field = kDayFields; field <= kLastField; ++field) {
-    form_.OnExit(field, [this, field] {
-      return ZqFxDateIsValid(form_.DateOf(field)) ? Hook::kContinue : Refuse(Msg::kDateIsInvalid);
-    });
+  form_.OnExit(kNumberOfPeriods, [this] { return ChangeCount(); });
+  for (int index = 0; index < kPeriodSlots; ++index) {
+    for (const PeriodDay day : {PeriodDay::kFirst, PeriodDay::kLast}) {
+      const int field = DayField(index, day);
+      form_.OnExit(field, [this, field] {
+        return ZqFxDateIsValid(form_.DateOf(field)) ? Hook::kContinue : Refuse(Msg::kDateIsInvalid);
+      });
+    }
   }
 }
 
 void PeriodsPage::Show(const TagPeriods& periods) {
   periods_ = periods.periodsPerYear > 0 ? periods : MonthlyPeriods(ZqFxDateYearStart());
   periods_.periodsPerYear = std::min(count(), kMaxPeriods);
-  form_.SetNumber(kCountField, count());
+  form_.SetNumber(kNumberOfPeriods, count());
   for (int index = 0; index < kPeriodSlots; ++index) {
     const TagPeriodEntry& entry = periods_.entries[index];
     if (index < kNextYear) form_.SetText(NameField(index), entry.name);
@@ -66,7 +69,7 @@ void PeriodsPage::Show(const TagPeriods& periods) {
 void PeriodsPage::UnlockUnpostedYears() { Protect(PeriodsCheckBalances(count())); }
 
 void PeriodsPage::Protect(PostedYears posted) {
-  form_.Protect(kCountField, posted.thisYear || posted.nextYear);
+  form_.Protect(kNumberOfPeriods, posted.thisYear || posted.nextYear);
   for (int index = 0; index < kPeriodSlots; ++index) {
     const bool unused = PositionOf(index) >= count();
     form_.Protect(NameField(index), unused);
@@ -76,7 +79,7 @@ void PeriodsPage::Protect(PostedYears posted) {
 }
 
 Hook PeriodsPage::ChangeCount() {
-  const int wanted = form_.Integer(kCountField);
+  const int wanted = form_.Integer(kNumberOfPeriods);
   if (wanted < 1 || wanted > kMaxPeriods) return Refuse(Msg::kPeriodNumberOutOfRange);
 
   periods_.periodsPerYear = wanted;
@@ -105,8 +108,8 @@ void PeriodsPage::ClearRow(int position) {
 
 Hook PeriodsPage::ToggleCurrentPeriod() {
   constexpr int kThisYearButton = 1;
-  const int position = form_.field() - kNameFields;
-  if (position < 0 || position >= count()) return Hook::kRefuse;
+  const int position = std::ranges::find(kPeriodName, form_.field()) - std::begin(kPeriodName);
+  if (position >= count()) return Hook::kRefuse;
   const int answer = MsgAsk(Msg::kAskWhichYear);
   if (answer == kNoButton) return Hook::kRefuse;
 

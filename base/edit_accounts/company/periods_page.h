@@ -1,13 +1,15 @@
 #pragma once
 
 #include "base/include/fiscal_year_rules.h"
+#include "layouts/RSEditCompanyId.h"
 #include "platform/framework/form.h"
 
 // The Periods tab of the company information: the names, dates and statuses of both years.
 class PeriodsPage {
  public:
-  static constexpr int kFirstField = 12;
-  static constexpr int kLastField = 77;  // that the cursor enters
+  // Its fields, of which these are the first and last that the cursor enters.
+  static constexpr int kFirstField = layouts::RSEditCompanyId::kNumberOfPeriods;
+  static constexpr int kLastField = layouts::RSEditCompanyId::kLastDay[kPeriodSlots - 1];
 
   explicit PeriodsPage(Form& form);
   PeriodsPage(const PeriodsPage&) = delete;

@@ -5,13 +5,14 @@
 #include "base/include/screen.h"
 #include "base/include/shell.h"
 #include "base/include/users.h"
+#include "layouts/RSEDITDATE.h"
 #include "messages/common.h"
 #include "platform/framework/application.h"
 #include "platform/values/calendar.h"
 
 namespace {
 
-constexpr int kDateField = 1;
+using namespace layouts::RSEDITDATE;
 
 Hook AcceptProgramDate(Date date) {
   if (!ZqFxDateIsValid(date)) return Refuse(Msg::kDateIsInvalid);
@@ -33,12 +34,12 @@ bool IsCalendarDay(Date date) {
 bool EditProgramDate() {
   if (!UserHasAccessRight(SecurityFunction::kProgramDate)) return false;
 
-  Window window("RSEDITDATE");
+  Window window(kLayoutName);
   Form form(window);
   KeyBarSetup(form.keys());
   for (const Key key : {Key::kF1, Key::kF2, Key::kF4}) form.keys().Remove(key);
-  form.keys().Bind(Key::kF10, [&] { return AcceptProgramDate(form.DateOf(kDateField)); });
-  form.SetDate(kDateField, ZqFxDateCurrent());
+  form.keys().Bind(Key::kF10, [&] { return AcceptProgramDate(form.DateOf(kDate)); });
+  form.SetDate(kDate, ZqFxDateCurrent());
   return !ZqFxEventIsCancel(ZqFxFormRun(form));
 }
 

@@ -1,3 +1,4 @@
+#include "base/include/address_block.h"
 #include "base/include/code_fields.h"
 #include "base/include/dictionary.h"
 #include "base/include/lookup_list.h"
@@ -7,11 +8,14 @@
 #include "base/include/screen.h"
 #include "dictionary/cust_vend.h"
 #include "keys/cust_vend.h"
+#include "layouts/RSEditAlternative.h"
 #include "messages/parties.h"
 #include "messages/party_screens.h"
 #include "platform/framework/events.h"
 
 namespace {
+
+using namespace layouts::RSEditAlternative;
 
 class AddressScreen {
  public:
@@ -45,41 +49,24 @@ class AddressScreen {
   }
 
  private:
-  enum Field {
-    kName = 1,
-    kContact,
-    kAddress1,
-    kAddress2,
-    kEmail,
-    kCity,
-    kState,
-    kZip,
-    kPhone1,
-    kPhone2,
-    kFax,
-    kCountry,
-    kShipVia,
-    kShipFob,
-    kIsDefault,
-  };
-
   void BindFields() {
-    TagAddress& address = record_.address;
-    form_.Bind(kName, address.name);
-    form_.Bind(kContact, address.contact);
-    form_.Bind(kAddress1, address.address1);
-    form_.Bind(kAddress2, address.address2);
-    form_.Bind(kEmail, address.email);
-    form_.Bind(kCity, address.city);
-    form_.Bind(kState, address.state);
-    form_.Bind(kZip, address.zip);
-    form_.Bind(kPhone1, address.phone1);
-    form_.Bind(kPhone2, address.phone2);
-    form_.Bind(kFax, address.fax);
-    form_.Bind(kCountry, address.country);
+    BindAddress(form_,
+                {.name = kName,
+                 .contact = kContact,
+                 .address1 = kAddress,
+                 .address2 = kAddressLine2,
+                 .city = kCity,
+                 .state = kState,
+                 .zip = kZip,
+                 .phone1 = kPhone1,
+                 .phone2 = kPhone2,
+                 .fax = kFax,
+                 .email = kEMail,
+                 .country = kCountry},
+                record_.address);
     form_.Bind(kShipVia, record_.shipVia);
-    form_.Bind(kShipFob, record_.shipFob);
-    form_.Bind(kIsDefault, record_.isDefault);
+    form_.Bind(kShipFOB, record_.shipFob);
+    form_.Bind(kDefault, record_.isDefault);
   }
 
   Hook Save() {
@@ -95,7 +82,7 @@ class AddressScreen {
   }
 
   DataFile<TagAltAddress>& file_;
-  Window window_{"RSEditAlternative"};
+  Window window_{kLayoutName};
   Form form_{window_};
   CodeFields codeFields_{form_};
   TagAltAddress record_;

@@ -8,6 +8,7 @@
 #include "base/include/party_screens.h"
 #include "base/include/records/terms.h"
 #include "base/include/screen.h"
+#include "layouts/RSEditCVBal.h"
 #include "messages/codes.h"
 #include "messages/common.h"
 #include "messages/parties.h"
@@ -17,14 +18,16 @@
 
 namespace {
 
+using namespace layouts::RSEditCVBal;
+
 class BalanceScreen {
  public:
   BalanceScreen(PartyKind kind, OpeningItemPoster& poster, const TagTerms& terms, Date date)
       : kind_(kind), poster_(poster), terms_(terms), date_(date) {
-    if (kind == PartyKind::kVendor) window_.SetTitle("Vendor Setup Balance");
+    window_.SetTitle(LedgerOf(kind).setupBalanceTitle);
     form_.SetDate(kSetupDate, date);
-    form_.SetText(kPartyCode, poster.party().code);
-    form_.SetText(kPartyName, poster.party().address.name);
+    form_.SetText(kFor, poster.party().code);
+    form_.SetText(kName, poster.party().address.name);
     form_.onStart = [] { return Hook::kEnterLines; };
     form_.onEscape = [this] {
       return lines_.empty() ? Hook::kEndForm : ScreenConfirmExit(nullptr);
@@ -46,18 +49,15 @@ class BalanceScreen {
   void Run() { ZqFxFormRun(form_); }
 
  private:
-  enum Field { kSetupDate = 1, kPartyCode, kPartyName };
-  enum Column { kInvoice = 1, kType, kDate, kDiscountDate, kDueDate, kAmount, kDiscount };
-
   void BindLines() {
     using enum OpenInvoiceType;
-    lines_.Bind(Column::kInvoice, item_.invoice);
-    lines_.BindChoice(kType, item_.type, {OpenInvoiceType::kInvoice, kDebitMemo, kCreditMemo});
-    lines_.Bind(kDate, item_.date);
+    lines_.Bind(kInvoiceNumber, item_.invoice);
+    lines_.BindChoice(kCode, item_.type, {OpenInvoiceType::kInvoice, kDebitMemo, kCreditMemo});
+    lines_.Bind(kInvoiceDate, item_.date);
     lines_.Bind(kDiscountDate, item_.discountDate);
     lines_.Bind(kDueDate, item_.dueDate);
-    lines_.Bind(kAmount, item_.amount);
-    lines_.Bind(Column::kDiscount, item_.discount);
+    lines_.Bind(kInvoiceAmount, item_.amount);
+    lines_.Bind(kDiscountAmount, item_.discount);
 
     lines_.onShowLine = [this](const OpeningItem& item) { Show(item); };
     lines_.onEnterLine = [this] {
@@ -65,11 +65,11 @@ class BalanceScreen {
       return Hook::kContinue;
     };
     lines_.onLeaveLine = [this] { return StoreLine(); };
-    lines_.OnExit(Column::kInvoice, [this] { return CheckInvoice(); });
-    for (const Column column : {kDate, kDiscountDate, kDueDate}) {
+    lines_.OnExit(kInvoiceNumber, [this] { return CheckInvoice(); });
+    for (const int column : {kInvoiceDate, kDiscountDate, kDueDate}) {
       lines_.OnExit(column, [=, this] { return CheckDate(column); });
     }
-    lines_.OnExit(kAmount, [this] { return ComputeDiscount(); });
+    lines_.OnExit(kInvoiceAmount, [this] { return ComputeDiscount(); });
   }
 
   OpeningItem NewItem() const {
@@ -83,17 +83,17 @@ class BalanceScreen {
   }
 
   Hook CheckInvoice() {
-    if (!lines_.IsBlank(kInvoice)) return Hook::kContinue;
+    if (!lines_.IsBlank(kInvoiceNumber)) return Hook::kContinue;
     const Key key = form_.lastKey();
     const bool abandoned = lines_.onBlankLine() && (key == Key::kUp || key == Key::kPageUp ||
                                                     key == Key::kCtrlHome || key == Key::kF10);
     return abandoned ? Hook::kContinue : Refuse(Msg::kOpenInvoiceNumberIsBlank);
   }
 
-  Hook CheckDate(Column column) {
+  Hook CheckDate(int column) {
     const Date date = lines_.DateOf(column);
     if (!ZqFxDateIsValid(date)) return Refuse(Msg::kDateIsInvalid);
-    if (column == kDate && form_.FieldChanged()) {
+    if (column == kInvoiceDate && form_.FieldChanged()) {
       const DueDates dates = TermsDueDates(terms_, date, 0);
       lines_.SetDate(kDiscountDate, dates.discountUntil);
       lines_.SetDate(kDueDate, dates.due);
@@ -107,7 +107,7 @@ class BalanceScreen {
         item_.discountDate >= item_.date &&
         OpenInvCheckSign(LedgerOf(kind_).openInvoices, item_.type, item_.amount);
     const double discount = TermsDueDates(terms_, item_.date, item_.amount).discount;
-    lines_.SetNumber(kDiscount, discounted ? ZqFxNumRound(std::abs(discount)) : 0);
+    lines_.SetNumber(kDiscountAmount, discounted ? ZqFxNumRound(std::abs(discount)) : 0);
     return Hook::kContinue;
   }
 
@@ -116,7 +116,7 @@ class BalanceScreen {
     if (item_.invoice.empty()) {
       if (lines_.onBlankLine() && ZqFxNumIsZero(item_.amount)) return Hook::kContinue;
       MsgShow(Msg::kOpenInvoiceNumberIsBlank);
-      return lines_.GoTo(kInvoice);
+      return lines_.GoTo(kInvoiceNumber);
     }
     if (lines_.onBlankLine()) {
       lines_.Append(item_);
@@ -135,7 +135,7 @@ class BalanceScreen {
   OpeningItemPoster& poster_;
   TagTerms terms_;
   Date date_;
-  Window window_{"RSEditCVBal"};
+  Window window_{kLayoutName};
   Form form_{window_};
   LineList<OpeningItem> lines_{form_};
   OpeningItem item_;  // the line in the fields
@@ -152,8 +152,8 @@ std::optional<TagTerms> ReadTerms(std::string_view code) {
 
 bool ConfirmAddingToBalance(PartyKind kind) {
   constexpr int kYes = 1;
-  const std::string warning = fmt::format("Warning: Balances already exist for this {}.",
-                                          kind == PartyKind::kCustomer ? "customer" : "vendor");
+  const std::string warning =
+      fmt::format("Warning: Balances already exist for this {}.", LedgerOf(kind).noun);
   return ZqFxMsgBoxLines({.lines = {warning, "", "Proceed."},
                           .buttons = {"Yes", "No"},
                           .icon = BoxIcon::kQuestion}) == kYes;

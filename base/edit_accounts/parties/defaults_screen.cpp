@@ -9,23 +9,38 @@
 #include "base/include/screen.h"
 #include "base/include/settings.h"
 #include "base/include/settings_defaults.h"
+#include "layouts/RSCustomerDefaults.h"
+#include "layouts/RSVendorDefaults.h"
 #include "messages/ledger.h"
 #include "platform/values/picture.h"
 
 namespace {
 
+using namespace layouts::RSCustomerDefaults;
+namespace vendor = layouts::RSVendorDefaults;
+
+// The vendors' layout has the customers' fields but their own, under the same numbers.
+static_assert(kCity == vendor::kCity && kState == vendor::kState && kZip == vendor::kZip &&
+              kAreaCode == vendor::kAreaCode && kCountry == vendor::kCountry &&
+              kAccountType == vendor::kAccountType && kAccount == vendor::kAccount &&
+              kAccountName == vendor::kAccountName && kTaxTable == vendor::kTaxTable &&
+              kTaxDescription == vendor::kTaxDescription && kTermsTable == vendor::kTermsTable &&
+              kTermsDescription == vendor::kTermsDescription &&
+              kCreditLimit == vendor::kCreditLimit);
+
 class DefaultsScreen {
  public:
   explicit DefaultsScreen(PartyKind kind)
       : isCustomer_(kind == PartyKind::kCustomer),
-        window_(isCustomer_ ? "RSCustomerDefaults" : "RSVendorDefaults") {
+        ledger_(LedgerOf(kind)),
+        window_(ledger_.defaultsLayout) {
     BindFields();
     accountFields_.Add(kAccount, kAccountName, [](const TagAccount& account) {
       if (account.kind == AccountKind::kGeneral) MsgShow(Msg::kAccountIsGeneral);
       return account.kind != AccountKind::kGeneral;
     });
-    codeFields_.Add(CodeKind::kTax, kTax, kTaxDescription);
-    codeFields_.Add(CodeKind::kTerms, kTerms, kTermsDescription);
+    codeFields_.Add(CodeKind::kTax, kTaxTable, kTaxDescription);
+    codeFields_.Add(CodeKind::kTerms, kTermsTable, kTermsDescription);
     form_.onStart = [this] { return Load(); };
     KeyBarSetup(form_.keys(), kKeyLookUp);
     form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
@@ -34,33 +49,12 @@ class DefaultsScreen {
 
   void Run() {
     if (FileOpenList(accounts_, general_) != Status::kOk || !codeFields_.Open()) return;
-    interface_ = *SettingsRead<TagInterface>(&general_);
+    interface_ = *SettingsRead<TagInterface>(general_);
     ZqFxFormRun(form_);
   }
 
  private:
-  enum Field {
-    kCity = 1,
-    kState,
-    kZip,
-    kAreaCode,
-    kCountry,
-    kDepartment,
-    kAccountType,
-    kPriceGroup,
-    kAccount,
-    kTax,
-    kTaxDescription,
-    kTerms,
-    kTermsDescription,
-    kFinanceCharge,
-    kCreditLimit,
-    kAccountName,
-  };
-
-  TagCustVend& PartOf(TagDefaults& defaults) const {
-    return isCustomer_ ? defaults.customer : defaults.vendor;
-  }
+  TagCustVend& PartOf(TagDefaults& defaults) const { return defaults.*ledger_.defaults; }
 
   // The vendors' layout lacks the customers' own fields, which so keep their values.
   void BindFields() {
@@ -79,8 +73,8 @@ class DefaultsScreen {
     BindAccountType(form_, kAccountType, record_);
     BindPriceGroup(form_, kPriceGroup, record_);
     form_.Bind(kAccount, record_.defaultAccount);
-    form_.Bind(kTax, record_.taxCode);
-    form_.Bind(kTerms, record_.termsCode);
+    form_.Bind(kTaxTable, record_.taxCode);
+    form_.Bind(kTermsTable, record_.termsCode);
     form_.Bind(kFinanceCharge, record_.financeChargeRate);
     form_.Bind(kCreditLimit, record_.creditLimit);
   }
@@ -121,6 +115,7 @@ class DefaultsScreen {
   }
 
   bool isCustomer_;
+  const PartyLedger& ledger_;
   DataFile<TagAccount> accounts_{FileNo::kAccounts};
   SettingsFile general_;
   Window window_;

@@ -5,11 +5,14 @@
 #include "base/include/records/dialer.h"
 #include "base/include/screen.h"
 #include "base/include/settings.h"
+#include "layouts/RSEditDialer.h"
 #include "messages/parties.h"
 #include "platform/framework/telephone.h"
 #include "platform/values/strings.h"
 
 namespace {
+
+using namespace layouts::RSEditDialer;
 
 std::string WithoutSeparators(std::string_view number) {
   std::string digits(number);
@@ -31,10 +34,10 @@ class DialerScreen {
     for (const auto& number : {address.phone1, address.phone2, address.fax}) {
       if (!WithoutSeparators(number).empty()) numbers_.push_back(number.str());
     }
-    if (!numbers_.empty()) form_.SetChoices(kNumber, numbers_);
+    if (!numbers_.empty()) form_.SetChoices(kPhoneNumber, numbers_);
     form_.Bind(kLongDistance, options_.longDistance);
     form_.Bind(kUseAreaCode, options_.useAreaCode);
-    form_.Bind(kPrefix, options_.prefix);
+    form_.Bind(kDialPrefix, options_.prefix);
     KeyBarSetup(form_.keys());
     form_.keys().Bind(Key::kF10, [this] { return Dial(); });
   }
@@ -46,8 +49,6 @@ class DialerScreen {
   }
 
  private:
-  enum Field { kName = 1, kContact, kNumber, kLongDistance, kUseAreaCode, kPrefix };
-
   bool LoadOptions() {
     if (FileOpenList(general_) != Status::kOk) return false;
     const auto stored = general_.Read<TagDialer>();
@@ -67,14 +68,14 @@ class DialerScreen {
       if (const Outcome saved = general_.Save(options_); !saved) MsgFileError(saved.error());
     }
     if (!numbers_.empty() &&
-        !RequestTelephoneCall(DialString(options_, numbers_[form_.Choice(kNumber) - 1]))) {
+        !RequestTelephoneCall(DialString(options_, numbers_[form_.Choice(kPhoneNumber) - 1]))) {
       MsgShow(Msg::kCannotDial);
     }
     return Hook::kEndForm;
   }
 
   SettingsFile general_;
-  Window window_{"RSEditDialer"};
+  Window window_{kLayoutName};
   Form form_{window_};
   TagDialer options_;
   std::vector<std::string> numbers_;

@@ -1,7 +1,11 @@
+#include <algorithm>
+
 #include "base/edit_accounts/parties/sub_screens.h"
 #include "base/include/data_file.h"
 #include "base/include/messages.h"
 #include "base/include/screen.h"
+#include "layouts/RSEditCustHist.h"
+#include "layouts/RSEditVendHist.h"
 #include "platform/values/numbers.h"
 
 namespace {
@@ -11,10 +15,20 @@ enum Row { kInvoices, kReturns, kPayments, kSales, kCost, kProfit, kRowCount };
 enum Column { kYearBeforeLast, kLastYear, kThisYear, kBudget, kVariance, kPercent };
 
 constexpr Column kSlotColumns[] = {kYearBeforeLast, kLastYear, kThisYear, kBudget};
-constexpr int kCodeField = 37;
-constexpr int kNameField = 38;
 
-constexpr int FieldAt(int row, int column) { return 1 + column * kRowCount + row; }
+// The vendors' layout is the customers' without its last two rows.
+namespace customer = layouts::RSEditCustHist;
+namespace vendor = layouts::RSEditVendHist;
+constexpr const int* kRowFields[kRowCount] = {customer::kInvoices, customer::kReturns,
+                                              customer::kPayments, customer::kSales,
+                                              customer::kCost,     customer::kProfit};
+static_assert(std::ranges::equal(customer::kInvoices, vendor::kInvoices) &&
+              std::ranges::equal(customer::kReturns, vendor::kReturns) &&
+              std::ranges::equal(customer::kPayments, vendor::kPayments) &&
+              std::ranges::equal(customer::kSales, vendor::kSales) &&
+              customer::kCode == vendor::kCode && customer::kName == vendor::kName);
+
+constexpr int FieldAt(int row, int column) { return kRowFields[row][column]; }
 
 class HistoryScreen {
  public:
@@ -22,9 +36,9 @@ class HistoryScreen {
       : isCustomer_(kind == PartyKind::kCustomer),
         code_(code),
         parties_(LedgerOf(kind).parties),
-        window_(isCustomer_ ? "RSEditCustHist" : "RSEditVendHist") {
-    form_.Bind(kCodeField, record_.code);
-    form_.Bind(kNameField, record_.address.name);
+        window_(LedgerOf(kind).historyLayout) {
+    form_.Bind(customer::kCode, record_.code);
+    form_.Bind(customer::kName, record_.address.name);
     BindRow(kInvoices, record_.invoiceCount);
     BindRow(kReturns, record_.returnCount);
     BindRow(kPayments, record_.payments);

@@ -35,10 +35,9 @@ bool OpeningItemPoster::Prepare(Date date) {
     return false;
   }
   openInvoices_.UseKey(OpenInvoiceKey::kLineId);
-  const HistKind histKind = isCustomer() ? HistKind::kReceivables : HistKind::kPayables;
-  if (history_.HistOpen(histKind) != Status::kOk) return false;
+  if (history_.HistOpen(ledger_.history) != Status::kOk) return false;
 
-  const auto interface = SettingsRead<TagInterface>(&general_);
+  const auto interface = SettingsRead<TagInterface>(general_);
   if (!interface) return false;
   controlAccount_ =
       AcctPickFirstSet(party_.controlAccount, interface->accounts[ledger_.controlAccount])
@@ -109,14 +108,11 @@ bool OpeningItemPoster::WriteItems(const TagTerms& terms, std::span<const Openin
 bool OpeningItemPoster::PostToLedger(double total) {
   TagAccount control;
   control.number = controlAccount_;
-  control.group = isCustomer() ? AccountGroup::kAsset : AccountGroup::kLiability;
+  control.group = ledger_.controlGroup;
   const Side side = AcctNormalSide(control.group);
   const PeriodSlot slot{period_.index, period_.nextYear};
   const SetupBalance balance{
-      .entry = entry_,
-      .lineDescription = isCustomer() ? "Summ. Customer Setup" : "Summ. Vendor Setup",
-      .date = date_,
-      .amount = total};
+      .entry = entry_, .lineDescription = ledger_.setupBalanceLine, .date = date_, .amount = total};
   AccountFile& accounts = ledgerFiles_.accounts;
   return PostSetupBalanceTran(ledgerFiles_.headers, ledgerFiles_.lines, balance, control) &&
          AcctPostAmount(accounts, controlAccount_, side, slot, total) == Status::kOk &&
@@ -130,7 +126,7 @@ bool OpeningItemPoster::PostToParty(double total, int invoiceCount) {
   party.invoiceCount[slot] += invoiceCount;
   AddMoney(party.sales[slot], total);
   AddMoney(party.currentBalance, total);
-  AddMoney(isCustomer() ? party.periodDebits : party.periodCredits, total);
+  AddMoney(party.*ledger_.periodIncrease, total);
   if (!Succeeded(parties_.Update(party))) return false;
   party_ = party;
   return true;

@@ -10,6 +10,10 @@
 
 namespace {
 
+using namespace party_fields;
+namespace customer = layouts::RSEditCustomer;
+namespace vendor = layouts::RSEditVendor;
+
 bool HasBalance(const TagCustVend& party) {
   return !ZqFxNumIsZero(party.beginningBalance) || !ZqFxNumIsZero(party.periodDebits) ||
          !ZqFxNumIsZero(party.periodCredits) || !ZqFxNumIsZero(party.currentBalance);
@@ -51,13 +55,13 @@ bool PartyScreen::IsDetailAccount(int field) {
 }
 
 bool PartyScreen::DefaultAccountIsAcceptable() {
-  const int field = traits_.defaultAccount;
+  const int field = traits_.fields.defaultAccount;
   return form_.IsBlank(field) ||
          (IsDetailAccount(field) && !AcctIsControlAccount(form_.Text(field), interface_));
 }
 
 Hook PartyScreen::CheckControlAccount() {
-  const int field = traits_.controlAccount;
+  const int field = traits_.fields.controlAccount;
   if (form_.IsBlank(kCode)) return Refuse(traits_.setup.codeIsBlank);
   if (form_.IsBlank(field)) return Refuse(Msg::kAccountIsBlank);
   if (!form_.FieldChanged()) return Hook::kContinue;
@@ -84,42 +88,45 @@ Hook PartyScreen::CheckDefaultAccount() {
 Hook PartyScreen::CheckPurchasingAccount() {
   accountFields_.ShowNames();
   const auto acceptable =
-      AcctCheckEntry(form_.Text(kPurchasingAccount),
+      AcctCheckEntry(form_.Text(vendor::kPurchasing),
                      {.accounts = &accounts_, .interface = &interface_, .blankAllowed = true});
-  return *acceptable ? Hook::kContinue : form_.GoTo(kPurchasingAccount);
+  return *acceptable ? Hook::kContinue : form_.GoTo(vendor::kPurchasing);
 }
 
 Hook PartyScreen::CheckDepartment() {
   if (!isCustomer() || InterfaceDeptMethod() != Departmentalization::kByCustomer) {
     return Hook::kContinue;
   }
-  if (form_.IsBlank(kDepartment)) return RefuseAt(form_, kDepartment, Msg::kDepartmentIsBlank);
-  return InterfaceCheckDepartment(accounts_, form_.Text(kDepartment)) ? Hook::kContinue
-                                                                      : form_.GoTo(kDepartment);
+  if (form_.IsBlank(customer::kGLDepartment))
+    return RefuseAt(form_, customer::kGLDepartment, Msg::kDepartmentIsBlank);
+  return InterfaceCheckDepartment(accounts_, form_.Text(customer::kGLDepartment))
+             ? Hook::kContinue
+             : form_.GoTo(customer::kGLDepartment);
 }
 
 Hook PartyScreen::CheckAccounts() {
-  const int control = traits_.controlAccount;
+  const int control = traits_.fields.controlAccount;
   if (form_.IsBlank(control)) return RefuseAt(form_, control, Msg::kAccountIsBlank);
   if (record_.defaultAccount == record_.controlAccount) {
-    return RefuseAt(form_, traits_.defaultAccount, traits_.accountsAreEqual);
+    return RefuseAt(form_, traits_.fields.defaultAccount, traits_.accountsAreEqual);
   }
   if (!IsDetailAccount(control)) return form_.GoTo(control);
-  if (!DefaultAccountIsAcceptable()) return form_.GoTo(traits_.defaultAccount);
+  if (!DefaultAccountIsAcceptable()) return form_.GoTo(traits_.fields.defaultAccount);
   return isCustomer() ? Hook::kContinue : CheckPurchasingAccount();
 }
 
 Hook PartyScreen::CheckCodes() {
   if (record_.accountType != CustVendAccountType::kCash) {
-    const std::pair<int, MessageId> required[] = {{traits_.tax, Msg::kTaxCodeIsBlank},
-                                                  {traits_.terms, Msg::kTermsCodeIsBlank}};
+    const std::pair<int, MessageId> required[] = {{traits_.fields.tax, Msg::kTaxCodeIsBlank},
+                                                  {traits_.fields.terms, Msg::kTermsCodeIsBlank}};
     for (const auto& [field, ifBlank] : required) {
       if (form_.IsBlank(field)) return RefuseAt(form_, field, ifBlank);
       if (codeFields_.Check(field) != Hook::kContinue) return form_.GoTo(field);
     }
   }
-  return codeFields_.Check(traits_.message) == Hook::kContinue ? Hook::kContinue
-                                                               : form_.GoTo(traits_.message);
+  return codeFields_.Check(traits_.fields.message) == Hook::kContinue
+             ? Hook::kContinue
+             : form_.GoTo(traits_.fields.message);
 }
 
 Hook PartyScreen::ConfirmTypeChange() {

@@ -2,6 +2,7 @@
 #include "base/edit_accounts/parties/party_screen.h"
 #include "base/edit_accounts/parties/sub_screens.h"
 #include "base/include/app_state.h"
+#include "base/include/arg_keys.h"
 #include "base/include/arg_string.h"
 #include "base/include/notes.h"
 #include "base/include/open_item_lookups.h"
@@ -13,6 +14,10 @@
 #include "messages/parties.h"
 
 namespace {
+
+using namespace party_fields;
+namespace customer = layouts::RSEditCustomer;
+namespace vendor = layouts::RSEditVendor;
 
 Key BackordersKey() { return AltKey('B'); }
 Key InvoiceKey() { return AltKey('I'); }
@@ -142,14 +147,14 @@ Hook PartyScreen::PrintBackorders() {
   constexpr int kSortByCustomer = 2;
   const std::string code = form_.Text(kCode);
   return RunCommand(CommandId::kBackorderStatus, CArgString()
-                                                     .Add("output", "screen")
-                                                     .Add("input", "default")
-                                                     .AddInt("sortby", kSortByCustomer)
-                                                     .Add("cpbeg", code)
-                                                     .Add("cpend", code));
+                                                     .Add(ArgKey::kOutput, "screen")
+                                                     .Add(ArgKey::kInput, "default")
+                                                     .AddInt(ArgKey::kSortBy, kSortByCustomer)
+                                                     .Add(ArgKey::kCodeFrom, code)
+                                                     .Add(ArgKey::kCodeTo, code));
 }
 
 Hook PartyScreen::EnterInvoice() {
   if (shownAccountType() == CustVendAccountType::kCash) return Refuse(Msg::kCustomerIsCashOnly);
-  return RunCommand(CommandId::kInvoices, CArgString().Add("cvno", form_.Text(kCode)));
+  return RunCommand(CommandId::kInvoices, CArgString().Add(ArgKey::kParty, form_.Text(kCode)));
 }

@@ -1,6 +1,10 @@
 #include "base/include/parties.h"
 #include "base/include/records/defaults.h"
 #include "base/include/settings.h"
+#include "layouts/RSCustomerDefaults.h"
+#include "layouts/RSEditCustHist.h"
+#include "layouts/RSEditVendHist.h"
+#include "layouts/RSVendorDefaults.h"
 
 namespace {
 
@@ -8,12 +12,32 @@ constexpr PartyLedger kCustomers{.parties = FileNo::kCustomers,
                                  .openInvoices = FileNo::kReceivablesOpenInvoices,
                                  .addresses = FileNo::kCustomerAddresses,
                                  .controlAccount = InterfaceAccount::kReceivables,
-                                 .otherControlAccount = InterfaceAccount::kPayables};
+                                 .otherControlAccount = InterfaceAccount::kPayables,
+                                 .controlGroup = AccountGroup::kAsset,
+                                 .history = HistKind::kReceivables,
+                                 .periodIncrease = &TagCustVend::periodDebits,
+                                 .defaults = &TagDefaults::customer,
+                                 .agingBuckets = &TagAgingSchedule::receivables,
+                                 .noun = "customer",
+                                 .setupBalanceTitle = "Customer Setup Balance",
+                                 .setupBalanceLine = "Summ. Customer Setup",
+                                 .historyLayout = layouts::RSEditCustHist::kLayoutName,
+                                 .defaultsLayout = layouts::RSCustomerDefaults::kLayoutName};
 constexpr PartyLedger kVendors{.parties = FileNo::kVendors,
                                .openInvoices = FileNo::kPayablesOpenInvoices,
                                .addresses = FileNo::kVendorAddresses,
                                .controlAccount = InterfaceAccount::kPayables,
-                               .otherControlAccount = InterfaceAccount::kReceivables};
+                               .otherControlAccount = InterfaceAccount::kReceivables,
+                               .controlGroup = AccountGroup::kLiability,
+                               .history = HistKind::kPayables,
+                               .periodIncrease = &TagCustVend::periodCredits,
+                               .defaults = &TagDefaults::vendor,
+                               .agingBuckets = &TagAgingSchedule::payables,
+                               .noun = "vendor",
+                               .setupBalanceTitle = "Vendor Setup Balance",
+                               .setupBalanceLine = "Summ. Vendor Setup",
+                               .historyLayout = layouts::RSEditVendHist::kLayoutName,
+                               .defaultsLayout = layouts::RSVendorDefaults::kLayoutName};
 
 void TakeAreaCode(Text<16>& phone, const Text<16>& from) {
   constexpr size_t kAreaCodeLength = sizeof "(nnn)" - 1;
@@ -30,7 +54,7 @@ TagCustVend CustVendReadDefaults(PartyKind kind, const TagInterface& interface) 
   TagCustVend defaults = CustVendRecordInit(kind, interface, nullptr);
   if (SettingsFile general; general.Open()) {
     if (const auto stored = general.Read<TagDefaults>()) {
-      defaults = kind == PartyKind::kCustomer ? stored->customer : stored->vendor;
+      defaults = *stored.*LedgerOf(kind).defaults;
     }
   }
   defaults.controlAccount = interface.accounts[LedgerOf(kind).controlAccount];

@@ -2,33 +2,47 @@
 
 #include "base/edit_accounts/parties/sub_screens.h"
 #include "base/include/account_screens.h"
+#include "base/include/address_block.h"
 #include "base/include/arg_string.h"
 #include "base/include/interface_accounts.h"
 #include "base/include/lookups.h"
 #include "base/include/party_screens.h"
 #include "base/include/program_date.h"
 #include "base/include/system_preferences.h"
+#include "layouts/RSEditCustomer.h"
+#include "layouts/RSEditVendor.h"
 #include "messages/parties.h"
 
 namespace {
 
+using namespace party_fields;
+namespace customer = layouts::RSEditCustomer;
+namespace vendor = layouts::RSEditVendor;
+
 constexpr unsigned kKeys = kKeyLookUp | kKeyDelete | kKeyAdd;
 
 constexpr PartyTraits kCustomer{.kind = PartyKind::kCustomer,
-                                .setup = {.layout = "RSEditCustomer",
+                                .setup = {.layout = customer::kLayoutName,
+                                          .code = customer::kCode,
                                           .file = FileNo::kCustomers,
                                           .command = CommandId::kCustomers,
                                           .codeIsBlank = Msg::kCustomerIsBlank,
                                           .askDelete = Msg::kAskDeleteCustomer,
                                           .keys = kKeys},
                                 .userFields = UDFEntity::kCustomer,
-                                .defaultAccount = 17,
-                                .controlAccount = 18,
-                                .tax = 19,
-                                .terms = 21,
-                                .message = 23,
-                                .shipVia = 30,
-                                .creditLimit = 27,
+                                .fields = {.defaultAccount = customer::kRevenueAccount,
+                                           .defaultAccountName = customer::kRevenueAccountName,
+                                           .controlAccount = customer::kARAccount,
+                                           .controlAccountName = customer::kARAccountName,
+                                           .tax = customer::kTaxTable,
+                                           .taxDescription = customer::kTaxDescription,
+                                           .terms = customer::kTermsTable,
+                                           .termsDescription = customer::kTermsDescription,
+                                           .message = customer::kMessage,
+                                           .shipVia = customer::kShipVia,
+                                           .creditLimit = customer::kCreditLimit,
+                                           .lastTradeDate = customer::kLastSalesDate,
+                                           .lastTradeAmount = customer::kLastSalesAmount},
                                 .accountsAreEqual = Msg::kRevenueIsReceivables,
                                 .controlAccountIsFixed = Msg::kReceivablesAccountIsFixed,
                                 .differenceAsControl = Msg::kDifferenceAsReceivables,
@@ -36,25 +50,41 @@ constexpr PartyTraits kCustomer{.kind = PartyKind::kCustomer,
                                 .hasOpenInvoices = Msg::kCustomerHasOpenInvoices};
 
 constexpr PartyTraits kVendor{.kind = PartyKind::kVendor,
-                              .setup = {.layout = "RSEditVendor",
+                              .setup = {.layout = vendor::kLayoutName,
+                                        .code = vendor::kCode,
                                         .file = FileNo::kVendors,
                                         .command = CommandId::kVendors,
                                         .codeIsBlank = Msg::kVendorIsBlank,
                                         .askDelete = Msg::kAskDeleteVendor,
                                         .keys = kKeys},
                               .userFields = UDFEntity::kVendor,
-                              .defaultAccount = 31,
-                              .controlAccount = 32,
-                              .tax = 34,
-                              .terms = 36,
-                              .message = 40,
-                              .shipVia = 42,
-                              .creditLimit = 44,
+                              .fields = {.defaultAccount = vendor::kDefaultExpense,
+                                         .defaultAccountName = vendor::kDefaultExpenseName,
+                                         .controlAccount = vendor::kAPAccount,
+                                         .controlAccountName = vendor::kAPAccountName,
+                                         .tax = vendor::kTaxTable,
+                                         .taxDescription = vendor::kTaxDescription,
+                                         .terms = vendor::kTermsTable,
+                                         .termsDescription = vendor::kTermsDescription,
+                                         .message = vendor::kMessage,
+                                         .shipVia = vendor::kShipVia,
+                                         .creditLimit = vendor::kCreditLimit,
+                                         .lastTradeDate = vendor::kLastPurchaseDate,
+                                         .lastTradeAmount = vendor::kLastPurchaseAmount},
                               .accountsAreEqual = Msg::kExpenseIsPayables,
                               .controlAccountIsFixed = Msg::kPayablesAccountIsFixed,
                               .differenceAsControl = Msg::kDifferenceAsPayables,
                               .askChangeType = Msg::kAskChangeVendorType,
                               .hasOpenInvoices = Msg::kVendorHasOpenInvoices};
+
+// One body serves both layouts, so these must be the same field in each.
+static_assert(kCode == vendor::kCode && kName == vendor::kName &&
+              kAccountType == vendor::kAccountType &&
+              kBeginningBalance == vendor::kBeginningBalance &&
+              kThisPeriod == vendor::kThisPeriod && kCurrentBalance == vendor::kCurrentBalance &&
+              kCreditAvailable == vendor::kCreditAvailable &&
+              kLastPaymentDate == vendor::kLastPaymentDate &&
+              kLastPaymentAmount == vendor::kLastPaymentAmount);
 
 constexpr std::initializer_list<CustVendAccountType> kAccountTypes = {
     CustVendAccountType::kOpenItem, CustVendAccountType::kBalanceForward,
@@ -71,7 +101,7 @@ void BindPriceGroup(Fields& fields, int field, TagCustVend& record) {
   fields.BindChoice(field, record.priceGroup, {kNone, kA, kB, kC, kD, kE, kF});
 }
 
-PartyScreen::PartyScreen(const PartyTraits& traits, EditCaller<TagCustVend>* caller)
+PartyScreen::PartyScreen(const PartyTraits& traits, OptionalCaller<TagCustVend> caller)
     : MasterScreen(traits.setup, caller),
       traits_(traits),
       ledger_(LedgerOf(traits.kind)),
@@ -82,8 +112,8 @@ PartyScreen::PartyScreen(const PartyTraits& traits, EditCaller<TagCustVend>* cal
   BindAddressPage();
   BindAccountPage();
   isCustomer() ? BindCustomerFields() : BindVendorFields();
-  userFields_.Bind(form_, kFirstUserField);
-  for (const int field : {kFirstUserDate, kSecondUserDate}) {
+  userFields_.Bind(form_, kUserField);
+  for (const int field : UserFieldNumbers(kUserField).last<2>()) {
     form_.OnExit(field, [this] { return DateFieldExit(form_); });
   }
   BindBalances();
@@ -97,46 +127,47 @@ CustVendAccountType PartyScreen::shownAccountType() const {
 }
 
 void PartyScreen::BindAddressPage() {
-  TagAddress& address = record_.address;
-  form_.Bind(kContact, address.contact);
-  form_.Bind(kAddress1, address.address1);
-  form_.Bind(kAddress2, address.address2);
-  form_.Bind(kEmail, address.email);
-  form_.Bind(kCity, address.city);
-  form_.Bind(kState, address.state);
-  form_.Bind(kZip, address.zip);
-  form_.Bind(kTaxId, record_.taxId);
-  form_.Bind(kPhone1, address.phone1);
-  form_.Bind(kPhone2, address.phone2);
-  form_.Bind(kFax, address.fax);
-  form_.Bind(kCountry, address.country);
+  BindAddress(form_,
+              {.contact = kContact,
+               .address1 = kAddress,
+               .address2 = kAddressLine2,
+               .city = kCity,
+               .state = kState,
+               .zip = kZip,
+               .phone1 = kPhone1,
+               .phone2 = kPhone2,
+               .fax = kFax,
+               .email = kEMail,
+               .country = kCountry},
+              record_.address);
+  form_.Bind(kTaxID, record_.taxId);
 }
 
 void PartyScreen::BindAccountPage() {
   BindAccountType(form_, kAccountType, record_);
   form_.OnChoose(kAccountType, [this] { UpdateKeyStates(); });
-  form_.Bind(traits_.defaultAccount, record_.defaultAccount);
-  form_.Bind(traits_.controlAccount, record_.controlAccount);
-  form_.Bind(traits_.tax, record_.taxCode);
-  form_.Bind(traits_.terms, record_.termsCode);
-  form_.Bind(traits_.message, record_.messageCode);
-  form_.Bind(traits_.shipVia, record_.shipVia);
-  form_.Bind(traits_.creditLimit, record_.creditLimit);
+  form_.Bind(traits_.fields.defaultAccount, record_.defaultAccount);
+  form_.Bind(traits_.fields.controlAccount, record_.controlAccount);
+  form_.Bind(traits_.fields.tax, record_.taxCode);
+  form_.Bind(traits_.fields.terms, record_.termsCode);
+  form_.Bind(traits_.fields.message, record_.messageCode);
+  form_.Bind(traits_.fields.shipVia, record_.shipVia);
+  form_.Bind(traits_.fields.creditLimit, record_.creditLimit);
 
-  accountFields_.Add(traits_.defaultAccount, kDefaultAccountName);
-  accountFields_.Add(traits_.controlAccount, kControlAccountName);
-  form_.SetAutoFill(traits_.defaultAccount, &accountNumbers_);
-  form_.SetAutoFill(traits_.controlAccount, &accountNumbers_);
-  form_.OnExit(traits_.defaultAccount, [this] { return CheckDefaultAccount(); });
-  form_.OnExit(traits_.controlAccount, [this] { return CheckControlAccount(); });
+  accountFields_.Add(traits_.fields.defaultAccount, traits_.fields.defaultAccountName);
+  accountFields_.Add(traits_.fields.controlAccount, traits_.fields.controlAccountName);
+  form_.SetAutoFill(traits_.fields.defaultAccount, &accountNumbers_);
+  form_.SetAutoFill(traits_.fields.controlAccount, &accountNumbers_);
+  form_.OnExit(traits_.fields.defaultAccount, [this] { return CheckDefaultAccount(); });
+  form_.OnExit(traits_.fields.controlAccount, [this] { return CheckControlAccount(); });
 
-  codeFields_.Add(CodeKind::kTax, traits_.tax, traits_.tax + 1);
-  codeFields_.Add(CodeKind::kTerms, traits_.terms, traits_.terms + 1);
-  codeFields_.Add(CodeKind::kShipVia, traits_.shipVia);
-  codeFields_.Add(CodeKind::kMessage, traits_.message);
+  codeFields_.Add(CodeKind::kTax, traits_.fields.tax, traits_.fields.taxDescription);
+  codeFields_.Add(CodeKind::kTerms, traits_.fields.terms, traits_.fields.termsDescription);
+  codeFields_.Add(CodeKind::kShipVia, traits_.fields.shipVia);
+  codeFields_.Add(CodeKind::kMessage, traits_.fields.message);
   // The message is only checked by the save.
-  form_.OnExit(traits_.message, [] { return Hook::kContinue; });
-  form_.OnExit(traits_.creditLimit, [this] {
+  form_.OnExit(traits_.fields.message, [] { return Hook::kContinue; });
+  form_.OnExit(traits_.fields.creditLimit, [this] {
     ShowCreditAvailable();
     return Hook::kContinue;
   });
@@ -144,32 +175,32 @@ void PartyScreen::BindAccountPage() {
 
 void PartyScreen::BindCustomerFields() {
   form_.SetAutoFill(kCode, &customerCodes_);
-  form_.Bind(kDepartment, record_.department);
-  BindPriceGroup(form_, kPriceGroup, record_);
-  form_.Bind(kSalesperson, record_.salesperson);
-  form_.Bind(kBillingGroup, record_.billingGroup);
-  form_.Bind(kFinanceCharge, record_.financeChargeRate);
-  form_.Bind(kZone, record_.address.zone);
+  form_.Bind(customer::kGLDepartment, record_.department);
+  BindPriceGroup(form_, customer::kPriceGroup, record_);
+  form_.Bind(customer::kSalesperson, record_.salesperson);
+  form_.Bind(customer::kBillingGroup, record_.billingGroup);
+  form_.Bind(customer::kFinanceCharge, record_.financeChargeRate);
+  form_.Bind(customer::kZoneCode, record_.address.zone);
 
-  codeFields_.Add(CodeKind::kSalesperson, kSalesperson, kSalespersonName);
-  form_.OnExit(kSalesperson, [this] {
+  codeFields_.Add(CodeKind::kSalesperson, customer::kSalesperson, customer::kSalespersonName);
+  form_.OnExit(customer::kSalesperson, [this] {
     codeFields_.ShowDescriptions();
     const bool tracked = SettingsSystemYes(&TagSystemPref::trackSalespeople);
-    return tracked ? codeFields_.Check(kSalesperson) : Hook::kContinue;
+    return tracked ? codeFields_.Check(customer::kSalesperson) : Hook::kContinue;
   });
 }
 
 void PartyScreen::BindVendorFields() {
   form_.SetAutoFill(kCode, &vendorCodes_);
-  form_.Bind(kPurchasingAccount, record_.purchasingAccount);
-  form_.Bind(kMemo, record_.memo);
-  form_.Bind(kContractLabor, record_.contractLabor);
-  form_.Bind(kTerritory, record_.territory);
-  form_.Bind(kVendorType, record_.type);
+  form_.Bind(vendor::kPurchasing, record_.purchasingAccount);
+  form_.Bind(vendor::kMemo, record_.memo);
+  form_.Bind(vendor::kContractLabor, record_.contractLabor);
+  form_.Bind(vendor::kTerritory, record_.territory);
+  form_.Bind(vendor::kType, record_.type);
 
-  accountFields_.Add(kPurchasingAccount, kPurchasingAccountName);
-  form_.SetAutoFill(kPurchasingAccount, &accountNumbers_);
-  form_.OnExit(kPurchasingAccount, [this] {
+  accountFields_.Add(vendor::kPurchasing, vendor::kPurchasingName);
+  form_.SetAutoFill(vendor::kPurchasing, &accountNumbers_);
+  form_.OnExit(vendor::kPurchasing, [this] {
     return form_.lastKey() == Key::kF10 ? Hook::kContinue : CheckPurchasingAccount();
   });
 }
@@ -177,8 +208,8 @@ void PartyScreen::BindVendorFields() {
 void PartyScreen::BindBalances() {
   form_.Bind(kBeginningBalance, record_.beginningBalance);
   form_.Bind(kCurrentBalance, record_.currentBalance);
-  form_.Bind(kLastSaleDate, record_.lastSaleDate);
-  form_.Bind(kLastSaleAmount, record_.lastSaleAmount);
+  form_.Bind(traits_.fields.lastTradeDate, record_.lastSaleDate);
+  form_.Bind(traits_.fields.lastTradeAmount, record_.lastSaleAmount);
   form_.Bind(kLastPaymentDate, record_.lastPaymentDate);
   form_.Bind(kLastPaymentAmount, record_.lastPaymentAmount);
 }
@@ -188,7 +219,7 @@ bool PartyScreen::Prepare() {
   const bool interfaceIsSet =
       isCustomer() ? InterfaceCheckKinds({kReceivables, kSales, kSalesReturns, kCostOfGoods})
                    : InterfaceCheckKinds({kPayables});
-  if (!interfaceIsSet || !UDFLabelFields(traits_.userFields, form_, kFirstUserField) ||
+  if (!interfaceIsSet || !UDFLabelFields(traits_.userFields, form_, kUserField) ||
       !userFields_.Open() || !codeFields_.Open() ||
       FileOpenList(accounts_, openInvoices_) != Status::kOk) {
     return false;
@@ -213,49 +244,53 @@ void PartyScreen::ShowRecord() {
 }
 
 void PartyScreen::ShowCreditAvailable() {
-  form_.SetNumber(kCreditAvailable, form_.Number(traits_.creditLimit) - record_.currentBalance);
+  form_.SetNumber(kCreditAvailable,
+                  form_.Number(traits_.fields.creditLimit) - record_.currentBalance);
 }
 
 Hook PartyScreen::LookUp() {
   if (form_.field() == kCode) return ShowChosen(LookupCustVend(form_.Text(kCode), file_));
-  if (form_.field() == kDepartment) return LookupDeptIntoField(form_, accounts_, EditAccount);
+  if (form_.field() == customer::kGLDepartment)
+    return LookupDeptIntoField(form_, accounts_, EditAccount);
   if (accountFields_.HasCursor()) return CheckChosenAccount(accountFields_.LookUp());
   return codeFields_.LookUp();
 }
 
 Hook PartyScreen::AddOnTheFly() {
-  if (form_.field() == kDepartment) return AddDepartment();
+  if (form_.field() == customer::kGLDepartment) return AddDepartment();
   if (accountFields_.HasCursor()) return CheckChosenAccount(accountFields_.Edit());
-  return form_.field() == traits_.shipVia ? Hook::kRefuse : codeFields_.Edit();
+  return form_.field() == traits_.fields.shipVia ? Hook::kRefuse : codeFields_.Edit();
 }
 
 Hook PartyScreen::AddDepartment() {
   EditCaller<TagAccount> caller{.record = AcctRecordInit()};
-  caller.record.number = form_.Text(kDepartment);
-  if (EditAccount(&caller) != EditResult::kSaved) return Hook::kRefuse;
+  caller.record.number = form_.Text(customer::kGLDepartment);
+  if (EditAccount(caller) != EditResult::kSaved) return Hook::kRefuse;
   const auto department = InterfaceCheckDepartment(caller.record);
   return department ? SetCursorField(form_, *department) : Hook::kRefuse;
 }
 
 Hook PartyScreen::CheckChosenAccount(Hook chosen) {
-  if (chosen != Hook::kValueSet || form_.field() == traits_.defaultAccount) return chosen;
+  if (chosen != Hook::kValueSet || form_.field() == traits_.fields.defaultAccount) return chosen;
   const Hook checked =
-      form_.field() == kPurchasingAccount ? CheckPurchasingAccount() : CheckControlAccount();
+      form_.field() == vendor::kPurchasing ? CheckPurchasingAccount() : CheckControlAccount();
   return checked == Hook::kContinue ? chosen : Hook::kRefuse;
 }
 
-EditResult EditCustomer(EditCaller<TagCustVend>* caller) {
+EditResult EditCustomer() { return PartyScreen(kCustomer, std::nullopt).Run(); }
+EditResult EditCustomer(EditCaller<TagCustVend>& caller) {
   return PartyScreen(kCustomer, caller).Run();
 }
 
-EditResult EditVendor(EditCaller<TagCustVend>* caller) {
+EditResult EditVendor() { return PartyScreen(kVendor, std::nullopt).Run(); }
+EditResult EditVendor(EditCaller<TagCustVend>& caller) {
   return PartyScreen(kVendor, caller).Run();
 }
 
 void EditCustVendFromArgs(std::string_view arguments, PartyKind kind) {
-  const auto edit = kind == PartyKind::kCustomer ? EditCustomer : EditVendor;
+  const PartyTraits& traits = kind == PartyKind::kCustomer ? kCustomer : kVendor;
   if (arguments.empty()) {
-    edit(nullptr);
+    PartyScreen(traits, std::nullopt).Run();
     return;
   }
   DataFile<TagCustVend> parties{LedgerOf(kind).parties};
@@ -266,5 +301,5 @@ void EditCustVendFromArgs(std::string_view arguments, PartyKind kind) {
   if (!Succeeded(party)) return;
 
   EditCaller<TagCustVend> caller{.record = *party};
-  edit(&caller);
+  PartyScreen(traits, caller).Run();
 }

@@ -8,6 +8,10 @@
 #include "base/include/parties.h"
 #include "base/include/records/vendor_1099.h"
 #include "base/include/user_fields.h"
+#include "layouts/PartyAddressPage.h"
+#include "layouts/PartyCustomPage.h"
+#include "layouts/RSEditCustomer.h"
+#include "layouts/RSEditVendor.h"
 
 // What differs between the twins.
 struct PartyTraits {
@@ -15,14 +19,22 @@ struct PartyTraits {
   MasterScreenSetup setup;
   UDFEntity userFields;
 
-  // The fields of the Account page that both have.
-  int defaultAccount;
-  int controlAccount;
-  int tax;  // the description of this and the next is the field after it
-  int terms;
-  int message;
-  int shipVia;
-  int creditLimit;
+  // The fields that both layouts have, under numbers or names of their own.
+  struct Fields {
+    int defaultAccount;
+    int defaultAccountName;
+    int controlAccount;
+    int controlAccountName;
+    int tax;
+    int taxDescription;
+    int terms;
+    int termsDescription;
+    int message;
+    int shipVia;
+    int creditLimit;
+    int lastTradeDate;  // of the last sale or purchase
+    int lastTradeAmount;
+  } fields;
 
   MessageId accountsAreEqual;
   MessageId controlAccountIsFixed;
@@ -31,59 +43,27 @@ struct PartyTraits {
   MessageId hasOpenInvoices;
 };
 
+// The fields that both layouts have under one number and name; party_screen.cpp checks that the
+// vendor's agree.
+namespace party_fields {
+using namespace layouts::PartyAddressPage;
+using namespace layouts::PartyCustomPage;
+using layouts::RSEditCustomer::kAccountType;
+using layouts::RSEditCustomer::kBeginningBalance;
+using layouts::RSEditCustomer::kCode;
+using layouts::RSEditCustomer::kCreditAvailable;
+using layouts::RSEditCustomer::kCurrentBalance;
+using layouts::RSEditCustomer::kLastPaymentAmount;
+using layouts::RSEditCustomer::kLastPaymentDate;
+using layouts::RSEditCustomer::kName;
+using layouts::RSEditCustomer::kThisPeriod;
+}  // namespace party_fields
+
 class PartyScreen : public MasterScreen<TagCustVend> {
  public:
-  PartyScreen(const PartyTraits& traits, EditCaller<TagCustVend>* caller);
+  PartyScreen(const PartyTraits& traits, OptionalCaller<TagCustVend> caller);
 
  private:
-  enum Field {
-    kName = 2,
-    kContact,
-    kAddress1,
-    kAddress2,
-    kEmail,
-    kCity,
-    kState,
-    kZip,
-    kTaxId,
-    kPhone1,
-    kPhone2,
-    kFax,
-    kCountry,
-    kAccountType,
-
-    kDepartment = 16,
-    kPriceGroup = 24,
-    kSalesperson,
-    kBillingGroup,
-    kFinanceCharge = 28,
-    kZone,
-
-    kPurchasingAccount = 33,
-    kMemo = 38,
-    kContractLabor,
-    kTerritory = 41,
-    kVendorType = 43,
-
-    kFirstUserField = 57,
-    kFirstUserDate = 67,
-    kSecondUserDate,
-
-    kBeginningBalance,
-    kThisPeriod,
-    kCurrentBalance,
-    kCreditAvailable,
-    kLastSaleDate,
-    kLastSaleAmount,
-    kLastPaymentDate,
-    kLastPaymentAmount,
-
-    kDefaultAccountName,
-    kControlAccountName,
-    kPurchasingAccountName,
-    kSalespersonName,
-  };
-
   bool isCustomer() const { return traits_.kind == PartyKind::kCustomer; }
   CustVendAccountType shownAccountType() const;
 

@@ -3,17 +3,20 @@
 #include "base/include/messages.h"
 #include "base/include/records/vendor_1099.h"
 #include "base/include/screen.h"
+#include "layouts/RSEdit1099.h"
 #include "platform/values/calendar.h"
 #include "platform/values/numbers.h"
 
 namespace {
 
+using namespace layouts::RSEdit1099;
+
 class Vendor1099Screen {
  public:
   explicit Vendor1099Screen(std::string_view vendor) : vendor_(vendor) {
     form_.onStart = [this] { return ShowYear(ZqFxDateCurrent().year()); };
-    form_.OnExit(kYear, [this] {
-      return form_.FieldChanged() ? ShowYear(form_.Integer(kYear)) : Hook::kContinue;
+    form_.OnExit(kCalendarYear, [this] {
+      return form_.FieldChanged() ? ShowYear(form_.Integer(kCalendarYear)) : Hook::kContinue;
     });
     ConfirmExitOnEscape(form_);
     KeyBarSetup(form_.keys());
@@ -26,21 +29,19 @@ class Vendor1099Screen {
   }
 
  private:
-  enum Field { kYear = 1, kAmount };
-
   Hook ShowYear(int year) {
     const auto payment = payments_.Find({vendor_, year});
     if (payment.failed()) return Refuse(payment.error());
-    form_.SetNumber(kYear, year);
-    form_.SetNumber(kAmount, payment->amount);
+    form_.SetNumber(kCalendarYear, year);
+    form_.SetNumber(kPayments, payment->amount);
     return Hook::kContinue;
   }
 
   Hook Save() {
     TagVendor1099 payment;
     payment.vendor = vendor_;
-    payment.year = form_.Integer(kYear);
-    payment.amount = form_.Number(kAmount);
+    payment.year = form_.Integer(kCalendarYear);
+    payment.amount = form_.Number(kPayments);
     const auto stored = payments_.Find({vendor_, payment.year});
     if (stored.failed()) return Refuse(stored.error());
 
@@ -70,7 +71,7 @@ class Vendor1099Screen {
   std::string vendor_;
   DataFile<TagVendor1099> payments_{FileNo::kVendor1099Payments};
   DataFile<TagCustVend> vendors_{FileNo::kVendors};
-  Window window_{"RSEdit1099"};
+  Window window_{kLayoutName};
   Form form_{window_};
 };
 

@@ -1,8 +1,33 @@
 #include "base/edit_inventory/codes/period_history.h"
 
 #include "base/include/master_screen.h"
+#include "layouts/PeriodHistoryFirstYear.h"
+#include "layouts/PeriodHistorySecondYear.h"
+#include "layouts/RSEditPTaxHistory.h"
+#include "layouts/RSEditSPHistory.h"
+#include "layouts/RSEditSTaxHistory.h"
 
 namespace {
+
+namespace first = layouts::PeriodHistoryFirstYear;
+namespace second = layouts::PeriodHistorySecondYear;
+namespace salesperson = layouts::RSEditSPHistory;
+
+// The three windows share the two years, and begin with these under the same numbers.
+static_assert(salesperson::kCode == layouts::RSEditSTaxHistory::kCode &&
+              salesperson::kCode == layouts::RSEditPTaxHistory::kCode &&
+              salesperson::kName == layouts::RSEditSTaxHistory::kName &&
+              salesperson::kName == layouts::RSEditPTaxHistory::kName);
+
+// The fields of one column of figures, for each period, and of its total.
+struct Column {
+  std::span<const int, kMaxPeriods> figures;
+  int total;
+};
+constexpr Column kColumns[] = {{first::kFirstYearAmount, first::kFirstYearAmountTotal},
+                               {first::kFirstYearShare, first::kFirstYearShareTotal},
+                               {second::kSecondYearAmount, second::kSecondYearAmountTotal},
+                               {second::kSecondYearShare, second::kSecondYearShareTotal}};
 
 class PeriodHistoryScreen {
  public:
@@ -23,15 +48,9 @@ class PeriodHistoryScreen {
   bool Run() { return ZqFxFormRun(form_) == Key::kF10; }
 
  private:
-  static constexpr int kColumnCount = 4;
-  enum Field {
-    kCode = 1,
-    kName,
-    kFirstFigure,
-    kFirstTotal = kFirstFigure + kColumnCount * kMaxPeriods
-  };
+  static constexpr int kColumnCount = std::size(kColumns);
 
-  static int FieldOf(int column, int row) { return kFirstFigure + column * kMaxPeriods + row; }
+  static int FieldOf(int column, int row) { return kColumns[column].figures[row]; }
 
   void BindColumn(int column, std::span<Stored<double>> figures, int periodsPerYear) {
     for (int row = 0; row < kMaxPeriods; ++row) {
@@ -46,8 +65,8 @@ class PeriodHistoryScreen {
   }
 
   Hook Start() {
-    form_.SetText(kCode, history_.code);
-    form_.SetText(kName, history_.name);
+    form_.SetText(salesperson::kCode, history_.code);
+    form_.SetText(salesperson::kName, history_.name);
     form_.Show();
     for (int column = 0; column < kColumnCount; ++column) ShowTotal(column);
     return Hook::kContinue;
@@ -56,7 +75,7 @@ class PeriodHistoryScreen {
   void ShowTotal(int column) {
     double total = 0;
     for (int row = 0; row < kMaxPeriods; ++row) total += form_.Number(FieldOf(column, row));
-    form_.SetNumber(kFirstTotal + column, total);
+    form_.SetNumber(kColumns[column].total, total);
   }
 
   Hook Save() {

@@ -2,12 +2,16 @@
 #include "base/include/lookups.h"
 #include "base/include/master_screen.h"
 #include "base/include/records/price_break.h"
+#include "layouts/RSEditPriceBreaks.h"
 #include "messages/common.h"
 #include "messages/inventory.h"
 
 namespace {
 
-constexpr MasterScreenSetup kSetup{.layout = "RSEditPriceBreaks",
+using namespace layouts::RSEditPriceBreaks;
+
+constexpr MasterScreenSetup kSetup{.layout = kLayoutName,
+                                   .code = kCode,
                                    .file = FileNo::kPriceBreaks,
                                    .command = CommandId::kPriceBreaks,
                                    .codeIsBlank = Msg::kPriceBreakIsBlank,
@@ -17,10 +21,10 @@ constexpr double kLargestPercentage = 100;
 
 class PriceBreakScreen : public MasterScreen<TagPriceBreak> {
  public:
-  explicit PriceBreakScreen(EditCaller<TagPriceBreak>* caller) : MasterScreen(kSetup, caller) {
+  explicit PriceBreakScreen(OptionalCaller<TagPriceBreak> caller) : MasterScreen(kSetup, caller) {
     BindFields();
-    form_.OnChoose(kKind, [this] { ProtectByKind(); });
-    form_.OnExit(kKind, [this] { return LeaveKind(); });
+    form_.OnChoose(kType, [this] { ProtectByKind(); });
+    form_.OnExit(kType, [this] { return LeaveKind(); });
     form_.OnExit(kAmount, [this] { return LeaveAmount(); });
     form_.keys().Bind(Key::kF5,
                       [this] { return ShowChosen(LookupPriceBreak(form_.Text(kCode), file_)); });
@@ -28,21 +32,21 @@ class PriceBreakScreen : public MasterScreen<TagPriceBreak> {
   }
 
  private:
-  enum Field { kDescription = 2, kKind, kRounding, kFirstStep, kAmount = 15 };
   enum KindChoice { kQuantity = 1, kPercentage, kDollar, kFlatPrice };
   static constexpr int kNoRounding = 1;
   static constexpr int kSteps = std::extent_v<decltype(TagPriceBreak::steps)>;
 
-  static int Minimum(int step) { return kFirstStep + 2 * step; }
-  static int Discount(int step) { return Minimum(step) + 1; }
+  static_assert(std::size(kMinimum) == kSteps && std::size(kDiscount) == kSteps);
+  static int Minimum(int step) { return kMinimum[step]; }
+  static int Discount(int step) { return kDiscount[step]; }
 
   void BindFields() {
     form_.Bind(kCode, record_.code);
     form_.Bind(kDescription, record_.description);
-    form_.BindChoice(kKind, record_.kind,
+    form_.BindChoice(kType, record_.kind,
                      {PriceBreakKind::kQuantity, PriceBreakKind::kPercentage,
                       PriceBreakKind::kDollar, PriceBreakKind::kFlatPrice});
-    form_.BindChoice(kRounding, record_.rounding,
+    form_.BindChoice(kRoundingMethod, record_.rounding,
                      {PriceRounding::kNone, PriceRounding::kPenny, PriceRounding::kNickel,
                       PriceRounding::kDime, PriceRounding::kDollar});
     for (int step = 0; step < kSteps; ++step) {
@@ -62,28 +66,31 @@ class PriceBreakScreen : public MasterScreen<TagPriceBreak> {
 
   void ShowRecord() override {
     form_.Show();
-    for (int field = kFirstStep; field < kAmount; ++field) {
-      if (form_.Number(field) == 0) form_.SetText(field, "");
+    for (int step = 0; step < kSteps; ++step) {
+      for (const int field : {Minimum(step), Discount(step)}) {
+        if (form_.Number(field) == 0) form_.SetText(field, "");
+      }
     }
     if (kind() == kQuantity) form_.SetNumber(kAmount, 0);
     ProtectByKind();
   }
 
-  int kind() const { return form_.Choice(kKind); }
+  int kind() const { return form_.Choice(kType); }
   // Such a table has no use for a rounding method.
   bool isMoney() const { return kind() == kDollar || kind() == kFlatPrice; }
   bool movingOn() const { return form_.lastKey() == Key::kEnter || form_.lastKey() == Key::kDown; }
 
   void ProtectByKind() {
-    for (int field = kFirstStep; field < kAmount; ++field) {
-      form_.Protect(field, kind() != kQuantity);
+    for (int step = 0; step < kSteps; ++step) {
+      for (const int field : {Minimum(step), Discount(step)})
+        form_.Protect(field, kind() != kQuantity);
     }
     form_.Protect(kAmount, kind() == kQuantity);
   }
 
   Hook LeaveKind() {
     if (form_.FieldChanged() && kind() != kQuantity) form_.SetNumber(kAmount, 0);
-    if (form_.FieldChanged() && isMoney()) form_.SetChoice(kRounding, kNoRounding);
+    if (form_.FieldChanged() && isMoney()) form_.SetChoice(kRoundingMethod, kNoRounding);
     return isMoney() && movingOn() ? form_.GoTo(kAmount) : Hook::kContinue;
   }
 
@@ -109,7 +116,7 @@ class PriceBreakScreen : public MasterScreen<TagPriceBreak> {
 
   Hook LeaveAmount() {
     if (AmountIsTooLarge()) return Refuse(Msg::kPercentageTooLarge);
-    return isMoney() && form_.lastKey() == Key::kUp ? form_.GoTo(kKind) : Hook::kContinue;
+    return isMoney() && form_.lastKey() == Key::kUp ? form_.GoTo(kType) : Hook::kContinue;
   }
 
   Hook CheckRecord() override {
@@ -120,6 +127,7 @@ class PriceBreakScreen : public MasterScreen<TagPriceBreak> {
 
 }  // namespace
 
-EditResult EditPriceBreaks(EditCaller<TagPriceBreak>* caller) {
+EditResult EditPriceBreaks() { return PriceBreakScreen(std::nullopt).Run(); }
+EditResult EditPriceBreaks(EditCaller<TagPriceBreak>& caller) {
   return PriceBreakScreen(caller).Run();
 }

@@ -5,12 +5,17 @@
 #include "base/include/master_screen.h"
 #include "base/include/records/salesperson.h"
 #include "base/include/settings.h"
+#include "layouts/RSEditSPHistory.h"
+#include "layouts/RSEditSalesPerson.h"
 #include "messages/code_screens.h"
 #include "messages/common.h"
 
 namespace {
 
-constexpr MasterScreenSetup kSetup{.layout = "RSEditSalesPerson",
+using namespace layouts::RSEditSalesPerson;
+
+constexpr MasterScreenSetup kSetup{.layout = layouts::RSEditSalesPerson::kLayoutName,
+                                   .code = layouts::RSEditSalesPerson::kCode,
                                    .file = FileNo::kSalespeople,
                                    .command = CommandId::kSalespeople,
                                    .codeIsBlank = Msg::kFieldIsBlank,
@@ -20,7 +25,7 @@ constexpr MasterScreenSetup kSetup{.layout = "RSEditSalesPerson",
 // The salesperson is the file's current record.
 bool EditSPHistory(DataFile<TagSalesperson>& file, TagSalesperson person,
                    const TagPeriods& periods) {
-  return EditPeriodHistory({.layout = "RSEditSPHistory",
+  return EditPeriodHistory({.layout = layouts::RSEditSPHistory::kLayoutName,
                             .code = person.code,
                             .name = person.name,
                             .left = person.sales,
@@ -31,11 +36,11 @@ bool EditSPHistory(DataFile<TagSalesperson>& file, TagSalesperson person,
 
 class SalespersonScreen : public MasterScreen<TagSalesperson> {
  public:
-  explicit SalespersonScreen(EditCaller<TagSalesperson>* caller) : MasterScreen(kSetup, caller) {
+  explicit SalespersonScreen(OptionalCaller<TagSalesperson> caller) : MasterScreen(kSetup, caller) {
     form_.Bind(kCode, record_.code);
     form_.Bind(kName, record_.name);
-    form_.Bind(kEmail, record_.email);
-    form_.Bind(kEmployeeNumber, record_.employeeNumber);
+    form_.Bind(kEMail, record_.email);
+    form_.Bind(kEmployee, record_.employeeNumber);
     form_.Bind(kTerritory, record_.territory);
     form_.Bind(kRate, record_.rate);
     form_.Bind(kAmount, record_.amount);
@@ -48,8 +53,6 @@ class SalespersonScreen : public MasterScreen<TagSalesperson> {
   }
 
  private:
-  enum Field { kName = 2, kEmail, kEmployeeNumber, kTerritory, kRate, kAmount };
-
   bool Prepare() override {
     periods_ = *SettingsRead<TagPeriods>();
     return true;
@@ -71,6 +74,7 @@ class SalespersonScreen : public MasterScreen<TagSalesperson> {
 
 }  // namespace
 
-EditResult EditSalesPerson(EditCaller<TagSalesperson>* caller) {
+EditResult EditSalesPerson() { return SalespersonScreen(std::nullopt).Run(); }
+EditResult EditSalesPerson(EditCaller<TagSalesperson>& caller) {
   return SalespersonScreen(caller).Run();
 }

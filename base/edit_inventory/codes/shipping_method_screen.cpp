@@ -2,11 +2,15 @@
 #include "base/include/lookups.h"
 #include "base/include/master_screen.h"
 #include "base/include/records/shipping_method.h"
+#include "layouts/RSEditShipVia.h"
 #include "messages/codes.h"
 
 namespace {
 
-constexpr MasterScreenSetup kSetup{.layout = "RSEditShipVia",
+using namespace layouts::RSEditShipVia;
+
+constexpr MasterScreenSetup kSetup{.layout = kLayoutName,
+                                   .code = kCode,
                                    .file = FileNo::kShippingMethods,
                                    .command = CommandId::kShippingMethods,
                                    .codeIsBlank = Msg::kShippingMethodIsBlank,
@@ -14,19 +18,17 @@ constexpr MasterScreenSetup kSetup{.layout = "RSEditShipVia",
 
 class ShippingMethodScreen : public MasterScreen<TagShippingMethod> {
  public:
-  explicit ShippingMethodScreen(EditCaller<TagShippingMethod>* caller)
+  explicit ShippingMethodScreen(OptionalCaller<TagShippingMethod> caller)
       : MasterScreen(kSetup, caller) {
     form_.Bind(kCode, record_.code);
     form_.Bind(kDescription, record_.description);
-    form_.Bind(kSenderAccount, record_.senderAccount);
-    form_.Bind(kPhone, record_.phone);
+    form_.Bind(kSendersAccount, record_.senderAccount);
+    form_.Bind(kTelephone, record_.phone);
     form_.keys().Bind(Key::kF5,
                       [this] { return ShowChosen(LookupShipVia(form_.Text(kCode), file_)); });
   }
 
  private:
-  enum Field { kDescription = 2, kSenderAccount, kPhone };
-
   TagShippingMethod NewRecord() override {
     TagShippingMethod method;
     method.phone = "(   )    -    ";
@@ -36,6 +38,7 @@ class ShippingMethodScreen : public MasterScreen<TagShippingMethod> {
 
 }  // namespace
 
-EditResult EditShipVia(EditCaller<TagShippingMethod>* caller) {
+EditResult EditShipVia() { return ShippingMethodScreen(std::nullopt).Run(); }
+EditResult EditShipVia(EditCaller<TagShippingMethod>& caller) {
   return ShippingMethodScreen(caller).Run();
 }

@@ -9,6 +9,9 @@
 #include "base/include/records/interface_accounts.h"
 #include "base/include/records/tax_table.h"
 #include "base/include/settings.h"
+#include "layouts/RSEditPTaxHistory.h"
+#include "layouts/RSEditSTaxHistory.h"
+#include "layouts/RSEditTaxCode.h"
 #include "messages/code_screens.h"
 #include "messages/codes.h"
 #include "messages/ledger.h"
@@ -16,10 +19,13 @@
 
 namespace {
 
+using namespace layouts::RSEditTaxCode;
+
 constexpr int kRateDecimals = 3;
 
 MasterScreenSetup Setup() {
-  return {.layout = "RSEditTaxCode",
+  return {.layout = kLayoutName,
+          .code = kCode,
           .file = FileNo::kTaxCodes,
           .command = CommandId::kTaxCodes,
           .codeIsBlank = Msg::kTaxCodeIsBlank,
@@ -34,7 +40,8 @@ enum class TaxSide { kSales, kPurchases };
 bool EditTaxHistory(DataFile<TagTaxTable>& file, TaxSide side, TagTaxTable tax,
                     const TagPeriods& periods) {
   const bool sales = side == TaxSide::kSales;
-  return EditPeriodHistory({.layout = sales ? "RSEditSTaxHistory" : "RSEditPTaxHistory",
+  return EditPeriodHistory({.layout = sales ? layouts::RSEditSTaxHistory::kLayoutName
+                                            : layouts::RSEditPTaxHistory::kLayoutName,
                             .code = tax.code,
                             .name = tax.description,
                             .left = sales ? tax.taxableSales : tax.taxablePurchases,
@@ -45,33 +52,38 @@ bool EditTaxHistory(DataFile<TagTaxTable>& file, TaxSide side, TagTaxTable tax,
 
 class TaxCodeScreen : public MasterScreen<TagTaxTable> {
  public:
-  explicit TaxCodeScreen(EditCaller<TagTaxTable>* caller) : MasterScreen(Setup(), caller) {
+  explicit TaxCodeScreen(OptionalCaller<TagTaxTable> caller) : MasterScreen(Setup(), caller) {
     form_.Bind(kCode, record_.code);
     form_.Bind(kDescription, record_.description);
     form_.Bind(kTaxFreight, record_.taxFreight);
     for (int row = 0; row < kSalesRows; ++row) {
       BindComponent(SalesRow(row), record_.salesComponents[row]);
-      form_.OnExit(SalesRow(row) + kRate, [this] { return TotalRates(); });
+      form_.OnExit(kSalesRate[row], [this] { return TotalRates(); });
     }
-    form_.Bind(kTotal, record_.salesRate);
+    form_.Bind(kTotalRate, record_.salesRate);
     BindComponent(kPurchaseRow, record_.purchaseComponent);
     BindKeys();
   }
 
  private:
-  enum Field { kDescription = 2, kTaxFreight, kFirstSalesRow, kTotal = 28, kPurchaseRow };
-  // From the first field of a row, which is its account.
-  static constexpr int kName = 1;
-  static constexpr int kRate = 2;
-  static constexpr int kRowFields = 3;
+  // The fields of one row: its account, the account's name and the rate.
+  struct Row {
+    int account;
+    int name;
+    int rate;
+  };
   static constexpr int kSalesRows = std::extent_v<decltype(TagTaxTable::salesComponents)>;
+  static_assert(std::size(kSalesAccount) == kSalesRows);
+  static constexpr Row kPurchaseRow{kPurchaseAccount, kPurchaseAccountName, kPurchaseRate};
 
-  static int SalesRow(int row) { return kFirstSalesRow + row * kRowFields; }
+  static Row SalesRow(int row) {
+    return {kSalesAccount[row], kSalesAccountName[row], kSalesRate[row]};
+  }
 
-  void BindComponent(int row, TaxComponent& component) {
-    form_.Bind(row, component.account);
-    form_.Bind(row + kRate, component.rate);
-    accountFields_.Add(row, row + kName);
+  void BindComponent(const Row& row, TaxComponent& component) {
+    form_.Bind(row.account, component.account);
+    form_.Bind(row.rate, component.rate);
+    accountFields_.Add(row.account, row.name);
   }
 
   void BindKeys() {
@@ -102,36 +114,36 @@ class TaxCodeScreen : public MasterScreen<TagTaxTable> {
     accountFields_.ShowNames(AccountFields::IfMissing::kReport);
   }
 
-  void BlankUnusedRate(int row) {
-    if (form_.IsBlank(row)) form_.SetText(row + kRate, "");
+  void BlankUnusedRate(const Row& row) {
+    if (form_.IsBlank(row.account)) form_.SetText(row.rate, "");
   }
 
   Hook TotalRates() {
     double total = 0;
     for (int row = 0; row < kSalesRows; ++row) {
-      const int field = SalesRow(row) + kRate;
+      const int field = kSalesRate[row];
       total += form_.Number(field);
       if (ZqFxNumIsZero(form_.Number(field), kRateDecimals)) form_.SetText(field, "");
     }
-    form_.SetNumber(kTotal, total);
+    form_.SetNumber(kTotalRate, total);
     return Hook::kContinue;
   }
 
   Hook CheckRecord() override {
     for (int row = 0; row < kSalesRows; ++row) {
-      if (!IsValid(record_.salesComponents[row])) return form_.GoTo(SalesRow(row));
+      if (!IsValid(record_.salesComponents[row])) return form_.GoTo(kSalesAccount[row]);
     }
     const auto isUnused = [](const TaxComponent& component) { return component.account.blank(); };
     if (std::ranges::all_of(record_.salesComponents, isUnused)) {
-      return RefuseAt(form_, kFirstSalesRow, Msg::kTaxAccountsMissing);
+      return RefuseAt(form_, kSalesAccount[0], Msg::kTaxAccountsMissing);
     }
-    if (!IsValid(record_.purchaseComponent)) return form_.GoTo(kPurchaseRow);
+    if (!IsValid(record_.purchaseComponent)) return form_.GoTo(kPurchaseAccount);
     if (isUnused(record_.purchaseComponent)) {
-      return RefuseAt(form_, kPurchaseRow, Msg::kTaxAccountsMissing);
+      return RefuseAt(form_, kPurchaseAccount, Msg::kTaxAccountsMissing);
     }
 
     TotalRates();
-    record_.salesRate = static_cast<float>(form_.Number(kTotal));
+    record_.salesRate = static_cast<float>(form_.Number(kTotalRate));
     record_.purchaseRate = record_.purchaseComponent.rate;
     return Hook::kContinue;
   }
@@ -158,4 +170,5 @@ class TaxCodeScreen : public MasterScreen<TagTaxTable> {
 
 }  // namespace
 
-EditResult EditTaxCode(EditCaller<TagTaxTable>* caller) { return TaxCodeScreen(caller).Run(); }
+EditResult EditTaxCode() { return TaxCodeScreen(std::nullopt).Run(); }
+EditResult EditTaxCode(EditCaller<TagTaxTable>& caller) { return TaxCodeScreen(caller).Run(); }

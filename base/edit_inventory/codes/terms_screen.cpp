@@ -4,6 +4,7 @@
 #include "base/include/lookups.h"
 #include "base/include/master_screen.h"
 #include "base/include/records/terms.h"
+#include "layouts/RSEditTermsCode.h"
 #include "messages/codes.h"
 #include "platform/values/code_page.h"
 #include "platform/values/picture.h"
@@ -11,7 +12,10 @@
 
 namespace {
 
-constexpr MasterScreenSetup kSetup{.layout = "RSEditTermsCode",
+using namespace layouts::RSEditTermsCode;
+
+constexpr MasterScreenSetup kSetup{.layout = layouts::RSEditTermsCode::kLayoutName,
+                                   .code = layouts::RSEditTermsCode::kCode,
                                    .file = FileNo::kTerms,
                                    .command = CommandId::kTerms,
                                    .codeIsBlank = Msg::kTermsCodeIsBlank,
@@ -22,7 +26,7 @@ constexpr int kLatestNumberedDay = 29;  // any later day of the month means its 
 
 class TermsScreen : public MasterScreen<TagTerms> {
  public:
-  explicit TermsScreen(EditCaller<TagTerms>* caller) : MasterScreen(kSetup, caller) {
+  explicit TermsScreen(OptionalCaller<TagTerms> caller) : MasterScreen(kSetup, caller) {
     form_.Bind(kCode, record_.code);
     form_.Bind(kDescription, record_.description);
     form_.BindChoice(kType, record_.type, {TermsType::kNumberOfDays, TermsType::kDayOfMonth});
@@ -38,15 +42,6 @@ class TermsScreen : public MasterScreen<TagTerms> {
   }
 
  private:
-  enum Field {
-    kDescription = 2,
-    kType,
-    kDiscount,
-    kDiscountDays,
-    kDueDays,
-    kClosingDay,
-    kNextMonth
-  };
   enum TypeChoice { kNumberOfDays = 1, kDayOfMonth };
 
   TagTerms NewRecord() override {
@@ -110,4 +105,5 @@ class TermsScreen : public MasterScreen<TagTerms> {
 
 }  // namespace
 
-EditResult EditTermsCode(EditCaller<TagTerms>* caller) { return TermsScreen(caller).Run(); }
+EditResult EditTermsCode() { return TermsScreen(std::nullopt).Run(); }
+EditResult EditTermsCode(EditCaller<TagTerms>& caller) { return TermsScreen(caller).Run(); }

@@ -1,14 +1,19 @@
+#include "base/include/address_block.h"
 #include "base/include/code_screens.h"
 #include "base/include/lookups.h"
 #include "base/include/master_screen.h"
 #include "base/include/records/product.h"
 #include "base/include/records/warehouse.h"
 #include "keys/inventory.h"
+#include "layouts/RSEditWarehouses.h"
 #include "messages/inventory.h"
 
 namespace {
 
-constexpr MasterScreenSetup kSetup{.layout = "RSEditWarehouses",
+using namespace layouts::RSEditWarehouses;
+
+constexpr MasterScreenSetup kSetup{.layout = kLayoutName,
+                                   .code = kCode,
                                    .file = FileNo::kWarehouses,
                                    .command = CommandId::kWarehouses,
                                    .codeIsBlank = Msg::kWarehouseIsBlank,
@@ -16,43 +21,28 @@ constexpr MasterScreenSetup kSetup{.layout = "RSEditWarehouses",
 
 class WarehouseScreen : public MasterScreen<TagWarehouse> {
  public:
-  explicit WarehouseScreen(EditCaller<TagWarehouse>* caller) : MasterScreen(kSetup, caller) {
-    TagAddress& address = record_.address;
+  explicit WarehouseScreen(OptionalCaller<TagWarehouse> caller) : MasterScreen(kSetup, caller) {
     form_.Bind(kCode, record_.code);
-    form_.Bind(kDescription, address.name);
-    form_.Bind(kContact, address.contact);
-    form_.Bind(kAddress1, address.address1);
-    form_.Bind(kAddress2, address.address2);
-    form_.Bind(kCity, address.city);
-    form_.Bind(kState, address.state);
-    form_.Bind(kZip, address.zip);
-    form_.Bind(kCountry, address.country);
-    form_.Bind(kZone, address.zone);
-    form_.Bind(kPhone1, address.phone1);
-    form_.Bind(kPhone2, address.phone2);
-    form_.Bind(kFax, address.fax);
-    form_.Bind(kEmail, address.email);
+    BindAddress(form_,
+                {.name = kDescription,
+                 .contact = kContact,
+                 .address1 = kAddress1,
+                 .address2 = kAddress2,
+                 .city = kCity,
+                 .state = kState,
+                 .zip = kZip,
+                 .phone1 = kPhone1,
+                 .phone2 = kPhone2,
+                 .fax = kFax,
+                 .email = kEMail,
+                 .country = kCountry,
+                 .zone = kZone},
+                record_.address);
     form_.keys().Bind(Key::kF5,
                       [this] { return ShowChosen(LookupWarehouse(form_.Text(kCode), file_)); });
   }
 
  private:
-  enum Field {
-    kDescription = 2,
-    kContact,
-    kAddress1,
-    kAddress2,
-    kCity,
-    kState,
-    kZip,
-    kCountry,
-    kZone,
-    kPhone1,
-    kPhone2,
-    kFax,
-    kEmail
-  };
-
   // Only a search that ran to its end shows that no product is kept there.
   Hook CheckDelete() override {
     DataFile<TagProduct> products{FileNo::kProducts};
@@ -67,6 +57,7 @@ class WarehouseScreen : public MasterScreen<TagWarehouse> {
 
 }  // namespace
 
-EditResult EditWarehouses(EditCaller<TagWarehouse>* caller) {
+EditResult EditWarehouses() { return WarehouseScreen(std::nullopt).Run(); }
+EditResult EditWarehouses(EditCaller<TagWarehouse>& caller) {
   return WarehouseScreen(caller).Run();
 }

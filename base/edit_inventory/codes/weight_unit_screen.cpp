@@ -2,12 +2,16 @@
 #include "base/include/lookups.h"
 #include "base/include/master_screen.h"
 #include "base/include/weight_units.h"
+#include "layouts/RSEditWeight.h"
 #include "messages/inventory.h"
 #include "platform/values/code_page.h"
 
 namespace {
 
-constexpr MasterScreenSetup kSetup{.layout = "RSEditWeight",
+using namespace layouts::RSEditWeight;
+
+constexpr MasterScreenSetup kSetup{.layout = kLayoutName,
+                                   .code = kCode,
                                    .file = FileNo::kWeightUnits,
                                    .command = CommandId::kWeightUnits,
                                    .codeIsBlank = Msg::kWeightUnitIsBlank,
@@ -15,16 +19,16 @@ constexpr MasterScreenSetup kSetup{.layout = "RSEditWeight",
 
 class WeightUnitScreen : public MasterScreen<TagWeightUnit> {
  public:
-  explicit WeightUnitScreen(EditCaller<TagWeightUnit>* caller) : MasterScreen(kSetup, caller) {
+  explicit WeightUnitScreen(OptionalCaller<TagWeightUnit> caller) : MasterScreen(kSetup, caller) {
     form_.Bind(kCode, record_.code);
     form_.Bind(kDescription, record_.description);
-    form_.Bind(kGrams, record_.grams);
+    form_.Bind(kGramEquivalent, record_.grams);
     form_.Bind(kDefault, record_.isDefault);
     form_.OnExit(kCode, [this] {
       form_.SetText(kCode, ToLower(form_.Text(kCode)));
       return CheckCode();
     });
-    form_.OnExit(kGrams, [this] {
+    form_.OnExit(kGramEquivalent, [this] {
       return hasWeight() ? Hook::kContinue : Refuse(Msg::kGramEquivalentIsInvalid);
     });
     form_.keys().Bind(Key::kF5,
@@ -32,9 +36,7 @@ class WeightUnitScreen : public MasterScreen<TagWeightUnit> {
   }
 
  private:
-  enum Field { kDescription = 2, kGrams, kDefault };
-
-  bool hasWeight() const { return form_.Number(kGrams) > 0; }
+  bool hasWeight() const { return form_.Number(kGramEquivalent) > 0; }
 
   TagWeightUnit NewRecord() override {
     TagWeightUnit unit;
@@ -46,12 +48,12 @@ class WeightUnitScreen : public MasterScreen<TagWeightUnit> {
     form_.Show();
     form_.SetText(kCode, ToLower(record_.code));
     const bool builtIn = !isNew() && WUnitIsDefault(record_.code);
-    form_.Protect(kGrams, builtIn);
+    form_.Protect(kGramEquivalent, builtIn);
     if (builtIn) form_.keys().Enable(Key::kF6, false);
   }
 
   Hook CheckRecord() override {
-    if (!hasWeight()) return RefuseAt(form_, kGrams, Msg::kGramEquivalentIsInvalid);
+    if (!hasWeight()) return RefuseAt(form_, kGramEquivalent, Msg::kGramEquivalentIsInvalid);
     if (record_.isDefault && WeightDefaultExist(record_.code, file_)) {
       return Refuse(Msg::kDefaultWeightUnitExists);
     }
@@ -68,4 +70,5 @@ class WeightUnitScreen : public MasterScreen<TagWeightUnit> {
 
 }  // namespace
 
-EditResult EditWUCode(EditCaller<TagWeightUnit>* caller) { return WeightUnitScreen(caller).Run(); }
+EditResult EditWUCode() { return WeightUnitScreen(std::nullopt).Run(); }
+EditResult EditWUCode(EditCaller<TagWeightUnit>& caller) { return WeightUnitScreen(caller).Run(); }

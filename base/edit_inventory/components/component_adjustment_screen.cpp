@@ -4,6 +4,8 @@
 #include "base/include/messages.h"
 #include "base/include/product_screens.h"
 #include "base/include/screen.h"
+#include "layouts/RSEditAssmAdj.h"
+#include "layouts/RSErrAssemblyExists.h"
 #include "messages/inventory.h"
 #include "messages/reports.h"
 #include "platform/framework/progress.h"
@@ -11,20 +13,22 @@
 
 namespace {
 
+using namespace layouts::RSEditAssmAdj;
+
 using Action = ComponentAdjustment::Action;
 
 bool AskToOverwrite(std::string_view component, std::string_view assembly) {
-  enum Field { kComponent = 1, kAssembly, kAnswer };
-  Window window("RSErrAssemblyExists");
+  namespace ask = layouts::RSErrAssemblyExists;
+  Window window(ask::kLayoutName);
   Form form(window);
-  form.SetText(kComponent, component);
-  form.SetText(kAssembly, assembly);
-  form.SetYes(kAnswer, true);
-  form.OnExit(kAnswer,
+  form.SetText(ask::kComponent, component);
+  form.SetText(ask::kAssembly, assembly);
+  form.SetYes(ask::kAnswer, true);
+  form.OnExit(ask::kAnswer,
               [&form] { return form.lastKey() == Key::kEnter ? Hook::kEndForm : Hook::kContinue; });
   KeyBarSetup(form.keys());
   form.keys().Bind(Key::kF10, [] { return Hook::kEndForm; });
-  return !ZqFxEventIsCancel(ZqFxFormRun(form)) && form.IsYes(kAnswer);
+  return !ZqFxEventIsCancel(ZqFxFormRun(form)) && form.IsYes(ask::kAnswer);
 }
 
 class ComponentAdjustmentScreen {
@@ -56,17 +60,6 @@ class ComponentAdjustmentScreen {
   }
 
  private:
-  enum Field {
-    kComponent = 1,
-    kDescription,
-    kAction,
-    kFrom,
-    kTo,
-    kReplacement,
-    kReplacementDescription,
-    kUnits,
-  };
-
   Action action() const { return static_cast<Action>(form_.Choice(kAction)); }
 
   void FollowAction() {
@@ -135,8 +128,8 @@ class ComponentAdjustmentScreen {
 
   // The number of assemblies in the range.
   Result<int> AdjustRange(const ComponentAdjustment& adjustment) {
-    ProgressWindow progress(action() == Action::kDelete ? "RSDeletingAssembly"
-                                                        : "RSWritingAssembly");
+    ProgressWindow progress(action() == Action::kDelete ? "RSMsgDeletingAssembly"
+                                                        : "RSMsgWritingAssembly");
     const std::string last = form_.Text(kTo);
     int assemblies = 0;
     auto walk = files_.products.From(form_.Text(kFrom));
@@ -166,7 +159,7 @@ class ComponentAdjustmentScreen {
   }
 
   ComponentFiles files_;
-  Window window_{"RSEditAssmAdj"};
+  Window window_{layouts::RSEditAssmAdj::kLayoutName};
   Form form_{window_};
 };
 

@@ -5,12 +5,15 @@
 #include "base/include/messages.h"
 #include "base/include/product_screens.h"
 #include "base/include/screen.h"
+#include "layouts/RSEditProdAssm.h"
 #include "messages/common.h"
 #include "messages/inventory.h"
 #include "platform/framework/line_list.h"
 #include "platform/framework/progress.h"
 
 namespace {
+
+using namespace layouts::RSEditProdAssm;
 
 struct ComponentLine {
   Text<15> code;
@@ -48,12 +51,12 @@ class ComponentEntryScreen {
     KeyBarSetup(keys, kKeyLookUp | kKeyDelete | kKeyLineDelete);
     keys.Bind(Key::kF5, [this] { return LookUp(); });
     keys.Bind(Key::kF6, [this] {
-      return MsgConfirm(Msg::kAskDeleteWholeList) ? Finish("RSDeletingAssembly", {})
+      return MsgConfirm(Msg::kAskDeleteWholeList) ? Finish("RSMsgDeletingAssembly", {})
                                                   : Hook::kRefuse;
     });
     keys.Bind(Key::kShiftF6, [this] { return RemoveLine(); });
     for (const Key key : {Key::kF6, Key::kShiftF6}) keys.SetChecksField(key, false);
-    keys.Bind(Key::kF10, [this] { return Finish("RSWritingAssembly", NumberedList()); });
+    keys.Bind(Key::kF10, [this] { return Finish("RSMsgWritingAssembly", NumberedList()); });
   }
 
   void Run() {
@@ -62,7 +65,6 @@ class ComponentEntryScreen {
 
  private:
   // The first two also name the product above the lines.
-  enum Field { kCode = 1, kDescription, kUnits };
 
   Outcome Load() {
     const auto list = files_.ReadList(product_);
@@ -151,7 +153,7 @@ class ComponentEntryScreen {
   }
 
   ComponentFiles& files_;
-  Window window_{"RSEditProdAssm"};
+  Window window_{layouts::RSEditProdAssm::kLayoutName};
   Form form_{window_};
   LineList<ComponentLine> lines_{form_};
   const Text<15> product_;

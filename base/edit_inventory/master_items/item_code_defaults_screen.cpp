@@ -1,15 +1,16 @@
 #include "base/edit_inventory/master_items/master_item_screen.h"
+#include "layouts/RSEditMItemPRMask.h"
 #include "messages/inventory.h"
 
 void EditItemCodeDefaults() {
-  enum Field { kOrder = 1, kSeparator };
+  using namespace layouts::RSEditMItemPRMask;
   CMasterItem master;
   if (!master.ReadProdMask()) return;
   TagProductMask& mask = *master.GetProdMaskPtr();
 
-  Window window("RSEditMItemPRMask");
+  Window window(kLayoutName);
   Form form(window);
-  form.BindChoice(kOrder, mask.order,
+  form.BindChoice(kItemCode, mask.order,
                   {ItemCodeOrder::kMasterFirst, ItemCodeOrder::kWarehouseFirst});
   form.Show();
   if (mask.separator != '\0') form.SetText(kSeparator, {&mask.separator, 1});

@@ -1,24 +1,30 @@
 #include "base/edit_inventory/master_items/master_item_screen.h"
 
+#include <algorithm>
+
 #include "base/include/account_screens.h"
 #include "base/include/code_screens.h"
 #include "base/include/item_fields.h"
 #include "base/include/lookups.h"
 #include "base/include/master_items.h"
 #include "base/include/users.h"
+#include "layouts/RSEditMasterItems.h"
 #include "messages/common.h"
 #include "messages/inventory.h"
 #include "messages/items.h"
 
+using namespace layouts::RSEditMasterItems;
+
 MasterItemScreen::MasterItemScreen()
-    : MasterScreen({.layout = "RSEditMasterItems",
+    : MasterScreen({.layout = kLayoutName,
+                    .code = kCode,
                     .file = FileNo::kMasterItems,
                     .command = CommandId::kMasterItems,
                     .codeIsBlank = Msg::kMasterItemIsBlank,
                     .askDelete = Msg::kAskDeleteMasterItem,
                     .keys = kKeyLookUp | kKeyDelete | kKeyLineDelete,
                     .extraKeys = Lines::kMasterItemKeys},
-                   nullptr) {
+                   std::nullopt) {
   form_.Bind(kCode, record_.code);
   form_.OnExit(kCode, [this] { return CheckMasterCode(); });
   form_.Bind(kDescription, record_.description);
@@ -43,11 +49,11 @@ MasterItemScreen::MasterItemScreen()
 
 void MasterItemScreen::BindGeneralPage() {
   using enum InventoryTracking;
-  form_.Bind(kDepartment, record_.department);
-  form_.OnExit(kDepartment, [this] {
-    return ItemCheckDepartment(form_, kDepartment, accounts_, BlankDepartment::kAllowed);
+  form_.Bind(kGLDepartment, record_.department);
+  form_.OnExit(kGLDepartment, [this] {
+    return ItemCheckDepartment(form_, kGLDepartment, accounts_, BlankDepartment::kAllowed);
   });
-  form_.BindChoice(kTracking, record_.tracking, {kNormal, kNonInventory, kNegative});
+  form_.BindChoice(kInventoryTracking, record_.tracking, {kNormal, kNonInventory, kNegative});
   form_.Bind(kBin, record_.bin);
   form_.BindChoice(kRecallBy, record_.recallBy,
                    {RecallBy::kYourCode, RecallBy::kVendorCode, RecallBy::kBoth});
@@ -58,21 +64,25 @@ void MasterItemScreen::BindGeneralPage() {
   FieldBindBlankWhenZero(form_, kMinimum, record_.minimumQuantity);
   FieldBindBlankWhenZero(form_, kReorder, record_.reorderQuantity);
   form_.Bind(kLeadTime, record_.leadTime);
-  form_.Bind(kVendor, record_.vendor);
+  form_.Bind(kPrimaryVendor, record_.vendor);
   form_.Bind(kVendorProduct, record_.vendorProduct);
-  form_.Bind(kSecondVendor, record_.alternativeVendors[0]);
+  form_.Bind(kAlternativeVendor1, record_.alternativeVendors[0]);
   form_.Bind(kSecondVendorProduct, record_.alternativeVendorProducts[0]);
-  form_.Bind(kThirdVendor, record_.alternativeVendors[1]);
+  form_.Bind(kAlternativeVendor2, record_.alternativeVendors[1]);
   form_.Bind(kThirdVendorProduct, record_.alternativeVendorProducts[1]);
 }
 
 void MasterItemScreen::BindBillingPage() {
   form_.Bind(kSalesPrice, record_.salesPrice);
-  int field = kFirstPriceBreak;
-  for (auto& code : record_.priceBreaks) form_.Bind(field++, code);
-  for (auto& code : record_.alternativeProducts) form_.Bind(field++, code);
-  for (field = kFirstPriceBreak; field <= kSecondAlternative; ++field) {
-    form_.OnExit(field, [this, field] { return CheckReference(field); });
+  for (const int* field = kPriceBreak; auto& code : record_.priceBreaks) form_.Bind(*field++, code);
+  for (const int* field = kAlternative; auto& code : record_.alternativeProducts) {
+    form_.Bind(*field++, code);
+  }
+  for (const auto& fields :
+       {std::span<const int>(kPriceBreak), std::span<const int>(kAlternative)}) {
+    for (const int field : fields) {
+      form_.OnExit(field, [this, field] { return CheckReference(field); });
+    }
   }
   form_.Bind(kCommissionable, record_.commissionable);
   form_.Bind(kSerialNumbers, record_.serialNumbers);
@@ -122,13 +132,13 @@ Hook MasterItemScreen::CheckMasterCode() {
 }
 
 Hook MasterItemScreen::CheckReference(int field) {
-  return field < kFirstAlternative
+  return std::ranges::count(kPriceBreak, field) > 0
              ? ItemCheckReference(form_, field, priceBreaks_, Msg::kPriceBreakNotFound)
              : ItemCheckReference(form_, field, items_.products, Msg::kProductNotFound);
 }
 
 Hook MasterItemScreen::CheckRecord() {
-  Hook checked = ItemCheckDepartment(form_, kDepartment, accounts_);
+  Hook checked = ItemCheckDepartment(form_, kGLDepartment, accounts_);
   if (checked == Hook::kContinue) checked = ItemCheckFraction(form_, kPurchaseFraction);
   if (checked == Hook::kContinue) checked = ItemCheckFraction(form_, kSalesFraction);
   return checked;
@@ -143,19 +153,19 @@ Hook MasterItemScreen::CheckDelete() {
 
 Hook MasterItemScreen::LookUp() {
   const int field = form_.field();
-  if (field >= kFirstPriceBreak && field < kFirstAlternative) {
+  if (std::ranges::count(kPriceBreak, field) > 0) {
     return LookupIntoField(form_, LookupPriceBreak, priceBreaks_, {.addEdit = EditPriceBreaks});
   }
   switch (field) {
     case kCode:
       if (LookupIntoField(form_, LookupMasterItem, file_) == Hook::kRefuse) return Hook::kRefuse;
       return CheckMasterCode() == Hook::kContinue ? Hook::kValueSet : Hook::kRefuse;
-    case kDepartment: return LookupDeptIntoField(form_, accounts_, EditAccount);
-    case kVendor:
-    case kSecondVendor:
-    case kThirdVendor: return LookupIntoField(form_, LookupVendor, vendors_);
-    case kFirstAlternative:
-    case kSecondAlternative:
+    case kGLDepartment: return LookupDeptIntoField(form_, accounts_, EditAccount);
+    case kPrimaryVendor:
+    case kAlternativeVendor1:
+    case kAlternativeVendor2: return LookupIntoField(form_, LookupVendor, vendors_);
+    case kAlternative[0]:
+    case kAlternative[1]:
       return LookupIntoField(form_, LookupProduct, items_.products, {.keepPosition = true});
     case kDescription:
     case kBin:

@@ -26,35 +26,6 @@ class MasterItemScreen : public MasterScreen<TagMasterItem> {
   MasterItemScreen();
 
  private:
-  enum Field {
-    kDescription = 2,
-    kDepartment,
-    kTracking,
-    kBin,
-    kRecallBy,
-    kPurchaseMeasure,
-    kPurchaseFraction,
-    kSalesMeasure,
-    kSalesFraction,
-    kMinimum,
-    kReorder,
-    kLeadTime,
-    kVendor,
-    kVendorProduct,
-    kSecondVendor,
-    kSecondVendorProduct,
-    kThirdVendor,
-    kThirdVendorProduct,
-    kSalesPrice,
-    kFirstPriceBreak,
-    kFirstAlternative = 27,
-    kSecondAlternative,
-    kCommissionable,
-    kSerialNumbers,
-    kTaxable,
-  };
-  enum LineField { kProduct = 1, kWarehouse, kLineDescription, kLineDepartment, kPrice, kLineBin };
-
   void BindGeneralPage();
   void BindBillingPage();
   bool Prepare() override;

@@ -2,9 +2,12 @@
 
 #include "base/edit_inventory/master_items/master_item_screen.h"
 #include "base/include/report.h"
+#include "layouts/RSEditMasterItems.h"
 #include "messages/items.h"
 
 namespace {
+
+using namespace layouts::RSEditMasterItems;
 
 enum ReportText { kHeading, kCodeTooLong, kTextCount };
 

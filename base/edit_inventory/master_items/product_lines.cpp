@@ -6,10 +6,13 @@
 #include "base/include/lookups.h"
 #include "base/include/product_screens.h"
 #include "base/include/records/assembly.h"
+#include "layouts/RSEditMasterItems.h"
 #include "messages/inventory.h"
 #include "messages/ledger.h"
 
 namespace {
+
+using namespace layouts::RSEditMasterItems;
 
 bool KeepsDepartments() { return InterfaceDeptMethod() == Departmentalization::kByInventory; }
 
@@ -23,11 +26,11 @@ bool MayDelete(const TagProduct& product) {
 void MasterItemScreen::BindLines() {
   lines_.onShowLine = [this](const TagProduct& product) { ShowLine(product); };
   lines_.onEnterLine = [this] { return EnterLine(); };
-  lines_.OnExit(kProduct, [this] { return CheckProductCode(); });
+  lines_.OnExit(kItemNumber, [this] { return CheckProductCode(); });
   lines_.OnExit(kWarehouse, [this] { return CheckWarehouse(); });
-  lines_.OnExit(kLineDepartment, [this] {
-    const bool accepted = lines_.IsBlank(kLineDepartment) || !KeepsDepartments() ||
-                          InterfaceCheckDepartment(accounts_, lines_.Text(kLineDepartment));
+  lines_.OnExit(kDept, [this] {
+    const bool accepted = lines_.IsBlank(kDept) || !KeepsDepartments() ||
+                          InterfaceCheckDepartment(accounts_, lines_.Text(kDept));
     return accepted ? Hook::kContinue : Hook::kRefuse;
   });
   lines_.onLeaveLine = [this] { return StoreLine(); };
@@ -36,20 +39,20 @@ void MasterItemScreen::BindLines() {
 }
 
 void MasterItemScreen::ShowLine(const TagProduct& product) {
-  lines_.SetText(kProduct, product.code);
+  lines_.SetText(kItemNumber, product.code);
   lines_.SetText(kWarehouse, product.warehouse);
   lines_.SetText(kLineDescription, product.description);
-  lines_.SetText(kLineDepartment, product.department);
+  lines_.SetText(kDept, product.department);
   lines_.SetNumber(kPrice, product.salesPrice);
   lines_.SetText(kLineBin, product.bin);
 }
 
 void MasterItemScreen::CollectLine(TagProduct& product) {
-  product.code = lines_.Text(kProduct);
+  product.code = lines_.Text(kItemNumber);
   product.masterItem = record_.code;
   product.warehouse = lines_.Text(kWarehouse);
   product.description = lines_.Text(kLineDescription);
-  product.department = lines_.Text(kLineDepartment);
+  product.department = lines_.Text(kDept);
   product.salesPrice = lines_.Number(kPrice);
   product.bin = lines_.Text(kLineBin);
 }
@@ -67,15 +70,15 @@ Hook MasterItemScreen::EnterLine() {
     if (const auto now = items_.products.Peek(line->code); Succeeded(now)) *line = *now;
   }
   ShowLine(lines_.current() ? *lines_.current() : CMasterItem(record_).ProductTemplate());
-  acceptedCode_ = lines_.Text(kProduct);
+  acceptedCode_ = lines_.Text(kItemNumber);
   return OfferKeys();
 }
 
 Hook MasterItemScreen::CheckProductCode() {
-  const std::string code = lines_.Text(kProduct);
+  const std::string code = lines_.Text(kItemNumber);
   if (!lines_.onBlankLine()) {
     if (lines_.current()->code == code) return Hook::kContinue;
-    lines_.SetText(kProduct, lines_.current()->code);
+    lines_.SetText(kItemNumber, lines_.current()->code);
     return Refuse(code.empty() ? Msg::kProductIsBlank : Msg::kProductCodeIsFixed);
   }
   if (code.empty()) {
@@ -114,14 +117,14 @@ Hook MasterItemScreen::CheckWarehouse() {
 }
 
 Hook MasterItemScreen::StoreLine() {
-  if (lines_.IsBlank(kProduct)) return Hook::kContinue;
+  if (lines_.IsBlank(kItemNumber)) return Hook::kContinue;
   if (lines_.IsBlank(kWarehouse)) {
     MsgShow(Msg::kWarehouseIsBlank);
     return lines_.GoTo(kWarehouse);
   }
-  if (lines_.IsBlank(kLineDepartment) && KeepsDepartments()) {
+  if (lines_.IsBlank(kDept) && KeepsDepartments()) {
     MsgShow(Msg::kDepartmentIsBlank);
-    return lines_.GoTo(kLineDepartment);
+    return lines_.GoTo(kDept);
   }
   if (!lines_.LineChanged()) return Hook::kContinue;
   if (lines_.onBlankLine() && !MayChangeWarehouse()) return Hook::kRefuse;
@@ -138,7 +141,7 @@ Hook MasterItemScreen::StoreLine() {
 }
 
 bool MasterItemScreen::MayChangeWarehouse() {
-  const auto product = items_.products.Peek(lines_.Text(kProduct));
+  const auto product = items_.products.Peek(lines_.Text(kItemNumber));
   return product->warehouse.blank() || product->warehouse == lines_.Text(kWarehouse) ||
          MsgConfirm(Msg::kAskChangeProductWarehouse);
 }
@@ -146,7 +149,7 @@ bool MasterItemScreen::MayChangeWarehouse() {
 // Into the product as it now stands, so that what other stations did to its stock is kept.
 Result<TagProduct> MasterItemScreen::WriteLine() {
   auto& products = items_.products;
-  const auto found = products.Find(lines_.Text(kProduct));
+  const auto found = products.Find(lines_.Text(kItemNumber));
   if (found.failed() || (!found && !lines_.onBlankLine())) return found;
   TagProduct product = found ? *found : CMasterItem(record_).ProductTemplate();
   CollectLine(product);
@@ -178,7 +181,7 @@ Hook MasterItemScreen::LookUpInLine() {
   if (lines_.field() == kWarehouse) {
     return LookupIntoField(form_, LookupWarehouse, warehouses_, {.addEdit = EditWarehouses});
   }
-  if (lines_.field() != kProduct) return Hook::kRefuse;
+  if (lines_.field() != kItemNumber) return Hook::kRefuse;
   enum Button { kByWarehouse = 1, kByProduct };
   const int answer = MsgAsk(Msg::kAskWarehouseOrProduct);
   Hook picked = Hook::kRefuse;

@@ -1,39 +1,51 @@
 // The yearly figures of a product or service, with this year measured against its budget.
 #include <algorithm>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "base/edit_inventory/products/sub_screens.h"
 #include "base/include/item_fields.h"
 #include "base/include/messages.h"
 #include "base/include/screen.h"
+#include "layouts/RSEditProdHist.h"
+#include "layouts/RSEditServHist.h"
 #include "platform/values/numbers.h"
 
 namespace {
 
 constexpr int kMoney = 0;  // in place of a fraction
 
+// The columns of the window: the four slots, the variance and the percentage.
+constexpr int kColumnCount = 6;
+
 struct HistoryRow {
   History<double>& figures;
+  std::span<const int, kColumnCount> fields;
   int fraction = kMoney;
 };
 
-// The first four columns of the window; the fields are numbered column by column.
+namespace product = layouts::RSEditProdHist;
+namespace service = layouts::RSEditServHist;
+
+// The first four columns of the window.
 constexpr HistorySlot kShownSlots[] = {HistorySlot::kYearBeforeLast, HistorySlot::kLastYear,
                                        HistorySlot::kThisYear, HistorySlot::kBudget};
 enum Column { kVariance = std::size(kShownSlots), kPercent };
 
 std::vector<HistoryRow> RowsOf(TagProduct& product) {
-  return {{product.purchaseUnits, std::max<int>(product.purchaseFraction, 1)},
-          {product.purchaseDollars},
-          {product.salesUnits, std::max<int>(product.salesFraction, 1)},
-          {product.salesDollars},
-          {product.costOfSales},
-          {product.profit}};
+  return {
+      {product.purchaseUnits, product::kPurchaseUnits, std::max<int>(product.purchaseFraction, 1)},
+      {product.purchaseDollars, product::kPurchaseDollars},
+      {product.salesUnits, product::kSalesUnits, std::max<int>(product.salesFraction, 1)},
+      {product.salesDollars, product::kSalesDollars},
+      {product.costOfSales, product::kCostOfSales},
+      {product.profit, product::kProfit}};
 }
 
 std::vector<HistoryRow> RowsOf(TagService& service) {
-  return {{service.salesUnits, std::max<int>(service.fraction, 1)}, {service.salesDollars}};
+  return {{service.salesUnits, service::kSalesUnits, std::max<int>(service.fraction, 1)},
+          {service.salesDollars, service::kSalesDollars}};
 }
 
 void WorkOutProfits(TagProduct& product) {
@@ -59,9 +71,7 @@ class HistoryScreen {
   void Run() { ZqFxFormRun(form_); }
 
  private:
-  int FieldOf(size_t row, int column) const {
-    return static_cast<int>(1 + rows_.size() * column + row);
-  }
+  int FieldOf(size_t row, int column) const { return rows_[row].fields[column]; }
 
   Hook Start() {
     const auto stored = file_.Find(code_);
@@ -93,7 +103,7 @@ class HistoryScreen {
   void ShowFigures() {
     WorkOutProfits(item_);
     for (size_t row = 0; row < rows_.size(); ++row) {
-      const auto& [figures, fraction] = rows_[row];
+      const auto& [figures, fields, fraction] = rows_[row];
       for (int column = 0; column < kVariance; ++column) {
         const double figure = figures[kShownSlots[column]];
         if (fraction == kMoney) {
@@ -108,7 +118,7 @@ class HistoryScreen {
   }
 
   void ShowVariance(size_t row) {
-    const auto& [figures, fraction] = rows_[row];
+    const auto& [figures, fields, fraction] = rows_[row];
     const int parts = fraction == kMoney ? 1 : fraction;
     const double toDate = figures[HistorySlot::kThisYear] / parts;
     const double variance = figures[HistorySlot::kBudget] / parts - toDate;
@@ -128,9 +138,9 @@ class HistoryScreen {
 }  // namespace
 
 void EditProdHist(DataFile<TagProduct>& products, std::string_view code) {
-  HistoryScreen("RSEditProdHist", products, code).Run();
+  HistoryScreen(layouts::RSEditProdHist::kLayoutName, products, code).Run();
 }
 
 void EditServHist(DataFile<TagService>& services, std::string_view code) {
-  HistoryScreen("RSEditServHist", services, code).Run();
+  HistoryScreen(layouts::RSEditServHist::kLayoutName, services, code).Run();
 }

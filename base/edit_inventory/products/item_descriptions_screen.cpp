@@ -12,13 +12,18 @@
 #include "base/include/records/service.h"
 #include "base/include/screen.h"
 #include "base/include/users.h"
+#include "layouts/RSEditItemDescr.h"
 #include "messages/codes.h"
 #include "messages/inventory.h"
 #include "messages/products.h"
 
 namespace {
 
+using namespace layouts::RSEditItemDescr;
+
 constexpr int kLineCount = TagItemDescr::kMaxLines;
+static_assert(std::size(kType) == kLineCount && std::size(kMessage) == kLineCount &&
+              std::size(kDescription) == kLineCount);
 constexpr TagItemDescr kEmptyLine{.kind = ItemDescrKind::kDescription};
 
 bool IsEmpty(const TagItemDescr& line) { return line.messageCode.blank() && line.text.blank(); }
@@ -46,19 +51,33 @@ class ItemDescriptionsScreen {
   }
 
  private:
-  enum Field { kItem = 1, kItemDescription, kFirstLine };
-  enum Column { kKind, kMessage, kText, kColumnCount };
+  enum Column { kKindColumn, kMessageColumn, kTextColumn };
 
-  static int FieldOf(int line, Column column) { return kFirstLine + line * kColumnCount + column; }
-  int currentLine() const { return (form_.field() - kFirstLine) / kColumnCount; }
+  static int FieldOf(int line, Column column) {
+    constexpr const int* kColumns[] = {kType, kMessage, kDescription};
+    return kColumns[column][line];
+  }
+  // The line of the field under the cursor.
+  int currentLine() const {
+    const auto holds = [this](int line) {
+      return std::ranges::count(
+                 std::array{FieldOf(line, kKindColumn), FieldOf(line, kMessageColumn),
+                            FieldOf(line, kTextColumn)},
+                 form_.field()) > 0;
+    };
+    int line = 0;
+    while (line < kLineCount - 1 && !holds(line)) ++line;
+    return line;
+  }
 
   void BindLine(int line) {
     using enum ItemDescrKind;
-    form_.BindChoice(FieldOf(line, kKind), lines_[line].kind, {kDescription, kHidden, kPopUp});
-    form_.Bind(FieldOf(line, kMessage), lines_[line].messageCode);
-    form_.Bind(FieldOf(line, kText), lines_[line].text);
-    form_.OnExit(FieldOf(line, kKind), [=, this] { return LeaveKind(line); });
-    form_.OnExit(FieldOf(line, kMessage), [=, this] { return CheckMessage(line); });
+    form_.BindChoice(FieldOf(line, kKindColumn), lines_[line].kind,
+                     {kDescription, kHidden, kPopUp});
+    form_.Bind(FieldOf(line, kMessageColumn), lines_[line].messageCode);
+    form_.Bind(FieldOf(line, kTextColumn), lines_[line].text);
+    form_.OnExit(FieldOf(line, kKindColumn), [=, this] { return LeaveKind(line); });
+    form_.OnExit(FieldOf(line, kMessageColumn), [=, this] { return CheckMessage(line); });
   }
 
   bool Load() {
@@ -79,23 +98,24 @@ class ItemDescriptionsScreen {
 
   Hook LeaveKind(int line) {
     const Key key = form_.lastKey();
-    if (key == Key::kUp && line > 0) return form_.GoTo(FieldOf(line - 1, kKind));
-    if (key == Key::kDown && line < kLineCount - 1) return form_.GoTo(FieldOf(line + 1, kKind));
+    if (key == Key::kUp && line > 0) return form_.GoTo(FieldOf(line - 1, kKindColumn));
+    if (key == Key::kDown && line < kLineCount - 1)
+      return form_.GoTo(FieldOf(line + 1, kKindColumn));
     return Hook::kContinue;
   }
 
   Hook CheckMessage(int line) {
-    const int field = FieldOf(line, kMessage);
+    const int field = FieldOf(line, kMessageColumn);
     if (form_.IsBlank(field)) return Hook::kContinue;
     const auto message = messages_.Find(form_.Text(field));
     if (message.missing()) return RefuseAt(form_, field, Msg::kMessageCodeNotFound);
     if (!Succeeded(message)) return form_.GoTo(field);
-    form_.SetText(FieldOf(line, kText), message->lines[0]);
+    form_.SetText(FieldOf(line, kTextColumn), message->lines[0]);
     return Hook::kContinue;
   }
 
   Hook LookUp() {
-    if (form_.field() != FieldOf(currentLine(), kMessage)) return Hook::kRefuse;
+    if (form_.field() != FieldOf(currentLine(), kMessageColumn)) return Hook::kRefuse;
     const Hook chosen = LookupIntoField(form_, LookupMessage, messages_, {.addEdit = EditMsgCode});
     if (chosen == Hook::kValueSet) CheckMessage(currentLine());
     return chosen;
@@ -106,7 +126,7 @@ class ItemDescriptionsScreen {
     std::shift_left(lines_.begin() + currentLine(), lines_.end(), 1);
     lines_.back() = kEmptyLine;
     form_.Show();
-    return form_.GoTo(FieldOf(currentLine(), kKind));
+    return form_.GoTo(FieldOf(currentLine(), kKindColumn));
   }
 
   Hook InsertLine() {
@@ -133,7 +153,7 @@ class ItemDescriptionsScreen {
 
   Outcome Rewrite(std::span<const TagItemDescr> lines) {
     RecMgrTransaction transaction;
-    Outcome written = ItemDeleteMessages(item_, &descriptions_);
+    Outcome written = ItemDeleteMessages(item_, descriptions_);
     for (uint8_t sequence = 0; TagItemDescr line : lines) {
       if (!written || IsEmpty(line)) continue;
       line.item = item_;
@@ -146,7 +166,7 @@ class ItemDescriptionsScreen {
 
   DataFile<TagItemDescr> descriptions_{FileNo::kItemDescriptions};
   DataFile<TagMessageCode> messages_{FileNo::kMessageCodes};
-  Window window_{"RSEditItemDescr"};
+  Window window_{kLayoutName};
   Form form_{window_};
   const std::string item_;
   std::array<TagItemDescr, kLineCount> lines_;

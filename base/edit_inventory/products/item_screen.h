@@ -16,13 +16,15 @@
 #include "base/include/records/assembly.h"
 #include "base/include/records/history.h"
 #include "base/include/user_fields.h"
+#include "layouts/RSEditProduct.h"
+#include "layouts/RSEditService.h"
 #include "platform/values/numbers.h"
 
 struct ItemScreenSetup {
   MasterScreenSetup master;
   FileNo otherItems;
   UDFEntity entity;
-  int firstUserField;
+  UserFieldNumbers userFieldNumbers;
 };
 
 // Whether there is a figure for this year or an earlier one.
@@ -36,21 +38,23 @@ template <class Item>
 class ItemScreen : public MasterScreen<Item> {
  protected:
   using Base = MasterScreen<Item>;
-  using Base::file_, Base::form_, Base::kCode, Base::record_;
-  static constexpr int kDescription = 2;
-  static constexpr int kDepartment = 3;
+  using Base::file_, Base::form_, Base::codeField, Base::record_;
+  // Both layouts begin with these, under the same numbers.
+  static constexpr int kDescription = layouts::RSEditProduct::kDescription;
+  static constexpr int kDepartment = layouts::RSEditProduct::kGLDepartment;
+  static_assert(kDescription == layouts::RSEditService::kDescription &&
+                kDepartment == layouts::RSEditService::kGLDepartment);
 
-  ItemScreen(const ItemScreenSetup& setup, EditCaller<Item>* caller)
+  ItemScreen(const ItemScreenSetup& setup, OptionalCaller<Item> caller)
       : Base(setup.master, caller), setup_(setup) {
-    form_.Bind(kCode, record_.code);
+    form_.Bind(codeField(), record_.code);
     form_.Bind(kDescription, record_.description);
     form_.Bind(kDepartment, record_.department);
-    userFields_.Bind(form_, setup.firstUserField);
-    const int lastDate = setup.firstUserField + kUserFieldCount - 1;
-    for (const int date : {lastDate - 1, lastDate}) {
+    userFields_.Bind(form_, setup.userFieldNumbers);
+    for (const int date : setup.userFieldNumbers.last<2>()) {
       form_.OnExit(date, [this] { return DateFieldExit(form_); });
     }
-    form_.OnExit(kCode, [this] { return CheckItemCode(); });
+    form_.OnExit(codeField(), [this] { return CheckItemCode(); });
 
     BindAfterSave(Key::kF3, [this] { return EditNote(); });
     BindAfterSave(Key::kShiftF4, [this] { return RenameNote(); });
@@ -65,7 +69,7 @@ class ItemScreen : public MasterScreen<Item> {
     using enum InterfaceAccount;
     return InterfaceCheckKinds({kSales, kSalesReturns, kCostOfGoods}) &&
            FileOpenList(otherItems_, accounts_, components_) == Status::kOk && userFields_.Open() &&
-           UDFLabelFields(setup_.entity, form_, setup_.firstUserField);
+           UDFLabelFields(setup_.entity, form_, setup_.userFieldNumbers);
   }
   void OnRecordLoaded() override { userFields_.Load(record_.code); }
   Outcome WriteCompanions() override { return userFields_.Save(record_.code); }
@@ -76,7 +80,7 @@ class ItemScreen : public MasterScreen<Item> {
   void OnDeleted() override { NoteDeleteAsk(record_.noteFile); }
 
   Hook CheckItemCode() {
-    const Hook free = ItemCheckCodeIsFree(form_, kCode, file_, otherItems_);
+    const Hook free = ItemCheckCodeIsFree(form_, codeField(), file_, otherItems_);
     return free == Hook::kContinue ? Base::CheckCode() : free;
   }
 
@@ -100,7 +104,7 @@ class ItemScreen : public MasterScreen<Item> {
   Hook AddDepartmentAccount() {
     EditCaller<TagAccount> account{EditAction::kEdit, AcctRecordInit()};
     account.record.number = form_.Text(kDepartment);
-    if (EditAccount(&account) != EditResult::kSaved) return Hook::kRefuse;
+    if (EditAccount(account) != EditResult::kSaved) return Hook::kRefuse;
     const auto department = InterfaceCheckDepartment(account.record);
     if (!department) return Hook::kRefuse;
     form_.SetText(kDepartment, *department);

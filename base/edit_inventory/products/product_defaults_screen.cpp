@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/include/account_screens.h"
 #include "base/include/code_screens.h"
 #include "base/include/item_fields.h"
@@ -10,9 +12,12 @@
 #include "base/include/screen.h"
 #include "base/include/settings.h"
 #include "base/include/settings_defaults.h"
+#include "layouts/RSProductDefaults.h"
 #include "messages/inventory.h"
 
 namespace {
+
+using namespace layouts::RSProductDefaults;
 
 class ProductDefaultsScreen {
  public:
@@ -20,16 +25,16 @@ class ProductDefaultsScreen {
     using enum InventoryTracking;
     form_.Bind(kDepartment, product_.department);
     form_.Bind(kTaxable, product_.taxable);
-    form_.BindChoice(kTracking, product_.tracking, {kNormal, kNonInventory, kNegative});
+    form_.BindChoice(kInventoryTracking, product_.tracking, {kNormal, kNonInventory, kNegative});
     form_.Bind(kCommissionable, product_.commissionable);
     form_.Bind(kSerialNumbers, product_.serialNumbers);
     form_.Bind(kPurchaseMeasure, product_.purchaseMeasure);
     form_.Bind(kPurchaseFraction, product_.purchaseFraction);
     form_.Bind(kSalesMeasure, product_.salesMeasure);
     form_.Bind(kSalesFraction, product_.salesFraction);
-    for (int field = kFirstPriceBreak; auto& code : product_.priceBreaks) {
-      form_.Bind(field, code);
-      form_.OnExit(field++, [this] {
+    for (const int* field = kPriceBreak; auto& code : product_.priceBreaks) {
+      form_.Bind(*field, code);
+      form_.OnExit(*field++, [this] {
         return ItemCheckReference(form_, form_.field(), priceBreaks_, Msg::kPriceBreakNotFound);
       });
     }
@@ -44,19 +49,6 @@ class ProductDefaultsScreen {
   }
 
  private:
-  enum Field {
-    kDepartment = 1,
-    kTaxable,
-    kTracking,
-    kCommissionable,
-    kSerialNumbers,
-    kPurchaseMeasure,
-    kPurchaseFraction,
-    kSalesMeasure,
-    kSalesFraction,
-    kFirstPriceBreak,
-  };
-
   Hook Start() {
     auto defaults = general_.Read<TagDefaults>();
     if (defaults.failed()) MsgFileError(defaults.error());
@@ -74,7 +66,7 @@ class ProductDefaultsScreen {
 
   Hook LookUp() {
     if (form_.field() == kDepartment) return LookupDeptIntoField(form_, accounts_, EditAccount);
-    if (form_.field() < kFirstPriceBreak) return Hook::kRefuse;
+    if (std::ranges::count(kPriceBreak, form_.field()) == 0) return Hook::kRefuse;
     return LookupIntoField(form_, LookupPriceBreak, priceBreaks_, {.addEdit = EditPriceBreaks});
   }
 
@@ -96,7 +88,7 @@ class ProductDefaultsScreen {
   DataFile<TagAccount> accounts_{FileNo::kAccounts};
   SettingsFile general_;
   DataFile<TagPriceBreak> priceBreaks_{FileNo::kPriceBreaks};
-  Window window_{"RSProductDefaults"};
+  Window window_{kLayoutName};
   Form form_{window_};
   TagProduct product_;
 };

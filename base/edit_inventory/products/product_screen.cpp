@@ -2,11 +2,14 @@
 
 #include "base/include/app_state.h"
 #include "base/include/arg_string.h"
+#include "layouts/RSEditProduct.h"
 #include "messages/inventory.h"
 #include "messages/products.h"
 #include "platform/values/code_page.h"
 
 namespace {
+
+using namespace layouts::RSEditProduct;
 
 // In the order of the choice's items.
 constexpr std::initializer_list<InventoryTracking> kTrackings = {
@@ -22,7 +25,8 @@ bool HasQuantities(const TagProduct& product) {
 
 ItemScreenSetup ProductScreen::Setup() {
   const bool restricted = AppGetState().viewOnly;
-  return {.master = {.layout = "RSEditProduct",
+  return {.master = {.layout = kLayoutName,
+                     .code = kCode,
                      .file = FileNo::kProducts,
                      .command = CommandId::kProducts,
                      .codeIsBlank = Msg::kProductIsBlank,
@@ -31,10 +35,10 @@ ItemScreenSetup ProductScreen::Setup() {
                      .extraKeys = restricted ? Lines::kRestrictedProductKeys : Lines::kProductKeys},
           .otherItems = FileNo::kServices,
           .entity = UDFEntity::kProduct,
-          .firstUserField = kFirstUserField};
+          .userFieldNumbers = kUserField};
 }
 
-ProductScreen::ProductScreen(EditCaller<TagProduct>* caller) : ItemScreen(Setup(), caller) {
+ProductScreen::ProductScreen(OptionalCaller<TagProduct> caller) : ItemScreen(Setup(), caller) {
   form_.OnExit(kCode, [this] { return CheckProductCode(); });
   form_.SetAutoFill(kCode, &productCodes_);
   BindGeneralPage();
@@ -46,16 +50,16 @@ ProductScreen::ProductScreen(EditCaller<TagProduct>* caller) : ItemScreen(Setup(
 }
 
 void ProductScreen::BindGeneralPage() {
-  form_.BindChoice(kTracking, record_.tracking, kTrackings);
-  form_.OnExit(kTracking, [this] { return CheckTracking(); });
+  form_.BindChoice(kInventoryTracking, record_.tracking, kTrackings);
+  form_.OnExit(kInventoryTracking, [this] { return CheckTracking(); });
   form_.Bind(kBin, record_.bin);
   form_.BindChoice(kRecallBy, record_.recallBy,
                    {RecallBy::kYourCode, RecallBy::kVendorCode, RecallBy::kBoth});
   FieldBindBlankWhenZero(form_, kMinimum, record_.minimumQuantity);
   FieldBindBlankWhenZero(form_, kReorder, record_.reorderQuantity);
   form_.Bind(kLeadTime, record_.leadTime);
-  form_.Bind(kStandardCost, record_.standardCost);
-  form_.Bind(kAverageCost, record_.averageCost);
+  form_.Bind(kStandard, record_.standardCost);
+  form_.Bind(kAverage, record_.averageCost);
   form_.Bind(kLastPurchasePrice, record_.lastPurchasePrice);
   form_.Bind(kWarehouse, record_.warehouse);
   form_.Bind(kMasterItem, record_.masterItem);
@@ -86,13 +90,13 @@ void ProductScreen::BindSalesPage() {
   form_.Bind(kWeightUnit, record_.weightUnit);
   form_.OnExit(kWeightUnit, [this] { return CheckWeightUnit(); });
   form_.SetAutoFill(kWeightUnit, &weightUnitCodes_);
-  for (int field = kFirstPriceBreak; auto& code : record_.priceBreaks) {
-    form_.Bind(field, code);
-    form_.SetAutoFill(field++, &priceBreakCodes_);
+  for (const int* field = kPriceBreak; auto& code : record_.priceBreaks) {
+    form_.Bind(*field, code);
+    form_.SetAutoFill(*field++, &priceBreakCodes_);
   }
-  for (int field = kFirstAlternative; auto& code : record_.alternativeProducts) {
-    form_.Bind(field, code);
-    form_.SetAutoFill(field++, &productCodes_);
+  for (const int* field = kAlternative; auto& code : record_.alternativeProducts) {
+    form_.Bind(*field, code);
+    form_.SetAutoFill(*field++, &productCodes_);
   }
 }
 
@@ -123,19 +127,19 @@ void ProductScreen::ShowRecord() {
 }
 
 void ProductScreen::ShowStock(const TagProduct& product) {
-  form_.SetNumber(kAverageCost, product.averageCost);
+  form_.SetNumber(kAverage, product.averageCost);
   form_.SetNumber(kLastPurchasePrice, product.lastPurchasePrice);
-  form_.SetNumber(kValueOnHand, product.valueOnHand);
-  FieldSetQuantity(form_, kPurchaseUnitsOnHand, product.onHand, product.purchaseFraction);
-  FieldSetQuantity(form_, kSalesUnitsOnHand, product.onHand, product.salesFraction);
-  FieldSetQuantity(form_, kCommitted, product.committed, product.salesFraction);
+  form_.SetNumber(kOnHandDollars, product.valueOnHand);
+  FieldSetQuantity(form_, kPurchaseUnits, product.onHand, product.purchaseFraction);
+  FieldSetQuantity(form_, kSalesUnits, product.onHand, product.salesFraction);
+  FieldSetQuantity(form_, kCommittedUnits, product.committed, product.salesFraction);
   FieldSetQuantity(form_, kOnOrder, product.onOrder, product.purchaseFraction);
 }
 
 void ProductScreen::ProtectCosts() {
   const bool stocked = record_.tracking != InventoryTracking::kNonInventory;
-  form_.Protect(kStandardCost, !stocked);
-  form_.Protect({kAverageCost, kLastPurchasePrice}, !stocked || HasQuantities(record_));
+  form_.Protect(kStandard, !stocked);
+  form_.Protect({kAverage, kLastPurchasePrice}, !stocked || HasQuantities(record_));
 }
 
 Hook ProductScreen::CheckProductCode() {
@@ -149,7 +153,7 @@ Hook ProductScreen::CheckProductCode() {
 
 Hook ProductScreen::CheckTracking() {
   using enum InventoryTracking;
-  const InventoryTracking wanted = std::data(kTrackings)[form_.Choice(kTracking) - 1];
+  const InventoryTracking wanted = std::data(kTrackings)[form_.Choice(kInventoryTracking) - 1];
   if (wanted == kNonInventory && record_.tracking != kNonInventory) {
     if (!IsNone(record_.onHand)) return Refuse(Msg::kStockPreventsNonInventory);
     if (ProdHasComponentList(form_.Text(kCode), components_)) {
@@ -165,7 +169,7 @@ Hook ProductScreen::CheckTracking() {
   record_.tracking = wanted;
   ProtectCosts();
   if (wanted == kNonInventory) {
-    for (const int cost : {kStandardCost, kAverageCost, kLastPurchasePrice}) {
+    for (const int cost : {kStandard, kAverage, kLastPurchasePrice}) {
       form_.SetNumber(cost, 0);
     }
   }
@@ -197,12 +201,12 @@ Hook ProductScreen::CheckRecord() {
   for (const int field : {kPurchaseFraction, kSalesFraction}) {
     if (checked == Hook::kContinue) checked = ItemCheckFraction(form_, field);
   }
-  for (const int field : {kFirstAlternative, kSecondAlternative}) {
+  for (const int field : kAlternative) {
     if (checked == Hook::kContinue) {
       checked = ItemCheckReference(form_, field, file_, Msg::kProductNotFound);
     }
   }
-  for (int field = kFirstPriceBreak; field < kFirstAlternative; ++field) {
+  for (const int field : kPriceBreak) {
     if (checked == Hook::kContinue) {
       checked = ItemCheckReference(form_, field, priceBreaks_, Msg::kPriceBreakNotFound);
     }
@@ -216,9 +220,9 @@ Hook ProductScreen::CheckDelete() {
 
 void ProductScreen::OnDeleted() {
   ItemScreen::OnDeleted();
-  if (ProdHasTranHistory(record_.code, &history_) &&
+  if (ProdHasTranHistory(record_.code, history_) &&
       MsgConfirm(Msg::kAskDeleteProductTransactions)) {
-    ProdDeleteTranHistory(record_.code, &history_);
+    ProdDeleteTranHistory(record_.code, history_);
   }
 }
 
@@ -238,15 +242,21 @@ bool ProdMayBeDeleted(const TagProduct& product, DataFile<TagAssemblyComponent>&
   return !traded || MsgConfirm(Msg::kAskDeleteProductHistory, kContinueCancel);
 }
 
-EditResult EditProduct(EditCaller<TagProduct>* caller) {
+EditResult EditProduct() {
+  ProductScreen(std::nullopt).Run();
+  ShellShowPeriodStatus();
+  return EditResult::kNone;
+}
+
+EditResult EditProduct(EditCaller<TagProduct>& caller) {
   const EditResult result = ProductScreen(caller).Run();
   ShellShowPeriodStatus();
-  return caller ? result : EditResult::kNone;
+  return result;
 }
 
 void EditProductFromArgs(std::string_view arguments) {
   if (arguments.empty()) {
-    EditProduct(nullptr);
+    EditProduct();
     return;
   }
   DataFile<TagProduct> products{FileNo::kProducts};
@@ -256,5 +266,5 @@ void EditProductFromArgs(std::string_view arguments) {
   const auto product = products.Find(code);
   if (!Succeeded(product)) return;
   EditCaller<TagProduct> caller{EditAction::kEdit, *product};
-  EditProduct(&caller);
+  EditProduct(caller);
 }

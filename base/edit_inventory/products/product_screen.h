@@ -13,51 +13,9 @@
 
 class ProductScreen : public ItemScreen<TagProduct> {
  public:
-  explicit ProductScreen(EditCaller<TagProduct>* caller);
+  explicit ProductScreen(OptionalCaller<TagProduct> caller);
 
  private:
-  enum Field {
-    kTracking = 4,
-    kBin,
-    kRecallBy,
-    kMinimum,
-    kReorder,
-    kLeadTime,
-    kStandardCost,
-    kAverageCost,
-    kLastPurchasePrice,
-    kPurchaseMeasure,
-    kPurchaseFraction,
-    kVendor,
-    kVendorProduct,
-    kLastPurchaseDate,
-    kSecondVendor,
-    kSecondVendorProduct,
-    kThirdVendor,
-    kThirdVendorProduct,
-    kSalesMeasure,
-    kSalesFraction,
-    kSalesPrice,
-    kLastSaleDate,
-    kWeight,
-    kWeightUnit,
-    kFirstPriceBreak,
-    kFirstAlternative = 34,
-    kSecondAlternative,
-    kCommissionable,
-    kSerialNumbers,
-    kAssembledKit,
-    kTaxable,
-    kFirstUserField = 52,
-    kValueOnHand = 64,
-    kPurchaseUnitsOnHand,
-    kSalesUnitsOnHand,
-    kCommitted,
-    kOnOrder,
-    kWarehouse,
-    kMasterItem,
-  };
-
   static ItemScreenSetup Setup();
   void BindGeneralPage();
   void BindPurchasingPage();

@@ -1,12 +1,19 @@
 #include "base/edit_inventory/products/product_screen.h"
+
+#include <algorithm>
+
 #include "base/edit_inventory/products/sub_screens.h"
 #include "base/include/app_state.h"
+#include "base/include/arg_keys.h"
 #include "base/include/arg_string.h"
 #include "base/include/code_screens.h"
 #include "base/include/router.h"
 #include "base/include/transaction_lookups.h"
 #include "base/include/users.h"
+#include "layouts/RSEditProduct.h"
 #include "messages/inventory.h"
+
+using namespace layouts::RSEditProduct;
 
 void ProductScreen::BindKeys() {
   KeyBar& keys = form_.keys();
@@ -48,7 +55,7 @@ void ProductScreen::OfferBackOrders() {
 }
 
 bool ProductScreen::OnPriceBreak() const {
-  return form_.field() >= kFirstPriceBreak && form_.field() < kFirstAlternative;
+  return std::ranges::count(kPriceBreak, form_.field()) > 0;
 }
 
 Hook ProductScreen::LookUp() {
@@ -65,8 +72,8 @@ Hook ProductScreen::LookUp() {
     case kSecondVendor:
     case kThirdVendor: return LookupIntoField(form_, LookupVendor, vendors_);
     case kWeightUnit: return LookupIntoField(form_, FlyWUCodes, weightUnits_);
-    case kFirstAlternative:
-    case kSecondAlternative: return LookupIntoField(form_, LookupProduct, file_);
+    case kAlternative[0]:
+    case kAlternative[1]: return LookupIntoField(form_, LookupProduct, file_);
     default: return Hook::kRefuse;
   }
 }
@@ -76,7 +83,7 @@ Hook ProductScreen::AddPriceBreak() {
   EditCaller<TagPriceBreak> table;
   table.record.rounding = PriceRounding::kPenny;
   if (OnPriceBreak()) table.record.code = CursorFieldText(form_);
-  if (EditPriceBreaks(&table) != EditResult::kSaved || !OnPriceBreak()) return Hook::kRefuse;
+  if (EditPriceBreaks(table) != EditResult::kSaved || !OnPriceBreak()) return Hook::kRefuse;
   return SetCursorField(form_, table.record.code);
 }
 
@@ -114,8 +121,10 @@ Hook ProductScreen::ListTransactions() {
 
 Hook ProductScreen::ReportBackOrders() {
   CArgString arguments;
-  arguments.Add("output", "screen").Add("input", "default").AddInt("sortby", 1);
-  arguments.Add("cpbeg", form_.Text(kCode)).Add("cpend", form_.Text(kCode));
+  arguments.Add(ArgKey::kOutput, "screen")
+      .Add(ArgKey::kInput, "default")
+      .AddInt(ArgKey::kSortBy, 1);
+  arguments.Add(ArgKey::kCodeFrom, form_.Text(kCode)).Add(ArgKey::kCodeTo, form_.Text(kCode));
   const CommandId running = AppGetState().currentCommand;
   MenuDispatchCommand(CommandId::kBackorderStatus, arguments.text());
   AppGetState().currentCommand = running;

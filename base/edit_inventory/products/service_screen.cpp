@@ -1,25 +1,18 @@
 #include "base/edit_inventory/products/item_screen.h"
 #include "base/edit_inventory/products/sub_screens.h"
 #include "base/include/app_state.h"
+#include "layouts/RSEditService.h"
 #include "messages/inventory.h"
 #include "messages/products.h"
 
 namespace {
 
-enum Field {
-  kTaxable = 4,
-  kCommissionable,
-  kSerialNumbers,
-  kMeasure,
-  kPrice,
-  kFraction,
-  kLastSaleDate,
-  kFirstUserField = 23,
-};
+using namespace layouts::RSEditService;
 
 ItemScreenSetup Setup() {
   const bool restricted = AppGetState().inTransactionCommand;
-  return {.master = {.layout = "RSEditService",
+  return {.master = {.layout = kLayoutName,
+                     .code = kCode,
                      .file = FileNo::kServices,
                      .command = CommandId::kServices,
                      .codeIsBlank = Msg::kServiceIsBlank,
@@ -28,12 +21,12 @@ ItemScreenSetup Setup() {
                      .extraKeys = restricted ? Lines::kRestrictedServiceKeys : Lines::kServiceKeys},
           .otherItems = FileNo::kProducts,
           .entity = UDFEntity::kService,
-          .firstUserField = kFirstUserField};
+          .userFieldNumbers = kUserField};
 }
 
 class ServiceScreen : public ItemScreen<TagService> {
  public:
-  explicit ServiceScreen(EditCaller<TagService>* caller) : ItemScreen(Setup(), caller) {
+  explicit ServiceScreen(OptionalCaller<TagService> caller) : ItemScreen(Setup(), caller) {
     form_.Bind(kTaxable, record_.taxable);
     form_.Bind(kCommissionable, record_.commissionable);
     form_.Bind(kSerialNumbers, record_.serialNumbers);
@@ -87,4 +80,5 @@ class ServiceScreen : public ItemScreen<TagService> {
 
 }  // namespace
 
-EditResult EditService(EditCaller<TagService>* caller) { return ServiceScreen(caller).Run(); }
+EditResult EditService() { return ServiceScreen(std::nullopt).Run(); }
+EditResult EditService(EditCaller<TagService>& caller) { return ServiceScreen(caller).Run(); }

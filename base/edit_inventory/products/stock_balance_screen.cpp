@@ -6,12 +6,15 @@
 #include "base/include/messages.h"
 #include "base/include/screen.h"
 #include "base/include/stock_setup.h"
+#include "layouts/RSEditProdBal.h"
 #include "messages/common.h"
 #include "messages/inventory.h"
 #include "platform/values/calendar.h"
 #include "platform/values/numbers.h"
 
 namespace {
+
+using namespace layouts::RSEditProdBal;
 
 using Preview = std::function<void(const TagProduct&)>;
 
@@ -34,7 +37,7 @@ class StockBalanceScreen {
   StockBalanceScreen(DataFile<TagProduct>& products, const TagProduct& product,
                      const Preview& preview)
       : products_(products), product_(product), preview_(preview) {
-    form_.SetDate(kDate, setup_.date);
+    form_.SetDate(kSetupDate, setup_.date);
     for (const int field : {kUnits, kUnitCost, kDollars}) {
       form_.OnExit(field, [this] { return Recompute(); });
     }
@@ -55,8 +58,6 @@ class StockBalanceScreen {
   }
 
  private:
-  enum Field { kDate = 1, kReference, kUnits, kUnitCost, kDollars };
-
   Hook Recompute() {
     const auto units = FieldGetQuantity(form_, kUnits, product_.purchaseFraction);
     if (!units) return Hook::kRefuse;
@@ -92,7 +93,7 @@ class StockBalanceScreen {
 
   DataFile<TagProduct>& products_;
   LedgerFiles ledger_;
-  Window window_{"RSEditProdBal"};
+  Window window_{kLayoutName};
   Form form_{window_};
   const TagProduct product_;
   const Preview& preview_;

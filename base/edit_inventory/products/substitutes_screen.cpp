@@ -4,25 +4,28 @@
 #include "base/include/messages.h"
 #include "base/include/records/substitute_product.h"
 #include "base/include/screen.h"
+#include "layouts/RSEditAltProduct.h"
 #include "messages/inventory.h"
 #include "platform/framework/line_list.h"
 #include "platform/framework/progress.h"
 
 namespace {
 
+using namespace layouts::RSEditAltProduct;
+
 class SubstitutesScreen {
  public:
   SubstitutesScreen(DataFile<TagProduct>& products, const TagProduct& product)
       : products_(products), product_(product.code) {
-    form_.SetText(kCode, product.code);
-    form_.SetText(kDescription, product.description);
+    form_.SetText(kProduct, product.code);
+    form_.SetText(kProductDescription, product.description);
     form_.onStart = [] { return Hook::kEnterLines; };
     ConfirmExitOnEscape(form_);
     lines_.onShowLine = [this](const TagAltProduct& line) {
-      lines_.SetText(kCode, line.substitute);
-      lines_.SetText(kDescription, line.description);
+      lines_.SetText(kProduct, line.substitute);
+      lines_.SetText(kProductDescription, line.description);
     };
-    lines_.OnExit(kCode, [this] { return CheckCode(); });
+    lines_.OnExit(kProduct, [this] { return CheckCode(); });
     lines_.onLeaveLine = [this] { return StoreLine(); };
 
     KeyBar& keys = form_.keys();
@@ -46,16 +49,15 @@ class SubstitutesScreen {
 
  private:
   // Of the product above the lines, and of a line.
-  enum Field { kCode = 1, kDescription };
 
   Hook CheckCode() {
-    const std::string code = lines_.Text(kCode);
+    const std::string code = lines_.Text(kProduct);
     if (code.empty()) {
       const bool passing = lines_.onBlankLine() && form_.lastKey() != Key::kEnter;
       return passing ? Hook::kContinue : Refuse(Msg::kProductIsBlank);
     }
     if (lines_.current() && lines_.current()->substitute == code) {
-      lines_.SetText(kDescription, lines_.current()->description);
+      lines_.SetText(kProductDescription, lines_.current()->description);
       return Hook::kContinue;
     }
 
@@ -69,22 +71,22 @@ class SubstitutesScreen {
     for (const TagAltProduct& line : lines_) {
       if (line.substitute == code) return RefuseCode(Msg::kSubstituteAlreadyListed);
     }
-    lines_.SetText(kDescription, substitute->description);
+    lines_.SetText(kProductDescription, substitute->description);
     return Hook::kContinue;
   }
 
   Hook RefuseCode(MessageId message) {
     MsgShow(message);
-    lines_.SetText(kCode, "");
+    lines_.SetText(kProduct, "");
     return Hook::kRefuse;
   }
 
   Hook StoreLine() {
-    if (lines_.IsBlank(kCode)) return Hook::kContinue;
+    if (lines_.IsBlank(kProduct)) return Hook::kContinue;
     TagAltProduct line;
     line.product = product_;
-    line.substitute = lines_.Text(kCode);
-    line.description = lines_.Text(kDescription);
+    line.substitute = lines_.Text(kProduct);
+    line.description = lines_.Text(kProductDescription);
     if (lines_.onBlankLine()) {
       lines_.Append(line);
     } else {
@@ -100,12 +102,12 @@ class SubstitutesScreen {
 
   Hook DeleteList() {
     if (!MsgConfirm(Msg::kAskDeleteWholeList)) return Hook::kRefuse;
-    const ProgressWindow progress("RSDeletingAssembly");
+    const ProgressWindow progress("RSMsgDeletingAssembly");
     return Succeeded(Rewrite({})) ? Hook::kEndForm : Hook::kRefuse;
   }
 
   Hook Save() {
-    const ProgressWindow progress("RSWritingAltProd");
+    const ProgressWindow progress("RSMsgWritingAltProd");
     return Succeeded(Rewrite({lines_.begin(), lines_.end()})) ? Hook::kEndForm : Hook::kRefuse;
   }
 
@@ -122,7 +124,7 @@ class SubstitutesScreen {
 
   DataFile<TagProduct>& products_;
   DataFile<TagAltProduct> substitutes_{FileNo::kSubstitutes};
-  Window window_{"RSEditAltProduct"};
+  Window window_{kLayoutName};
   Form form_{window_};
   LineList<TagAltProduct> lines_{form_};
   const Text<15> product_;

@@ -12,11 +12,14 @@
 #include "base/include/serial_numbers.h"
 #include "base/include/transaction_lookups.h"
 #include "keys/inventory.h"
+#include "layouts/RSEditSerialNumbers.h"
 #include "messages/common.h"
 #include "messages/inventory.h"
 #include "platform/framework/line_list.h"
 
 namespace {
+
+using namespace layouts::RSEditSerialNumbers;
 
 struct TransactionType {
   SerialSource source;
@@ -51,15 +54,15 @@ class SerialNumberScreen {
       return Hook::kContinue;
     };
     ConfirmExitOnEscape(form_);
-    form_.OnExit(kItem, [this] { return CheckItem(); });
-    form_.OnExit(kSerial, [this] { return GoesBack() ? Hook::kContinue : CheckSerial(); });
-    for (const int field : {kItem, kSerial, kAvailable}) {
+    form_.OnExit(kProductServiceCode, [this] { return CheckItem(); });
+    form_.OnExit(kSerialNumber, [this] { return GoesBack() ? Hook::kContinue : CheckSerial(); });
+    for (const int field : {kProductServiceCode, kSerialNumber, kAvailable}) {
       form_.OnEnter(field, [this] { return OfferLineDelete(); });
     }
 
     lines_.onShowLine = [this](const StoredSerialDetail& line) { ShowLine(line.detail); };
     lines_.onEnterLine = [this] { return EnterLine(); };
-    lines_.OnExit(kType, [this] { return FollowType(); });
+    lines_.OnExit(kTransactionType, [this] { return FollowType(); });
     lines_.OnExit(kDate, [this] { return CheckDate(); });
     lines_.onLeaveLine = [this] { return StoreLine(); };
 
@@ -82,13 +85,11 @@ class SerialNumberScreen {
   }
 
  private:
-  enum Field { kItem = 1, kWarehouse = 3, kSerial, kAvailable };
-  enum LineField { kType = 1, kNumber, kParty, kDate, kAction };
   enum ActionChoice { kAdd = 1, kRemove };
   enum class State { kUnread, kNew, kOnFile };
 
   bool GoesBack() const { return IsBackwardKey(form_.lastKey()); }
-  const TransactionType& type() const { return kTypes[lines_.Choice(kType) - 1]; }
+  const TransactionType& type() const { return kTypes[lines_.Choice(kTransactionType) - 1]; }
 
   Hook OfferLineDelete() {
     form_.keys().Enable(Key::kShiftF6, form_.inLines() && !lines_.onBlankLine());
@@ -104,25 +105,26 @@ class SerialNumberScreen {
     number_ = number;
     SetState(state);
     lines_.RemoveAll();
-    form_.SetText(kItem, number.item);
-    form_.SetText(kSerial, number.serial);
+    form_.SetText(kProductServiceCode, number.item);
+    form_.SetText(kSerialNumber, number.serial);
     form_.SetYes(kAvailable, static_cast<bool>(number.available));
   }
 
   TagSerialNumber TypedNumber() const {
-    return {.item = Text<15>(form_.Text(kItem)), .serial = Text<21>(form_.Text(kSerial))};
+    return {.item = Text<15>(form_.Text(kProductServiceCode)),
+            .serial = Text<21>(form_.Text(kSerialNumber))};
   }
 
   Hook CheckItem() {
-    const auto item = items_.RequireSerialized(form_.Text(kItem));
-    if (number_.item != form_.Text(kItem)) Take(TypedNumber(), State::kUnread);
+    const auto item = items_.RequireSerialized(form_.Text(kProductServiceCode));
+    if (number_.item != form_.Text(kProductServiceCode)) Take(TypedNumber(), State::kUnread);
     form_.SetText(kWarehouse, item ? item->warehouse.view() : "");
-    return item ? Hook::kContinue : form_.GoTo(kItem);
+    return item ? Hook::kContinue : form_.GoTo(kProductServiceCode);
   }
 
   // Reads the number that the two key fields name, unless it is the one on show.
   Hook CheckSerial() {
-    for (const int field : {kItem, kSerial}) {
+    for (const int field : {kProductServiceCode, kSerialNumber}) {
       if (form_.IsBlank(field)) return RefuseAt(form_, field, Msg::kFieldIsBlank);
     }
     const TagSerialNumber typed = TypedNumber();
@@ -133,7 +135,7 @@ class SerialNumberScreen {
     Take(found ? *found : typed, found ? State::kOnFile : State::kNew);
     if (Succeeded(found.failed() ? Outcome(found) : LoadLines())) return Hook::kContinue;
     SetState(State::kUnread);
-    return form_.GoTo(kSerial);
+    return form_.GoTo(kSerialNumber);
   }
 
   Outcome LoadLines() {
@@ -170,8 +172,8 @@ class SerialNumberScreen {
 
   Hook LookUp() {
     enum Button { kSerialNumbers = 1, kProducts, kServices };
-    if (form_.field() == kSerial) return LookUpSerial();
-    if (form_.field() != kItem) return Hook::kRefuse;
+    if (form_.field() == kSerialNumber) return LookUpSerial();
+    if (form_.field() != kProductServiceCode) return Hook::kRefuse;
     switch (MsgAsk(Msg::kAskSerialLookup)) {
       case kSerialNumbers: return LookUpSerial();
       case kProducts: return LookUpItem(ItemKind::kProduct);
@@ -181,7 +183,8 @@ class SerialNumberScreen {
   }
 
   Hook LookUpSerial() {
-    const auto chosen = LookupSerialNumber(form_.Text(kItem), files_.numbers, SerialFilter::kAll);
+    const auto chosen =
+        LookupSerialNumber(form_.Text(kProductServiceCode), files_.numbers, SerialFilter::kAll);
     if (!chosen) return Hook::kRefuse;
     Take(*chosen, State::kUnread);
     Hook checked = CheckItem();
@@ -190,17 +193,17 @@ class SerialNumberScreen {
   }
 
   Hook LookUpItem(ItemKind kind) {
-    const auto code = items_.LookUp(kind, form_.Text(kItem), ItemEditing::kOffered);
+    const auto code = items_.LookUp(kind, form_.Text(kProductServiceCode), ItemEditing::kOffered);
     if (!code || !items_.RequireSerialized(*code)) return Hook::kRefuse;
     if (number_.item != *code) Take({}, State::kUnread);
-    form_.SetText(kItem, *code);
+    form_.SetText(kProductServiceCode, *code);
     return CheckItem() == Hook::kContinue ? Hook::kValueSet : Hook::kRefuse;
   }
 
   void ShowLine(const TagSerialDetail& detail) {
-    lines_.SetChoice(kType, TypeChoice(detail.source, detail.sourceClass));
+    lines_.SetChoice(kTransactionType, TypeChoice(detail.source, detail.sourceClass));
     lines_.SetText(kNumber, detail.number);
-    lines_.SetText(kParty, detail.party);
+    lines_.SetText(kCustomerVendor, detail.party);
     lines_.SetDate(kDate, detail.date);
     ShowAction(detail.action);
   }
@@ -231,7 +234,7 @@ class SerialNumberScreen {
     detail.source = type().source;
     detail.sourceClass = type().sourceClass;
     detail.number = lines_.Text(kNumber);
-    detail.party = lines_.Text(kParty);
+    detail.party = lines_.Text(kCustomerVendor);
     detail.date = lines_.DateOf(kDate);
     detail.action = lines_.Choice(kAction) == kAdd ? SerialAction::kAdd : SerialAction::kRemove;
   }
@@ -288,7 +291,7 @@ class SerialNumberScreen {
 
   Hook LookUpInLine() {
     const bool billing = type().source == SerialSource::kBilling;
-    if (lines_.field() == kParty) {
+    if (lines_.field() == kCustomerVendor) {
       return billing ? LookupIntoField(form_, LookupCustomer, customers_, {.addEdit = EditCustomer})
                      : LookupIntoField(form_, LookupVendor, vendors_, {.addEdit = EditVendor});
     }
@@ -305,7 +308,7 @@ class SerialNumberScreen {
     const auto chosen = LookupInvoiceLine(start, documentLines);
     if (!chosen) return Hook::kRefuse;
     const auto sourceClass = static_cast<SerialClass>(chosen->key.docClass);
-    lines_.SetChoice(kType, TypeChoice(type().source, sourceClass));
+    lines_.SetChoice(kTransactionType, TypeChoice(type().source, sourceClass));
     return SetCursorField(form_, chosen->key.number);
   }
 
@@ -320,7 +323,7 @@ class SerialNumberScreen {
   ItemFiles items_;
   DataFile<TagCustVend> customers_{FileNo::kCustomers};
   DataFile<TagCustVend> vendors_{FileNo::kVendors};
-  Window window_{"RSEditSerialNumbers"};
+  Window window_{kLayoutName};
   Form form_{window_};
   LineList<StoredSerialDetail> lines_{form_};
   TagSerialNumber number_;

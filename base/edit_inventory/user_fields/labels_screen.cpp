@@ -1,17 +1,19 @@
 #include "base/include/screen.h"
 #include "base/include/user_fields.h"
+#include "layouts/RSUDFSettings.h"
 
 void UDFSettings() {
+  using namespace layouts::RSUDFSettings;
   CZqUDFSMngr manager;
   if (!manager.Initialize()) return;
 
-  Window window("RSUDFSettings");
+  Window window(kLayoutName);
   Form form(window);
-  int firstField = 1;
-  for (const UDFEntity entity : kUDFEntities) {
-    manager.Labels(entity).Bind(form, firstField);
-    firstField += kUserFieldCount;
-  }
+  const std::pair<UDFEntity, UserFieldNumbers> pages[] = {{UDFEntity::kCustomer, kCustomerLabel},
+                                                          {UDFEntity::kVendor, kVendorLabel},
+                                                          {UDFEntity::kProduct, kProductLabel},
+                                                          {UDFEntity::kService, kServiceLabel}};
+  for (const auto& [entity, numbers] : pages) manager.Labels(entity).Bind(form, numbers);
   ConfirmExitOnEscape(form);
   KeyBarSetup(form.keys());
   form.keys().Bind(Key::kF10, [&] {

@@ -68,11 +68,11 @@ Outcome CZqUDFDBase::Delete(std::string_view code) {
 
 bool CZqUDFDBase::IsStructEmpty() const { return AreSame(values_, {}); }
 
-void CZqUDFDBase::Bind(Fields& fields, int firstField) {
-  int field = firstField;
-  for (auto& text : values_.texts) fields.Bind(field++, text);
-  for (auto& amount : values_.amounts) fields.Bind(field++, amount);
-  for (auto& date : values_.dates) fields.Bind(field++, date);
+void CZqUDFDBase::Bind(Fields& fields, UserFieldNumbers numbers) {
+  const int* field = numbers.data();
+  for (auto& text : values_.texts) fields.Bind(*field++, text);
+  for (auto& amount : values_.amounts) fields.Bind(*field++, amount);
+  for (auto& date : values_.dates) fields.Bind(*field++, date);
 }
 
 std::string CZqUDFDBase::KeyOf(std::string_view code) const {

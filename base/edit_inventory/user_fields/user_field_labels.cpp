@@ -44,9 +44,9 @@ Outcome CZqUDFSBase::TableInitialize(SettingsFile& general) {
 
 std::string CZqUDFSBase::GetLabel(int number) const { return LabelOf(settings_, number).str(); }
 
-void CZqUDFSBase::Bind(Fields& fields, int firstField) {
+void CZqUDFSBase::Bind(Fields& fields, UserFieldNumbers numbers) {
   for (int number = 0; number < kUserFieldCount; ++number) {
-    fields.Bind(firstField + number, LabelOf(settings_, number));
+    fields.Bind(numbers[number], LabelOf(settings_, number));
   }
 }
 
@@ -80,11 +80,11 @@ bool CZqUDFSMngr::Save() {
 
 CZqUDFSBase& CZqUDFSMngr::Labels(UDFEntity entity) { return labels_.at(IndexOf(entity)); }
 
-bool UDFLabelFields(UDFEntity entity, Fields& fields, int firstField) {
+bool UDFLabelFields(UDFEntity entity, Fields& fields, UserFieldNumbers numbers) {
   CZqUDFSMngr manager;
   if (!manager.InitializeOneEntity(entity)) return false;
   for (int number = 0; number < kUserFieldCount; ++number) {
-    fields.SetLabel(firstField + number, manager.Labels(entity).GetLabel(number));
+    fields.SetLabel(numbers[number], manager.Labels(entity).GetLabel(number));
   }
   return true;
 }

@@ -11,8 +11,6 @@
 #include "messages/notes.h"
 #include "platform/framework/paths.h"
 
-bool typingRunningText = false;
-
 namespace {
 constexpr int kHelpBoxedEditor = 1067;
 constexpr Key kLastCharacter{0xFF};
@@ -46,7 +44,7 @@ bool BoxedEditor::Load() {
   }
   if (!Change(0, 0, loaded->lines)) return false;
   changed_ = false;
-  typingRunningText |= lines_.count() > 0;
+  typingRunningText_ |= lines_.count() > 0;
   if (cut) MsgShow(Msg::kNoteLinesWereCut);
   return true;
 }
@@ -60,7 +58,7 @@ bool BoxedEditor::Save() {
 }
 
 void BoxedEditor::BindKeys() {
-  SetUpEditorKeys(keys_, box_.mergePick ? kKeyLookUp : KeyBarOption{}, kHelpBoxedEditor);
+  SetUpEditorKeys(keys_, offersMerge() ? kKeyLookUp : KeyBarOption{}, kHelpBoxedEditor);
   const auto bind = [this](Key key, std::function<void()> action) {
     keys_.Bind(key, [action] {
       action();
@@ -70,9 +68,9 @@ void BoxedEditor::BindKeys() {
   bind(Key::kF10, [this] { ended_ = Save(); });
   bind(Key::kF7, [this] { Print(); });
   bind(Key::kEsc, [this] { Escape(); });
-  if (box_.mergePick) bind(Key::kF5, [this] { InsertMergeField(); });
+  if (offersMerge()) bind(Key::kF5, [this] { InsertMergeField(); });
   bind(AltKey('W'), [this] {
-    typingRunningText = false;
+    typingRunningText_ = false;
     Save();
   });
 
@@ -97,7 +95,7 @@ void BoxedEditor::BindCommand(Key key, std::string_view caption, void (BoxedEdit
                               bool inBlock) {
   const auto handler = [=, this] {
     if (blockAnchor_ && !inBlock) return Hook::kRefuse;
-    typingRunningText = false;
+    typingRunningText_ = false;
     (this->*command)();
     return Hook::kContinue;
   };
@@ -111,7 +109,7 @@ void BoxedEditor::Press(Key key) {
   } else if (keys_.IsLive(key)) {
     keys_.Find(key)->handler();
   } else if (MoveCursor(key)) {
-    typingRunningText = false;
+    typingRunningText_ = false;
   } else if (key >= Key::kSpace && key <= kLastCharacter) {
     Type(static_cast<char>(key));
   } else if (key == Key::kEnter) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/include/editors.h"
+#include "base/include/merge_picker.h"
 #include "base/reporting/editor/scrap.h"
 #include "platform/framework/text_windows.h"
 
@@ -65,6 +66,7 @@ class BoxedEditor {
   int blockFirst() const { return std::min(*blockAnchor_, blockEnd()); }
   int blockCount() const { return std::abs(*blockAnchor_ - blockEnd()) + 1; }
   int blockEnd() const { return std::min(line_, lines_.count() - 1); }
+  bool offersMerge() const { return box_.merge != MergeContext::kNone; }
 
   std::string path_;
   EditorBox box_;
@@ -73,6 +75,7 @@ class BoxedEditor {
   Scrap scrap_{pool_};
   CharacterWindow window_;
   KeyBar keys_;
+  MergeVarPicker merge_{box_.merge};
 
   int line_ = 0;
   int column_ = 0;
@@ -81,6 +84,8 @@ class BoxedEditor {
   Mode mode_ = Mode::kInsert;
   std::optional<int> blockAnchor_;  // in block mode: the block runs from here to the cursor
   bool showsLineEnds_ = false;
+  // Set by typing and by loading lines, and cleared by moving: a blank typed then is a hard one.
+  bool typingRunningText_ = false;
   bool changed_ = false;
   bool ended_ = false;
   std::string findText_;
@@ -89,5 +94,3 @@ class BoxedEditor {
 
 // A blank that printing and merging keep. The typist gets it for a blank within running text.
 inline constexpr char kHardBlank = '\xB7';
-// Set by typing and cleared by moving. It outlives an editor.
-extern bool typingRunningText;

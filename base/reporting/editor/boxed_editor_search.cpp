@@ -1,17 +1,22 @@
 #include "base/include/messages.h"
 #include "base/include/screen.h"
 #include "base/reporting/editor/boxed_editor.h"
+#include "layouts/RSEditorFind.h"
+#include "layouts/RSEditorReplace.h"
 #include "messages/notes.h"
 
+// The find window's field is the first of the replace window's.
+static_assert(layouts::RSEditorFind::kFind == layouts::RSEditorReplace::kFind);
+
 bool BoxedEditor::AskSearchTexts(std::string_view layout, bool withReplacement) {
-  enum Field { kFind = 1, kReplacement };
+  using namespace layouts::RSEditorReplace;
   Window window(layout);
   Form form(window);
   form.Bind(kFind, findText_);
-  form.Bind(kReplacement, replaceText_);
+  form.Bind(kReplaceWith, replaceText_);
 
   const auto accept = [&] {
-    const bool blank = form.IsBlank(kFind) || (withReplacement && form.IsBlank(kReplacement));
+    const bool blank = form.IsBlank(kFind) || (withReplacement && form.IsBlank(kReplaceWith));
     return blank ? Refuse(Msg::kSearchTextIsBlank) : Hook::kEndForm;
   };
   KeyBarSetup(form.keys(), kCaptionCancel);
@@ -36,7 +41,7 @@ bool BoxedEditor::Search() {
 }
 
 void BoxedEditor::Find() {
-  if (AskSearchTexts("RSEditorFind", false)) FindAgain();
+  if (AskSearchTexts(layouts::RSEditorFind::kLayoutName, false)) FindAgain();
 }
 
 void BoxedEditor::FindAgain() {
@@ -45,7 +50,7 @@ void BoxedEditor::FindAgain() {
 }
 
 void BoxedEditor::Replace() {
-  if (AskSearchTexts("RSEditorReplace", true)) ReplaceAgain();
+  if (AskSearchTexts(layouts::RSEditorReplace::kLayoutName, true)) ReplaceAgain();
 }
 
 void BoxedEditor::ReplaceAgain() {

@@ -22,8 +22,8 @@ std::string BoxedEditor::LineUpToCursor() const { return AlignLeft(lines_.At(lin
 
 bool BoxedEditor::Type(char character) {
   const bool isBlank = character == ' ';
-  if (isBlank && typingRunningText) character = kHardBlank;
-  typingRunningText |= !isBlank || mode_ == Mode::kOverstrike;
+  if (isBlank && typingRunningText_) character = kHardBlank;
+  typingRunningText_ |= !isBlank || mode_ == Mode::kOverstrike;
 
   std::string text = LineUpToCursor();
   text.replace(column_, mode_ == Mode::kOverstrike ? 1 : 0, 1, character);
@@ -100,7 +100,7 @@ void BoxedEditor::InsertLineAfter() {
 
 void BoxedEditor::InsertMergeField() {
   if (blockAnchor_) return MsgShow(Msg::kNotWhileMarkingBlock);
-  const auto field = MergeVarPick();
+  const auto field = merge_.Pick();
   if (!field) return;
   const int kept = mode_ == Mode::kInsert ? LineUpToCursor().size() : column_;
   if (kept + std::ssize(*field) > longestLine()) return MsgShow(Msg::kNoteLineIsFull);

@@ -9,6 +9,7 @@
 #include "base/include/screen.h"
 #include "dictionary/program.h"
 #include "keys/dictionary.h"
+#include "layouts/RSVarDescription.h"
 #include "messages/merge_picker.h"
 #include "messages/notes.h"
 
@@ -19,11 +20,10 @@ using enum MergeGroup;
 struct Context {
   MessageId question;
   std::vector<MergeGroup> groups;  // by the question's buttons
-  int lastAnswer = 1;
 };
 
 // In the order of MergeContext, from kProductLabels on.
-Context contexts[] = {
+const Context contexts[] = {
     {Msg::kAskProductLabelVariables, {kProduct, kControl}},
     {Msg::kAskShippingLabelVariables, {kDocumentAddresses, kControl}},
     {Msg::kAskStatementVariables,
@@ -34,7 +34,6 @@ Context contexts[] = {
     {Msg::kAskAssemblyVariables,
      {kAssemblyHeader, kCompany, kAssemblyComponent, kProduct, kControl}},
 };
-Context* currentContext = nullptr;
 
 struct GroupList {
   ResourceId title;
@@ -111,9 +110,9 @@ bool MergeVarCycleDateFormat(TagColumnVar& variable) {
 }
 
 bool MergeVarEditDescription(TagColumnVar& variable) {
-  constexpr int kDescription = 1;
+  using namespace layouts::RSVarDescription;
   constexpr size_t kNarrowestField = 3;
-  Window window("RSVarDescription");
+  Window window(kLayoutName);
   Form form(window);
   form.Bind(kDescription, variable.description);
   KeyBarSetup(form.keys());
@@ -143,18 +142,13 @@ std::optional<LookUpColumns> ListColumns() {
 
 }  // namespace
 
-void MergeVarSetContext(MergeContext context) {
-  const size_t index = static_cast<size_t>(context) - 1;
-  currentContext = index < std::size(contexts) ? &contexts[index] : nullptr;
-  if (currentContext) currentContext->lastAnswer = 1;
-}
-
-std::optional<std::string> MergeVarPick() {
-  if (!currentContext) return std::nullopt;
-  Context& context = *currentContext;
-  const int answer = MsgAsk(context.question, {.defaultButton = context.lastAnswer});
+std::optional<std::string> MergeVarPicker::Pick() {
+  const size_t index = static_cast<size_t>(context_) - 1;
+  if (index >= std::size(contexts)) return std::nullopt;
+  const Context& context = contexts[index];
+  const int answer = MsgAsk(context.question, {.defaultButton = lastAnswer_});
   if (answer < 1 || answer > std::ssize(context.groups)) return std::nullopt;
-  context.lastAnswer = answer;
+  lastAnswer_ = answer;
 
   const auto variable = MergeVarList(context.groups[answer - 1]);
   if (!variable) return std::nullopt;

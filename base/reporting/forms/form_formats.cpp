@@ -22,17 +22,17 @@ TagFormatFiles FormFormatDefaults() {
   return formats;
 }
 
-Result<TagFormatFiles> FormFormatRead(SettingsFile* general) {
-  SettingsFile own;
-  if (general == nullptr) {
-    const Outcome opened = own.Open();
-    if (opened.status() == Status::kFileNotFound || !Succeeded(opened)) return opened.error();
-    general = &own;
-  }
+Result<TagFormatFiles> FormFormatRead() {
+  SettingsFile general;
+  const Outcome opened = general.Open();
+  if (opened.status() == Status::kFileNotFound || !Succeeded(opened)) return opened.error();
+  return FormFormatRead(general);
+}
 
-  const auto stored = general->Read<TagFormatFiles>();
+Result<TagFormatFiles> FormFormatRead(SettingsFile& general) {
+  const auto stored = general.Read<TagFormatFiles>();
   if (stored) return stored;
-  const Outcome outcome = stored.missing() ? general->Save(FormFormatDefaults()) : Outcome(stored);
+  const Outcome outcome = stored.missing() ? general.Save(FormFormatDefaults()) : Outcome(stored);
   if (!Succeeded(outcome)) return outcome.error();
   return FormFormatDefaults();
 }

@@ -6,6 +6,7 @@
 #include "base/include/host_checks.h"
 #include "base/include/messages.h"
 #include "base/include/screen.h"
+#include "layouts/RSFileCreate.h"
 #include "menus/file/company/create_company.h"
 #include "messages/company.h"
 #include "platform/framework/files.h"
@@ -15,7 +16,7 @@ namespace {
 
 using Verdict = CompanyCreation::Verdict;
 
-enum Field { kName = 1, kFolder, kEasySetup, kChart, kEquity, kMethod, kNeeded, kAvailable };
+using namespace layouts::RSFileCreate;
 
 constexpr std::string_view kFirstFolder = "ZQAFILES";
 constexpr std::string_view kFolderPrompt =
@@ -37,13 +38,13 @@ class CreateScreen {
   CompanyCreation Run();
 
  private:
-  ChartType chart() const { return static_cast<ChartType>(form_.Choice(kChart)); }
+  ChartType chart() const { return static_cast<ChartType>(form_.Choice(kChartOfAccounts)); }
   std::string folder() const;
   uint64_t neededBytes() const {
     return chart() == ChartType::kBlank ? kBlankCompanyBytes : kCompanyBytes;
   }
 
-  void ShowBytes(Field field, uint64_t bytes);
+  void ShowBytes(int field, uint64_t bytes);
   void ShowChartNeeds();
   bool FolderIsUsable();
   Hook CheckFolder();
@@ -53,7 +54,7 @@ class CreateScreen {
   Hook End(Verdict verdict);
 
   CompanyListFile& list_;
-  Window window_{"RSFileCreate"};
+  Window window_{kLayoutName};
   Form form_{window_};
   NewCompany company_;
   CompanyCreation creation_;
@@ -61,18 +62,18 @@ class CreateScreen {
 
 CreateScreen::CreateScreen(CompanyListFile& list, bool firstCompany) : list_(list) {
   const std::string program = FilesGetProgramFolder();
-  form_.SetText(kFolder, JoinPath(program, firstCompany ? kFirstFolder : ""));
-  form_.SetChooser(kFolder, kFolderPrompt, program);
-  form_.Bind(kName, company_.name);
-  form_.BindChoice(kMethod, company_.departmentalization,
+  form_.SetText(kPath, JoinPath(program, firstCompany ? kFirstFolder : ""));
+  form_.SetChooser(kPath, kFolderPrompt, program);
+  form_.Bind(kIdentificationName, company_.name);
+  form_.BindChoice(kDepartmentalization, company_.departmentalization,
                    {Departmentalization::kNone, Departmentalization::kByCustomer,
                     Departmentalization::kByInventory});
   form_.Show();
   ShowChartNeeds();
   ShowBytes(kAvailable, FreeBytes(program));
 
-  form_.OnExit(kFolder, [this] { return CheckFolder(); });
-  form_.OnChoose(kChart, [this] { ShowChartNeeds(); });
+  form_.OnExit(kPath, [this] { return CheckFolder(); });
+  form_.OnChoose(kChartOfAccounts, [this] { ShowChartNeeds(); });
   KeyBarSetup(form_.keys());
   form_.keys().Bind(Key::kF10, [this] { return Accept(); });
   ConfirmExitOnEscape(form_);
@@ -80,20 +81,20 @@ CreateScreen::CreateScreen(CompanyListFile& list, bool firstCompany) : list_(lis
 
 CompanyCreation CreateScreen::Run() {
   ZqFxFormRun(form_);
-  creation_.name = form_.Text(kName);
+  creation_.name = form_.Text(kIdentificationName);
   creation_.folder = folder();
   return creation_;
 }
 
-std::string CreateScreen::folder() const { return ZqFxStrTrim(form_.Text(kFolder)); }
+std::string CreateScreen::folder() const { return ZqFxStrTrim(form_.Text(kPath)); }
 
-void CreateScreen::ShowBytes(Field field, uint64_t bytes) {
+void CreateScreen::ShowBytes(int field, uint64_t bytes) {
   form_.SetText(field, ZqFxStrGroupDigits(std::to_string(bytes)));
 }
 
 void CreateScreen::ShowChartNeeds() {
   ShowBytes(kNeeded, neededBytes());
-  form_.Protect(kEquity, !TakesEquity(chart()));
+  form_.Protect(kEquityType, !TakesEquity(chart()));
 }
 
 bool CreateScreen::FolderIsUsable() {
@@ -109,8 +110,9 @@ Hook CreateScreen::CheckFolder() {
 
 Hook CreateScreen::Accept() {
   form_.Collect();
-  if (form_.IsBlank(kName) || CompanyNameExists(company_.name, list_)) return form_.GoTo(kName);
-  if (!FolderIsUsable()) return form_.GoTo(kFolder);
+  if (form_.IsBlank(kIdentificationName) || CompanyNameExists(company_.name, list_))
+    return form_.GoTo(kIdentificationName);
+  if (!FolderIsUsable()) return form_.GoTo(kPath);
 
   const FolderVersion version = FilesDetectVersion(folder()).version;
   if (version == FolderVersion::kNone || version > FolderVersion::kCurrent) return Create();
@@ -135,12 +137,12 @@ Hook CreateScreen::Create() {
   }
   company_.folder = folder();
   company_.chart = chart();
-  company_.equity = static_cast<EquityType>(form_.Choice(kEquity));
+  company_.equity = static_cast<EquityType>(form_.Choice(kEquityType));
   const Status status = CompanyCreateFiles(company_, &list_);
   if (status == kCreationRefused) return End(Verdict::kCancelled);
   if (status != Status::kOk) return End(Verdict::kFailed);
 
-  creation_.wantsEasySetup = form_.IsYes(kEasySetup) && chart() != ChartType::kBlank;
+  creation_.wantsEasySetup = form_.IsYes(kUseEasySetup) && chart() != ChartType::kBlank;
   return End(Verdict::kListed);
 }
 

@@ -67,7 +67,7 @@ Status CopyBetween(std::string_view source, std::string_view name, std::string_v
 Result<std::vector<std::string>> FormFileNames(std::string_view folder) {
   SettingsFile general;
   if (const Outcome opened = general.OpenIn(folder); !Succeeded(opened)) return opened.error();
-  const auto formats = FormFormatRead(&general);
+  const auto formats = FormFormatRead(general);
   if (!formats) return formats.error();
 
   std::vector<std::string> names(std::begin(kPlainForms), std::end(kPlainForms));

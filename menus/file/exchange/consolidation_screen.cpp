@@ -5,6 +5,7 @@
 #include "base/include/numbering.h"
 #include "base/include/screen.h"
 #include "base/include/users.h"
+#include "layouts/RSFILECONSOLIDATE.h"
 #include "menus/file/exchange/consolidation.h"
 #include "messages/common.h"
 #include "messages/file_errors.h"
@@ -16,6 +17,8 @@
 #include "platform/values/strings.h"
 
 namespace {
+
+using namespace layouts::RSFILECONSOLIDATE;
 
 constexpr double kWhole = 100;
 
@@ -42,25 +45,13 @@ class ConsolidationScreen {
   void Run();
 
  private:
-  enum Field {
-    kJournal = 1,
-    kDate,
-    kReference,
-    kPath,
-    kPercentage,
-    kAccounts,
-    kCurrentBalance,
-    kFromPeriod,
-    kToPeriod,
-  };
-
   Hook CheckJournal();
   Hook CheckPercentage();
   void OfferPeriods();
   Hook Accept();
 
   DataFile<TagAccount> accounts_{FileNo::kAccounts};
-  Window window_{"RSFILECONSOLIDATE"};
+  Window window_{kLayoutName};
   Form form_{window_};
   Consolidation consolidation_{.path = ZqFxPathAddSlash(FilesGetProgramFolder()),
                                .date = ZqFxDateCurrent()};
@@ -68,15 +59,16 @@ class ConsolidationScreen {
 
 ConsolidationScreen::ConsolidationScreen() {
   using enum Consolidation::Accounts;
-  form_.Bind(kJournal, consolidation_.journal);
+  form_.Bind(kJournalCode, consolidation_.journal);
   form_.Bind(kDate, consolidation_.date);
   form_.Bind(kReference, consolidation_.reference);
-  form_.Bind(kPath, consolidation_.path);
+  form_.Bind(kPathAndFileName, consolidation_.path);
   form_.Bind(kPercentage, consolidation_.percentage);
-  form_.BindChoice(kAccounts, consolidation_.accounts, {kAll, kSelect});
-  form_.SetChooser(kPath, "Select the path where you want to store the file", consolidation_.path);
+  form_.BindChoice(kAccountRange, consolidation_.accounts, {kAll, kSelect});
+  form_.SetChooser(kPathAndFileName, "Select the path where you want to store the file",
+                   consolidation_.path);
 
-  form_.OnExit(kJournal, [this] { return CheckJournal(); });
+  form_.OnExit(kJournalCode, [this] { return CheckJournal(); });
   form_.OnExit(kPercentage, [this] { return CheckPercentage(); });
   form_.OnChoose(kCurrentBalance, [this] { OfferPeriods(); });
 
@@ -94,8 +86,8 @@ void ConsolidationScreen::Run() {
 }
 
 Hook ConsolidationScreen::CheckJournal() {
-  if (form_.IsBlank(kJournal)) return Refuse(Msg::kJournalCodeIsBlank);
-  if (JournalIsSystemCode(form_.Text(kJournal))) return Refuse(Msg::kJournalCodeIsReserved);
+  if (form_.IsBlank(kJournalCode)) return Refuse(Msg::kJournalCodeIsBlank);
+  if (JournalIsSystemCode(form_.Text(kJournalCode))) return Refuse(Msg::kJournalCodeIsReserved);
   return Hook::kContinue;
 }
 
@@ -109,7 +101,7 @@ Hook ConsolidationScreen::CheckPercentage() {
 void ConsolidationScreen::OfferPeriods() {
   const bool current = form_.IsYes(kCurrentBalance);
   const Period today = current ? Period() : PeriodOfDate(kCheckNothing).period;
-  for (const Field field : {kFromPeriod, kToPeriod}) {
+  for (const int field : {kFromPeriod, kToPeriod}) {
     form_.SetText(field, {});
     if (today.found()) form_.SetNumber(field, today.number);
     form_.Protect(field, current);
@@ -119,10 +111,10 @@ void ConsolidationScreen::OfferPeriods() {
 Hook ConsolidationScreen::Accept() {
   form_.Collect();
   consolidation_.path = ExportPath(consolidation_.path);
-  if (form_.IsBlank(kJournal)) return RefuseAt(form_, kJournal, Msg::kJournalCodeIsBlank);
+  if (form_.IsBlank(kJournalCode)) return RefuseAt(form_, kJournalCode, Msg::kJournalCodeIsBlank);
   if (!ZqFxDateIsValid(consolidation_.date)) return RefuseAt(form_, kDate, Msg::kDateIsInvalid);
   if (const auto objection = ObjectionToPath(consolidation_.path)) {
-    return RefuseAt(form_, kPath, *objection);
+    return RefuseAt(form_, kPathAndFileName, *objection);
   }
 
   consolidation_.periods.reset();
@@ -135,7 +127,7 @@ Hook ConsolidationScreen::Accept() {
     consolidation_.periods = {from, to};
   }
   const ConsolidationEnd end = ConsolidationWrite(accounts_, consolidation_);
-  return end == ConsolidationEnd::kDone ? Hook::kEndForm : form_.GoTo(kJournal);
+  return end == ConsolidationEnd::kDone ? Hook::kEndForm : form_.GoTo(kJournalCode);
 }
 
 }  // namespace

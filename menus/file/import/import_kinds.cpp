@@ -3,6 +3,11 @@
 #include "dictionary/cust_vend.h"
 #include "dictionary/inventory.h"
 #include "dictionary/ledger.h"
+#include "layouts/RSOverrideAssets.h"
+#include "layouts/RSOverrideCustomers.h"
+#include "layouts/RSOverrideProducts.h"
+#include "layouts/RSOverrideServices.h"
+#include "layouts/RSOverrideVendors.h"
 #include "menus/file/import/import_rules.h"
 #include "messages/record_import.h"
 
@@ -103,16 +108,19 @@ std::vector<int> AssetFields() {
 
 std::span<const ImportKind> ImportKinds() {
   static const ImportKind kKinds[] = {
-      {FileNo::kCustomers, "Customer", "CUS", "RSOverrideCustomers", Lines::kRequiredCustomerFields,
-       Lines::kCustomerImportTitle, CustomerFields(), MakeCustomerRules},
-      {FileNo::kVendors, "Vendor", "VEN", "RSOverrideVendors", Lines::kRequiredVendorFields,
-       Lines::kVendorImportTitle, VendorFields(), MakeVendorRules},
-      {FileNo::kProducts, "Product", "PRD", "RSOverrideProducts", Lines::kRequiredProductFields,
-       Lines::kProductImportTitle, ProductFields(), MakeProductRules},
-      {FileNo::kServices, "Service", "SER", "RSOverrideServices", Lines::kRequiredServiceFields,
-       Lines::kServiceImportTitle, ServiceFields(), MakeServiceRules},
-      {FileNo::kFixedAssets, "Fixed Asset", "AST", "RSOverrideAssets", Lines::kRequiredAssetFields,
-       Lines::kAssetImportTitle, AssetFields(), MakeAssetRules},
+      {FileNo::kCustomers, "Customer", "CUS", layouts::RSOverrideCustomers::kLayoutName,
+       Lines::kRequiredCustomerFields, Lines::kCustomerImportTitle, CustomerFields(),
+       MakeCustomerRules},
+      {FileNo::kVendors, "Vendor", "VEN", layouts::RSOverrideVendors::kLayoutName,
+       Lines::kRequiredVendorFields, Lines::kVendorImportTitle, VendorFields(), MakeVendorRules},
+      {FileNo::kProducts, "Product", "PRD", layouts::RSOverrideProducts::kLayoutName,
+       Lines::kRequiredProductFields, Lines::kProductImportTitle, ProductFields(),
+       MakeProductRules},
+      {FileNo::kServices, "Service", "SER", layouts::RSOverrideServices::kLayoutName,
+       Lines::kRequiredServiceFields, Lines::kServiceImportTitle, ServiceFields(),
+       MakeServiceRules},
+      {FileNo::kFixedAssets, "Fixed Asset", "AST", layouts::RSOverrideAssets::kLayoutName,
+       Lines::kRequiredAssetFields, Lines::kAssetImportTitle, AssetFields(), MakeAssetRules},
   };
   return kKinds;
 }

@@ -7,6 +7,8 @@
 #include "base/include/screen.h"
 #include "base/include/settings.h"
 #include "base/include/status_window.h"
+#include "layouts/ImportOverride.h"
+#include "layouts/RSEIImpProcess.h"
 #include "menus/file/import/import_rules.h"
 #include "messages/import.h"
 #include "messages/record_import.h"
@@ -15,6 +17,8 @@
 #include "platform/values/strings.h"
 
 namespace {
+
+namespace process = layouts::RSEIImpProcess;
 
 constexpr size_t kLongestLine = 2046;
 
@@ -49,14 +53,14 @@ std::optional<std::vector<DataLine>> ReadDataLines(const std::string& path) {
 }
 
 bool ImportConfirmOverride(const ImportKind& kind, std::string_view code) {
-  enum Field { kCode = 1, kOverwrite };
+  using namespace layouts::ImportOverride;
   Window window(kind.overrideLayout);
   Form form(window);
   form.SetText(kCode, code);
   KeyBarSetup(form.keys());
   for (const Key key : {Key::kEnter, Key::kF10})
     form.keys().Bind(key, [] { return Hook::kEndForm; });
-  return !ZqFxEventIsCancel(ZqFxFormRun(form)) && form.IsYes(kOverwrite);
+  return !ZqFxEventIsCancel(ZqFxFormRun(form)) && form.IsYes(kOverwriteIt);
 }
 
 class Import {
@@ -78,7 +82,13 @@ class Import {
   }
 
  private:
-  enum StatusLine { kFileLine, kActionLine, kCodeLine, kProgressLine };
+  // A status window counts its lines from 0 and its fields from 1.
+  enum StatusLine {
+    kFileLine = process::kFileName - 1,
+    kActionLine = process::kCurrentAction - 1,
+    kCodeLine = process::kRecordCode - 1,
+    kProgressLine = process::kProgress - 1,
+  };
   // By the buttons of the question.
   enum class Decision { kNotAsked, kAskEach, kOverwriteAll, kSkipAll, kCancel };
 
@@ -155,7 +165,7 @@ class Import {
   const std::unique_ptr<ImportRules> rules_ = kind_.makeRules();
   RawDataFile master_{kind_.file, OpenMode::kExclusive};
   std::vector<std::byte> blank_ = std::vector<std::byte>(FileGetEntry(kind_.file).recordLength);
-  StatusWindow status_{"RSEIImpProcess"};
+  StatusWindow status_{process::kLayoutName};
   Decision decision_ = Decision::kNotAsked;
 };
 

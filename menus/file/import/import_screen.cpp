@@ -3,6 +3,7 @@
 #include "base/include/messages.h"
 #include "base/include/screen.h"
 #include "base/include/special_lookups.h"
+#include "layouts/RSEIMainScreen.h"
 #include "menus/file/exchange/journal_import.h"
 #include "menus/file/import/import_run.h"
 #include "menus/file/import/layout_file.h"
@@ -13,6 +14,8 @@
 
 namespace {
 
+using namespace layouts::RSEIMainScreen;
+
 constexpr std::string_view kChooserPrompt = "Select import file";
 constexpr std::string_view kFileFilter =
     "Printer file (*.prn *.PRN);;Text file (*.txt *.TXT);;Import file (*.csv *.CSV);;All files (*)";
@@ -20,12 +23,12 @@ constexpr std::string_view kFileFilter =
 class ImportScreen {
  public:
   ImportScreen() {
-    form_.Bind(kSeparator, settings_.separator);
-    form_.Bind(kQuote, settings_.quote);
-    form_.SetChooser(kDataPath, kChooserPrompt, FilesGetProgramFolder(), kFileFilter);
-    form_.OnChoose(kKind, [this] { TakeKind(); });
-    form_.OnExit(kKind, [this] {
-      if (form_.IsBlank(kLayout)) TakeKind();
+    form_.Bind(kFieldDelimiter, settings_.separator);
+    form_.Bind(kStringMarker, settings_.quote);
+    form_.SetChooser(kPathAndFileName, kChooserPrompt, FilesGetProgramFolder(), kFileFilter);
+    form_.OnChoose(kFileSelection, [this] { TakeKind(); });
+    form_.OnExit(kFileSelection, [this] {
+      if (form_.IsBlank(kLayoutFileName)) TakeKind();
       return Hook::kContinue;
     });
     KeyBarSetup(form_.keys(), kKeyLookUp, Lines::kImportKeys);
@@ -39,7 +42,7 @@ class ImportScreen {
   std::optional<ImportSettings> Run() {
     const auto chosen =
         ZqFxFileDialog(kChooserPrompt, FilesGetProgramFolder(), kFileFilter, FileUse::kOpen);
-    form_.SetText(kDataPath, chosen.value_or(""));
+    form_.SetText(kPathAndFileName, chosen.value_or(""));
     form_.Show();
     TakeKind();
     if (ZqFxEventIsCancel(ZqFxFormRun(form_))) return std::nullopt;
@@ -47,21 +50,19 @@ class ImportScreen {
   }
 
  private:
-  enum Field { kKind = 1, kLayout, kDataPath, kSeparator, kQuote };
-
   void TakeKind() {
-    const size_t index = form_.Choice(kKind) - 1;
+    const size_t index = form_.Choice(kFileSelection) - 1;
     const bool hasLayout = index < ImportKinds().size();
     settings_.kind = hasLayout ? &ImportKinds()[index] : nullptr;
-    form_.SetText(kLayout, hasLayout ? LayoutDefaultName(*settings_.kind) : "");
-    form_.Protect(kLayout, !hasLayout);
+    form_.SetText(kLayoutFileName, hasLayout ? LayoutDefaultName(*settings_.kind) : "");
+    form_.Protect(kLayoutFileName, !hasLayout);
     form_.keys().Enable(Key::kF3, hasLayout);
     form_.keys().Enable(Key::kF5, hasLayout);
   }
 
   Hook EditLayout() {
-    const auto path = LayoutPath(form_.Text(kLayout));
-    if (!path) return RefuseAt(form_, kLayout, Msg::kLayoutNameIsBlank);
+    const auto path = LayoutPath(form_.Text(kLayoutFileName));
+    if (!path) return RefuseAt(form_, kLayoutFileName, Msg::kLayoutNameIsBlank);
     LayoutEditor(*settings_.kind, *path);
     return Hook::kRefuse;
   }
@@ -69,7 +70,7 @@ class ImportScreen {
   Hook LookUpLayout() {
     const auto file = LookupFile(FilesGetDataFolder(), '*' + std::string(kLayoutExtension));
     if (!file) return Hook::kRefuse;
-    form_.SetText(kLayout, PathStem(*file));
+    form_.SetText(kLayoutFileName, PathStem(*file));
     return Hook::kValueSet;
   }
 
@@ -77,10 +78,12 @@ class ImportScreen {
     form_.Collect();
     // A blank is a delimiter like any other.
     if (settings_.separator.empty()) settings_.separator = " ";
-    const auto layoutPath = LayoutPath(form_.Text(kLayout));
-    if (settings_.kind && !layoutPath) return RefuseAt(form_, kLayout, Msg::kLayoutNameIsBlank);
-    if (form_.IsBlank(kDataPath)) return RefuseAt(form_, kDataPath, Msg::kDataFileIsBlank);
-    settings_.dataPath = AbsolutePath(TrimView(form_.Text(kDataPath)));
+    const auto layoutPath = LayoutPath(form_.Text(kLayoutFileName));
+    if (settings_.kind && !layoutPath)
+      return RefuseAt(form_, kLayoutFileName, Msg::kLayoutNameIsBlank);
+    if (form_.IsBlank(kPathAndFileName))
+      return RefuseAt(form_, kPathAndFileName, Msg::kDataFileIsBlank);
+    settings_.dataPath = AbsolutePath(TrimView(form_.Text(kPathAndFileName)));
     if (!settings_.kind) return Hook::kEndForm;
 
     const Hook layout = TakeLayout(*layoutPath);
@@ -88,11 +91,11 @@ class ImportScreen {
   }
 
   Hook TakeLayout(const std::string& path) {
-    if (!ZqFxFileAccess(path)) return RefuseAt(form_, kLayout, Msg::kLayoutNotFound);
+    if (!ZqFxFileAccess(path)) return RefuseAt(form_, kLayoutFileName, Msg::kLayoutNotFound);
     const auto numbers = ImportLoadLayout(*settings_.kind, path);
     const auto fields = numbers ? ImportLoadDescriptions(*settings_.kind, *numbers) : std::nullopt;
     if (!fields) return Hook::kRefuse;
-    if (!LayoutCheckRequired(*settings_.kind, *numbers)) return form_.GoTo(kLayout);
+    if (!LayoutCheckRequired(*settings_.kind, *numbers)) return form_.GoTo(kLayoutFileName);
     settings_.fields = *fields;
     return Hook::kContinue;
   }
@@ -101,10 +104,11 @@ class ImportScreen {
     const std::string& path = settings_.dataPath;
     if (FileSize(path)) return Hook::kEndForm;
     const bool isMissing = ZqFxPathIsAccessible(path) && !ZqFxFileAccess(path);
-    return RefuseAt(form_, kDataPath, isMissing ? Msg::kDataFileNotFound : Msg::kDataPathIsInvalid);
+    return RefuseAt(form_, kPathAndFileName,
+                    isMissing ? Msg::kDataFileNotFound : Msg::kDataPathIsInvalid);
   }
 
-  Window window_{"RSEIMainScreen"};
+  Window window_{kLayoutName};
   Form form_{window_};
   ImportSettings settings_;
 };

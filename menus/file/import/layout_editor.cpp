@@ -2,12 +2,15 @@
 
 #include "base/include/messages.h"
 #include "base/include/screen.h"
+#include "layouts/RSEILytFileSel.h"
 #include "menus/file/import/layout_file.h"
 #include "messages/import.h"
 #include "messages/record_import.h"
 #include "platform/framework/files.h"
 
 namespace {
+
+using namespace layouts::RSEILytFileSel;
 
 constexpr int kHelpLayouts = 461;
 
@@ -18,8 +21,8 @@ bool Holds(const std::vector<int>& fields, int field) {
 class LayoutScreen {
  public:
   LayoutScreen(const ImportKind& kind, const std::string& path) : kind_(kind), path_(path) {
-    form_.SetText(kKind, kind.name);
-    form_.SetText(kName, PathStem(path));
+    form_.SetText(kFileSelection, kind.name);
+    form_.SetText(kLayoutFileName, PathStem(path));
     KeyBarSetup(form_.keys(), 0, Lines::kLayoutEditorKeys);
     form_.keys().Bind(Key::kF8, [this] { return Add(); });
     form_.keys().Bind(Key::kEnter, [this] { return OnAvailable() ? Add() : OtherList(); });
@@ -41,15 +44,13 @@ class LayoutScreen {
   }
 
  private:
-  enum Field { kKind = 1, kName, kAvailable, kSelected };
-
   bool ImportFieldsOfKind() {
     const auto descriptions = ImportLoadDescriptions(kind_, kind_.fields);
     if (!descriptions) return false;
     available_ = *descriptions;
     std::vector<std::string> titles{"All"};
     for (const auto& field : available_) titles.push_back(field.title);
-    form_.SetChoices(kAvailable, titles);
+    form_.SetChoices(kAvailableFields, titles);
     return true;
   }
 
@@ -75,22 +76,22 @@ class LayoutScreen {
       titles.push_back(std::find_if(available_.begin(), available_.end(), isIt)->title);
     }
     if (titles.empty()) titles.emplace_back("(Empty)");
-    form_.SetChoices(kSelected, titles);
-    form_.SetChoice(kSelected, std::min<int>(highlighted + 1, titles.size()));
+    form_.SetChoices(kSelectedFields, titles);
+    form_.SetChoice(kSelectedFields, std::min<int>(highlighted + 1, titles.size()));
   }
 
-  bool OnAvailable() const { return form_.field() == kAvailable; }
-  Hook OtherList() { return form_.GoTo(OnAvailable() ? kSelected : kAvailable); }
+  bool OnAvailable() const { return form_.field() == kAvailableFields; }
+  Hook OtherList() { return form_.GoTo(OnAvailable() ? kSelectedFields : kAvailableFields); }
 
   Hook Add() {
-    const int index = form_.Choice(kAvailable) - 2;  // behind "All"
+    const int index = form_.Choice(kAvailableFields) - 2;  // behind "All"
     if (index < 0) {
       selected_ = kind_.fields;
       ShowSelected(0);
       return Hook::kContinue;
     }
     if (Holds(selected_, kind_.fields[index])) return Refuse(Msg::kFieldAlreadySelected);
-    const int place = selected_.empty() ? 0 : form_.Choice(kSelected);
+    const int place = selected_.empty() ? 0 : form_.Choice(kSelectedFields);
     selected_.insert(selected_.begin() + place, kind_.fields[index]);
     ShowSelected(place);
     return Hook::kContinue;
@@ -98,7 +99,7 @@ class LayoutScreen {
 
   Hook Remove() {
     if (selected_.empty()) return Refuse(Msg::kNoFieldToRemove);
-    const int place = form_.Choice(kSelected) - 1;
+    const int place = form_.Choice(kSelectedFields) - 1;
     selected_.erase(selected_.begin() + place);
     ShowSelected(place);
     return Hook::kContinue;
@@ -111,7 +112,7 @@ class LayoutScreen {
 
   const ImportKind& kind_;
   const std::string path_;
-  Window window_{"RSEILytFileSel"};
+  Window window_{kLayoutName};
   Form form_{window_};
   std::vector<TagDictField> available_;
   std::vector<int> selected_;

@@ -27,7 +27,7 @@ bool IsDefault(const TagCompanyListEntry& entry) {
 // With no company open there is nobody to ask for the right.
 bool MayAddCompany() {
   TagSystemPref preferences = SettingsSystemDefaults();
-  static_cast<void>(SettingsSystemLoad(nullptr, &preferences));
+  static_cast<void>(SettingsSystemLoad(preferences));
   return !preferences.userAccessRights || UserHasAccessRight(SecurityFunction::kNewCompany);
 }
 

@@ -5,12 +5,14 @@
 #include "base/include/help.h"
 #include "base/include/messages.h"
 #include "base/include/screen.h"
+#include "layouts/RSNewUserCID.h"
 #include "menus/file/opening/company_entry.h"
 #include "platform/framework/paths.h"
 
 namespace {
 
-constexpr int kChoiceField = 1;
+using namespace layouts::RSNewUserCID;
+
 constexpr int kChoiceSample = 1;
 constexpr int kHelpSampleMissing = 1171;
 
@@ -36,7 +38,7 @@ void AddHelpKey(KeyBar& keys, Key key, std::string caption, int topic) {
 }  // namespace
 
 bool NewUserScreen(CompanyListFile& list) {
-  Window window("RSNewUserCID");
+  Window window(kLayoutName);
   Form form(window);
   KeyBarSetup(form.keys());
   form.keys().Remove(Key::kF2);
@@ -47,7 +49,7 @@ bool NewUserScreen(CompanyListFile& list) {
 
   bool sampleListed = false;
   form.keys().Bind(Key::kF10, [&] {
-    if (form.Choice(kChoiceField) != kChoiceSample) return Hook::kEndForm;
+    if (form.Choice(kBeginWith) != kChoiceSample) return Hook::kEndForm;
     sampleListed = ListSampleCompany(list);
     return sampleListed ? Hook::kEndForm : Hook::kRefuse;
   });

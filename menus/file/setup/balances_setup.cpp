@@ -5,11 +5,15 @@
 #include "base/include/interface_accounts.h"
 #include "base/include/messages.h"
 #include "base/include/records/cust_vend.h"
+#include "base/include/records/interface_accounts.h"
 #include "base/include/screen.h"
+#include "base/include/settings.h"
 #include "base/include/setup_steps.h"
+#include "layouts/RSSetupAcct.h"
 #include "menus/file/setup/ledger_steps.h"
 #include "menus/file/setup/opening_balances.h"
 #include "messages/common.h"
+#include "messages/company.h"
 #include "messages/ledger.h"
 #include "platform/framework/events.h"
 #include "platform/framework/line_list.h"
@@ -17,8 +21,7 @@
 
 namespace {
 
-// Of the step's last run; none stands for the program date.
-Date lastSetupDate;
+using namespace layouts::RSSetupAcct;
 
 struct AccountLine {
   TagAccount account;
@@ -31,15 +34,12 @@ struct AccountLine {
 class BalancesStep {
  public:
   BalancesStep();
-  void Run();
+  void Run(Date& setupDate);
 
  private:
-  enum Field { kSetupDate = 1 };
-  enum Column { kName = 1, kType, kBalance };
-
   bool LoadLines();
   void ShowLine(const AccountLine& line);
-  bool BelongsToSubledger(std::string_view number);
+  std::optional<ResourceId> BalanceSource(std::string_view number);
   Hook EnterLine();
   Hook LeaveLine();
   bool Rename(TagAccount& account, std::string_view name);
@@ -50,7 +50,7 @@ class BalancesStep {
   LedgerFiles files_;
   DataFile<TagCustVend> customers_{FileNo::kCustomers};
   DataFile<TagCustVend> vendors_{FileNo::kVendors};
-  Window window_{"RSSetupAcct"};
+  Window window_{kLayoutName};
   Form form_{window_};
   LineList<AccountLine> lines_{form_};
   Date date_;
@@ -71,13 +71,13 @@ BalancesStep::BalancesStep() {
   keys.Bind(Key::kF10, [this] { return Post(); });
 }
 
-void BalancesStep::Run() {
+void BalancesStep::Run(Date& setupDate) {
   if (files_.Open() != Status::kOk || FileOpenList(customers_, vendors_) != Status::kOk) return;
   if (!LoadLines()) return;
   const auto date = SetupAskDate();
   if (!date) return;
 
-  date_ = lastSetupDate = *date;
+  date_ = setupDate = *date;
   form_.SetDate(kSetupDate, date_);
   ZqFxFormRun(form_);
   SetupAskStepDone(SetupStep::kAccountBalances);
@@ -92,29 +92,42 @@ bool BalancesStep::LoadLines() {
 }
 
 void BalancesStep::ShowLine(const AccountLine& line) {
-  lines_.SetText(kName, line.account.name);
+  lines_.SetText(kAccount, line.account.name);
   lines_.SetText(kType, line.account.groupName);
   lines_.SetNumber(kBalance, line.balance());
 }
 
-// Such an account gets its balance from the customer, vendor and product steps.
-bool BalancesStep::BelongsToSubledger(std::string_view number) {
-  return InterfaceIsControlAccount(number) ||
-         AcctUsedByCustVend(number, FileNo::kCustomers, &customers_) ||
-         AcctUsedByCustVend(number, FileNo::kVendors, &vendors_) ||
-         AcctUsedByVendorKey(number, &vendors_) || AcctUsedByPurchaseOrder(number);
+// Which of the customer, vendor and product steps gives the account its balance, if one does.
+std::optional<ResourceId> BalancesStep::BalanceSource(std::string_view number) {
+  using enum InterfaceAccount;
+  const auto interface = SettingsRead<TagInterface>();
+  if (!interface) return Res::kBalanceFromLedgers;
+  if (interface->accounts[kInventory] == number) return Res::kBalanceFromProducts;
+  if (interface->accounts[kReceivables] == number ||
+      AcctUsedByCustVend(number, FileNo::kCustomers, customers_)) {
+    return Res::kBalanceFromCustomers;
+  }
+  if (interface->accounts[kPayables] == number ||
+      AcctUsedByCustVend(number, FileNo::kVendors, vendors_) ||
+      AcctUsedByVendorKey(number, vendors_) || AcctUsedByPurchaseOrder(number)) {
+    return Res::kBalanceFromVendors;
+  }
+  return std::nullopt;
 }
 
+// A row whose balance cannot be typed says why.
 Hook BalancesStep::EnterLine() {
   const TagAccount& account = lines_.current()->account;
-  lines_.Protect(kBalance,
-                 account.kind == AccountKind::kGeneral || BelongsToSubledger(account.number));
+  const auto source =
+      account.kind == AccountKind::kGeneral ? std::nullopt : BalanceSource(account.number);
+  lines_.Protect(kBalance, account.kind == AccountKind::kGeneral || source.has_value());
+  form_.SetText(kBalanceSource, source ? ZqFxResString(*source) : "");
   return Hook::kContinue;
 }
 
 Hook BalancesStep::LeaveLine() {
   AccountLine& line = *lines_.current();
-  const std::string name = lines_.Text(kName);
+  const std::string name = lines_.Text(kAccount);
   if (line.account.name != name && !Rename(line.account, name)) return Hook::kRefuse;
   const double balance = lines_.Number(kBalance);
   if (!ZqFxNumEqual(balance, line.balance())) line.typed = balance;
@@ -139,7 +152,7 @@ bool BalancesStep::Rename(TagAccount& account, std::string_view name) {
 
 Hook BalancesStep::AddAccount() {
   EditCaller<TagAccount> caller{.action = EditAction::kAdd};
-  if (EditAccount(&caller) != EditResult::kSaved) return Hook::kContinue;
+  if (EditAccount(caller) != EditResult::kSaved) return Hook::kContinue;
 
   const TagAccount& saved = caller.record;
   const auto place = std::ranges::find_if(
@@ -179,8 +192,8 @@ Hook BalancesStep::Post() {
 
 }  // namespace
 
-void SetupAccountBalances() {
-  if (PeriodOfDate(kCheckForEntry, lastSetupDate)) return BalancesStep().Run();
+void SetupAccountBalances(Date& setupDate) {
+  if (PeriodOfDate(kCheckForEntry, setupDate)) return BalancesStep().Run(setupDate);
   // The date may have been another company's, and must not bar the step for good.
-  lastSetupDate = kNoDate;
+  setupDate = kNoDate;
 }

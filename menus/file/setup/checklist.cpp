@@ -1,30 +1,35 @@
 #include "menus/file/setup/checklist.h"
 
+#include <iterator>
+
 #include "base/include/app_state.h"
 #include "base/include/messages.h"
 #include "base/include/records/setup_checklist.h"
 #include "base/include/screen.h"
 #include "base/include/settings.h"
+#include "layouts/RSKEYSQUICKSET.h"
 #include "menus/file/setup/item_setup.h"
 #include "menus/file/setup/ledger_steps.h"
 #include "menus/file/setup/party_steps.h"
 
 namespace {
 
+using namespace layouts::RSKEYSQUICKSET;
+
 struct StepScreen {
   SetupStep step;
-  void (*run)();  // ends with SetupAskStepDone
+  void (*run)(Date& setupDate);  // ends with SetupAskStepDone; the date is the balances step's
 };
 
 // The line of a step that has no row here is grey.
 constexpr StepScreen kStepScreens[] = {
-    {SetupStep::kCompany, [] { SetupCompanyInfo(); }},
-    {SetupStep::kPeriods, [] { SetupPeriods(); }},
-    {SetupStep::kAccountBalances, [] { SetupAccountBalances(); }},
-    {SetupStep::kCustomers, [] { SetupCustomers(); }},
-    {SetupStep::kVendors, [] { SetupVendors(); }},
-    {SetupStep::kProducts, [] { SetupProducts(); }},
-    {SetupStep::kServices, [] { SetupServices(); }},
+    {SetupStep::kCompany, [](Date&) { SetupCompanyInfo(); }},
+    {SetupStep::kPeriods, [](Date&) { SetupPeriods(); }},
+    {SetupStep::kAccountBalances, [](Date& date) { SetupAccountBalances(date); }},
+    {SetupStep::kCustomers, [](Date&) { SetupCustomers(); }},
+    {SetupStep::kVendors, [](Date&) { SetupVendors(); }},
+    {SetupStep::kProducts, [](Date&) { SetupProducts(); }},
+    {SetupStep::kServices, [](Date&) { SetupServices(); }},
 };
 
 class Checklist {
@@ -32,9 +37,9 @@ class Checklist {
   Checklist() {
     KeyBarSetup(form_.keys());
     form_.keys().Bind(Key::kF10, [] { return Hook::kEndForm; });
-    for (int item = kFirstItem; item < kFinish; ++item) form_.Protect(item);
+    for (const int item : kStep) form_.Protect(item);
     for (const StepScreen& screen : kStepScreens) {
-      const int item = kFirstItem + static_cast<int>(screen.step);
+      const int item = kStep[static_cast<int>(screen.step)];
       form_.Protect(item, false);
       form_.OnExit(item, [this, &screen] { return SetupChecklistPick(screen); });
     }
@@ -51,30 +56,27 @@ class Checklist {
   }
 
  private:
-  enum Field { kFirstMark = 1, kAllDone = 8, kFirstItem, kFinish = 16 };
-
   bool picked() const { return form_.lastKey() == Key::kEnter; }
 
   Hook SetupChecklistPick(const StepScreen& screen) {
     if (!picked()) return Hook::kContinue;
-    screen.run();
-    if (const auto marks = SettingsRead<TagSetupChecklist>(&general_))
-      SetupChecklistRefresh(*marks);
+    screen.run(AppGetState().setupDate);
+    if (const auto marks = SettingsRead<TagSetupChecklist>(general_)) SetupChecklistRefresh(*marks);
     return Hook::kContinue;
   }
 
   void SetupChecklistRefresh(const TagSetupChecklist& marks) {
     bool allDone = true;
-    for (int mark = kFirstMark; mark < kAllDone; ++mark) {
-      const bool done = marks.done[static_cast<SetupStep>(mark - kFirstMark)] != 0;
-      form_.SetYes(mark, done);
+    for (int step = 0; step < std::ssize(kDone); ++step) {
+      const bool done = marks.done[static_cast<SetupStep>(step)] != 0;
+      form_.SetYes(kDone[step], done);
       allDone = allDone && done;
     }
     form_.SetYes(kAllDone, allDone);
   }
 
   SettingsFile general_;
-  Window window_{"RSKEYSQUICKSET"};
+  Window window_{kLayoutName};
   Form form_{window_};
 };
 

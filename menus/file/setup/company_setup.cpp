@@ -3,18 +3,27 @@
 #include "base/include/screen.h"
 #include "base/include/settings.h"
 #include "base/include/setup_steps.h"
+#include "layouts/RSSetupComp.h"
 #include "menus/file/setup/party_steps.h"
 
 namespace {
+
+using namespace layouts::RSSetupComp;
 
 class CompanyStep {
  public:
   CompanyStep() {
     TagAddress& address = company_.address;
-    int field = 1;
-    const auto bind = [&](auto&... texts) { (form_.Bind(field++, texts), ...); };
-    bind(address.name, address.address1, address.address2, address.cityLine, address.country,
-         address.phone1, address.phone2, address.fax, company_.federalId, company_.stateId);
+    form_.Bind(kCompanyName, address.name);
+    form_.Bind(kAddress, address.address1);
+    form_.Bind(kAddressLine2, address.address2);
+    form_.Bind(kCityStateZip, address.cityLine);
+    form_.Bind(kCountry, address.country);
+    form_.Bind(kPhone1, address.phone1);
+    form_.Bind(kPhone2, address.phone2);
+    form_.Bind(kFax, address.fax);
+    form_.Bind(kFederalId, company_.federalId);
+    form_.Bind(kStateId, company_.stateId);
     form_.onStart = [this] {
       if (!Read()) return Hook::kEndForm;
       form_.Show();
@@ -28,12 +37,12 @@ class CompanyStep {
     if (FileOpenList(general_) != Status::kOk) return;
     ZqFxFormRun(form_);
     window_.Hide();
-    SetupAskStepDone(SetupStep::kCompany, &general_);
+    SetupAskStepDone(SetupStep::kCompany, general_);
   }
 
  private:
   bool Read() {
-    const auto company = SettingsRead<TagCompany>(&general_);
+    const auto company = SettingsRead<TagCompany>(general_);
     company_ = *company;
     return static_cast<bool>(company);
   }
@@ -48,7 +57,7 @@ class CompanyStep {
   }
 
   SettingsFile general_;
-  Window window_{"RSSetupComp"};
+  Window window_{kLayoutName};
   Form form_{window_};
   TagCompany company_;
 };

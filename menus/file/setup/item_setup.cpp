@@ -12,6 +12,8 @@
 #include "base/include/records/service.h"
 #include "base/include/setup_steps.h"
 #include "base/include/stock_setup.h"
+#include "layouts/RSSetupProd.h"
+#include "layouts/RSSetupServ.h"
 #include "messages/common.h"
 #include "messages/inventory.h"
 #include "messages/products.h"
@@ -20,26 +22,23 @@
 
 namespace {
 
-enum Field {
-  kDescription = 2,
-  kMeasure,
-  kDepartment,
-  kTaxable,
-  kPrice,
-  kUnits,
-  kCost,
-  kDollars,
-  kSetupDate
-};
+namespace product = layouts::RSSetupProd;
+namespace service = layouts::RSSetupServ;
+// The body that serves both steps names the fields of an item as a service has them.
+namespace item = layouts::RSSetupServ;
+static_assert(item::kDescription == product::kDescription &&
+              item::kDepartment == product::kDepartment && item::kTaxable == product::kTaxable);
 
-constexpr MasterScreenSetup kProductSetup{.layout = "RSSetupProd",
+constexpr MasterScreenSetup kProductSetup{.layout = product::kLayoutName,
+                                          .code = product::kCode,
                                           .file = FileNo::kProducts,
                                           .command = CommandId::kProducts,
                                           .codeIsBlank = Msg::kProductIsBlank,
                                           .askDelete = Msg::kAskDeleteProduct,
                                           .keys = kKeyLookUp,
                                           .extraKeys = Lines::kSetupProductKeys};
-constexpr MasterScreenSetup kServiceSetup{.layout = "RSSetupServ",
+constexpr MasterScreenSetup kServiceSetup{.layout = service::kLayoutName,
+                                          .code = service::kCode,
                                           .file = FileNo::kServices,
                                           .command = CommandId::kServices,
                                           .codeIsBlank = Msg::kServiceIsBlank,
@@ -61,32 +60,33 @@ class ItemStep : public MasterScreen<Item> {
 
  protected:
   using Base = MasterScreen<Item>;
-  using Base::file_, Base::form_, Base::kCode, Base::record_;
+  using Base::file_, Base::form_, Base::codeField, Base::record_;
 
   ItemStep(const MasterScreenSetup& setup, FileNo otherItems, MasterLookup<Item>* lookup)
-      : Base(setup, nullptr), otherItems_(otherItems), lookup_(lookup) {
-    form_.Bind(kCode, record_.code);
-    form_.Bind(kDescription, record_.description);
-    form_.Bind(kDepartment, record_.department);
-    form_.Bind(kTaxable, record_.taxable);
-    form_.OnExit(kCode, [this] { return CheckItemCode(); });
+      : Base(setup, std::nullopt), otherItems_(otherItems), lookup_(lookup) {
+    form_.Bind(codeField(), record_.code);
+    form_.Bind(item::kDescription, record_.description);
+    form_.Bind(item::kDepartment, record_.department);
+    form_.Bind(item::kTaxable, record_.taxable);
+    form_.OnExit(codeField(), [this] { return CheckItemCode(); });
     form_.keys().Remove(Key::kF6);
     form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
   }
 
   bool Prepare() override { return FileOpenList(accounts_, otherItems_) == Status::kOk; }
   void OnRecordLoaded() override { shown_ = true; }
-  Hook CheckDepartment() { return ItemCheckDepartment(form_, kDepartment, accounts_); }
+  Hook CheckDepartment() { return ItemCheckDepartment(form_, item::kDepartment, accounts_); }
 
  private:
   Hook CheckItemCode() {
-    const Hook free = ItemCheckCodeIsFree(form_, kCode, file_, otherItems_);
+    const Hook free = ItemCheckCodeIsFree(form_, codeField(), file_, otherItems_);
     return free == Hook::kContinue ? Base::CheckCode() : free;
   }
 
   Hook LookUp() {
-    if (form_.field() == kDepartment) return LookupDeptIntoField(form_, accounts_, EditAccount);
-    if (form_.field() != kCode) return Hook::kRefuse;
+    if (form_.field() == item::kDepartment)
+      return LookupDeptIntoField(form_, accounts_, EditAccount);
+    if (form_.field() != codeField()) return Hook::kRefuse;
     if (LookupIntoField(form_, lookup_, file_) == Hook::kRefuse) return Hook::kRefuse;
     return Base::Reload() == Hook::kContinue ? Hook::kValueSet : Hook::kRefuse;
   }
@@ -100,8 +100,8 @@ class ItemStep : public MasterScreen<Item> {
 class ServiceStep : public ItemStep<TagService> {
  public:
   ServiceStep() : ItemStep(kServiceSetup, FileNo::kProducts, LookupService) {
-    form_.Bind(kMeasure, record_.measure);
-    form_.Bind(kPrice, record_.price);
+    form_.Bind(service::kMeasure, record_.measure);
+    form_.Bind(service::kPrice, record_.price);
   }
 
  private:
@@ -112,9 +112,10 @@ class ServiceStep : public ItemStep<TagService> {
 class ProductStep : public ItemStep<TagProduct> {
  public:
   ProductStep() : ItemStep(kProductSetup, FileNo::kServices, LookupProduct) {
-    form_.Bind(kMeasure, record_.salesMeasure);
-    form_.Bind(kPrice, record_.salesPrice);
-    for (const int field : {kUnits, kCost}) form_.OnExit(field, [this] { return CheckStock(); });
+    form_.Bind(product::kMeasure, record_.salesMeasure);
+    form_.Bind(product::kPrice, record_.salesPrice);
+    for (const int field : {product::kUnitsOnHand, product::kAverageCost})
+      form_.OnExit(field, [this] { return CheckStock(); });
     form_.keys().Remove(Key::kF4);
     form_.keys().Bind(Key::kF10, [this] { return SaveWithStock(); });
     form_.keys().Bind(Key::kShiftF9, [] {
@@ -130,7 +131,7 @@ class ProductStep : public ItemStep<TagProduct> {
     const auto date = SetupAskDate();
     if (!date) return false;
     date_ = *date;
-    form_.SetDate(kSetupDate, date_);
+    form_.SetDate(product::kSetupDate, date_);
     return true;
   }
 
@@ -138,10 +139,11 @@ class ProductStep : public ItemStep<TagProduct> {
 
   void ShowRecord() override {
     form_.Show();
-    FieldSetQuantity(form_, kUnits, record_.onHand, record_.purchaseFraction);
-    form_.SetNumber(kCost, record_.averageCost);
-    form_.SetNumber(kDollars, record_.valueOnHand);
-    form_.Protect({kUnits, kCost}, !IsNone(record_.onHand) || !IsNone(record_.averageCost));
+    FieldSetQuantity(form_, product::kUnitsOnHand, record_.onHand, record_.purchaseFraction);
+    form_.SetNumber(product::kAverageCost, record_.averageCost);
+    form_.SetNumber(product::kDollarsOnHand, record_.valueOnHand);
+    form_.Protect({product::kUnitsOnHand, product::kAverageCost},
+                  !IsNone(record_.onHand) || !IsNone(record_.averageCost));
   }
 
   Hook CheckRecord() override {
@@ -153,26 +155,27 @@ class ProductStep : public ItemStep<TagProduct> {
   }
 
   Hook CheckStock() {
-    const auto units = FieldGetQuantity(form_, kUnits, record_.purchaseFraction);
+    const auto units = FieldGetQuantity(form_, product::kUnitsOnHand, record_.purchaseFraction);
     if (!units) return Hook::kRefuse;
     if (*units > kMaxStockUnits) return Refuse(Msg::kTooManyPurchaseUnits);
-    const double cost = form_.Number(kCost);
+    const double cost = form_.Number(product::kAverageCost);
     if (const auto fault = StockSetupSignFault(*units, cost)) return Refuse(*fault);
     const double dollars = StockSetupDollars({.units = *units, .unitCost = cost}, record_);
     if (std::abs(dollars) > kMaxStockValue) return Refuse(Msg::kAmountTooLarge);
-    form_.SetNumber(kDollars, dollars);
+    form_.SetNumber(product::kDollarsOnHand, dollars);
     return Hook::kContinue;
   }
 
   // What the typed stock adds to the product as it is on file. Nothing when it is refused.
   std::optional<StockSetup> ConfirmedChange() {
-    const auto units = FieldGetQuantity(form_, kUnits, record_.purchaseFraction);
+    const auto units = FieldGetQuantity(form_, product::kUnitsOnHand, record_.purchaseFraction);
     if (!units) return std::nullopt;
     const double valueOnFile = isNew() ? 0 : *stored().valueOnHand;
-    const StockSetup change{.date = date_,
-                            .reference = "Easy Setup",
-                            .units = *units,
-                            .dollars = ZqFxNumRound(form_.Number(kDollars)) - valueOnFile};
+    const StockSetup change{
+        .date = date_,
+        .reference = "Easy Setup",
+        .units = *units,
+        .dollars = ZqFxNumRound(form_.Number(product::kDollarsOnHand)) - valueOnFile};
     const bool hasUnits = !IsNone(change.units);
     const bool hasValue = !ZqFxNumIsZero(change.dollars);
     if (record_.tracking == InventoryTracking::kNonInventory && (hasUnits || hasValue)) {
@@ -180,7 +183,7 @@ class ProductStep : public ItemStep<TagProduct> {
       return std::nullopt;
     }
     bool confirmed = true;
-    if (!hasUnits && !IsNone(form_.Number(kCost))) {
+    if (!hasUnits && !IsNone(form_.Number(product::kAverageCost))) {
       confirmed = MsgConfirm(Msg::kAskValueWithoutStock, kContinueCancel);
     } else if (hasUnits && !hasValue) {
       confirmed = MsgConfirm(Msg::kAskStockWithoutValue, kContinueCancelHelp);
@@ -189,17 +192,17 @@ class ProductStep : public ItemStep<TagProduct> {
   }
 
   void TakeStock(double units) {
-    const double dollars = form_.Number(kDollars);
+    const double dollars = form_.Number(product::kDollarsOnHand);
     const double measures = ZqFxNumDivide(units, record_.purchaseFraction);
     record_.onHand = units;
     record_.valueOnHand = ZqFxNumRound(dollars);
     record_.averageCost = ZqFxNumRound(ZqFxNumDivide(dollars, measures), kCostDecimals);
-    record_.lastPurchasePrice = form_.Number(kCost);
+    record_.lastPurchasePrice = form_.Number(product::kAverageCost);
   }
 
   Hook SaveWithStock() {
     if (const Hook checked = CheckDepartment(); checked != Hook::kContinue) return checked;
-    if (form_.IsProtected(kUnits)) return SaveAndFinish();
+    if (form_.IsProtected(product::kUnitsOnHand)) return SaveAndFinish();
     const auto change = ConfirmedChange();
     if (!change) return Hook::kRefuse;
     form_.Collect();

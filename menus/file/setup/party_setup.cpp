@@ -1,5 +1,6 @@
 #include "base/include/account_fields.h"
 #include "base/include/account_screens.h"
+#include "base/include/address_block.h"
 #include "base/include/code_fields.h"
 #include "base/include/interface_accounts.h"
 #include "base/include/lookups.h"
@@ -8,6 +9,8 @@
 #include "base/include/settings.h"
 #include "base/include/settings_defaults.h"
 #include "base/include/setup_steps.h"
+#include "layouts/RSSetupCust.h"
+#include "layouts/RSSetupVend.h"
 #include "menus/file/setup/party_steps.h"
 #include "messages/codes.h"
 #include "messages/ledger.h"
@@ -15,6 +18,15 @@
 #include "messages/party_screens.h"
 
 namespace {
+
+namespace customer = layouts::RSSetupCust;
+namespace vendor = layouts::RSSetupVend;
+// One body serves both, by the customer's names: a vendor has the same fields but the department.
+using namespace layouts::RSSetupCust;
+static_assert(vendor::kAccount == kAccount && vendor::kAccountName == kAccountName &&
+              vendor::kTaxCode == kTaxCode && vendor::kTaxRate == kTaxRate &&
+              vendor::kTerms == kTerms && vendor::kTermsDescription == kTermsDescription &&
+              vendor::kBalance == kBalance);
 
 struct StepTraits {
   PartyKind kind;
@@ -26,7 +38,8 @@ struct StepTraits {
 constexpr StepTraits kCustomerStep{PartyKind::kCustomer,
                                    SetupStep::kCustomers,
                                    CodeKind::kSalesTaxRate,
-                                   {.layout = "RSSetupCust",
+                                   {.layout = customer::kLayoutName,
+                                    .code = customer::kCode,
                                     .file = FileNo::kCustomers,
                                     .command = CommandId::kCustomers,
                                     .codeIsBlank = Msg::kCustomerIsBlank,
@@ -36,7 +49,8 @@ constexpr StepTraits kCustomerStep{PartyKind::kCustomer,
 constexpr StepTraits kVendorStep{PartyKind::kVendor,
                                  SetupStep::kVendors,
                                  CodeKind::kPurchaseTaxRate,
-                                 {.layout = "RSSetupVend",
+                                 {.layout = vendor::kLayoutName,
+                                  .code = vendor::kCode,
                                   .file = FileNo::kVendors,
                                   .command = CommandId::kVendors,
                                   .codeIsBlank = Msg::kVendorIsBlank,
@@ -48,7 +62,7 @@ constexpr StepTraits kVendorStep{PartyKind::kVendor,
 class PartyStep : public MasterScreen<TagCustVend> {
  public:
   explicit PartyStep(const StepTraits& traits)
-      : MasterScreen(traits.setup, nullptr), traits_(traits) {
+      : MasterScreen(traits.setup, std::nullopt), traits_(traits) {
     BindFields();
     accountFields_.Add(kAccount, kAccountName);
     // The account is only checked by the save.
@@ -56,9 +70,9 @@ class PartyStep : public MasterScreen<TagCustVend> {
       accountFields_.ShowNames();
       return Hook::kContinue;
     });
-    codeFields_.Add(traits.tax, kTax, kTaxRate);
+    codeFields_.Add(traits.tax, kTaxCode, kTaxRate);
     codeFields_.Add(CodeKind::kTerms, kTerms, kTermsDescription);
-    for (const Field field : {kTax, kTerms}) {
+    for (const int field : {kTaxCode, kTerms}) {
       form_.OnExit(field, [=, this] { return CheckRequiredCode(field); });
     }
     form_.OnExit(kCode, [this] { return CheckShown(CheckCode()); });
@@ -81,44 +95,24 @@ class PartyStep : public MasterScreen<TagCustVend> {
   }
 
  private:
-  enum Field {
-    kName = 2,
-    kContact,
-    kAddress1,
-    kAddress2,
-    kCity = 7,
-    kState,
-    kZip,
-    kPhone,
-    kFax,
-    kCountry,
-    kAccount,
-    kTax,
-    kTaxRate,
-    kTerms,
-    kTermsDescription,
-    kDepartment,
-    kBalance,
-    kAccountName,
-  };
-
   bool isCash() const { return record_.accountType == CustVendAccountType::kCash; }
 
   void BindFields() {
-    TagAddress& address = record_.address;
     form_.Bind(kCode, record_.code);
-    form_.Bind(kName, address.name);
-    form_.Bind(kContact, address.contact);
-    form_.Bind(kAddress1, address.address1);
-    form_.Bind(kAddress2, address.address2);
-    form_.Bind(kCity, address.city);
-    form_.Bind(kState, address.state);
-    form_.Bind(kZip, address.zip);
-    form_.Bind(kPhone, address.phone1);
-    form_.Bind(kFax, address.fax);
-    form_.Bind(kCountry, address.country);
+    BindAddress(form_,
+                {.name = kName,
+                 .contact = kContact,
+                 .address1 = kAddress,
+                 .address2 = kAddressLine2,
+                 .city = kCity,
+                 .state = kState,
+                 .zip = kZip,
+                 .phone1 = kPhone,
+                 .fax = kFax,
+                 .country = kCountry},
+                record_.address);
     form_.Bind(kAccount, record_.controlAccount);
-    form_.Bind(kTax, record_.taxCode);
+    form_.Bind(kTaxCode, record_.taxCode);
     form_.Bind(kTerms, record_.termsCode);
     form_.Bind(kDepartment, record_.department);
     form_.Bind(kBalance, record_.currentBalance);
@@ -143,15 +137,15 @@ class PartyStep : public MasterScreen<TagCustVend> {
     codeFields_.ShowDescriptions();
   }
 
-  Hook CheckRequiredCode(Field field) {
+  Hook CheckRequiredCode(int field) {
     if (form_.IsBlank(field) && !isCash()) {
-      return Refuse(field == kTax ? Msg::kTaxCodeIsBlank : Msg::kTermsCodeIsBlank);
+      return Refuse(field == kTaxCode ? Msg::kTaxCodeIsBlank : Msg::kTermsCodeIsBlank);
     }
     return codeFields_.Check(field);
   }
 
   Hook CheckTaxAndTerms() {
-    for (const Field field : {kTax, kTerms}) {
+    for (const int field : {kTaxCode, kTerms}) {
       if (CheckRequiredCode(field) != Hook::kContinue) return form_.GoTo(field);
     }
     return Hook::kContinue;

@@ -1,8 +1,12 @@
+#include <iterator>
+
 #include "base/include/fiscal_year_rules.h"
 #include "base/include/messages.h"
 #include "base/include/screen.h"
 #include "base/include/settings.h"
 #include "base/include/setup_steps.h"
+#include "layouts/RSSetupEditPerd.h"
+#include "layouts/RSSetupPerd.h"
 #include "menus/file/setup/ledger_steps.h"
 #include "messages/common.h"
 #include "messages/periods.h"
@@ -10,6 +14,10 @@
 #include "platform/values/calendar.h"
 
 namespace {
+
+namespace table = layouts::RSSetupEditPerd;
+namespace step = layouts::RSSetupPerd;
+static_assert(std::size(table::kFirstDay) == kPeriodSlots);
 
 Date YearStart(const TagPeriods& periods) { return periods.entries[kThisYear].firstDay; }
 
@@ -21,16 +29,15 @@ class PeriodsTable {
   std::optional<TagPeriods> Run();
 
  private:
-  enum Field { kCount = 1, kBeginning, kFirstDay, kEndOfDays = kFirstDay + 2 * kPeriodSlots };
   static int DayField(int index, PeriodDay day) {
-    return kFirstDay + 2 * index + (day == PeriodDay::kLast ? 1 : 0);
+    return day == PeriodDay::kLast ? table::kLastDay[index] : table::kFirstDay[index];
   }
 
   void Show(PostedYears posted);
   Hook ChangeCount();
   Hook Accept();
 
-  Window window_{"RSSetupEditPerd"};
+  Window window_{table::kLayoutName};
   Form form_{window_};
   TagPeriods periods_;
 };
@@ -39,26 +46,26 @@ PeriodsTable::PeriodsTable(const TagPeriods& periods) : periods_(periods) {
   for (int index = 0; index < kPeriodSlots; ++index) {
     form_.Bind(DayField(index, PeriodDay::kFirst), periods_.entries[index].firstDay);
     form_.Bind(DayField(index, PeriodDay::kLast), periods_.entries[index].lastDay);
+    for (const PeriodDay day : {PeriodDay::kFirst, PeriodDay::kLast}) {
+      form_.OnExit(DayField(index, day), [this, field = DayField(index, day)] {
+        return ZqFxDateIsValid(form_.DateOf(field)) ? Hook::kContinue : Refuse(Msg::kDateIsInvalid);
+      });
+    }
   }
-  for (int field = kFirstDay; field < kEndOfDays; ++field) {
-    form_.OnExit(field, [this, field] {
-      return ZqFxDateIsValid(form_.DateOf(field)) ? Hook::kContinue : Refuse(Msg::kDateIsInvalid);
-    });
-  }
-  form_.OnExit(kCount, [this] { return ChangeCount(); });
+  form_.OnExit(table::kNumberOfPeriods, [this] { return ChangeCount(); });
   KeyBarSetup(form_.keys());
   form_.keys().Bind(Key::kF10, [this] { return Accept(); });
 }
 
 std::optional<TagPeriods> PeriodsTable::Run() {
-  form_.SetDate(kBeginning, YearStart(periods_));
+  form_.SetDate(table::kBeginningDate, YearStart(periods_));
   Show(PeriodsCheckBalances(periods_.periodsPerYear));
   if (ZqFxEventIsCancel(ZqFxFormRun(form_))) return std::nullopt;
   return periods_;
 }
 
 void PeriodsTable::Show(PostedYears posted) {
-  form_.SetNumber(kCount, periods_.periodsPerYear);
+  form_.SetNumber(table::kNumberOfPeriods, periods_.periodsPerYear);
   form_.Show();
   for (int index = 0; index < kPeriodSlots; ++index) {
     const bool unused = index % kMaxPeriods >= periods_.periodsPerYear;
@@ -71,22 +78,22 @@ void PeriodsTable::Show(PostedYears posted) {
 }
 
 Hook PeriodsTable::ChangeCount() {
-  const int count = form_.Integer(kCount);
+  const int count = form_.Integer(table::kNumberOfPeriods);
   if (count < 1 || count > kMaxPeriods) return Refuse(Msg::kPeriodNumberOutOfRange);
   if (count == periods_.periodsPerYear) return Hook::kContinue;
 
   const PostedYears posted = PeriodsCheckBalances(periods_.periodsPerYear);
   if (posted.thisYear || posted.nextYear) return Refuse(Msg::kPeriodNumberOutOfRange);
-  periods_ = PeriodsBuildTable(count, form_.DateOf(kBeginning));
+  periods_ = PeriodsBuildTable(count, form_.DateOf(table::kBeginningDate));
   Show({});
   return Hook::kContinue;
 }
 
 Hook PeriodsTable::Accept() {
   form_.Collect();
-  if (YearStart(periods_) != form_.DateOf(kBeginning)) {
+  if (YearStart(periods_) != form_.DateOf(table::kBeginningDate)) {
     ZqFxBeep();
-    return form_.GoTo(kBeginning);
+    return form_.GoTo(table::kBeginningDate);
   }
 
   const auto fault = PeriodsTableCheck(periods_);
@@ -108,8 +115,6 @@ class PeriodsStep {
   void Run();
 
  private:
-  enum Field { kBeginning = 1 };
-
   Hook Start();
   Hook CheckBeginning();
   Hook SetupPeriodsTable();
@@ -117,14 +122,14 @@ class PeriodsStep {
   Hook Save(const TagPeriods& periods);
 
   SettingsFile general_;
-  Window window_{"RSSetupPerd"};
+  Window window_{step::kLayoutName};
   Form form_{window_};
   TagPeriods periods_;
 };
 
 PeriodsStep::PeriodsStep() {
   form_.onStart = [this] { return Start(); };
-  form_.OnExit(kBeginning, [this] { return CheckBeginning(); });
+  form_.OnExit(step::kFirstDayOfTheFinancialYear, [this] { return CheckBeginning(); });
   KeyBarSetup(form_.keys(), kKeyEdit);
   form_.keys().Remove(Key::kF2);
   form_.keys().SetChecksField(Key::kF9, true);
@@ -135,7 +140,7 @@ PeriodsStep::PeriodsStep() {
 void PeriodsStep::Run() {
   if (FileOpenList(general_) != Status::kOk) return;
   ZqFxFormRun(form_);
-  SetupAskStepDone(SetupStep::kPeriods, &general_);
+  SetupAskStepDone(SetupStep::kPeriods, general_);
 }
 
 Hook PeriodsStep::Start() {
@@ -145,15 +150,15 @@ Hook PeriodsStep::Start() {
   const int count = stored->periodsPerYear;
   const bool setUp = !YearStart(*stored).none() && count >= 1 && count <= kMaxPeriods;
   periods_ = setUp ? *stored : PeriodsBuildTable(kMonthsInYear, ZqFxDateYearStart());
-  form_.SetDate(kBeginning, YearStart(periods_));
+  form_.SetDate(step::kFirstDayOfTheFinancialYear, YearStart(periods_));
   return Hook::kContinue;
 }
 
 Hook PeriodsStep::CheckBeginning() {
-  const Date beginning = form_.DateOf(kBeginning);
+  const Date beginning = form_.DateOf(step::kFirstDayOfTheFinancialYear);
   if (!ZqFxDateIsValid(beginning)) {
     MsgShow(Msg::kDateIsInvalid);
-    form_.SetDate(kBeginning, YearStart(periods_));
+    form_.SetDate(step::kFirstDayOfTheFinancialYear, YearStart(periods_));
     return Hook::kRefuse;
   }
   if (beginning == YearStart(periods_)) return Hook::kContinue;
@@ -162,7 +167,7 @@ Hook PeriodsStep::CheckBeginning() {
 }
 
 TagPeriods PeriodsStep::PeriodsFromBeginning() const {
-  const Date beginning = form_.DateOf(kBeginning);
+  const Date beginning = form_.DateOf(step::kFirstDayOfTheFinancialYear);
   if (beginning == YearStart(periods_)) return periods_;
   return PeriodsBuildTable(periods_.periodsPerYear, beginning);
 }

@@ -6,6 +6,7 @@
 #include "base/include/messages.h"
 #include "base/include/screen.h"
 #include "base/include/system_preferences.h"
+#include "layouts/RSASKSTATIONID.h"
 #include "menus/file/station/station_file.h"
 #include "messages/common.h"
 #include "messages/company.h"
@@ -13,6 +14,8 @@
 #include "platform/values/calendar.h"
 
 namespace {
+
+using namespace layouts::RSASKSTATIONID;
 
 constexpr int kAddId = 1;
 
@@ -49,13 +52,11 @@ class StationPrompt {
   void Run() { ZqFxFormRun(form_); }
 
  private:
-  enum Field { kId = 1, kDate };
-
   Hook Accept();
   Hook OfferToAdd();
 
   StationFile& stations_;
-  Window window_{"RSASKSTATIONID"};
+  Window window_{kLayoutName};
   Form form_{window_};
 };
 
@@ -64,19 +65,19 @@ StationPrompt::StationPrompt(StationFile& stations) : stations_(stations) {
   form_.keys().Enable(Key::kF4, false);
   form_.keys().Remove(Key::kF2);
   form_.keys().Bind(Key::kF10, [this] { return Accept(); });
-  form_.OnExit(kDate, [this] { return Accept(); });
+  form_.OnExit(kProgramDate, [this] { return Accept(); });
   ConfirmExitOnEscape(form_);
-  form_.SetDate(kDate, ZqFxDateCurrent());
+  form_.SetDate(kProgramDate, ZqFxDateCurrent());
 }
 
 Hook StationPrompt::Accept() {
-  const Date date = form_.DateOf(kDate);
-  if (!ZqFxDateIsValid(date)) return RefuseAt(form_, kDate, Msg::kDateIsInvalid);
+  const Date date = form_.DateOf(kProgramDate);
+  if (!ZqFxDateIsValid(date)) return RefuseAt(form_, kProgramDate, Msg::kDateIsInvalid);
   AppGetState().programDate = date;
   ZqFxDateSetCurrent(date);
   if (IsBackwardKey(form_.lastKey())) return Hook::kContinue;
 
-  const auto found = stations_.Find(form_.Text(kId));
+  const auto found = stations_.Find(form_.Text(kStationId));
   if (found.failed()) return Refuse(found.error());
   if (!found) return OfferToAdd();
   UseStation(found->id);
@@ -85,8 +86,8 @@ Hook StationPrompt::Accept() {
 
 Hook StationPrompt::OfferToAdd() {
   if (MsgAsk(Msg::kAskAddStation) != kAddId) return Hook::kEndForm;
-  if (form_.IsBlank(kId)) return RefuseAt(form_, kId, Msg::kFieldIsBlank);
-  return AddStation(stations_, form_.Text(kId)) ? Hook::kEndForm : Hook::kRefuse;
+  if (form_.IsBlank(kStationId)) return RefuseAt(form_, kStationId, Msg::kFieldIsBlank);
+  return AddStation(stations_, form_.Text(kStationId)) ? Hook::kEndForm : Hook::kRefuse;
 }
 
 }  // namespace

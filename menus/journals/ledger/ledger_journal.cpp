@@ -3,10 +3,13 @@
 #include "base/include/error_dialogs.h"
 #include "base/include/program_date.h"
 #include "base/include/screen.h"
+#include "layouts/RSJrnlGL.h"
 #include "menus/journals/ledger/journal_printer.h"
 #include "platform/values/calendar.h"
 
 namespace {
+
+using namespace layouts::RSJrnlGL;
 
 TagGLJournalSelection DefaultSelection(const TagPeriodBlock& today) {
   return {.firstDate = today.period.nextYear ? today.nextYearStart : today.thisYearStart,
@@ -20,16 +23,6 @@ class JournalScreen {
   void Run();
 
  private:
-  enum Field {
-    kType = 1,
-    kFirstPage,
-    kDate,
-    kPeriod,
-    kFirstJournal,
-    kLastJournal,
-    kFirstDate,
-    kLastDate
-  };
   enum Type { kJournal = 1, kListing };
 
   void OpenFieldsOfType();
@@ -37,7 +30,7 @@ class JournalScreen {
   Hook Print();
 
   LedgerJournalSources& sources_;
-  Window window_{"RSJrnlGL"};
+  Window window_{kLayoutName};
   Form form_{window_};
   TagGLJournalSelection selection_;
   Period period_;
@@ -46,14 +39,14 @@ class JournalScreen {
 JournalScreen::JournalScreen(LedgerJournalSources& sources, TagGLJournalSelection selection,
                              Period period)
     : sources_(sources), selection_(std::move(selection)), period_(period) {
-  form_.BindChoice(kType, selection_.listing, {false, true});
-  form_.Bind(kFirstPage, selection_.firstPage);
+  form_.BindChoice(kReportType, selection_.listing, {false, true});
+  form_.Bind(kBeginningPage, selection_.firstPage);
   form_.Bind(kPeriod, selection_.period);
-  form_.Bind(kFirstDate, selection_.firstDate);
-  form_.Bind(kLastDate, selection_.lastDate);
-  form_.OnChoose(kType, [this] { OpenFieldsOfType(); });
+  form_.Bind(kBeginningDate, selection_.firstDate);
+  form_.Bind(kEndingDate, selection_.lastDate);
+  form_.OnChoose(kReportType, [this] { OpenFieldsOfType(); });
   form_.OnExit(kDate, [this] { return CheckJournalDate(); });
-  for (const Field date : {kFirstDate, kLastDate}) {
+  for (const int date : {kBeginningDate, kEndingDate}) {
     form_.OnExit(date, [this] { return DateFieldExit(form_); });
   }
 
@@ -70,9 +63,9 @@ void JournalScreen::Run() {
 }
 
 void JournalScreen::OpenFieldsOfType() {
-  const bool listing = form_.Choice(kType) == kListing;
+  const bool listing = form_.Choice(kReportType) == kListing;
   form_.Protect(kDate, listing);
-  form_.Protect({kFirstJournal, kLastJournal, kFirstDate, kLastDate}, !listing);
+  form_.Protect({kBeginningJournalCode, kEndingJournalCode, kBeginningDate, kEndingDate}, !listing);
 }
 
 Hook JournalScreen::CheckJournalDate() {
@@ -86,11 +79,11 @@ Hook JournalScreen::CheckJournalDate() {
 
 Hook JournalScreen::Print() {
   form_.Collect();
-  selection_.firstJournal = form_.Text(kFirstJournal);
-  selection_.lastJournal = form_.Text(kLastJournal);
+  selection_.firstJournal = form_.Text(kBeginningJournalCode);
+  selection_.lastJournal = form_.Text(kEndingJournalCode);
   const ReversedRange reversed = PrintLedgerJournal(sources_, selection_, period_);
   if (reversed == ReversedRange::kNone) return Hook::kEndForm;
-  return form_.GoTo(reversed == ReversedRange::kJournals ? kLastJournal : kLastDate);
+  return form_.GoTo(reversed == ReversedRange::kJournals ? kEndingJournalCode : kEndingDate);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "menus/journals/parties/aging_links.h"
 
+#include "base/include/arg_keys.h"
 #include "base/include/arg_string.h"
 #include "base/include/commands.h"
 #include "platform/values/numbers.h"
@@ -32,7 +33,7 @@ const LedgerCommands& CommandsOf(PartyKind kind) {
 }
 
 TagHotLink ScreenLink(CommandId command, std::string_view code) {
-  return {LinkKind::kScreen, command, CArgString().Add("cdno", code).text()};
+  return {LinkKind::kScreen, command, CArgString().Add(ArgKey::kCode, code).text()};
 }
 
 CommandId CashCommand(const LedgerCommands& commands, const TagOpenInvoice& item) {
@@ -46,13 +47,18 @@ TagHotLink DocumentLink(const LedgerCommands& commands, const TagOpenInvoice& it
   const bool memo =
       item.type == OpenInvoiceType::kCreditMemo || item.type == OpenInvoiceType::kDebitMemo;
   return {LinkKind::kScreen, memo ? commands.returns : commands.document,
-          CArgString().Add("tranno", item.sourceNumber).AddInt("mrno", item.sourceSequence).text()};
+          CArgString()
+              .Add(ArgKey::kTransaction, item.sourceNumber)
+              .AddInt(ArgKey::kReceipt, item.sourceSequence)
+              .text()};
 }
 
 TagHotLink SetUpEntryLink(const TagOpenInvoice& item) {
   CArgString arguments;
-  arguments.Add("input", "default").Add("type", "1").Add("tran", item.sourceNumber);
-  arguments.Add("jrnlbeg", "SU").Add("jrnlend", "SU");
+  arguments.Add(ArgKey::kInput, "default")
+      .Add(ArgKey::kReportType, "1")
+      .Add(ArgKey::kEntry, item.sourceNumber);
+  arguments.Add(ArgKey::kJournalFrom, "SU").Add(ArgKey::kJournalTo, "SU");
   return {LinkKind::kReport, CommandId::kLedgerJournal, arguments.text()};
 }
 
@@ -68,7 +74,9 @@ TagHotLink ControlAccountLink(const TagCustVend& party) {
 
 TagHotLink AgingDetailLink(PartyKind kind, const TagCustVend& party) {
   CArgString arguments;
-  arguments.Add("input", "default").Add("cvbeg", party.code).Add("cvend", party.code);
+  arguments.Add(ArgKey::kInput, "default")
+      .Add(ArgKey::kPartyFrom, party.code)
+      .Add(ArgKey::kPartyTo, party.code);
   return {LinkKind::kReport, CommandsOf(kind).aging, arguments.text()};
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 #include <span>
 
 #include "base/include/messages.h"
@@ -6,6 +7,7 @@
 #include "base/include/screen.h"
 #include "base/include/settings.h"
 #include "keys/open_invoices.h"
+#include "layouts/RSCVAging.h"
 #include "menus/journals/parties/aging_printer.h"
 #include "menus/journals/parties/party_reports.h"
 #include "menus/journals/parties/selection_screen.h"
@@ -15,17 +17,8 @@
 
 namespace {
 
-enum Field {
-  kClosingDate = 30,
-  kReportType,
-  kAgedBy,
-  kIncludeFullyPaid,
-  kConsolidateAdvances,
-  kSchedule,
-};
-enum ScheduleCell { kLabel, kFromDays, kToDays, kCellsPerRow };
-
-int ScheduleField(int row, ScheduleCell cell) { return kSchedule + row * kCellsPerRow + cell; }
+using namespace layouts::RSCVAging;
+static_assert(std::size(kHeading) == kAgingColumns);
 
 void BindOptions(Form& form, AgingRequest& request) {
   AgingRules& rules = request.rules;
@@ -33,12 +26,12 @@ void BindOptions(Form& form, AgingRequest& request) {
   form.BindChoice(kReportType, request.form,
                   {AgingForm::kDetail, AgingForm::kSummary, AgingForm::kAudit});
   form.BindChoice(kAgedBy, rules.agedBy, {AgedBy::kDueDate, AgedBy::kInvoiceDate});
-  form.Bind(kIncludeFullyPaid, rules.includeFullyPaid);
+  form.Bind(kIncludeFullyPaidInvoices, rules.includeFullyPaid);
   form.Bind(kConsolidateAdvances, rules.consolidateAdvances);
   for (int row = 0; row < kAgingColumns; ++row) {
-    form.Bind(ScheduleField(row, kLabel), rules.buckets[row].label);
-    form.Bind(ScheduleField(row, kFromDays), rules.buckets[row].fromDays);
-    form.Bind(ScheduleField(row, kToDays), rules.buckets[row].toDays);
+    form.Bind(kHeading[row], rules.buckets[row].label);
+    form.Bind(kFromDays[row], rules.buckets[row].fromDays);
+    form.Bind(kToDays[row], rules.buckets[row].toDays);
   }
 }
 
@@ -47,13 +40,13 @@ Hook TakeOptions(Form& form, const AgingRules& rules) {
   if (!ZqFxDateIsValid(rules.closingDate)) return RefuseAt(form, kClosingDate, Msg::kDateIsInvalid);
   const std::optional<int> row = AgingScheduleFault(rules.buckets);
   if (!row) return Hook::kContinue;
-  return RefuseAt(form, ScheduleField(*row, kFromDays), Msg::kAgingScheduleIsInvalid);
+  return RefuseAt(form, kFromDays[*row], Msg::kAgingScheduleIsInvalid);
 }
 
 bool AskRequest(AgingRequest& request, PartyReportFiles& files) {
   const char* title =
       request.selection.customers() ? "Receivables Aging Report" : "Payables Aging Report";
-  PartySelectionScreen screen("RSCVAging", title, request.selection, files);
+  PartySelectionScreen screen(kLayoutName, title, request.selection, files);
   BindOptions(screen.form(), request);
   return screen.Run([&] { return TakeOptions(screen.form(), request.rules); });
 }
@@ -62,9 +55,7 @@ bool AskRequest(AgingRequest& request, PartyReportFiles& files) {
 // so that what another station changed meanwhile stands. Printing alone writes nothing, and so
 // holds up no other station.
 Outcome SaveSchedule(PartyKind kind, const TagAgingSchedule& read, const TagAgingSchedule& edited) {
-  const auto half = [kind](auto& record) {
-    return std::span(kind == PartyKind::kCustomer ? record.receivables : record.payables);
-  };
+  const auto half = [kind](auto& record) { return std::span(record.*LedgerOf(kind).agingBuckets); };
   if (std::ranges::equal(std::as_bytes(half(read)), std::as_bytes(half(edited)))) return {};
   SettingsFile general;
   if (const Outcome opened = general.Open(); !opened) return opened;
@@ -82,8 +73,7 @@ void CustVendAgingReport(PartyKind kind, std::string_view arguments) {
   const TagAgingSchedule read = *schedule;
   AgingRequest request{.selection = TagCVReportSelection(kind),
                        .rules = {.ledger = LedgerOf(kind).openInvoices,
-                                 .buckets = kind == PartyKind::kCustomer ? schedule->receivables
-                                                                         : schedule->payables,
+                                 .buckets = *schedule.*LedgerOf(kind).agingBuckets,
                                  .closingDate = ZqFxDateCurrent()}};
 
   CustVendRangeSelection given{.reportType = static_cast<uint8_t>(request.form),

@@ -8,6 +8,7 @@
 #include "base/include/records/terms.h"
 #include "base/include/report.h"
 #include "dictionary/cust_vend.h"
+#include "layouts/RSCVDirectory.h"
 #include "menus/journals/parties/party_reports.h"
 #include "menus/journals/parties/selection_screen.h"
 #include "messages/reports.h"
@@ -237,7 +238,10 @@ void CustVendDirectory(PartyKind kind) {
   if (FileOpenList(files.parties, files.addresses, files.terms, files.salespeople) != Status::kOk) {
     return;
   }
-  if (!PartySelectionScreen("RSCVDirectory", TitleOf(selection), selection, files).Run()) return;
+  if (!PartySelectionScreen(layouts::RSCVDirectory::kLayoutName, TitleOf(selection), selection,
+                            files)
+           .Run())
+    return;
   SelectedParties parties(selection, files.parties);
   if (parties.Prepare()) DirectoryPrinter(selection, files).Print(parties);
 }

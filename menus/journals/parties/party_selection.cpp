@@ -53,6 +53,11 @@ std::string_view BareZip(std::string_view zip) {
   return zip.substr(0, zip.find_last_not_of(" -") + 1);
 }
 
+std::string ZipWithDash(std::string_view zip) {
+  const std::string bare(BareZip(zip));
+  return bare.empty() || bare.find('-') != std::string::npos ? std::string(zip) : bare + '-';
+}
+
 bool HasPhone(std::string_view phone) { return !ZqFxMaskIsEmpty(phone, kPhoneMask); }
 
 SelectedParties::SelectedParties(const TagCVReportSelection& selection, DataFile<TagCustVend>& file)

@@ -32,6 +32,9 @@ struct TagCVReportSelection {
 std::string PartyFieldText(const TagRange& range, const TagCustVend& party);
 // Without the '-' that the mask leaves behind a zip code that has no extension.
 std::string_view BareZip(std::string_view zip);
+// A zip code without an extension as the upper end of a range, which takes in the code on file
+// with its '-' too.
+std::string ZipWithDash(std::string_view zip);
 bool HasPhone(std::string_view phone);
 
 // Reads the selected records of an open file. Failures are shown.

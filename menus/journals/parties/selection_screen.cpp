@@ -6,29 +6,12 @@
 #include "base/include/program_date.h"
 #include "base/include/screen.h"
 #include "dictionary/cust_vend.h"
+#include "layouts/PartySelection.h"
 #include "messages/common.h"
 
 namespace {
 
-// Of each range, the "from" field.
-enum Field {
-  kSortBy = 1,
-  kSortCode = 2,
-  kSortName = 4,
-  kSortArea = 6,
-  kSortPersonOrType = 8,
-  kSortZip = 10,
-  kSortAccount = 12,
-  kRankBy = 14,
-  kRankCode = 15,
-  kRankName = 17,
-  kRankAmount = 19,
-  kRankDate = 21,
-  kRankCount = 23,
-  kRankBillingGroup = 25,
-};
-
-constexpr int ToField(int fromField) { return fromField + 1; }
+using namespace layouts::PartySelection;
 
 constexpr ChoiceRow kCustomerSorts[] = {
     {'C', "Customer Code", CustVendField::kCode},
@@ -67,25 +50,25 @@ constexpr ChoiceRow kVendorRanks[] = {
 
 using RangePair = PartySelectionScreen::RangePair;
 constexpr RangePair kSortPairs[] = {
-    {CustVendField::kCode, kSortCode},
-    {CustVendField::kName, kSortName},
-    {CustVendField::kDepartment, kSortArea},
-    {CustVendField::kTerritory, kSortArea},
-    {CustVendField::kSalesperson, kSortPersonOrType},
-    {CustVendField::kType, kSortPersonOrType},
-    {CustVendField::kZip, kSortZip},
-    {CustVendField::kControlAccount, kSortAccount},
+    {CustVendField::kCode, kSortCode, kSortCodeTo},
+    {CustVendField::kName, kSortName, kSortNameTo},
+    {CustVendField::kDepartment, kSortArea, kSortAreaTo},
+    {CustVendField::kTerritory, kSortArea, kSortAreaTo},
+    {CustVendField::kSalesperson, kSortPersonOrType, kSortPersonOrTypeTo},
+    {CustVendField::kType, kSortPersonOrType, kSortPersonOrTypeTo},
+    {CustVendField::kZip, kSortZip, kSortZipTo},
+    {CustVendField::kControlAccount, kSortAccount, kSortAccountTo},
 };
 constexpr RangePair kRankPairs[] = {
-    {CustVendField::kCode, kRankCode},
-    {CustVendField::kName, kRankName},
-    {CustVendField::kCreditLimit, kRankAmount},
-    {CustVendField::kCurrentBalance, kRankAmount},
-    {CustVendField::kSales, kRankAmount},
-    {CustVendField::kLastSaleDate, kRankDate},
-    {CustVendField::kLastPaymentDate, kRankDate},
-    {CustVendField::kInvoiceCount, kRankCount},
-    {CustVendField::kBillingGroup, kRankBillingGroup},
+    {CustVendField::kCode, kRankCode, kRankCodeTo},
+    {CustVendField::kName, kRankName, kRankNameTo},
+    {CustVendField::kCreditLimit, kRankAmount, kRankAmountTo},
+    {CustVendField::kCurrentBalance, kRankAmount, kRankAmountTo},
+    {CustVendField::kSales, kRankAmount, kRankAmountTo},
+    {CustVendField::kLastSaleDate, kRankDate, kRankDateTo},
+    {CustVendField::kLastPaymentDate, kRankDate, kRankDateTo},
+    {CustVendField::kInvoiceCount, kRankCount, kRankCountTo},
+    {CustVendField::kBillingGroup, kRankBillingGroup, kRankBillingGroupTo},
 };
 
 }  // namespace
@@ -103,11 +86,11 @@ PartySelectionScreen::PartySelectionScreen(std::string_view layout, std::string_
     form_.SetChoices(side->choiceField, ChoiceListText(side->choices));
     form_.OnChoose(side->choiceField, [this, side] { ShowChosenPair(*side); });
   }
-  for (const int date : {int{kRankDate}, ToField(kRankDate)}) {
+  for (const int date : {kRankDate, kRankDateTo}) {
     form_.OnExit(date, [this] { return DateFieldExit(form_); });
   }
   if (!selection.sort.startOpen) form_.SetText(kSortCode, selection.sort.from);
-  if (!selection.sort.endOpen) form_.SetText(ToField(kSortCode), selection.sort.to);
+  if (!selection.sort.endOpen) form_.SetText(kSortCodeTo, selection.sort.to);
 
   KeyBarSetup(form_.keys(), kKeyLookUp);
   form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
@@ -130,14 +113,15 @@ int PartySelectionScreen::ChosenColumn(const RangeSide& side) const {
   return ChoiceListGetValue(form_, side.choices, side.choiceField).value_or(CustVendField::kCode);
 }
 
-int PartySelectionScreen::FromField(const RangeSide& side) const {
-  return std::ranges::find(side.pairs, ChosenColumn(side), &RangePair::column)->fromField;
+const PartySelectionScreen::RangePair& PartySelectionScreen::ChosenPair(
+    const RangeSide& side) const {
+  return *std::ranges::find(side.pairs, ChosenColumn(side), &RangePair::column);
 }
 
 void PartySelectionScreen::ShowChosenPair(const RangeSide& side) {
-  const int shown = FromField(side);
+  const int shown = ChosenPair(side).fromField;
   for (const RangePair& pair : side.pairs) {
-    form_.Hide({pair.fromField, ToField(pair.fromField)}, pair.fromField != shown);
+    form_.Hide({pair.fromField, pair.toField}, pair.fromField != shown);
   }
 }
 
@@ -153,18 +137,21 @@ bool PartySelectionScreen::TakeColumn(const RangeSide& side) {
 Hook PartySelectionScreen::TakeRange(const RangeSide& side) {
   if (!TakeColumn(side)) return Hook::kRefuse;
   const auto typed = [this](int field) { return form_.IsBlank(field) ? "" : form_.Text(field); };
-  const int field = FromField(side);
+  const RangePair& pair = ChosenPair(side);
+  const int field = pair.fromField;
   const std::string from = typed(field);
+  const std::string to = typed(pair.toField);
   // A zip code is on file with or without the mask's '-'; the range takes in both.
-  RangeSetBounds(side.range, field == kSortZip ? BareZip(from) : from, typed(ToField(field)));
+  const bool zip = field == kSortZip;
+  RangeSetBounds(side.range, zip ? BareZip(from) : from, zip ? ZipWithDash(to) : to);
   return RangeIsValid(side.range) ? Hook::kContinue : RefuseAt(form_, field, Msg::kRangeIsReversed);
 }
 
 Hook PartySelectionScreen::LookUp() {
   const int field = form_.field();
   const RangeSide& side = field < kRankBy ? sort_ : rank_;
-  const int from = FromField(side);
-  if (field != from && field != ToField(from)) return Hook::kRefuse;
+  const RangePair& pair = ChosenPair(side);
+  if (field != pair.fromField && field != pair.toField) return Hook::kRefuse;
   if (ChosenColumn(side) == CustVendField::kSalesperson) {
     return LookupIntoField(form_, LookupSalesperson, files_.salespeople);
   }

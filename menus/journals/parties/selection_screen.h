@@ -24,10 +24,11 @@ class PartySelectionScreen {
   // Whether the user accepted. F10 goes on to the ranges when `takeOwnFields` gives kContinue.
   [[nodiscard]] bool Run(const HookFn& takeOwnFields = {});
 
-  // The field of the dictionary, and the "from" field of the screen; "to" is the next.
+  // The field of the dictionary, and the fields of the screen that bound it.
   struct RangePair {
     int column;
     int fromField;
+    int toField;
   };
 
  private:
@@ -39,7 +40,7 @@ class PartySelectionScreen {
   };
 
   int ChosenColumn(const RangeSide& side) const;
-  int FromField(const RangeSide& side) const;
+  const RangePair& ChosenPair(const RangeSide& side) const;
   void ShowChosenPair(const RangeSide& side);
   bool TakeColumn(const RangeSide& side);
   Hook TakeRange(const RangeSide& side);

@@ -50,13 +50,13 @@ void TagJournalSelection::SetColumn(const TagDictRecord& record) {
 bool JournalSetup(TagJournalContext& context) {
   SettingsFile general;
   if (DictOpen(context.dictionary) != Status::kOk || !Succeeded(general.Open())) return false;
-  context.periods = *SettingsRead<TagPeriods>(&general);
+  context.periods = *SettingsRead<TagPeriods>(general);
 
   JournalReadColumn(context, context.first, context.kind.shape.numberColumn);
   JournalReadColumn(context, context.second, context.kind.shape.dateColumn);
   if (context.kind.ofDocuments()) {
     JournalReadColumn(context, context.documentClass, DocHdrField::kDocClass);
-    const auto numbering = SettingsRead<TagTransInfo>(&general);
+    const auto numbering = SettingsRead<TagTransInfo>(general);
     context.numbersAreTyped = bool(numbering->forms[*context.kind.form].assignOwnNumber);
   }
   return true;

@@ -12,6 +12,12 @@
 #include "keys/cust_vend.h"
 #include "keys/documents.h"
 #include "keys/inventory.h"
+#include "layouts/RSJrnlAP.h"
+#include "layouts/RSJrnlAR.h"
+#include "layouts/RSJrnlAssembly.h"
+#include "layouts/RSJrnlBill.h"
+#include "layouts/RSJrnlCash.h"
+#include "layouts/RSJrnlPurch.h"
 #include "messages/document_journals.h"
 #include "messages/reports.h"
 
@@ -85,27 +91,32 @@ constexpr JournalHeaderShape kCash{
 constexpr JournalKind kKinds[] = {
     {CommandId::kReceivablesJournal,
      Res::kReceivablesJournal,
-     "RSJrnlAR",
+     layouts::RSJrnlAR::kLayoutName,
      FileNo::kReceivablesTranHeaders,
      kSubledger,
      {}},
     {CommandId::kPayablesJournal,
      Res::kPayablesJournal,
-     "RSJrnlAP",
+     layouts::RSJrnlAP::kLayoutName,
      FileNo::kPayablesTranHeaders,
      kSubledger,
      {}},
-    {CommandId::kPurchasingJournal, Res::kPurchasingJournal, "RSJrnlPurch",
+    {CommandId::kPurchasingJournal, Res::kPurchasingJournal, layouts::RSJrnlPurch::kLayoutName,
      FileNo::kPurchasingHeaders, kDocument, TransKind::kPurchaseOrder},
-    {CommandId::kBillingJournal, Res::kBillingJournal, "RSJrnlBill", FileNo::kBillingHeaders,
-     kDocument, TransKind::kInvoice},
+    {CommandId::kBillingJournal, Res::kBillingJournal, layouts::RSJrnlBill::kLayoutName,
+     FileNo::kBillingHeaders, kDocument, TransKind::kInvoice},
     {CommandId::kAssemblyJournal,
      Res::kAssemblyJournal,
-     "RSJrnlAssembly",
+     layouts::RSJrnlAssembly::kLayoutName,
      FileNo::kAssemblyTranHeaders,
      kAssembly,
      {}},
-    {CommandId::kCashJournal, Res::kCashJournal, "RSJrnlCash", FileNo::kCashTranHeaders, kCash, {}},
+    {CommandId::kCashJournal,
+     Res::kCashJournal,
+     layouts::RSJrnlCash::kLayoutName,
+     FileNo::kCashTranHeaders,
+     kCash,
+     {}},
 };
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include "base/include/records/document_key.h"
 #include "base/include/screen.h"
 #include "base/include/special_lookups.h"
+#include "layouts/JournalPeriod.h"
+#include "layouts/JournalRanges.h"
+#include "layouts/RSJrnlBill.h"
+#include "layouts/RSJrnlPurch.h"
 #include "menus/journals/selection/journal_context.h"
 #include "messages/common.h"
 #include "platform/values/calendar.h"
@@ -10,33 +14,24 @@
 
 namespace {
 
+// Every journal's layout begins with these, and lists by the two ranges.
+using namespace layouts::JournalPeriod;
+namespace ranges = layouts::JournalRanges;
+
 class SelectionScreen {
  public:
   explicit SelectionScreen(TagJournalContext& context);
   bool Run();
 
  private:
-  enum Field {
-    kType = 1,
-    kDate,
-    kPeriod,
-    kFirstColumn,
-    kFirstFrom,
-    kFirstTo,
-    kSecondColumn,
-    kSecondFrom,
-    kSecondTo,
-    kBillingFilter,
-    kPurchasingFilter,
-  };
   enum Type { kJournal = 1, kListing };
   enum Filter { kAll = 1, kInvoicesOnly, kReturnsOnly };
 
   struct RangeRow {
-    Field previous;
-    Field column;
-    Field from;
-    Field to;
+    int previous;
+    int column;
+    int from;
+    int to;
     TagJournalSelection& selection;
   };
 
@@ -47,29 +42,31 @@ class SelectionScreen {
   Hook ChooseColumn(const RangeRow& row);
   void ClearRange(const RangeRow& row);
   Hook CheckRangeEnd(const RangeRow& row);
-  std::string RangeEnd(Field field) const;
+  std::string RangeEnd(int field) const;
   Hook LookUpRangeEnd();
   Hook AcceptJournal();
   Hook AcceptListing();
-  bool listing() const { return form_.Choice(kType) == kListing; }
+  bool listing() const { return form_.Choice(kReportType) == kListing; }
 
   TagJournalContext& context_;
   const JournalHeaderShape& shape_ = context_.kind.shape;
   Window window_{context_.kind.layout};
   Form form_{window_};
-  const Field filter_ =
-      context_.kind.command == CommandId::kBillingJournal ? kBillingFilter : kPurchasingFilter;
-  const RangeRow rows_[2] = {{kType, kFirstColumn, kFirstFrom, kFirstTo, context_.first},
-                             {kFirstTo, kSecondColumn, kSecondFrom, kSecondTo, context_.second}};
+  const int filter_ = context_.kind.command == CommandId::kBillingJournal
+                          ? layouts::RSJrnlBill::kPrint
+                          : layouts::RSJrnlPurch::kPrint;
+  const RangeRow rows_[2] = {
+      {kReportType, ranges::kSelecting[0], ranges::kFrom[0], ranges::kTo[0], context_.first},
+      {ranges::kTo[0], ranges::kSelecting[1], ranges::kFrom[1], ranges::kTo[1], context_.second}};
 };
 
 SelectionScreen::SelectionScreen(TagJournalContext& context) : context_(context) {
   window_.SetTitle(ZqFxResString(context_.kind.title));
-  form_.OnChoose(kType, [this] { OpenFieldsOfType(); });
+  form_.OnChoose(kReportType, [this] { OpenFieldsOfType(); });
   form_.OnExit(kDate, [this] { return CheckDate(); });
   for (const RangeRow& row : rows_) {
     form_.OnEnter(row.column, [this, &row] { return ChooseColumn(row); });
-    for (const Field end : {row.from, row.to}) {
+    for (const int end : {row.from, row.to}) {
       form_.OnExit(end, [this, &row] { return CheckRangeEnd(row); });
     }
   }
@@ -135,7 +132,7 @@ Hook SelectionScreen::ChooseColumn(const RangeRow& row) {
 }
 
 void SelectionScreen::ClearRange(const RangeRow& row) {
-  for (const Field end : {row.from, row.to}) {
+  for (const int end : {row.from, row.to}) {
     form_.SetPicture(end, DictFieldMask(row.selection.column));
     form_.SetText(end, {});
   }
@@ -152,7 +149,7 @@ Hook SelectionScreen::CheckRangeEnd(const RangeRow& row) {
   return Hook::kContinue;
 }
 
-std::string SelectionScreen::RangeEnd(Field field) const {
+std::string SelectionScreen::RangeEnd(int field) const {
   return form_.IsBlank(field) ? std::string() : form_.Text(field);
 }
 
@@ -160,8 +157,8 @@ std::string SelectionScreen::RangeEnd(Field field) const {
 Hook SelectionScreen::LookUpRangeEnd() {
   const int field = form_.field();
   const std::vector<std::byte> header = shape_.lookUp(context_.kind.headers, form_.Text(field));
-  if (header.empty() || field == kType || field == filter_) return Hook::kRefuse;
-  const bool inFirst = field == kFirstFrom || field == kFirstTo;
+  if (header.empty() || field == kReportType || field == filter_) return Hook::kRefuse;
+  const bool inFirst = field == ranges::kFrom[0] || field == ranges::kTo[0];
   const TagJournalSelection& selection = inFirst ? context_.first : context_.second;
   form_.SetText(field, JournalFieldText(header, DictFieldUnpack(selection.column)));
   return Hook::kValueSet;

@@ -4,9 +4,12 @@
 #include "base/include/program_date.h"
 #include "base/include/report.h"
 #include "base/include/screen.h"
+#include "layouts/RSAcctActivity.h"
 #include "menus/reports/ledger/activity_printer.h"
 
 namespace {
+
+using namespace layouts::RSAcctActivity;
 
 class ActivityScreen {
  public:
@@ -14,20 +17,6 @@ class ActivityScreen {
   void Run();
 
  private:
-  enum Field {
-    kFromAccount = 1,
-    kToAccount,
-    kFromDate,
-    kFromPeriod,
-    kToDate,
-    kToPeriod,
-    kFirstPage,
-    kPagePerAccount,
-    kRanking,
-    kIncludeInactive,
-    kAccountTotals,
-  };
-
   void ShowPeriods();
   Hook CheckDate();
   Hook LookUp();
@@ -35,7 +24,7 @@ class ActivityScreen {
 
   ActivityFiles& files_;
   const TagPeriods& periods_;
-  Window window_{"RSAcctActivity"};
+  Window window_{kLayoutName};
   Form form_{window_};
   TagAcctActivitySel selection_;
 };
@@ -45,13 +34,13 @@ ActivityScreen::ActivityScreen(ActivityFiles& files, const TagPeriods& periods,
     : files_(files), periods_(periods), selection_(std::move(selection)) {
   form_.Bind(kFromDate, selection_.fromDate);
   form_.Bind(kToDate, selection_.toDate);
-  form_.Bind(kFirstPage, selection_.firstPage);
-  form_.Bind(kPagePerAccount, selection_.pagePerAccount);
+  form_.Bind(kInitialPage, selection_.firstPage);
+  form_.Bind(kPrintByPage, selection_.pagePerAccount);
   form_.BindChoice(kRanking, selection_.ranking,
                    {ActivityRanking::kDate, ActivityRanking::kJournal});
-  form_.Bind(kIncludeInactive, selection_.includeInactive);
-  form_.Bind(kAccountTotals, selection_.accountTotals);
-  for (const Field date : {kFromDate, kToDate}) form_.OnExit(date, [this] { return CheckDate(); });
+  form_.Bind(kIncludeInactiveAccounts, selection_.includeInactive);
+  form_.Bind(kPrintTotalsPerAccount, selection_.accountTotals);
+  for (const int date : {kFromDate, kToDate}) form_.OnExit(date, [this] { return CheckDate(); });
 
   KeyBarSetup(form_.keys(), kKeyLookUp);
   form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
@@ -104,7 +93,7 @@ void AcctActivityReport(std::string_view arguments) {
 void AcctActivityRun(const TagAcctActivitySel& selection) {
   ActivityFiles files;
   if (files.Open() != Status::kOk) return;
-  const auto periods = SettingsRead<TagPeriods>(&files.general);
+  const auto periods = SettingsRead<TagPeriods>(files.general);
   if (!periods) return;
   if (ArgInputShowsScreen(selection.input)) {
     ActivityScreen(files, *periods, selection).Run();

@@ -1,13 +1,14 @@
 #include "menus/reports/ledger/activity_args.h"
 
+#include "base/include/arg_keys.h"
 #include "platform/values/calendar.h"
 
 CAcctActivityArgs& CAcctActivityArgs::AddAccountRange(std::string_view number, AccountKind kind) {
   const decltype(TagAccount::number) account(number);
   if (kind == AccountKind::kGeneral) {
-    Add("acctpar", account);
+    Add(ArgKey::kAccountParent, account);
   } else {
-    Add("acctbeg", account).Add("acctend", account);
+    Add(ArgKey::kAccountFrom, account).Add(ArgKey::kAccountTo, account);
   }
   return *this;
 }
@@ -19,15 +20,15 @@ CAcctActivityArgs& CAcctActivityArgs::AddDate(std::string_view name, Date date) 
 
 bool CAcctActivityArgs::Store(TagAcctActivitySel& selection, std::string_view name,
                               std::string_view value) {
-  if (name == "acctpar") {
+  if (name == ArgKey::kAccountParent) {
     selection.parent = value;
-  } else if (name == "acctbeg") {
+  } else if (name == ArgKey::kAccountFrom) {
     selection.fromAccount = value;
-  } else if (name == "acctend") {
+  } else if (name == ArgKey::kAccountTo) {
     selection.toAccount = value;
-  } else if (name == "datebeg") {
+  } else if (name == ArgKey::kDateFrom) {
     selection.fromDate = ZqFxDateFromText(value);
-  } else if (name == "dateend") {
+  } else if (name == ArgKey::kDateTo) {
     selection.toDate = ZqFxDateFromText(value);
   } else {
     return selection.Store(name, value);

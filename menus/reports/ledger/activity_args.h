@@ -1,8 +1,9 @@
 // What the account activity report covers, and the argument text by which links ask for it.
 //
 //   CAcctActivityArgs arguments;
-//   arguments.Add("input", "default");
-//   arguments.AddAccountRange(account).AddDate("datebeg", from).AddDate("dateend", to);
+//   arguments.Add(ArgKey::kInput, "default");
+//   arguments.AddAccountRange(account).AddDate(ArgKey::kDateFrom, from).AddDate(ArgKey::kDateTo,
+//   to);
 #pragma once
 
 #include "base/include/arg_string.h"
@@ -12,11 +13,11 @@
 enum class ActivityRanking { kDate = 1, kJournal };
 
 struct TagAcctActivitySel : ReportArgs {
-  Text<11> parent;       // "acctpar": when given, only the lines of accounts below it
-  Text<11> fromAccount;  // "acctbeg"; a blank end is open
-  Text<11> toAccount;    // "acctend"
-  Date fromDate;         // "datebeg"
-  Date toDate;           // "dateend"
+  Text<11> parent;       // ArgKey::kAccountParent: when given, only the lines of accounts below it
+  Text<11> fromAccount;  // ArgKey::kAccountFrom; a blank end is open
+  Text<11> toAccount;    // ArgKey::kAccountTo
+  Date fromDate;         // ArgKey::kDateFrom
+  Date toDate;           // ArgKey::kDateTo
   int firstPage = 1;
   bool pagePerAccount = false;
   ActivityRanking ranking = ActivityRanking::kDate;

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "base/include/arg_keys.h"
 #include "base/include/commands.h"
 #include "base/include/look_state.h"
 #include "base/include/messages.h"
@@ -38,9 +39,11 @@ std::array<ReportValue, 8> TotalsRow(std::string_view label, const GLTotals& tot
 
 TagHotLink TransactionLink(const TagGLTranLine& line, std::string_view date) {
   CJournalArgs arguments;
-  arguments.Add("input", "default").Add("type", "1").Add("tran", line.entry);
-  arguments.Add("jrnlbeg", line.journal).Add("jrnlend", line.journal);
-  arguments.Add("datebeg", date).Add("dateend", date);
+  arguments.Add(ArgKey::kInput, "default")
+      .Add(ArgKey::kReportType, "1")
+      .Add(ArgKey::kEntry, line.entry);
+  arguments.Add(ArgKey::kJournalFrom, line.journal).Add(ArgKey::kJournalTo, line.journal);
+  arguments.Add(ArgKey::kDateFrom, date).Add(ArgKey::kDateTo, date);
   return {LinkKind::kReport, CommandId::kLedgerJournal, arguments.text()};
 }
 

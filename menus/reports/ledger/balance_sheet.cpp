@@ -2,8 +2,10 @@
 
 #include <optional>
 
+#include "base/include/arg_keys.h"
 #include "base/include/commands.h"
 #include "keys/ledger.h"
+#include "layouts/RSBALANCESHEET.h"
 #include "menus/reports/ledger/statement_selection.h"
 #include "platform/values/calendar.h"
 
@@ -111,8 +113,9 @@ std::optional<double> BalanceSheet::PrintEarnings() {
 }
 
 void BalanceSheet::PrintEarningsLine(std::string_view label, double amount, int period) {
-  const TagHotLink link(LinkKind::kReport, CommandId::kIncomeStatement,
-                        CArgString().Add("input", "default").AddInt("period", period).text());
+  const TagHotLink link(
+      LinkKind::kReport, CommandId::kIncomeStatement,
+      CArgString().Add(ArgKey::kInput, "default").AddInt(ArgKey::kPeriod, period).text());
   heading_.PrintIfDue(report_);
   PrintLabelled(label, Linked(amount, link));
 }
@@ -136,7 +139,8 @@ void PrintBalanceSheet(StatementBooks& books, const StatementSelection& selectio
 }  // namespace
 
 void BalanceSheetReport(std::string_view arguments) {
-  RunPeriodStatement(
-      {.layout = "RSBALANCESHEET", .needsCurrentPeriod = true, .print = PrintBalanceSheet},
-      arguments);
+  RunPeriodStatement({.layout = layouts::RSBALANCESHEET::kLayoutName,
+                      .needsCurrentPeriod = true,
+                      .print = PrintBalanceSheet},
+                     arguments);
 }

@@ -3,6 +3,7 @@
 #include "base/include/messages.h"
 #include "base/include/screen.h"
 #include "keys/ledger.h"
+#include "layouts/RSCASHFLOWSTATEMENT.h"
 #include "menus/reports/ledger/statement.h"
 #include "messages/common.h"
 #include "messages/reports.h"
@@ -183,7 +184,7 @@ void CashFlowReport() {
   if (!books.Open()) return;
   if (!books.HasPeriod(1)) return MsgShow(Msg::kDateOutsideFiscalYears);
   // The window only says what the statement covers: it asks nothing.
-  Window window("RSCASHFLOWSTATEMENT");
+  Window window(layouts::RSCASHFLOWSTATEMENT::kLayoutName);
   Form form(window);
   KeyBarSetup(form.keys());
   CashFlowStatement(books).Print();

@@ -7,9 +7,12 @@
 #include "base/include/records/account.h"
 #include "base/include/report.h"
 #include "base/include/screen.h"
+#include "layouts/RSPrintCOA.h"
 #include "messages/reports.h"
 
 namespace {
+
+using namespace layouts::RSPrintCOA;
 
 constexpr int LevelOf(char digit) { return digit - '0'; }
 constexpr int kDeepestLevel = LevelOf(TagAccount::kDeepestLevel);
@@ -82,24 +85,22 @@ class ChartScreen {
   void Run();
 
  private:
-  enum Field { kFrom = 1, kTo, kLevel, kFirstPage };
-
   Hook LookUp();
   Hook CheckLevel();
   Hook Print();
 
   DataFile<TagAccount> accounts_{FileNo::kAccounts};
-  Window window_{"RSPrintCOA"};
+  Window window_{kLayoutName};
   Form form_{window_};
   ChartSelection selection_;
 };
 
 ChartScreen::ChartScreen() {
-  form_.Bind(kFrom, selection_.from);
-  form_.Bind(kTo, selection_.to);
-  form_.Bind(kLevel, selection_.level);
-  form_.Bind(kFirstPage, selection_.firstPage);
-  form_.OnExit(kLevel, [this] { return CheckLevel(); });
+  form_.Bind(kFromAccount, selection_.from);
+  form_.Bind(kToAccount, selection_.to);
+  form_.Bind(kPrintAccountsToLevel, selection_.level);
+  form_.Bind(kInitialPage, selection_.firstPage);
+  form_.OnExit(kPrintAccountsToLevel, [this] { return CheckLevel(); });
 
   KeyBarSetup(form_.keys(), kKeyLookUp);
   form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
@@ -114,12 +115,12 @@ void ChartScreen::Run() {
 }
 
 Hook ChartScreen::LookUp() {
-  if (form_.field() != kFrom && form_.field() != kTo) return Hook::kRefuse;
+  if (form_.field() != kFromAccount && form_.field() != kToAccount) return Hook::kRefuse;
   return LookupIntoField(form_, LookupAccount, accounts_);
 }
 
 Hook ChartScreen::CheckLevel() {
-  const int level = form_.Integer(kLevel);
+  const int level = form_.Integer(kPrintAccountsToLevel);
   return level >= 1 && level <= kDeepestLevel ? Hook::kContinue : Refuse(Msg::kLevelOutOfRange);
 }
 

@@ -1,6 +1,7 @@
 #include "menus/reports/ledger/income_statement.h"
 
 #include "base/include/messages.h"
+#include "layouts/RSINCOMESTATEMENT.h"
 #include "menus/reports/ledger/statement_selection.h"
 #include "messages/reports.h"
 #include "platform/values/calendar.h"
@@ -130,7 +131,8 @@ void PrintIncomeStatement(StatementBooks& books, const StatementSelection& selec
 }  // namespace
 
 void IncomeStatementReport(std::string_view arguments) {
-  RunPeriodStatement(
-      {.layout = "RSINCOMESTATEMENT", .needsCurrentPeriod = false, .print = PrintIncomeStatement},
-      arguments);
+  RunPeriodStatement({.layout = layouts::RSINCOMESTATEMENT::kLayoutName,
+                      .needsCurrentPeriod = false,
+                      .print = PrintIncomeStatement},
+                     arguments);
 }

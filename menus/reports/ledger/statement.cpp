@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/include/arg_keys.h"
 #include "base/include/commands.h"
 #include "base/include/messages.h"
 #include "base/include/settings.h"
@@ -10,10 +11,10 @@
 bool StatementBooks::Open() {
   SettingsFile general;
   if (FileOpenList(accounts, general) != Status::kOk) return false;
-  const auto calendar = SettingsRead<TagPeriods>(&general);
+  const auto calendar = SettingsRead<TagPeriods>(general);
   if (!calendar) return false;
   periods = *calendar;
-  interface = *SettingsRead<TagInterface>(&general);
+  interface = *SettingsRead<TagInterface>(general);
   return true;
 }
 
@@ -88,14 +89,15 @@ void StatementHeading::Print(TagRepInfo& report) {
 
 TagHotLink AccountLink(const TagRepInfo& report, const TagAccount& account) {
   if (!report.hotLinks) return {};
-  return {LinkKind::kScreen, CommandId::kAccounts, CArgString().Add("cdno", account.number).text()};
+  return {LinkKind::kScreen, CommandId::kAccounts,
+          CArgString().Add(ArgKey::kCode, account.number).text()};
 }
 
 TagHotLink ActivityLink(const TagRepInfo& report, const TagAccount& account, Date from, Date to) {
   if (!report.hotLinks || to.none()) return {};
   CAcctActivityArgs arguments;
-  arguments.Add("input", "default");
-  arguments.AddAccountRange(account).AddDate("datebeg", from).AddDate("dateend", to);
+  arguments.Add(ArgKey::kInput, "default");
+  arguments.AddAccountRange(account).AddDate(ArgKey::kDateFrom, from).AddDate(ArgKey::kDateTo, to);
   return {LinkKind::kReport, CommandId::kAccountActivity, arguments.text()};
 }
 

@@ -1,12 +1,24 @@
 #include "menus/reports/ledger/statement_selection.h"
 
+#include "base/include/arg_keys.h"
 #include "base/include/messages.h"
 #include "base/include/screen.h"
+#include "layouts/RSBALANCESHEET.h"
+#include "layouts/RSINCOMESTATEMENT.h"
 #include "messages/common.h"
 #include "messages/reports.h"
 #include "platform/values/picture.h"
 
 namespace {
+
+// The income statement's names serve both: the balance sheet has all its fields but the first
+// year's balances.
+using namespace layouts::RSINCOMESTATEMENT;
+namespace sheet = layouts::RSBALANCESHEET;
+static_assert(sheet::kPeriod == kPeriod && sheet::kPrintAccountsToLevel == kPrintAccountsToLevel &&
+              sheet::kIncludeGeneralAccounts == kIncludeGeneralAccounts &&
+              sheet::kIncludeInactiveAccounts == kIncludeInactiveAccounts &&
+              sheet::kIncludeUnpostedTransactions == kIncludeUnpostedTransactions);
 
 class CStatementArgs : public CArgRecord<StatementSelection> {
  public:
@@ -15,7 +27,7 @@ class CStatementArgs : public CArgRecord<StatementSelection> {
  private:
   bool Store(StatementSelection& selection, std::string_view name,
              std::string_view value) override {
-    if (name != "period") return selection.Store(name, value);
+    if (name != ArgKey::kPeriod) return selection.Store(name, value);
     selection.period = LeadingInteger(value);
     return true;
   }
@@ -28,9 +40,6 @@ class SelectionScreen {
   void Run();
 
  private:
-  // Only the income statement's layout has kFirstYear.
-  enum Field { kPeriod = 1, kFirstYear, kLevel, kGeneral, kInactive, kUnposted };
-
   void OfferFirstYear();
   Hook CheckPeriod();
   Hook CheckLevel();
@@ -47,13 +56,13 @@ SelectionScreen::SelectionScreen(const PeriodStatement& statement, StatementBook
                                  const StatementSelection& selection)
     : statement_(statement), books_(books), selection_(selection) {
   form_.Bind(kPeriod, selection_.period);
-  form_.Bind(kFirstYear, selection_.includeFirstYear);
-  form_.Bind(kLevel, selection_.level);
-  form_.Bind(kGeneral, selection_.includeGeneral);
-  form_.Bind(kInactive, selection_.includeInactive);
-  form_.Bind(kUnposted, selection_.includeUnposted);
+  form_.Bind(kIncludeFirstYearBalances, selection_.includeFirstYear);
+  form_.Bind(kPrintAccountsToLevel, selection_.level);
+  form_.Bind(kIncludeGeneralAccounts, selection_.includeGeneral);
+  form_.Bind(kIncludeInactiveAccounts, selection_.includeInactive);
+  form_.Bind(kIncludeUnpostedTransactions, selection_.includeUnposted);
   form_.OnExit(kPeriod, [this] { return CheckPeriod(); });
-  form_.OnExit(kLevel, [this] { return CheckLevel(); });
+  form_.OnExit(kPrintAccountsToLevel, [this] { return CheckLevel(); });
 
   KeyBarSetup(form_.keys());
   form_.keys().Bind(Key::kF10, [this] { return Print(); });
@@ -67,7 +76,7 @@ void SelectionScreen::Run() {
 }
 
 void SelectionScreen::OfferFirstYear() {
-  form_.Protect(kFirstYear, form_.Integer(kPeriod) <= books_.periodsPerYear());
+  form_.Protect(kIncludeFirstYearBalances, form_.Integer(kPeriod) <= books_.periodsPerYear());
 }
 
 Hook SelectionScreen::CheckPeriod() {
@@ -77,7 +86,7 @@ Hook SelectionScreen::CheckPeriod() {
 }
 
 Hook SelectionScreen::CheckLevel() {
-  const int level = form_.Integer(kLevel);
+  const int level = form_.Integer(kPrintAccountsToLevel);
   const bool exists = level >= 1 && level <= StatementSelection::kDeepestLevel;
   return exists ? Hook::kContinue : Refuse(Msg::kLevelOutOfRange);
 }

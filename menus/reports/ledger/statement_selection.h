@@ -15,7 +15,7 @@ struct StatementSelection : ReportArgs {
            (anyAmount || includeInactive);
   }
 
-  int period = 0;  // "period"
+  int period = 0;  // ArgKey::kPeriod
   int level = kDeepestLevel;
   bool includeFirstYear = false;  // next year's year to date starts with this year
   bool includeGeneral = false;

@@ -3,9 +3,11 @@
 #include <array>
 #include <cmath>
 
+#include "base/include/arg_keys.h"
 #include "base/include/lookups.h"
 #include "base/include/messages.h"
 #include "base/include/screen.h"
+#include "layouts/RSTRIALBAL.h"
 #include "menus/reports/ledger/statement.h"
 #include "messages/common.h"
 #include "messages/reports.h"
@@ -13,6 +15,8 @@
 #include "platform/values/numbers.h"
 
 namespace {
+
+using namespace layouts::RSTRIALBAL;
 
 constexpr TagRepColumn kSpans[] = {
     {.heading = "BEGINNING BALANCE", .column = 49, .format = "%26s"},
@@ -39,10 +43,10 @@ class CTrialBalanceArgs : public CArgRecord<TagTrialBalanceSel> {
  private:
   bool Store(TagTrialBalanceSel& selection, std::string_view name,
              std::string_view value) override {
-    if (name == "acctbeg" || name == "acctend") {
-      (name == "acctbeg" ? selection.fromAccount : selection.toAccount) = value;
-    } else if (name == "datebeg" || name == "dateend") {
-      (name == "datebeg" ? selection.fromDate : selection.toDate) = ZqFxDateFromText(value);
+    if (name == ArgKey::kAccountFrom || name == ArgKey::kAccountTo) {
+      (name == ArgKey::kAccountFrom ? selection.fromAccount : selection.toAccount) = value;
+    } else if (name == ArgKey::kDateFrom || name == ArgKey::kDateTo) {
+      (name == ArgKey::kDateFrom ? selection.fromDate : selection.toDate) = ZqFxDateFromText(value);
     } else {
       return selection.Store(name, value);
     }
@@ -163,26 +167,13 @@ class TrialBalanceScreen {
   void Run();
 
  private:
-  enum Field {
-    kFromAccount = 1,
-    kToAccount,
-    kFromDate,
-    kFromPeriod,
-    kToDate,
-    kToPeriod,
-    kGeneral,
-    kInactive,
-    kUnposted,
-    kFirstPage
-  };
-
-  Hook CheckDate(Field date);
+  Hook CheckDate(int date);
   Hook LookUp();
   Hook Print();
 
   StatementBooks& books_;
   TagTrialBalanceSel& selection_;
-  Window window_{"RSTRIALBAL"};
+  Window window_{kLayoutName};
   Form form_{window_};
 };
 
@@ -192,11 +183,11 @@ TrialBalanceScreen::TrialBalanceScreen(StatementBooks& books, TagTrialBalanceSel
   form_.Bind(kToAccount, selection_.toAccount);
   form_.Bind(kFromDate, selection_.fromDate);
   form_.Bind(kToDate, selection_.toDate);
-  form_.Bind(kGeneral, selection_.includeGeneral);
-  form_.Bind(kInactive, selection_.includeInactive);
-  form_.Bind(kUnposted, selection_.includeUnposted);
-  form_.Bind(kFirstPage, selection_.firstPage);
-  for (const Field date : {kFromDate, kToDate}) {
+  form_.Bind(kIncludeGeneralAccounts, selection_.includeGeneral);
+  form_.Bind(kIncludeInactiveAccounts, selection_.includeInactive);
+  form_.Bind(kIncludeUnpostedTransactions, selection_.includeUnposted);
+  form_.Bind(kInitialPage, selection_.firstPage);
+  for (const int date : {kFromDate, kToDate}) {
     form_.OnExit(date, [this, date] { return CheckDate(date); });
   }
 
@@ -213,7 +204,7 @@ void TrialBalanceScreen::Run() {
   ZqFxFormRun(form_);
 }
 
-Hook TrialBalanceScreen::CheckDate(Field date) {
+Hook TrialBalanceScreen::CheckDate(int date) {
   const bool isEnd = date == kToDate;
   const int period =
       CheckedPeriod(books_, form_.DateOf(date), isEnd ? form_.DateOf(kFromDate) : kNoDate);
@@ -228,7 +219,7 @@ Hook TrialBalanceScreen::LookUp() {
 }
 
 Hook TrialBalanceScreen::Print() {
-  for (const Field date : {kFromDate, kToDate}) {
+  for (const int date : {kFromDate, kToDate}) {
     if (CheckDate(date) != Hook::kContinue) return form_.GoTo(date);
   }
   form_.Collect();

@@ -9,12 +9,15 @@
 #include "base/include/screen.h"
 #include "base/include/serial_numbers.h"
 #include "keys/inventory.h"
+#include "layouts/RSSerialNumEntry.h"
 #include "messages/common.h"
 #include "messages/inventory.h"
 #include "messages/items.h"
 #include "platform/framework/line_list.h"
 
 namespace {
+
+using namespace layouts::RSSerialNumEntry;
 
 enum class Flow { kNone, kReceipt, kIssue };
 enum class Linking { kOneIdForAll, kOneIdEach };
@@ -48,15 +51,15 @@ class SerialEntry {
       if (rows_.onBlankLine()) Show(rows_.size(), defaults_);
       return Hook::kContinue;
     };
-    rows_.OnExit(kSerial, [this] { return CheckSerial(); });
-    rows_.OnExit(kItem, [this] { return CheckItem(); });
+    rows_.OnExit(kSerialNumber, [this] { return CheckSerial(); });
+    rows_.OnExit(kProductService, [this] { return CheckItem(); });
     rows_.onLeaveLine = [this] { return StoreRow(); };
 
     KeyBar& keys = form_.keys();
     KeyBarSetup(keys, kKeyLookUp | kKeyDelete, Lines::kSerialEntryKeys);
     keys.Bind(Key::kF3, [this] { return RepeatLast(); });
     keys.Bind(Key::kF5,
-              [this] { return rows_.field() == kSerial ? LookUpSerial() : LookUpItem(); });
+              [this] { return rows_.field() == kSerialNumber ? LookUpSerial() : LookUpItem(); });
     keys.Enable(Key::kF5, flow != Flow::kReceipt);
     keys.Bind(Key::kF6, [this] { return DeleteRow(); });
     keys.SetChecksField(Key::kF6, false);
@@ -73,8 +76,6 @@ class SerialEntry {
   int32_t linkId() const { return rows_.empty() ? 0 : *defaults_.linkId; }
 
  private:
-  enum Field { kRowNumber = 1, kSerial, kItem };
-
   Outcome LoadRows() {
     if (*defaults_.linkId == 0) return {};
     files_.details.UseKey(SerialDetailKey::kLinkId);
@@ -84,16 +85,16 @@ class SerialEntry {
   }
 
   void Show(size_t index, const TagSerialDetail& detail) {
-    rows_.SetNumber(kRowNumber, index + 1);
-    rows_.SetText(kSerial, detail.serial);
-    rows_.SetText(kItem, detail.item);
+    rows_.SetNumber(kNo, index + 1);
+    rows_.SetText(kSerialNumber, detail.serial);
+    rows_.SetText(kProductService, detail.item);
   }
 
   const TagSerialDetail& current() { return rows_.current() ? rows_.current()->detail : defaults_; }
 
   Hook CheckSerial() {
     const Key key = form_.lastKey();
-    if (rows_.IsBlank(kSerial)) {
+    if (rows_.IsBlank(kSerialNumber)) {
       const bool movesOn = key == Key::kDown || key == Key::kEnter || key == Key::kTab;
       return movesOn ? Refuse(Msg::kFieldIsBlank) : Hook::kContinue;
     }
@@ -103,26 +104,26 @@ class SerialEntry {
   }
 
   Hook CheckItem() {
-    if (current().item == rows_.Text(kItem)) return Hook::kContinue;
-    if (rows_.IsBlank(kItem)) return Refuse(Msg::kProductIsBlank);
-    if (items_.RequireSerialized(rows_.Text(kItem))) return Hook::kContinue;
-    rows_.SetText(kItem, "");
+    if (current().item == rows_.Text(kProductService)) return Hook::kContinue;
+    if (rows_.IsBlank(kProductService)) return Refuse(Msg::kProductIsBlank);
+    if (items_.RequireSerialized(rows_.Text(kProductService))) return Hook::kContinue;
+    rows_.SetText(kProductService, "");
     return Hook::kRefuse;
   }
 
   Hook StoreRow() {
     TagSerialDetail detail = current();
-    if (detail.serial == rows_.Text(kSerial) && detail.item == rows_.Text(kItem)) {
+    if (detail.serial == rows_.Text(kSerialNumber) && detail.item == rows_.Text(kProductService)) {
       if (last_.serial.blank()) last_ = detail;
       return Hook::kContinue;
     }
-    if (rows_.IsBlank(kSerial)) {
+    if (rows_.IsBlank(kSerialNumber)) {
       if (IsBackwardKey(form_.lastKey())) return Hook::kContinue;
       MsgShow(Msg::kFieldIsBlank);
-      return rows_.GoTo(kSerial);
+      return rows_.GoTo(kSerialNumber);
     }
-    detail.serial = rows_.Text(kSerial);
-    detail.item = rows_.Text(kItem);
+    detail.serial = rows_.Text(kSerialNumber);
+    detail.item = rows_.Text(kProductService);
     const auto written = Write(detail);
     if (!written) return Refuse(written.error());
 
@@ -167,20 +168,20 @@ class SerialEntry {
   Hook RepeatLast() {
     if (!rows_.onBlankLine() || last_.serial.blank()) return Hook::kRefuse;
     Show(rows_.size(), last_);
-    return rows_.GoTo(kSerial);
+    return rows_.GoTo(kSerialNumber);
   }
 
   Hook LookUpSerial() {
     const auto filter = flow_ == Flow::kIssue ? SerialFilter::kAvailable : SerialFilter::kAll;
-    const auto chosen = LookupSerialNumber(rows_.Text(kItem), files_.numbers, filter);
+    const auto chosen = LookupSerialNumber(rows_.Text(kProductService), files_.numbers, filter);
     if (!chosen) return Hook::kRefuse;
-    rows_.SetText(kSerial, chosen->serial);
-    rows_.SetText(kItem, chosen->item);
+    rows_.SetText(kSerialNumber, chosen->serial);
+    rows_.SetText(kProductService, chosen->item);
     return Hook::kSetAndMoveOn;
   }
 
   Hook LookUpItem() {
-    const auto code = items_.LookUp(rows_.Text(kItem), ItemEditing::kOffered);
+    const auto code = items_.LookUp(rows_.Text(kProductService), ItemEditing::kOffered);
     if (!code) return Hook::kRefuse;
     const auto product = items_.products.Peek(*code);
     if (product && !product->serialNumbers) return Refuse(Msg::kProductHasNoSerialNumbers);
@@ -189,7 +190,7 @@ class SerialEntry {
 
   SerialFiles files_;
   ItemFiles items_;
-  Window window_{"RSSerialNumEntry"};
+  Window window_{kLayoutName};
   Form form_{window_};
   LineList<StoredSerialDetail> rows_{form_};
   TagSerialDetail defaults_;

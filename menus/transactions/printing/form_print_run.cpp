@@ -19,11 +19,11 @@ bool IsMarkConflict(Status status) {
 bool FormPrintRun::Open() {
   SettingsFile general;
   if (FileOpenList(general, terms_) != Status::kOk || !lines_.Open()) return false;
-  const auto transInfo = SettingsRead<TagTransInfo>(&general);
+  const auto transInfo = SettingsRead<TagTransInfo>(general);
   if (!transInfo) return false;
-  const auto company = SettingsRead<TagCompany>(&general);
+  const auto company = SettingsRead<TagCompany>(general);
   if (!company) return false;
-  const auto formats = FormFormatRead(&general);
+  const auto formats = FormFormatRead(general);
   if (!formats) return false;
 
   options_ = transInfo->forms[form_];

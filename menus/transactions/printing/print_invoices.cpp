@@ -1,10 +1,13 @@
 // Printing invoices, sorted and ranked by number, date, customer code or customer name.
+#include <iterator>
+
 #include "base/include/dictionary.h"
 #include "base/include/lookups.h"
 #include "base/include/messages.h"
 #include "base/include/range.h"
 #include "base/include/records/cust_vend.h"
 #include "dictionary/documents.h"
+#include "layouts/RSPRINTINVOICES.h"
 #include "menus/transactions/printing/document_printing.h"
 #include "menus/transactions/printing/print_screen.h"
 #include "messages/common.h"
@@ -14,21 +17,25 @@
 
 namespace {
 
-enum Field : int { kPackingList = 1, kSortBy, kRankBy = 11, kReprint = 20, kCopies };
+using namespace layouts::RSPRINTINVOICES;
 
 // In the order of the choices, and of the pairs of range fields that follow each choice.
 enum SortKey : int { kByNumber, kByDate, kByCode, kByName, kSortKeyCount };
 constexpr int kDictionaryFields[kSortKeyCount] = {DocHdrField::kNumber, DocHdrField::kDate,
                                                   DocHdrField::kParty, DocHdrField::kName};
 
-constexpr int FromField(int choice, int key) { return choice + 1 + 2 * key; }
-constexpr int ToField(int choice, int key) { return FromField(choice, key) + 1; }
+static_assert(std::size(kSortFrom) == kSortKeyCount && std::size(kRankFrom) == kSortKeyCount);
+
+constexpr int FromField(int choice, int key) {
+  return (choice == kSortBy ? kSortFrom : kRankFrom)[key];
+}
+constexpr int ToField(int choice, int key) { return (choice == kSortBy ? kSortTo : kRankTo)[key]; }
 
 class PrintInvoicesScreen : public PrintScreen {
  public:
   PrintInvoicesScreen()
-      : PrintScreen(DocKind::kInvoice, "RSPRINTINVOICES", Lines::kPrintInvoicesKeys,
-                    {kPackingList, kReprint, kCopies}) {
+      : PrintScreen(DocKind::kInvoice, kLayoutName, Lines::kPrintInvoicesKeys,
+                    {kPrintPackingList, kReprint, kNumberOfCopies}) {
     for (const int choice : {kSortBy, kRankBy}) {
       form_.OnChoose(choice, [this, choice] { ShowPair(choice); });
       ShowPair(choice);

@@ -49,9 +49,8 @@ Hook PrintScreen::PrintEditFormatKey() {
   if (!UserHasAccessRight(SecurityFunction::kEditFormFiles)) return Hook::kRefuse;
   const TransKind form = DocFormOf(kind_, Choices().packingList);
   if (const auto formats = FormFormatRead()) {
-    MergeVarSetContext(MergeContext::kDocuments);
     EditorEditBox(FormFormatFilePath(FormFormatIndex(form), *formats),
-                  {.mergePick = true,
+                  {.merge = MergeContext::kDocuments,
                    .widePrint = transInfo_.forms[form].printMode != FormPrintMode::kNormal});
   }
   return Hook::kRefuse;

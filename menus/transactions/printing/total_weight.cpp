@@ -3,11 +3,14 @@
 #include "base/include/lookups.h"
 #include "base/include/messages.h"
 #include "base/include/screen.h"
+#include "layouts/RSTotalWeight.h"
 #include "messages/inventory.h"
 #include "platform/values/code_page.h"
 #include "platform/values/numbers.h"
 
 namespace {
+
+using namespace layouts::RSTotalWeight;
 
 class TotalWeightScreen {
  public:
@@ -29,10 +32,8 @@ class TotalWeightScreen {
   }
 
  private:
-  enum Field : int { kWeight = 1, kUnit };
-
   void Show(const TagWeightUnit& unit) {
-    form_.SetNumber(kWeight, ZqFxNumDivide(header_.totalWeight, unit.grams));
+    form_.SetNumber(kTotalWeight, ZqFxNumDivide(header_.totalWeight, unit.grams));
     form_.SetText(kUnit, unit.code);
   }
 
@@ -64,7 +65,7 @@ class TotalWeightScreen {
 
   WeightUnitFile& units_;
   TagDocHdr& header_;
-  Window window_{"RSTotalWeight"};
+  Window window_{kLayoutName};
   Form form_{window_};
 };
 

@@ -12,6 +12,7 @@ struct Application {
   CommandLine line;
   bool autoRun = false;
   DisplayInformation display;
+  std::vector<Form*> runningForms;
 };
 
 Application& TheApplication() {
@@ -43,6 +44,8 @@ bool ZqFxAppAutoRun() { return TheApplication().autoRun; }
 void ZqFxAppSetAutoRun(bool autoRun) { TheApplication().autoRun = autoRun; }
 
 int ZqFxAppPendingCommand() { return ZqFxAppObject().command; }
+
+std::vector<Form*>& ZqFxAppRunningForms() { return TheApplication().runningForms; }
 
 void DisplayInformation::Set(DisplaySlot slot, std::string_view text) {
   texts_[static_cast<int>(slot)] = TrimView(text);

@@ -39,19 +39,21 @@ void FormRun::MoveInRow(Key key) {
       return EnterField(previous);
     form_.lastKey_ = Key::kUp;
   }
-  if (!form_.onLeaveRow || ObeyLineHook(form_.onLeaveRow())) End(form_.lastKey_);
+  if (!form_.onLeaveRow || Obey(form_.onLeaveRow())) End(form_.lastKey_);
 }
 
 void FormRun::MoveInLines(Key key) {
   const long page = std::max(1, state_.grid.rowCount() - 1);
   const long all = lines().rowCount() + 1;
+  // On a line that closes the kept column the cursor moves as from that column.
+  const int column = lines().field_ != 0 ? lines().field_ : lines().keptColumn_;
   switch (key) {
     case Key::kTab:
     case Key::kEnter:
-      if (const int next = OpenAfter(Section::kDetail, lines().field_)) return EnterField(next);
+      if (const int next = OpenAfter(Section::kDetail, column)) return EnterField(next);
       return MoveToLine(key, 1);
     case Key::kShiftTab:
-      if (const int previous = OpenBefore(Section::kDetail, lines().field_)) {
+      if (const int previous = OpenBefore(Section::kDetail, column)) {
         return EnterField(previous);
       }
       return MoveToLine(key, -1);
@@ -78,19 +80,18 @@ void FormRun::MoveToLine(Key key, long distance) {
   // The arrows keep the column, so that a column of figures can be typed straight down.
   const bool keepsColumn = key != Key::kTab && key != Key::kEnter && to < std::ssize(lines());
   const int lastColumn = OpenBefore(Section::kDetail, 0);
-  EnterLine(to, key == Key::kShiftTab && to != from ? lastColumn
-                : keepsColumn                       ? lines().field_
-                                                    : 0);
+  if (key == Key::kShiftTab && to != from) return EnterLine(to, lastColumn);
+  if (!keepsColumn) return EnterLine(to, 0);
+  EnterLine(to, lines().field_ != 0 ? lines().field_ : lines().keptColumn_, LineEntry::kKeepColumn);
 }
 
 bool FormRun::LeaveField() {
   if (!current()) return true;
-  const Hook result = form_.cursorFields().RunExitHook(form_.cursorField());
-  return form_.inLines_ || isRowForm() ? ObeyLineHook(result) : Obey(result);
+  return Obey(form_.cursorFields().RunExitHook(form_.cursorField()));
 }
 
 bool FormRun::LeaveLine() {
-  if (lines().onLeaveLine && !ObeyLineHook(lines().onLeaveLine())) return false;
+  if (lines().onLeaveLine && !Obey(lines().onLeaveLine())) return false;
   lines().RememberLine();
   return true;
 }
@@ -99,11 +100,12 @@ void FormRun::EnterField(int field) {
   (form_.inLines_ ? lines().field_ : form_.field_) = field;
   selectText_ = true;
   if (field == 0) return;
+  if (form_.inLines_) lines().keptColumn_ = 0;
   if (current()->page >= 0) ShowPage(current()->page);
 
   form_.textOnEntry_ = form_.cursorFields().Text(field);
   const Hook result = form_.cursorFields().RunEntryHook(field);
-  if (result != Hook::kRefuse) ObeyLineHook(result);
+  if (result != Hook::kRefuse) Obey(result);
 }
 
 void FormRun::EnterFields(int field) {
@@ -112,14 +114,22 @@ void FormRun::EnterFields(int field) {
   EnterField(field);
 }
 
-void FormRun::EnterLine(size_t index, int field) {
+void FormRun::EnterLine(size_t index, int field, LineEntry entry) {
   form_.inLines_ = true;
   lines().current_ = index;
   lines().LoadCurrentLine();
   const Hook result = lines().onEnterLine ? lines().onEnterLine() : Hook::kContinue;
   lines().RememberLine();
   lines().field_ = NearestOpen(Section::kDetail, field);
-  if (result == Hook::kRefuse || ObeyLineHook(result)) EnterField(lines().field_);
+  // A line that closes the kept column holds the cursor on no field, lest what was meant for the
+  // column go into another; the next arrow takes the column on, and Shift+Tab or a click enters
+  // the fields before it.
+  lines().keptColumn_ = 0;
+  if (entry == LineEntry::kKeepColumn && field != 0 && lines().field_ != field) {
+    lines().keptColumn_ = field;
+    lines().field_ = 0;
+  }
+  if (result == Hook::kRefuse || Obey(result)) EnterField(lines().field_);
 }
 
 void FormRun::GoToTarget() {
@@ -136,6 +146,7 @@ void FormRun::GoToTarget() {
 void FormRun::KeepCursorOnOpenField() {
   if (form_.inLines_ && lines().rowCount() == 0) return EnterFields(OpenAfter(form_.section(), 0));
   if (current() && current()->takesCursor()) return;
+  if (form_.inLines_ && !current() && lines().keptColumn_ != 0) return;
   const int field = NearestOpen(cursorSection(), form_.cursorField());
   if (field != 0 || current()) return EnterField(field);
   if (!form_.inLines_ && LinesAreOpen()) EnterLine(lines().current_, 0);

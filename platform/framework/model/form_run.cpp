@@ -7,16 +7,6 @@
 
 namespace {
 
-// The bits that Hook's values are made of, beyond those that are values by themselves.
-constexpr int kMoveOnBit = 0x10;
-constexpr int kReloadedBit = 0x10000;
-constexpr int kClearLinesBit = 0x40000;
-constexpr int kLinesChangedBit = 0x80000;
-
-constexpr bool Has(Hook result, Hook bit) {
-  return static_cast<int>(result) & static_cast<int>(bit);
-}
-
 bool IsMovement(Key key) {
   return IsForwardKey(key) || IsBackwardKey(key) || key == Key::kHome || key == Key::kEnd;
 }
@@ -37,7 +27,7 @@ void FormRun::Start() {
   form_.inLines_ = false;
   form_.field_ = 0;
   const Hook result = form_.onStart ? form_.onStart() : Hook::kContinue;
-  if (Has(result, Hook::kEndForm)) return End(form_.lastKey_);
+  if (result.next() == Hook::Next::kEnd) return End(form_.lastKey_);
   if (result == Hook::kEnterLines && LinesAreOpen()) return EnterLine(0, 0);
   GoToTarget();
 }
@@ -70,7 +60,7 @@ void FormRun::HandleKey(Key key) {
 
 void FormRun::Escape() {
   const Hook result = form_.onEscape ? form_.onEscape() : Hook::kEndForm;
-  if (Has(result, Hook::kEndForm)) return End(form_.lastKey_);
+  if (result.next() == Hook::Next::kEnd) return End(form_.lastKey_);
   Obey(result);
 }
 
@@ -96,32 +86,28 @@ void FormRun::RunForeignHook(const std::function<void()>& hook) {
 }
 
 bool FormRun::Obey(Hook result) {
-  const int bits = static_cast<int>(result);
-  if (form_.lines_ && (bits & kClearLinesBit)) lines().RemoveAll();
-
-  if (Has(result, Hook::kEndForm)) {
+  const auto cursor = result.cursor();
+  if (result.next() == Hook::Next::kEnd) {
     End(form_.lastKey_);
-  } else if (form_.lines_ && (bits & (kReloadedBit | kLinesChangedBit))) {
-    ObeyLineBits(bits);
-  } else if (result == Hook::kStartOver || (bits & kClearLinesBit)) {
+  } else if (form_.lines_ &&
+             (cursor == Hook::Cursor::kFirstLine || cursor == Hook::Cursor::kCurrentLine)) {
+    EnterLinesAfresh(cursor == Hook::Cursor::kFirstLine);
+  } else if (result.next() == Hook::Next::kStartOver) {
     state_.errand.reset();
     form_.target_ = {};
     Start();
-  } else if (Has(result, Hook::kLeaveLines) && form_.target_.field == 0) {
-    EnterFields(OpenBefore(form_.section(), 0));
   } else if (form_.target_.field != 0) {
     GoToTarget();
-  } else if (Has(result, Hook::kRefuse) && !(bits & kMoveOnBit)) {
+  } else if (result.next() == Hook::Next::kRefuse) {
     state_.errand.reset();
     selectText_ = true;
   } else {
-    return !Has(result, Hook::kCursorMoved) && !Has(result, Hook::kLineFilled);
+    return cursor != Hook::Cursor::kPlaced;
   }
   return false;
 }
 
-void FormRun::ObeyLineBits(int bits) {
-  const bool toFirstLine = bits == static_cast<int>(Hook::kEnterLines);
+void FormRun::EnterLinesAfresh(bool toFirstLine) {
   const auto target = std::exchange(form_.target_, {});
   if (!toFirstLine && !form_.inLines_) {
     if (target.field != 0 && !target.inLines) EnterFields(target.field);
@@ -130,10 +116,6 @@ void FormRun::ObeyLineBits(int bits) {
   } else if (form_.inLines_) {
     EnterFields(OpenBefore(form_.section(), 0));
   }
-}
-
-bool FormRun::ObeyLineHook(Hook result) {
-  return Obey(result == Hook::kLineAccepted ? Hook::kContinue : result);
 }
 
 void FormRun::End(Key key) {

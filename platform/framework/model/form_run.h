@@ -20,8 +20,7 @@ class FormRun {
   void RunForeignHook(const std::function<void()>& hook);
   // Acts on a hook's result. True when whatever the hook interrupted goes on.
   bool Obey(Hook result);
-  bool ObeyLineHook(Hook result);
-  void ObeyLineBits(int bits);
+  void EnterLinesAfresh(bool toFirstLine);
   void End(Key key);
 
   // The cursor (form_cursor.cpp).
@@ -34,7 +33,8 @@ class FormRun {
   bool LeaveLine();
   void EnterField(int field);
   void EnterFields(int field);
-  void EnterLine(size_t index, int field);
+  enum class LineEntry { kAnyColumn, kKeepColumn };
+  void EnterLine(size_t index, int field, LineEntry entry = LineEntry::kAnyColumn);
   void GoToTarget();
   void KeepCursorOnOpenField();
   void ShowPage(int page);

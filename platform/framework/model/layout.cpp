@@ -181,6 +181,7 @@ class Parser {
     else if (word == "default") control.choice = LeadingInteger(value());
     else if (word == "width") control.width = LeadingInteger(value());
     else if (word == "name") control.name = value();
+    else if (word == "id") value();  // the name of the field's constant in the code
     else Fail(line, "unknown attribute");
     // clang-format on
   }

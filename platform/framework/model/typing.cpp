@@ -69,6 +69,17 @@ std::optional<std::string> FilterMask(std::string_view mask, std::string_view ty
   return laid;
 }
 
+// A value that stops short of its mask keeps none of the separators after its last character: a
+// zip code without its extension is "45501", not "45501-", and an area code alone "(330)". An
+// empty one keeps them all.
+void DropUnfilledEnd(std::string_view mask, std::string& text) {
+  size_t end = std::min(text.size(), mask.size());
+  while (end > 0 && (text[end - 1] == ' ' || !IsMaskSlot(mask[end - 1]))) --end;
+  if (end == 0) return;
+  while (end < mask.size() && mask[end] == ')') ++end;
+  text.resize(end);
+}
+
 }  // namespace
 
 std::optional<std::string> FilterTyping(const Control& control, std::string_view typed) {
@@ -95,6 +106,7 @@ void TidyTyping(Control& control) {
   if (picture.kind == PictureKind::kMask) {
     control.text +=
         EmptyMask(picture.mask).substr(std::min(control.text.size(), picture.mask.size()));
+    DropUnfilledEnd(picture.mask, control.text);
   } else if (picture.kind == PictureKind::kDate) {
     const Date date = ZqFxDateFromText(control.text);
     const bool longYear = picture.mask.size() == kLongestDate;

@@ -136,15 +136,16 @@ void LookupRun::RunHandler(HookFn handler) {
     ZqFxBeep();
     return page_.Refresh();
   }
-  switch (handler()) {
-    case Hook::kEndForm:
-      page_.ReturnToHighlighted();
-      state_ = lookup_.empty ? State::kCancelled : State::kChosen;
-      return;
-    case Hook::kStartOver: return Start();
-    case Hook::kCursorMoved: ShowSearchText({}); return page_.ShowCurrent();
-    default: return page_.Refresh();
+  const Hook result = handler();
+  if (result == Hook::kEndForm) {
+    page_.ReturnToHighlighted();
+    state_ = lookup_.empty ? State::kCancelled : State::kChosen;
+    return;
   }
+  if (result == Hook::kStartOver) return Start();
+  if (result != Hook::kCursorMoved) return page_.Refresh();
+  ShowSearchText({});
+  page_.ShowCurrent();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Printers, PDF files and HTML files.
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QPainter>
@@ -7,6 +8,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "platform/framework/events.h"
@@ -61,19 +63,34 @@ Painting PaintOrder(QPagedPaintDevice& device, const JobSetup& job, const Record
   return painter.end() ? Painting::kDone : Painting::kDeviceFailed;
 }
 
-void WritePdf(const JobSetup& job, const RecordedPages& pages, const PrintOrder& order,
+// True when the file was written.
+bool WritePdf(const JobSetup& job, const RecordedPages& pages, const PrintOrder& order,
               const std::string& path) {
   QSaveFile file(HostPath(path));
-  if (!file.open(QIODevice::WriteOnly)) return ShowWriteFailure(path, FromQt(file.errorString()));
+  if (!file.open(QIODevice::WriteOnly)) {
+    ShowWriteFailure(path, FromQt(file.errorString()));
+    return false;
+  }
   QPdfWriter writer(&file);
   writer.setTitle(ToQt(job.title));
   writer.setCreator("Quillet Accounting");
   const Painting painting = PaintOrder(writer, job, pages, order, [] {});
-  if (painting == Painting::kCancelled) return;
-  if (painting == Painting::kPagesUnreadable) return ShowWriteFailure(path, kWorkFileUnreadable);
+  if (painting == Painting::kCancelled) return false;
+  if (painting == Painting::kPagesUnreadable) {
+    ShowWriteFailure(path, kWorkFileUnreadable);
+    return false;
+  }
   if (painting == Painting::kDeviceFailed || !file.commit()) {
     ShowWriteFailure(path, FromQt(file.errorString()));
+    return false;
   }
+  return true;
+}
+
+// The user's documents folder, or the home folder when there is none.
+std::string DocumentsFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return FromQt(QFileInfo(documents).isDir() ? documents : QDir::homePath());
 }
 
 bool SendToPrinter(const JobSetup& job, const RecordedPages& pages, const PrintOrder& order) {
@@ -92,7 +109,9 @@ bool SendToPrinter(const JobSetup& job, const RecordedPages& pages, const PrintO
 void PrintPages(const JobSetup& job, const RecordedPages& pages, const PrintOrder& order) {
   EnsureApplication();
   if (order.printerName == kPdfPrinter) {
-    if (const auto path = AskPdfPath(job)) WritePdf(job, pages, order, *path);
+    const std::string folder = job.folder.empty() ? DocumentsFolder() : job.folder;
+    const auto path = AskPdfPath(job, folder);
+    if (path && WritePdf(job, pages, order, *path) && job.pdfSaved) job.pdfSaved(*path);
   } else if (!SendToPrinter(job, pages, order)) {
     ZqFxMessageBox("The report could not be sent to the printer \"" + order.printerName +
                        "\". Check that it is connected, or choose another, and print again.",

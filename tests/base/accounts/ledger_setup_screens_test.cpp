@@ -78,7 +78,7 @@ using JournalCodeScreenTest = CompanyTest;
 TEST_F(JournalCodeScreenTest, StartsOverAfterASaveEvenForACaller) {
   EditCaller<TagJournalCode> caller{.action = EditAction::kAdd};
   EditResult result = EditResult::kNone;
-  user.Start([&] { result = EditJournalCodes(&caller); });
+  user.Start([&] { result = EditJournalCodes(caller); });
   user.Enter("Journal code:", "pr");
   EXPECT_EQ(user.Read("Last transaction:"), "00000");
   user.Fill("Last transaction:", "41");

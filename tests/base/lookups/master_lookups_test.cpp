@@ -125,14 +125,14 @@ TEST_F(MasterLookupTest, AddsAndEditsThroughTheScreenGivenAndGoesToTheRecordSave
   EXPECT_FALSE(user.CanPress(Key::kF8));
   user.Press(Key::kEsc);
 
-  ShowCustomers("C003", {.addEdit = [](EditCaller<TagCustVend>* caller) {
-                  if (caller->action == EditAction::kEdit) {
+  ShowCustomers("C003", {.addEdit = [](EditCaller<TagCustVend>& caller) {
+                  if (caller.action == EditAction::kEdit) {
                     Books().Change<TagCustVend>(
-                        FileNo::kCustomers, caller->record.code,
+                        FileNo::kCustomers, caller.record.code,
                         [](auto& edited) { edited.address.name = "Edited"; });
                   } else {
-                    caller->record.code = "NEW";
-                    Books().Add(FileNo::kCustomers, caller->record);
+                    caller.record.code = "NEW";
+                    Books().Add(FileNo::kCustomers, caller.record);
                   }
                   return EditResult::kSaved;
                 }});

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -187,6 +188,27 @@ TEST_F(DestinationTest, PreviewPagesAndPrintsARangeInCopies) {
   user.Press(Key::kEsc);
   EXPECT_THAT(Matches(PdfText(PathOf("part.pdf")), R"(Page no\. \d)"),
               ElementsAre("Page no. 2", "Page no. 2"));
+}
+
+// A PDF file is proposed among the user's documents, and then where the last one went; never in
+// the program's folder.
+TEST_F(DestinationTest, APdfFileIsProposedWhereTheUserKeepsThem) {
+  AppGetState().pdfFolder.clear();
+  const auto proposed = [this] {
+    Print(Ledger);
+    user.Fill("Print to:", "Printer");
+    user.Fill("Printer:", "PDF");
+    user.Press(Key::kF10);
+    return user.Read("File name:");
+  };
+  const std::string first = proposed();
+  EXPECT_THAT(first, testing::StartsWith(std::string(std::getenv("HOME")) + "/"));
+  EXPECT_THAT(first, Not(testing::StartsWith(FilesGetProgramFolder())));
+  const std::string kept = PathOf("kept");
+  ASSERT_EQ(mkdir(kept.c_str(), 0700), 0);
+  user.Enter("File name:", kept + "/ledger");
+  EXPECT_EQ(proposed(), kept + "/Ledger.pdf");
+  user.Press(Key::kEsc);
 }
 
 TEST_F(DestinationTest, LayoutsFallBackOnTheDefaultPrinterUntilArranged) {

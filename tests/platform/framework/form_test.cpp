@@ -19,6 +19,7 @@ tabs
     field 5 "Quantity:" "%11.4fF"
     field 6 "Date:" "nn/nn/nn"
     field 7 "Phone:" "(nnn) nnn-nnnn"
+    field 15 "Zip:" "ccccc-cccc"
     password 8 "Password:" "%-8sC"
   page "Two"
     group "Choices"
@@ -45,7 +46,8 @@ enum Field {
   kTaxable,
   kFolder,
   kTotal,
-  kFrom
+  kFrom,
+  kZip
 };
 
 class FormTest : public LayoutFixture {
@@ -127,6 +129,10 @@ TEST_F(FormTest, TypingAndPastingAreLimitedByThePicture) {
       {"Date", kDate, "02/30/26", "02/30/26", "02/30/26"},
       {"Phone", kPhone, "555-123x4567", "(555) 123-4567", ""},
       {"Phone", kPhone, "(555) 123-4567", "(555) 123-4567", "(555) 123-4567"},
+      {"Phone", kPhone, "330", "(330)", "(330)"},
+      {"Zip", kZip, "45501", "45501", "45501"},
+      {"Zip", kZip, "45501-", "45501", "45501"},
+      {"Zip", kZip, "455011234", "45501-1234", "45501-1234"},
       {"Password", kPassword, "Secret", "Secret", "Secret"},
       {"Folder", kFolder, "/tmp/Büro中", "/tmp/Büro中", "/tmp/Büro中"},
   };

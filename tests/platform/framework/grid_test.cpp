@@ -63,6 +63,30 @@ class LineListTest : public LayoutFixture {
   LineList<Line> lines{form};
 };
 
+// Prices typed down their column pass a line whose price is closed without landing in its item.
+TEST_F(LineListTest, AnArrowOntoAClosedColumnRestsOnTheLine) {
+  for (const char* item : {"nuts", "fixed", "bolts"}) lines.Append({item, 1});
+  lines.onEnterLine = [this] {
+    lines.Protect(kPrice, lines.current() && lines.current()->item == "fixed");
+    return Hook::kContinue;
+  };
+  Run(form);
+  user.Press(Key::kPageDown);
+  user.Fill("Price", "2");
+  user.Press(Key::kDown);
+  EXPECT_EQ(user.CursorField(), "");
+  user.Type("9");
+  user.Press(Key::kDown);
+  EXPECT_EQ(user.CursorField(), "Price");
+  user.Press(Key::kUp);
+  user.Press(Key::kShiftTab);
+  EXPECT_EQ(user.CursorField(), "Item");
+  user.Press(Key::kTab);
+  EXPECT_EQ(user.CurrentRow(), 2);
+  EXPECT_THAT(user.Rows(), ElementsAre(Row{"nuts", "", "2.00"}, Row{"fixed", "", "1.00"},
+                                       Row{"bolts", "", "1.00"}));
+}
+
 TEST_F(LineListTest, LinesAreAddedOnTheBlankLineChangedAndRemoved) {
   Run(form);
   user.Type("1\nAcme\nnuts\n2\nbolts\n3\n");
@@ -98,6 +122,18 @@ TEST_F(LineListTest, ALongListScrollsAndNoClickLeavesARefusedLine) {
   user.Click("Number");
   EXPECT_EQ(user.CursorField(), "Number");
   EXPECT_EQ(lines[5].price, 1);
+}
+
+// A line's own hooks answer apart from the form's: starting over is not taken for a stored line.
+TEST_F(LineListTest, AHookInTheLinesMayStartTheFormOver) {
+  form.onStart = Noting("start");
+  lines.OnExit(
+      kItem, [this] { return lines.Text(kItem) == "again" ? Hook::kStartOver : Hook::kContinue; });
+  Run(form);
+  user.Type("1\nAcme\nagain\n");
+  EXPECT_THAT(calls, ElementsAre("start", "start"));
+  EXPECT_EQ(user.CursorField(), "Number");
+  EXPECT_TRUE(lines.empty());
 }
 
 // A header form, one form for each row and a footer form take turns in one window.

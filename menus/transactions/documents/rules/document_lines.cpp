@@ -39,7 +39,7 @@ bool Locate(DocBooks& books, const TagDocLine& line) {
 bool DocLinesMakeRoom(DocBooks& books, const TagDocKey& key, int above, int steps) {
   auto lines = DocLinesRead(books, key);
   if (!lines) return false;
-  ProgressWindow progress("RSRepRenumber");
+  ProgressWindow progress("RSMsgRepRenumber");
   for (auto line = lines->rbegin(); line != lines->rend() && line->line > above; ++line) {
     if (!Locate(books, *line) || !SetNumber(*line, line->line + steps * kLineStep) ||
         !Succeeded(books.lines.Update(*line))) {

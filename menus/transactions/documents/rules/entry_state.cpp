@@ -19,11 +19,11 @@ bool DocEntryOpenFiles(DocBooks& books) {
 }
 
 bool DocEntryLoadSettings(DocBooks& books) {
-  const auto interface = SettingsRead<TagInterface>(&books.general);
+  const auto interface = SettingsRead<TagInterface>(books.general);
   if (!interface) return false;
-  const auto periods = SettingsRead<TagPeriods>(&books.general);
+  const auto periods = SettingsRead<TagPeriods>(books.general);
   if (!periods) return false;
-  const auto transInfo = SettingsRead<TagTransInfo>(&books.general);
+  const auto transInfo = SettingsRead<TagTransInfo>(books.general);
   if (!transInfo) return false;
 
   books.interface = *interface;

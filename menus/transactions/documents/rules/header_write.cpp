@@ -87,8 +87,7 @@ bool Update(TagDocEntryState& state, TagDocHdr& header) {
 // The number is used up even when it turns out to be taken, so that the next try gets another.
 HeaderWrite TakeNumber(DocBooks& books, TagDocHdr& header) {
   if (!books.typedNumbers) {
-    const auto number =
-        DocNextNumberText(TransKindOf(books.kind), Numbering::kTake, &books.general);
+    const auto number = DocNextNumberText(TransKindOf(books.kind), Numbering::kTake, books.general);
     if (!number) return HeaderWrite::kRefused;
     header.key.number = ZqFxStrZeroFill(*number, header.key.number.kLength);
   }

@@ -238,7 +238,7 @@ bool LineEdit::StoreMessage(const TagDocLine& pattern, const TagMessageCode& mes
 bool LineEdit::Store(TagDocLine& line) {
   for (TagLineTax& tax : line.taxes) DocLineTaxField(line, tax);
   if (state_.Is(DocKind::kPurchaseOrder) && line.orderLineId == 0) {
-    const auto id = DocNextNumber(TransKind::kOrderLineId, Numbering::kTake, &state_.general);
+    const auto id = DocNextNumber(TransKind::kOrderLineId, Numbering::kTake, state_.general);
     if (!id) return false;
     line.orderLineId = *id;
   }

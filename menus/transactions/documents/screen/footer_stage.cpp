@@ -3,6 +3,8 @@
 #include "base/include/messages.h"
 #include "base/include/screen.h"
 #include "base/include/weight_units.h"
+#include "layouts/DocTotals.h"
+#include "layouts/DocTotalsAndPayment.h"
 #include "menus/transactions/documents/rules/header_rules.h"
 #include "menus/transactions/documents/rules/saving.h"
 #include "menus/transactions/documents/screen/pop_ups.h"
@@ -16,7 +18,11 @@
 
 namespace {
 
-enum Field : int { kSubtotal = 1, kFreight, kTax, kTotal = 5, kPayment, kReference, kNetToPay };
+// The invoice's footer has a payment; the others have its totals alone, in the same places.
+using namespace layouts::DocTotalsAndPayment;
+static_assert(layouts::DocTotals::kSubtotal == kSubtotal &&
+              layouts::DocTotals::kFreight == kFreight &&
+              layouts::DocTotals::kTaxAmount == kTaxAmount && layouts::DocTotals::kTotal == kTotal);
 
 bool HasFreight(const DocBooks& books) { return IsBilling(books.kind) && !books.serviceInvoice; }
 
@@ -27,7 +33,7 @@ class FooterStage {
     form_.onEscape = [this] { return posted_ ? Hook::kEndForm : Refuse(Msg::kFinishEntryFirst); };
     form_.onResize = [this] { entry_.lines.Show(); };
     form_.OnExit(kFreight, [this] { return DocFooterFreightExit(); });
-    form_.OnExit(kTax, [this] { return DocFooterTaxExit(); });
+    form_.OnExit(kTaxAmount, [this] { return DocFooterTaxExit(); });
     form_.OnExit(kPayment, [this] { return DocFooterRecompute(); });
     form_.OnExit(kReference, [this] { return DocFooterRecompute(); });
     SetKeys();
@@ -99,7 +105,7 @@ class FooterStage {
   }
 
   Hook DocFooterTaxExit() {
-    if (posted_ && !ZqFxNumEqual(form_.Number(kTax), header_.taxes[0].amount)) {
+    if (posted_ && !ZqFxNumEqual(form_.Number(kTaxAmount), header_.taxes[0].amount)) {
       DocFooterShowSummary(state_, form_);
       return Refuse(Msg::kPostedCannotChange);
     }
@@ -113,7 +119,7 @@ class FooterStage {
   }
 
   Hook DocFooterRecompute() {
-    header_.taxes[0].amount = form_.Number(kTax);
+    header_.taxes[0].amount = form_.Number(kTaxAmount);
     header_.payment = state_.Is(DocKind::kInvoice) ? form_.Number(kPayment) : 0;
     header_.paymentReference = form_.Text(kReference);
     DocTotalsCompute(header_);
@@ -158,7 +164,7 @@ void DocFooterShowSummary(const TagDocEntryState& state, Fields& footer) {
   footer.Hide(kFreight, !HasFreight(state));
   footer.SetNumber(kSubtotal, header.subtotal);
   footer.SetNumber(kFreight, header.freight);
-  footer.SetNumber(kTax, header.taxes[0].amount);
+  footer.SetNumber(kTaxAmount, header.taxes[0].amount);
   footer.SetNumber(kTotal, header.total);
   footer.SetNumber(kPayment, header.payment);
   footer.SetText(kReference, header.paymentReference);

@@ -14,16 +14,19 @@
 #include "platform/framework/clicks.h"
 #include "platform/values/calendar.h"
 
+using namespace header_fields;
+
 namespace {
 
 EditScreen<TagCustVend> PartyScreenOf(DocKind kind) {
-  return IsBilling(kind) ? EditCustomer : EditVendor;
+  if (IsBilling(kind)) return EditCustomer;
+  return EditVendor;
 }
 
 template <class Record>
 Hook AddIntoField(Form& form, EditScreen<Record> screen, const Record& start = {}) {
   EditCaller<Record> caller{EditAction::kAdd, start};
-  if (screen(&caller) != EditResult::kSaved) return Hook::kRefuse;
+  if (screen(caller) != EditResult::kSaved) return Hook::kRefuse;
   return SetCursorField(form, caller.record.code);
 }
 
@@ -79,7 +82,7 @@ Hook HeaderStage::DocHdrCodeExit() {
 
 bool HeaderStage::TakeParty(std::string_view code) {
   const auto party = DocHdrCustomerCheck(state_, code);
-  if (party) CustShowMessage(*party, &state_.messages);
+  if (party) CustShowMessage(*party, state_.messages);
   if (!party || !DocCreditCheck(state_, code, CreditMoment::kCustomerChosen)) {
     form_.SetText(kParty, "");
     return false;

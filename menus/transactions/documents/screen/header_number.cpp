@@ -11,6 +11,8 @@
 #include "messages/documents.h"
 #include "platform/values/strings.h"
 
+using namespace header_fields;
+
 Hook HeaderStage::DocNumberExit() {
   // A link's number is used once.
   const auto linked = std::exchange(entry_.link.transaction, {});
@@ -24,7 +26,7 @@ Hook HeaderStage::DocNumberExit() {
     return Refuse(Msg::kDocumentNumberIsBlank);
   }
   const auto number =
-      typed.empty() ? DocNextNumberText(TransKindOf(state_.kind), Numbering::kLook, &state_.general)
+      typed.empty() ? DocNextNumberText(TransKindOf(state_.kind), Numbering::kLook, state_.general)
                     : typed;
   if (!number) return Hook::kRefuse;
   return TakeNumber(ZqFxStrZeroFill(*number, header_.key.number.kLength), sequence, typed.empty());

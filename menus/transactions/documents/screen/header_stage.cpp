@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/include/address_block.h"
 #include "base/include/interface_accounts.h"
 #include "base/include/messages.h"
 #include "base/include/screen.h"
@@ -13,6 +14,8 @@
 #include "messages/parties.h"
 #include "platform/values/calendar.h"
 #include "platform/values/numbers.h"
+
+using namespace header_fields;
 
 StageEnd DocHeaderStage(EntryWindow& entry) { return HeaderStage(entry).Run(); }
 
@@ -31,15 +34,16 @@ StageEnd HeaderStage::Run() {
 }
 
 void HeaderStage::BindFields() {
-  TagAddress& address = header_.billTo;
-  form_.Bind(kName, address.name);
-  form_.Bind(kContact, address.contact);
-  form_.Bind(kAddress1, address.address1);
-  form_.Bind(kAddress2, address.address2);
-  form_.Bind(kCity, address.city);
-  form_.Bind(kState, address.state);
-  form_.Bind(kZip, address.zip);
-  form_.Bind(kCountry, address.country);
+  BindAddress(form_,
+              {.name = kName,
+               .contact = kContact,
+               .address1 = kAddress,
+               .address2 = kAddress2,
+               .city = kCity,
+               .state = kState,
+               .zip = kZip,
+               .country = kCountry},
+              header_.billTo);
   form_.Bind(kUpdatePayables, header_.updatePayables);
   form_.Bind(kTermsDescription, header_.termsDescription);
   form_.Bind(kDiscountDate, header_.discountDate);

@@ -3,8 +3,44 @@
 #pragma once
 
 #include "base/include/auto_lookup.h"
+#include "layouts/DocCustomer.h"
+#include "layouts/DocDateAndStatus.h"
+#include "layouts/DocReferences.h"
+#include "layouts/DocShipping.h"
+#include "layouts/DocTerms.h"
+#include "layouts/DocVendor.h"
+#include "layouts/RSBIEntry.h"
+#include "layouts/RSBIRecurring.h"
+#include "layouts/RSMREntry.h"
+#include "layouts/RSPOEntry.h"
+#include "layouts/RSPREntry.h"
+#include "layouts/RSSREntry.h"
+#include "layouts/RSServBIEntry.h"
 #include "menus/transactions/documents/screen/stages.h"
 #include "platform/framework/form.h"
+
+// The fields of the header, which every kind's layout has from the same parts. A kind leaves out
+// those that it has no use for.
+namespace header_fields {
+using namespace layouts::DocCustomer;  // the party and its address; a vendor's are the same
+using namespace layouts::DocDateAndStatus;
+using namespace layouts::DocReferences;
+using namespace layouts::DocShipping;
+using namespace layouts::DocTerms;
+inline constexpr int kNumber = layouts::RSBIEntry::kNumber;
+inline constexpr int kSequence = layouts::RSMREntry::kSequence;
+inline constexpr int kUpdatePayables = layouts::RSMREntry::kUpdatePayables;
+inline constexpr int kSalesperson = layouts::RSBIEntry::kSalesperson;
+
+static_assert(layouts::DocVendor::kParty == kParty && layouts::DocVendor::kName == kName);
+static_assert(layouts::RSPREntry::kUpdatePayables == kUpdatePayables);
+static_assert(layouts::RSSREntry::kSalesperson == kSalesperson &&
+              layouts::RSServBIEntry::kSalesperson == kSalesperson);
+static_assert(layouts::RSPOEntry::kNumber == kNumber && layouts::RSMREntry::kNumber == kNumber &&
+              layouts::RSPREntry::kNumber == kNumber && layouts::RSSREntry::kNumber == kNumber &&
+              layouts::RSServBIEntry::kNumber == kNumber &&
+              layouts::RSBIRecurring::kNumber == kNumber);
+}  // namespace header_fields
 
 class HeaderStage {
  public:
@@ -12,36 +48,6 @@ class HeaderStage {
   StageEnd Run();
 
  private:
-  // A kind's layout leaves out those that it has no use for.
-  enum Field : int {
-    kNumber = 1,
-    kSequence,
-    kDate,
-    kStatus,
-    kParty,
-    kName,
-    kContact,
-    kAddress1,
-    kAddress2,
-    kCity,
-    kState,
-    kZip,
-    kCountry,
-    kShipping,
-    kUpdatePayables,
-    kTaxCode,
-    kTaxRate,
-    kTerms,
-    kTermsDescription,
-    kDiscountDate,
-    kDueDate,
-    kYourReference,
-    kShipVia,
-    kOurReference,
-    kFob,
-    kSalesperson,
-  };
-
   // The form (header_stage.cpp).
   void BindFields();
   void SetHooks();

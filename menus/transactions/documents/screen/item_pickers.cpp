@@ -31,7 +31,8 @@ ItemSource AskSource(DocKind kind, MessageId billing, MessageId purchasing) {
 }
 
 EditScreen<TagBillCode> CodeScreenOf(DocKind kind) {
-  return IsBilling(kind) ? EditBillCode : EditPOCode;
+  if (IsBilling(kind)) return EditBillCode;
+  return EditPOCode;
 }
 
 std::string ItemTextOf(const TagService& service) { return service.code.str(); }
@@ -57,7 +58,7 @@ std::optional<TagProduct> LookUpByMasterItem(DocBooks& books, std::string_view s
 template <class Record>
 std::optional<AddedItem> Add(EditScreen<Record> screen) {
   EditCaller<Record> caller{EditAction::kAdd};
-  if (screen(&caller) != EditResult::kSaved) return std::nullopt;
+  if (screen(caller) != EditResult::kSaved) return std::nullopt;
   return AddedItem{ItemTextOf(caller.record), std::is_same_v<Record, TagProduct>};
 }
 

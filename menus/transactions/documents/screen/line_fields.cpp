@@ -10,7 +10,7 @@
 #include "platform/values/picture.h"
 
 void DetailStage::GridLineShow() {
-  for (int field = kItem; field <= kExtended; ++field) {
+  for (const int field : kAll) {
     form_.SetText(field, LineFieldText(state_.kind, line(), field));
   }
   SetColumnStates();

@@ -44,7 +44,8 @@ void LineWindow::Show() {
   cells_.Clear();
   for (int row = 0; row < pageSize() && top_ + row < rowCount; ++row) {
     const auto& line = rows_[top_ + row];
-    for (int field = LineField::kItem; line && field <= LineField::kExtended; ++field) {
+    if (!line) continue;
+    for (const int field : LineField::kAll) {
       cells_.SetCell(row, field, LineFieldText(state_.kind, *line, field));
     }
   }

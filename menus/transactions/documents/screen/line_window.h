@@ -5,25 +5,45 @@
 #include <optional>
 #include <vector>
 
+#include "layouts/DocItemColumns.h"
+#include "layouts/DocPriceColumns.h"
+#include "layouts/RSBIEntry.h"
+#include "layouts/RSBIRecurring.h"
+#include "layouts/RSMREntry.h"
+#include "layouts/RSPOEntry.h"
+#include "layouts/RSPREntry.h"
+#include "layouts/RSSREntry.h"
+#include "layouts/RSServBIEntry.h"
 #include "menus/transactions/documents/rules/entry_state.h"
 #include "platform/framework/cell_list.h"
 
 class Fields;
 
-// The fields of a row.
+// The fields of a row, by the names of the invoice's layout. Every kind has its columns in the
+// same places, and leaves out those that it has no use for.
 struct LineField {
-  enum : int {
-    kItem = 1,
-    kDescription,  // of a product or service
-    kText,         // in its place, on all other lines
-    kOrdered,
-    kShipped,
-    kBackOrdered,
-    kPrice,
-    kDiscount,
-    kExtended,
-  };
+  static constexpr int kItem = layouts::DocItemColumns::kItemNumber;
+  static constexpr int kDescription = layouts::DocItemColumns::kDescription;  // of an item
+  static constexpr int kText = layouts::DocItemColumns::kLongDescription;     // on all other lines
+  static constexpr int kOrdered = layouts::RSBIEntry::kOrdered;
+  static constexpr int kShipped = layouts::RSBIEntry::kShipped;
+  static constexpr int kBackOrdered = layouts::RSBIEntry::kBackorder;
+  static constexpr int kPrice = layouts::DocPriceColumns::kPrice;
+  static constexpr int kDiscount = layouts::DocPriceColumns::kDiscount;
+  static constexpr int kExtended = layouts::DocPriceColumns::kExtended;
+  static constexpr int kAll[] = {kItem,        kDescription, kText,     kOrdered, kShipped,
+                                 kBackOrdered, kPrice,       kDiscount, kExtended};
 };
+static_assert(layouts::RSPOEntry::kOrdered == LineField::kOrdered &&
+              layouts::RSPOEntry::kReceived == LineField::kShipped &&
+              layouts::RSPOEntry::kBackorder == LineField::kBackOrdered);
+static_assert(layouts::RSMREntry::kOrdered == LineField::kOrdered &&
+              layouts::RSMREntry::kReceived == LineField::kShipped &&
+              layouts::RSMREntry::kBackorder == LineField::kBackOrdered);
+static_assert(layouts::RSPREntry::kReturned == LineField::kOrdered &&
+              layouts::RSSREntry::kReturned == LineField::kOrdered &&
+              layouts::RSBIRecurring::kOrdered == LineField::kOrdered &&
+              layouts::RSServBIEntry::kBillable == LineField::kShipped);
 
 // What a field shows of the line; nothing where its kind of line has no such value.
 std::string LineFieldText(DocKind kind, const TagDocLine& line, int field);

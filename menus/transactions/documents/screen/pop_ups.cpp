@@ -2,11 +2,16 @@
 
 #include "base/include/account_screens.h"
 #include "base/include/accounts.h"
+#include "base/include/address_block.h"
 #include "base/include/code_screens.h"
 #include "base/include/lookups.h"
 #include "base/include/messages.h"
 #include "base/include/party_screens.h"
 #include "base/include/screen.h"
+#include "layouts/RSEditBank.h"
+#include "layouts/RSEditFooter.h"
+#include "layouts/RSEditRemarks.h"
+#include "layouts/RSEditShipTo.h"
 #include "menus/transactions/documents/rules/header_rules.h"
 #include "messages/documents.h"
 #include "messages/ledger.h"
@@ -39,6 +44,15 @@ class PopUp {
  public:
   Form form{window_};
 };
+
+// The remarks are free lines in the places of the address.
+namespace remarks = layouts::RSEditRemarks;
+namespace ship_to = layouts::RSEditShipTo;
+static_assert(remarks::kRemarks == ship_to::kName && remarks::kLine2 == ship_to::kContact &&
+              remarks::kLine3 == ship_to::kAddress && remarks::kLine4 == ship_to::kAddress2 &&
+              remarks::kLine5 == ship_to::kCity && remarks::kLine5Middle == ship_to::kState &&
+              remarks::kLine5End == ship_to::kZip && remarks::kLine6 == ship_to::kCountry &&
+              remarks::kLine7 == ship_to::kPhone);
 
 std::optional<TagAltAddress> DocShipToLookup(TagDocEntryState& state) {
   enum Source { kCustomer = 1, kVendor, kCompany };
@@ -73,20 +87,23 @@ std::optional<TagAccount> DocBankCheck(DocBooks& books, std::string_view number)
 }  // namespace
 
 void DocEditShipTo(TagDocEntryState& state) {
-  enum { kName = 1, kContact, kAddress1, kAddress2, kCity = 6, kState, kZip, kCountry, kPhone };
+  using namespace layouts::RSEditShipTo;
   TagDocHdr header = state.document.header;
-  PopUp popUp(header.shippingChoice == ShippingChoice::kShipTo ? "RSEditShipTo" : "RSEditRemarks");
+  PopUp popUp(header.shippingChoice == ShippingChoice::kShipTo
+                  ? kLayoutName
+                  : layouts::RSEditRemarks::kLayoutName);
   Form& form = popUp.form;
-  TagAddress& address = header.shipTo;
-  form.Bind(kName, address.name);
-  form.Bind(kContact, address.contact);
-  form.Bind(kAddress1, address.address1);
-  form.Bind(kAddress2, address.address2);
-  form.Bind(kCity, address.city);
-  form.Bind(kState, address.state);
-  form.Bind(kZip, address.zip);
-  form.Bind(kCountry, address.country);
-  form.Bind(kPhone, address.phone1);
+  BindAddress(form,
+              {.name = kName,
+               .contact = kContact,
+               .address1 = kAddress,
+               .address2 = kAddress2,
+               .city = kCity,
+               .state = kState,
+               .zip = kZip,
+               .phone1 = kPhone,
+               .country = kCountry},
+              header.shipTo);
 
   const auto lookUp = [&] {
     const auto chosen = DocShipToLookup(state);
@@ -99,13 +116,13 @@ void DocEditShipTo(TagDocEntryState& state) {
 }
 
 bool DocEditBankDeposit(TagDocEntryState& state) {
-  enum { kBank = 1, kDeposit };
+  using namespace layouts::RSEditBank;
   if (!DocDepositDefaults(state)) return false;
   TagDocHdr& header = state.document.header;
-  PopUp popUp("RSEditBank");
+  PopUp popUp(kLayoutName);
   Form& form = popUp.form;
   form.Bind(kBank, header.bankAccount);
-  form.Bind(kDeposit, header.depositNumber);
+  form.Bind(kDepositNumber, header.depositNumber);
 
   auto checked = header.bankAccount;
   form.OnExit(kBank, [&] {
@@ -113,14 +130,14 @@ bool DocEditBankDeposit(TagDocEntryState& state) {
     const auto bank = DocBankCheck(state, form.Text(kBank));
     if (!bank) return Hook::kRefuse;
     checked = bank->number;
-    form.SetText(kDeposit, DocNextDepositNumber(*bank));
+    form.SetText(kDepositNumber, DocNextDepositNumber(*bank));
     return Hook::kContinue;
   });
   const auto lookUp = [&] {
     if (form.field() != kBank) return Hook::kRefuse;
     return LookupIntoField(form, LookupBankAccount, state.accounts, {.addEdit = EditAccount});
   };
-  if (!popUp.Run(kDeposit, lookUp)) return false;
+  if (!popUp.Run(kDepositNumber, lookUp)) return false;
   header.depositNumber = DocDepositNumber(header.depositNumber);
   return true;
 }
@@ -128,13 +145,16 @@ bool DocEditBankDeposit(TagDocEntryState& state) {
 void DocEditFooterText(TagDocEntryState& state) {
   auto& lines = state.document.header.footerLines;
   const int lineCount = std::size(lines);
-  PopUp popUp("RSEditFooter");
-  for (int line = 0; line < lineCount; ++line) popUp.form.Bind(line + 1, lines[line]);
+  using layouts::RSEditFooter::kLine;
+  static_assert(std::size(kLine) == std::extent_v<decltype(TagDocHdr::footerLines)>);
+  PopUp popUp(layouts::RSEditFooter::kLayoutName);
+  for (int line = 0; line < lineCount; ++line) popUp.form.Bind(kLine[line], lines[line]);
 
-  popUp.Run(lineCount, [&] {
+  popUp.Run(kLine[lineCount - 1], [&] {
     const auto message = LookupMessage({}, state.messages, {.addEdit = EditMsgCode});
     if (!message) return Hook::kRefuse;
-    for (int line = 0; line < lineCount; ++line) popUp.form.SetText(line + 1, message->lines[line]);
+    for (int line = 0; line < lineCount; ++line)
+      popUp.form.SetText(kLine[line], message->lines[line]);
     return Hook::kValueSet;
   });
 }

@@ -104,7 +104,7 @@ TEST_F(AccessChecksTest, ALimitedUserHasOnlyTheWarehousesGranted) {
 
 TEST_F(AccessChecksTest, TheDateKeyNeedsItsOwnRight) {
   Grant(CommandId::kShippingMethods);
-  user.Start([] { EditShipVia(nullptr); });
+  user.Start([] { EditShipVia(); });
   user.Press(Key::kF4);
   user.Dismiss(Msg::kAccessDenied);
 

@@ -1,6 +1,7 @@
 #include "base/core/calculator/calculator.h"
 
 #include "base/include/screen.h"
+#include "layouts/RSASKSTATIONID.h"
 #include "messages/common.h"
 #include "tests/support/installed_test.h"
 
@@ -38,9 +39,9 @@ TEST(CalculatorTest, PastesOnlyWhatTheFieldCanHold) {
 using CalculatorScreenTest = InstalledTest;
 
 TEST_F(CalculatorScreenTest, WorksByKeysAndMouseAndPastesIntoANumber) {
-  Window window("RSASKSTATIONID");
+  Window window(layouts::RSASKSTATIONID::kLayoutName);
   Form form(window);
-  form.SetPicture(2, "%10.2f");
+  form.SetPicture(layouts::RSASKSTATIONID::kProgramDate, "%10.2f");
   KeyBarSetup(form.keys());
   user.Start([&] { ZqFxFormRun(form); });
   user.Press(Key::kShiftF2);
@@ -55,7 +56,7 @@ TEST_F(CalculatorScreenTest, WorksByKeysAndMouseAndPastesIntoANumber) {
   user.Press(Key::kEnter);
   EXPECT_EQ(user.Read("Result"), "37.50");
   user.Click("Paste");
-  EXPECT_EQ(form.Number(2), 37.5);
+  EXPECT_EQ(form.Number(layouts::RSASKSTATIONID::kProgramDate), 37.5);
   user.Press(Key::kEsc);
 }
 

@@ -66,7 +66,7 @@ TEST_F(InventoryCodesTest, AnotherKindOfPriceBreakStartsWithoutAnAmount) {
 TEST_F(InventoryCodesTest, ACallersNewCodeStartsFromTheDefaults) {
   EditCaller<TagPriceBreak> caller;
   caller.record.code = "NEW";
-  user.Start([&] { EditPriceBreaks(&caller); });
+  user.Start([&] { EditPriceBreaks(caller); });
   user.Press(Key::kF10);
 
   EXPECT_EQ(caller.record.code, "NEW");
@@ -130,13 +130,13 @@ using WeightUnitRightTest = SecuredCompanyTest;
 
 TEST_F(WeightUnitRightTest, ACallerCannotBypassIt) {
   EditCaller<TagWeightUnit> caller{EditAction::kAdd};
-  user.Start([&] { EditWUCode(&caller); });
+  user.Start([&] { EditWUCode(caller); });
   ASSERT_TRUE(user.SeesBox());
   user.Answer("OK");
   EXPECT_TRUE(user.Finished());
 
   Grant(CommandId::kWeightUnits);
-  user.Start([&] { EditWUCode(&caller); });
+  user.Start([&] { EditWUCode(caller); });
   EXPECT_EQ(user.Title(), "Edit Weight Unit");
 }
 

@@ -74,7 +74,7 @@ TEST_F(ShippingMethodScreenTest, ACallerGetsTheRecordItAskedToAdd) {
   EditCaller<TagShippingMethod> caller;
   caller.record.code = "SEA";
   EditResult result = EditResult::kNone;
-  user.Start([&] { result = EditShipVia(&caller); });
+  user.Start([&] { result = EditShipVia(caller); });
   user.Fill("Description:", "Sea freight");
   user.Press(Key::kF10);
 

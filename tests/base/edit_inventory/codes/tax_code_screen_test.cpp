@@ -69,7 +69,7 @@ TEST_F(TaxCodeScreenTest, TheAccountKeysActOnlyOnAccountFields) {
 
 TEST_F(TaxCodeScreenTest, ACallerKeepsItsRecordThroughTheHistory) {
   EditCaller<TagTaxTable> caller{.record = Stored("LOCAL")};
-  user.Start([&] { EditTaxCode(&caller); });
+  user.Start([&] { EditTaxCode(caller); });
   user.Press(Key::kShiftF4);
   user.Fill("Second year share 2", "12.34");
   user.Press(Key::kF10);

@@ -1,6 +1,7 @@
 #include "base/include/user_fields.h"
 
 #include "base/include/screen.h"
+#include "layouts/RSUDFSettings.h"
 #include "tests/support/company_test.h"
 
 namespace {
@@ -72,9 +73,11 @@ TEST_F(UserFieldsTest, EditedLabelsSurviveInitializingAndReachTheScreens) {
   ASSERT_EQ(CZqUDFSMngr().InitializeAll(folder), Status::kOk);
 
   user.Start([] {
-    Window window("RSUDFSettings");
+    Window window(layouts::RSUDFSettings::kLayoutName);
     Form form(window);
-    if (UDFLabelFields(UDFEntity::kService, form, 1)) ZqFxFormRun(form);
+    if (UDFLabelFields(UDFEntity::kService, form, layouts::RSUDFSettings::kCustomerLabel)) {
+      ZqFxFormRun(form);
+    }
   });
   EXPECT_TRUE(user.SeesField("Amount Label 1"));
   EXPECT_TRUE(user.SeesField("Licensed until"));

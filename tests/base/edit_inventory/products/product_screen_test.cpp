@@ -158,7 +158,7 @@ TEST_F(ProductScreenTest, AProductPickedFromTheListSavesButNeverOverAnotherStati
 TEST_F(ProductScreenTest, ACallerGetsOneNewProductAndNoExtraKeys) {
   EditCaller<TagProduct> caller{EditAction::kAdd};
   EditResult result{};
-  user.Start([&] { result = EditProduct(&caller); });
+  user.Start([&] { result = EditProduct(caller); });
   user.Enter("Code:", "MUG");
   for (const Key key : {Key::kF6, Key::kF8, Key::kShiftF3, AltKey('P')}) {
     EXPECT_FALSE(user.CanPress(key));

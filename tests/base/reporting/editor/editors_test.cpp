@@ -109,8 +109,7 @@ TEST_F(EditorTest, ReplaceAsksUntilAllAreChosen) {
 }
 
 TEST_F(EditorTest, APickedVariableIsAsWideAsItPrintsAndCountsAsAChange) {
-  MergeVarSetContext(MergeContext::kDocuments);
-  OpenBox("", {.mergePick = true});
+  OpenBox("", {.merge = MergeContext::kDocuments});
   user.Press(Key::kF5);
   user.Answer(Msg::kAskDocumentVariables, "General");
   const std::string name = user.Rows().front().front();

@@ -138,6 +138,35 @@ TEST_F(LedgerStepsTest, TypedBalancesBecomeOneEntry) {
   EXPECT_EQ(books.Balance("1210"), 33);
 }
 
+// Figures typed down the balance column go past a row that takes none; its name is changed only
+// when the user goes to it.
+TEST_F(LedgerStepsTest, ALockedBalanceIsPassedWithoutTouchingTheName) {
+  OpenBalances();
+  TypeBalance("Vendor Rebates Due", "40");
+  user.Press(Key::kDown);
+  EXPECT_EQ(user.Read("Account"), "Inventory");
+  EXPECT_NE(user.CursorField(), "Account");
+  EXPECT_TRUE(user.Sees("The balance of this account comes from the products."));
+  user.Type("500");
+  user.Press(Key::kDown);
+  EXPECT_EQ(user.CursorField(), "Balance");
+  EXPECT_FALSE(user.Sees("The balance of this account"));
+  user.Type("75");
+  user.Press(Key::kUp);
+  EXPECT_NE(user.CursorField(), "Account");
+  user.Press(Key::kShiftTab);
+  EXPECT_EQ(user.CursorField(), "Account");
+  user.Type("Stock on Hand");
+  user.Press(Key::kDown);
+  user.Press(Key::kF10);
+  user.Answer(Msg::kAskBalancesStepDone, "Yes");
+
+  EXPECT_EQ(books.Get<TagAccount>(FileNo::kAccounts, "1310").name, "Stock on Hand");
+  EXPECT_EQ(books.Balance("1310"), 0);
+  EXPECT_EQ(books.Balance("1240"), 40);
+  EXPECT_EQ(books.Balance("1320"), 75);
+}
+
 TEST_F(LedgerStepsTest, AFailedPostingLeavesNothingBehind) {
   Change("2700", [](TagAccount& account) { account.parent = "GONE"; });
   OpenBalances();

@@ -255,6 +255,23 @@ TEST_F(DocScreenTest, LinesAreChecked) {
   ExpectBooksAgree();
 }
 
+// What the grid's keys do is on offer where the user looks for it: on the bar or under F2.
+TEST_F(DocScreenTest, EveryKeyOfTheLinesIsShown) {
+  StartLines(kInvoice);
+  Keys({"MUG", "", "4"});
+  for (const Key key : {Key::kShiftF6, Key::kShiftF7, Key::kF5, Key::kF8, AltKey('P')}) {
+    EXPECT_TRUE(user.CanPress(key)) << KeyName(key);
+  }
+  user.Press(Key::kDown);
+  for (const Key key : {Key::kShiftF6, Key::kShiftF7, Key::kF5, Key::kF8, AltKey('P')}) {
+    EXPECT_TRUE(user.CanPress(key)) << "blank line " << KeyName(key);
+  }
+  Keys({"D"});
+  for (const Key key : {Key::kShiftF6, Key::kShiftF7, Key::kF5, Key::kF8, AltKey('P')}) {
+    EXPECT_TRUE(user.CanPress(key)) << "comment " << KeyName(key);
+  }
+}
+
 TEST_F(DocScreenTest, ALongDocumentPagesAndEveryMoveStoresTheRow) {
   Clerk clerk(kInvoice);
   clerk.Start("ACME");
