@@ -149,4 +149,24 @@ TEST_F(DamagedBooksTest, AReportStopsAtTheDamageAndNamesIt) {
   }
 }
 
+TEST_F(DamagedBooksTest, AScreenRefusesADamagedRecordAndKeepsTheOthers) {
+  const std::string accounts = FileGetPath(FileNo::kAccounts);
+  kDamages[0].make(accounts, folder);
+  const std::string damaged = BytesOf(accounts);
+
+  user.Pick("Edit", "Accounts");
+  user.Enter("Number:", "1110");
+  EXPECT_TRUE(user.Sees("damaged record")) << user.Screen();
+  user.Dismiss("ZQAACCT.DB");
+  EXPECT_EQ(user.Read("Name:"), "");
+  // A number that is typed looks up the ones that begin with what is typed so far: this one never
+  // passes the damaged record.
+  user.Enter("Number:", "1000");
+  EXPECT_NE(user.Read("Name:"), "");
+  user.Press(Key::kEsc);
+  if (user.SeesBox()) user.Answer("Yes");
+  ASSERT_TRUE(RecMgrReleaseFile(accounts).outcome);
+  EXPECT_TRUE(BytesOf(accounts) == damaged);
+}
+
 }  // namespace
