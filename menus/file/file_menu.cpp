@@ -4,6 +4,7 @@
 #include "base/include/app_state.h"
 #include "base/include/code_screens.h"
 #include "base/include/company_screens.h"
+#include "base/include/forms_setup.h"
 #include "base/include/help.h"
 #include "base/include/master_items.h"
 #include "base/include/party_screens.h"
@@ -72,6 +73,7 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kCompanyInformation, EditCompanyInformation},
     {CommandId::kSystemPreferences, [](CommandArgs) { SystemPrefsEdit(); }},
     {CommandId::kPrinters, EditStationPrinter},
+    {CommandId::kFormsSetup, [](CommandArgs) { EditFormSetup(); }},
     {CommandId::kPasswords, [](CommandArgs) { EditPassword(); }},
     {CommandId::kUserAccessRights, [](CommandArgs) { UserAccessEdit(); }},
     {CommandId::kCustomFieldLabels, [](CommandArgs) { UDFSettings(); }},
