@@ -2,7 +2,8 @@
 // reports of the `ledger` program on the same journal. Every figure is of a whole process, and must
 // stay within: trial_balance 0.15, trial_balance_unposted and trial_balance_memory 0.50,
 // activity_one 0.20, activity_all 0.30, and custom_statement 0.50: a designed statement of fifteen
-// columns over every account, with the unposted transactions.
+// columns over every account, with the unposted transactions. Besides, checksum_read reads every
+// record of those books with their checksums checked and without, and must stay within 1.15.
 #include <fmt/core.h>
 
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "bench/support/installation.h"
 #include "menus/reports/ledger/trial_balance.h"
 #include "platform/framework/events.h"
+#include "platform/recmgr/engine/record_table.h"
 #include "platform/values/calendar.h"
 
 namespace {
@@ -173,6 +175,42 @@ void PostAll(LedgerFiles& files) {
   Require(count == kTransactions && ZqFxCommit(), "the posting of all");
 }
 
+// Every record of every record file of the folder, by position; gives how many there were.
+int64_t ReadEveryRecord(const std::vector<std::string>& paths) {
+  constexpr size_t kLongestRecord = 64 * 1024;
+  std::vector<std::byte> record(kLongestRecord);
+  int64_t records = 0;
+  for (const std::string& path : paths) {
+    RawFile file;
+    Require(static_cast<bool>(file.Open(path, OpenMode::kReadOnly)), path);
+    Status status = RecMgrGet(Operation::kStepFirst, file.handle(), {}, record);
+    for (; status == Status::kOk;
+         status = RecMgrGet(Operation::kStepNext, file.handle(), {}, record))
+      ++records;
+    Require(status == Status::kEndOfFile, "every record of " + path);
+  }
+  // The next round connects anew, with or without the checks.
+  Require(static_cast<bool>(RecMgrShutdown().outcome), "the files closed");
+  return records;
+}
+
+void CompareChecksumReads(const std::string& company) {
+  std::vector<std::string> paths;
+  for (const auto& entry : std::filesystem::directory_iterator(company)) {
+    if (RawFile().Open(entry.path().string(), OpenMode::kReadOnly)) paths.push_back(entry.path());
+  }
+  const int64_t records = ReadEveryRecord(paths);
+  Require(records > kTransactions * (1 + kLinesEach), "the books' records");
+  const auto read = [&](bool checked) {
+    return [&paths, records, checked] {
+      recmgr::SetRecordChecks(checked);
+      Require(ReadEveryRecord(paths) == records, "the same records");
+    };
+  };
+  Compare("checksum_read", kRounds, read(true), read(false));
+  recmgr::SetRecordChecks(true);
+}
+
 class LedgerBench {
  public:
   void Run();
@@ -215,6 +253,7 @@ void LedgerBench::Run() {
       .PrintTime("activity_one");
   CompareProcesses(kRounds, Activity(""), Yardstick({"reg"})).PrintTime("activity_all");
   CompareProcesses(kRounds, Statement(), Yardstick({"bal"})).PrintTime("custom_statement");
+  InChildProcess([this] { CompareChecksumReads(posted_); });
 }
 
 void LedgerBench::MakeBooks() const {

@@ -1,7 +1,7 @@
 # Sourced by the scripts of this project: installs the Debian packages that are missing.
 
 BUILD_PACKAGES=(g++ cmake ninja-build ccache mold qt6-base-dev qt6-qpa-plugins libgl-dev
-  libsqlite3-dev libfmt-dev libsodium-dev libstorm-dev libbz2-dev zlib1g-dev
+  libsqlite3-dev libfmt-dev libsodium-dev libstorm-dev libbz2-dev zlib1g-dev libxxhash-dev
   fonts-dejavu-core fonts-liberation xdg-utils)
 CHECK_PACKAGES=(clang-format libgtest-dev libgmock-dev poppler-utils xvfb xauth xdotool)
 # The programs that the benchmarks measure against.

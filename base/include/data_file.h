@@ -8,23 +8,28 @@
 
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "base/include/catalogue.h"
 #include "platform/recmgr/record_file.h"
+
+// Opens a file of the catalogue. One whose records are read as the catalogue's kind of record is
+// refused, with kWrongKindOfFile, when its record length or its kind of length is another.
+Outcome FileOpenAs(RawFile& file, std::string_view folder, DataFileId id, bool typed);
 
 // A RawFile or RecordFile that knows which file it is. It is closed until it is opened.
 template <class File>
 class CatalogueFile : public File {
  public:
+  // A raw file may be of another version of the program, which its reader tells by its shape.
+  static constexpr bool kTyped = !std::is_same_v<File, RawFile>;
+
   explicit CatalogueFile(DataFileId id) : id_(id) {}
   CatalogueFile(FileNo file, OpenMode mode) : id_(file, mode) {}
 
   // Neither shows anything.
   Outcome Open() { return OpenIn({}); }
-  Outcome OpenIn(std::string_view folder) {
-    return File::Open(FileGetPathIn(folder, id_.number), id_.mode,
-                      static_cast<int16_t>(id_.number));
-  }
+  Outcome OpenIn(std::string_view folder) { return FileOpenAs(*this, folder, id_, kTyped); }
 
   DataFileId id() const { return id_; }
 
@@ -43,10 +48,12 @@ using RawDataFile = CatalogueFile<RawFile>;
 
 struct ListedFile {
   template <class File>
-  ListedFile(CatalogueFile<File>& listed) : file(&listed), id(listed.id()) {}
+  ListedFile(CatalogueFile<File>& listed)
+      : file(&listed), id(listed.id()), typed(CatalogueFile<File>::kTyped) {}
 
   RawFile* file;
   DataFileId id;
+  bool typed;
 };
 
 // Opens all the files or none: the first failure is shown in the error box and returned. A

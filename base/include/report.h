@@ -58,6 +58,7 @@ struct ReportOptions {
   bool maskPrinting = false;  // every value prints as a run of 'X'
   std::span<const TagRepFont> fontList;  // those the dialog lets the user change; none: the usual
   std::function<void(const TagRepSetup&)> keyHandler;  // the dialog's F8, a test print
+  bool keepAfterDamage = false;  // the message log, which is where damage is written down
 };
 
 struct ReportState;
@@ -98,6 +99,9 @@ struct TagRepInfo : ReportOptions {
 [[nodiscard]] bool ReportOpen(TagRepInfo& report, std::string_view title);
 // For a caller with something to do afterwards. A closed context can be opened again.
 void ReportClose(TagRepInfo& report);
+// A report that is open when a damaged file is reported shows, prints and exports nothing when it
+// closes: what it read may be wrong or incomplete. The error box calls it.
+void ReportNoteDamage();
 
 bool ReportIsExportFile(const TagRepInfo& report);
 bool ReportIsExportMode(const TagRepInfo& report, ExportMode mode);

@@ -16,6 +16,11 @@
 namespace {
 
 constexpr size_t kLongestTitle = 50;
+
+uint64_t& DamageReported() {
+  static uint64_t count = 0;
+  return count;
+}
 // Eight inches of form across letter paper.
 constexpr int kFormSideMargin = 25;
 
@@ -135,6 +140,7 @@ bool ReportOpen(TagRepInfo& report, std::string_view title) {
   if (!report.quiet && !AskDestination(report)) return false;
 
   report.state = std::make_unique<ReportState>();
+  report.state->damageBefore = DamageReported();
   PrepareHeading(*report.state, company->address);
   if (!StartDestination(report, title)) {
     report.state.reset();
@@ -151,13 +157,16 @@ void ReportClose(TagRepInfo& report) {
   const std::unique_ptr<ReportState> state = std::move(report.state);
   if (!state) return;
   state->indicator.reset();
-  if (report.discard) return;
+  const bool damaged = state->damageBefore != DamageReported() && !report.keepAfterDamage;
+  if (report.discard || damaged) return;
   if (state->diskFile) {
     state->diskFile->Close();
   } else {
     state->engineJob->Run();
   }
 }
+
+void ReportNoteDamage() { ++DamageReported(); }
 
 bool ReportIsExportFile(const TagRepInfo& report) {
   return report.destination == Destination::kExportFile;

@@ -23,6 +23,7 @@ struct ReportState {
 
   int blockStartLine = 0;
   TagRepFont fontBeforeBlock = TagRepFont::kBody;
+  uint64_t damageBefore = 0;  // the count of damage reported when it opened
 };
 
 inline bool IsPrinting(const TagRepInfo& report) { return report.isOpen() && !report.stopped; }

@@ -1,6 +1,7 @@
 #include "platform/recmgr/recmgr.h"
 
 #include "platform/recmgr/engine/engine.h"
+#include "platform/recmgr/engine/failure_note.h"
 #include "platform/recmgr/engine/file_format.h"
 #include "platform/recmgr/engine/keys.h"
 
@@ -45,7 +46,9 @@ Result<FileHandle> RecMgrOpen(std::string_view path, OpenMode mode) {
   FileHandle handle = FileHandle::kNone;
   const Status status = Engine::Instance().Open(std::string(path), mode, handle);
   if (status == Status::kOk) return handle;
-  return FileError{.status = status, .mode = mode, .path = std::string(path)};
+  FileError error{.status = status, .mode = mode, .path = std::string(path)};
+  recmgr::AddNoteTo(error);
+  return error;
 }
 
 Status RecMgrClose(FileHandle file) { return Engine::Instance().Close(file); }
@@ -63,6 +66,11 @@ Result<uint32_t> RecMgrRecordCount(FileHandle file) {
   const Status status = handle->Count(count);
   if (status == Status::kOk) return count;
   return FileError{status, Operation::kStat, handle->mode(), 0, handle->file().path()};
+}
+
+const FileSpec* RecMgrGetFileSpec(FileHandle file) {
+  const Handle* handle = Find(file);
+  return handle ? &handle->file().spec() : nullptr;
 }
 
 bool RecMgrEndFile(FileHandle file) {
@@ -99,6 +107,17 @@ bool RecMgrKeyMatches(FileHandle file, ConstBytes record, ConstBytes key, size_t
   std::string prefix = recmgr::SortKeyOfProbe(*spec, ViewOf(key));
   prefix.resize(recmgr::KeyLength(*spec, segments));
   return place.starts_with(prefix);
+}
+
+Result<DamageFound> RecMgrFindDamage(FileHandle file) {
+  Handle* handle = Find(file);
+  if (!handle) return FileError{Status::kFileNotOpen, Operation::kStepFirst};
+  DamageFound found;
+  const Status status = handle->FindDamage(found);
+  if (status == Status::kOk) return found;
+  FileError error{status, Operation::kStepFirst, handle->mode(), 0, handle->file().path()};
+  recmgr::AddNoteTo(error);
+  return error;
 }
 
 Status RecMgrWrite(Operation operation, FileHandle file, Bytes record) {

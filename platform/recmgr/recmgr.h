@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/recmgr/file_spec.h"
 #include "platform/recmgr/status.h"
@@ -46,6 +47,8 @@ Result<FileHandle> RecMgrOpen(std::string_view path, OpenMode mode);
 Status RecMgrClose(FileHandle file);
 Result<FileStat> RecMgrStat(FileHandle file);
 Result<uint32_t> RecMgrRecordCount(FileHandle file);
+// The file's shape, without counting its records; null when the handle is not open.
+const FileSpec* RecMgrGetFileSpec(FileHandle file);
 // Whether the last get on the handle ran off either end of the file.
 bool RecMgrEndFile(FileHandle file);
 
@@ -60,6 +63,17 @@ size_t RecMgrLastLength(FileHandle file);
 Position RecMgrPosition(FileHandle file);
 // Whether the first `segments` segments of the record's current key equal those of `key`.
 bool RecMgrKeyMatches(FileHandle file, ConstBytes record, ConstBytes key, size_t segments);
+
+// For the file utilities, which find and rebuild damaged files. Reads every record of the file in
+// the order of positions, going on past each damaged one, and gives the position of each record
+// whose bytes or keys are not as they were written; then checks that every index leads to exactly
+// the file's records. A failure means that the file's pages could not be read to the end, so what
+// it holds beyond the failure is unknown. It holds up other stations' saves while it reads.
+struct DamageFound {
+  std::vector<Position> records;
+  bool indexesDamaged = false;
+};
+Result<DamageFound> RecMgrFindDamage(FileHandle file);
 
 // kInsert, kUpdate or kDelete. An insert fills in the record's auto-increment keys.
 Status RecMgrWrite(Operation operation, FileHandle file, Bytes record);

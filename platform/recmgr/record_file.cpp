@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/recmgr/engine/engine.h"
+#include "platform/recmgr/engine/failure_note.h"
 #include "platform/recmgr/engine/keys.h"
 
 using recmgr::Handle;
@@ -109,7 +110,9 @@ std::vector<std::byte> RawFile::KeyBytes(const KeyValue& key) const {
 }
 
 FileError RawFile::ErrorOf(Status status, Operation operation) const {
-  return {status, operation, mode_, fileNumber_, path_};
+  FileError error{status, operation, mode_, fileNumber_, path_};
+  recmgr::AddNoteTo(error);
+  return error;
 }
 
 // The start is kept as a sort key. Cut to the matching segments it also lies before negative

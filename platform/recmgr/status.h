@@ -24,7 +24,10 @@ enum class [[nodiscard]] Status : int{
     kCannotCreate = 25,
     kInvalidKeyPosition = 27,
     kInvalidRecordLength = 28,
+    kDamagedRecord = 29,  // its checksum fails: the file is damaged there
     kNotRecordFile = 30,
+    kUnfinishedSave = 31,   // the commit log of a save that stands cannot be carried out
+    kWrongKindOfFile = 32,  // a record file, but not of the kind that was expected
     kInvalidPosition = 43,
     kReadOnly = 46,
     kFileExists = 59,
@@ -85,7 +88,8 @@ struct FileError {
   Operation operation = Operation::kOpen;
   OpenMode mode = OpenMode::kNormal;
   int16_t fileNumber = 0;  // in the catalogue; 0 for any other file
-  std::string path;
+  std::string path;        // with kUnfinishedSave, of the commit log
+  uint32_t record = 0;     // the position of a damaged record; 0 for none
 };
 
 // Success, or the failure of one operation.

@@ -46,7 +46,8 @@ Result<Layout> DetectLayout(std::string_view folder) {
   if (!ZqFxFileAccess(ListPath(folder))) {
     return ZqFxFileAccess(PredecessorPath(folder)) ? Layout::kPredecessor : Layout::kNone;
   }
-  CompanyListFile list;
+  // Raw, because an earlier version's list has shorter rows.
+  RawDataFile list{FileNo::kCompanyList};
   if (const Outcome opened = list.OpenIn(folder); !opened) return opened.error();
   const auto stat = list.Stat();
   if (!stat) return stat.error();

@@ -9,8 +9,15 @@
 namespace {
 
 Outcome OpenListed(ListedFile listed, std::string_view folder) {
-  return listed.file->Open(FileGetPathIn(folder, listed.id.number), listed.id.mode,
-                           static_cast<int16_t>(listed.id.number));
+  return FileOpenAs(*listed.file, folder, listed.id, listed.typed);
+}
+
+bool IsOfKind(const RawFile& file, FileNo number) {
+  const FileSpec* spec = RecMgrGetFileSpec(file.handle());
+  const TagDataFile& entry = FileGetEntry(number);
+  if (!spec || entry.recordLength == 0) return true;
+  return spec->recordLength == entry.recordLength &&
+         spec->variableLength == FileHasVariableLength(number);
 }
 
 Outcome CheckAccess(DataFileId id) {
@@ -20,6 +27,16 @@ Outcome CheckAccess(DataFileId id) {
 }
 
 }  // namespace
+
+Outcome FileOpenAs(RawFile& file, std::string_view folder, DataFileId id, bool typed) {
+  const auto number = static_cast<int16_t>(id.number);
+  if (Outcome opened = file.Open(FileGetPathIn(folder, id.number), id.mode, number); !opened)
+    return opened;
+  if (!typed || IsOfKind(file, id.number)) return {};
+  file.Close();
+  return FileError{Status::kWrongKindOfFile, Operation::kOpen, id.mode, number,
+                   FileGetPathIn(folder, id.number)};
+}
 
 Status FileOpenList(std::span<const ListedFile> files) {
   const auto firstOfCompany = std::ranges::find_if(

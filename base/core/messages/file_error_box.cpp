@@ -2,6 +2,7 @@
 
 #include "base/core/messages/message_file.h"
 #include "base/include/messages.h"
+#include "base/include/report.h"
 #include "messages/file_errors.h"
 #include "messages/saving.h"
 #include "platform/framework/events.h"
@@ -30,9 +31,18 @@ void Append(MessageBox& box, FileNo file, int number) {
   box.lines.insert(box.lines.end(), lines->begin(), lines->end());
 }
 
+// Never met in the ordinary course: a file was changed from outside.
+bool IsDamage(Status status) {
+  return status == Status::kDamagedRecord || status == Status::kNotRecordFile ||
+         status == Status::kWrongKindOfFile || status == Status::kUnfinishedSave;
+}
+
 MessageBox ErrorBox(const FileError& error) {
+  if (IsDamage(error.status)) ReportNoteDamage();
   const int status = static_cast<int>(error.status);
-  MessageBox box{.lines = {fmt::format("Btrieve Error # {:3} on file {}.", status, error.path)},
+  std::string place = error.path;
+  if (error.record != 0) place += fmt::format(", damaged record {}", error.record);
+  MessageBox box{.lines = {fmt::format("Btrieve Error # {:3} on file {}.", status, place)},
                  .icon = BoxIcon::kError,
                  .helpId = kHelpUnexplainedStatus};
   if (error.status == Status::kOwnedByOtherEngine) {

@@ -2,6 +2,7 @@
 
 #include "base/include/messages.h"
 #include "messages/security.h"
+#include "platform/values/picture.h"
 
 namespace {
 
@@ -21,6 +22,12 @@ void PasswordEntry::Show(const PasswordField& stored) {
 
 bool PasswordEntry::Confirm() {
   const std::string typed = fields_.Text(field_);
+  const int width = ParsePicture(fields_.PictureOf(field_)).width;
+  if (width > 0 && std::ssize(typed) > width) {
+    for (const int field : {field_, confirmation_}) fields_.SetText(field, "");
+    MsgShow(Msg::kPasswordTooLong);
+    return false;
+  }
   // What is left of the dots would become part of a password that nobody can type.
   const bool halfEdited = !Untouched() && typed.find(kDot) != std::string::npos;
   if (!halfEdited && typed == fields_.Text(confirmation_)) return true;

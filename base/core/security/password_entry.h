@@ -12,7 +12,8 @@ class PasswordEntry {
 
   void Show(const PasswordField& stored);
   bool blank() const { return fields_.IsBlank(field_); }
-  // Whether both fields say the same. If not, tells the user and empties the confirmation.
+  // Whether both fields say the same, and the password fits its field, which a longer one is not
+  // cut to. If not, tells the user and empties the confirmation (and a password too long).
   bool Confirm();
   // What to store, once confirmed.
   PasswordField Value() const;

@@ -16,8 +16,9 @@ constexpr Status kVariablePageError{54};
 // What the user needs to get away from a damaged company, or to mend it.
 bool IsRescue(CommandId command, Status failure) {
   const bool damaged = failure == Status::kIoError || failure == Status::kNotRecordFile ||
-                       failure == Status::kPermissionDenied || failure == kPreImageOpenError ||
-                       failure == kVariablePageError;
+                       failure == Status::kDamagedRecord || failure == Status::kWrongKindOfFile ||
+                       failure == Status::kUnfinishedSave || failure == Status::kPermissionDenied ||
+                       failure == kPreImageOpenError || failure == kVariablePageError;
   return damaged && (command == CommandId::kOpenCompany || command == CommandId::kUtilities ||
                      command == CommandId::kBackupRestore);
 }

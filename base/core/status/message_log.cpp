@@ -31,7 +31,8 @@ TagRepInfo* LogWithRoom() {
 
 void MsgLogOpen() {
   if (messageLog.report) return;
-  auto report = std::make_unique<TagRepInfo>(ReportOptions{.quiet = true, .noIndicator = true});
+  auto report = std::make_unique<TagRepInfo>(
+      ReportOptions{.quiet = true, .noIndicator = true, .keepAfterDamage = true});
   const int usersDestination = AppGetState().reportDestination;
   if (ReportOpen(*report, "Message Log")) messageLog.report = std::move(report);
   AppGetState().reportDestination = usersDestination;

@@ -91,8 +91,11 @@ std::optional<std::string> FilterTyping(const Control& control, std::string_view
   if (picture.kind == PictureKind::kDate) return FilterDate(typed);
   if (picture.kind == PictureKind::kMask) return FilterMask(picture.mask, typed);
 
+  // A password cut as it is typed would be stored other than the user knows it: the screen that
+  // stores it refuses one that is too long instead.
   const size_t width = picture.kind == PictureKind::kCharacter ? 1 : picture.width;
-  if (width > 0 && typed.size() > width) return std::nullopt;
+  const bool cut = width > 0 && control.kind != ControlKind::kPassword;
+  if (cut && typed.size() > width) return std::nullopt;
   const bool upperCase = picture.upperCase && control.kind != ControlKind::kPassword;
   return upperCase ? ToUpper(typed) : std::string(typed);
 }

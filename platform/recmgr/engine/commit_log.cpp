@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <random>
 
+#include "platform/recmgr/engine/checksum.h"
 #include "platform/recmgr/engine/disk.h"
+#include "platform/recmgr/engine/failure_note.h"
 #include "platform/recmgr/engine/file_format.h"
 #include "platform/recmgr/engine/patience.h"
 #include "platform/recmgr/engine/return_if_failed.h"
@@ -19,6 +21,14 @@ namespace {
 struct SaveHeader {
   int64_t id = 0;
   std::vector<std::string> folders;
+};
+
+// One logged file, as it is read back.
+struct LoggedFile {
+  std::string name;
+  int64_t commitNumber = 0;
+  int64_t identity = 0;  // 0 in a log of an earlier build, which had none
+  std::string changes;
 };
 
 constexpr std::string_view kThisFolder = ".";
@@ -44,24 +54,57 @@ std::vector<std::string> FoldersOf(const std::vector<LoggedChanges>& save) {
   return folders;
 }
 
+// The header's checksum covers the save, its folders and how many files the log has.
+int64_t ChecksumOf(const SaveHeader& header, int64_t files) {
+  Checksum checksum;
+  checksum.Add(header.id).Add(files);
+  for (const std::string& folder : header.folders) checksum.Add(folder);
+  return checksum.value();
+}
+
+int64_t ChecksumOf(std::string_view name, int64_t commitNumber, int64_t identity,
+                   std::string_view changes) {
+  return Checksum().Add(name).Add(commitNumber).Add(identity).Add(changes).value();
+}
+
+int64_t ChecksumOf(const LoggedFile& file) {
+  return ChecksumOf(file.name, file.commitNumber, file.identity, file.changes);
+}
+
 Status WriteLog(const std::string& path, const SaveHeader& header,
                 const std::vector<LoggedChanges>& save) {
   const std::string folder = FolderOf(path);
+  SaveHeader relative{header.id, {}};
+  for (const std::string& other : header.folders)
+    relative.folders.push_back(std::filesystem::path(other).lexically_relative(folder));
+  const auto inFolder = [&](const LoggedChanges& file) { return FolderOf(file.path) == folder; };
+  const auto fileCount = std::ranges::count_if(save, inFolder);
+
   Connection log;
   RETURN_IF_FAILED(BeginDraft(log, path));
   RETURN_IF_FAILED(
-      log.Execute("CREATE TABLE folders(save, path);"
-                  "CREATE TABLE files(name, commit_number, changes)"));
+      log.Execute("CREATE TABLE header(save, files, checksum);"
+                  "CREATE TABLE folders(save, path);"
+                  "CREATE TABLE files(name, commit_number, identity, length, checksum, changes)"));
+  RETURN_IF_FAILED(log.Prepare("INSERT INTO header VALUES(?, ?, ?)")
+                       .Bind(1, header.id)
+                       .Bind(2, fileCount)
+                       .Bind(3, ChecksumOf(relative, fileCount))
+                       .Run());
   Statement addFolder = log.Prepare("INSERT INTO folders VALUES(?, ?)");
-  for (const std::string& other : header.folders) {
-    const std::string relative = std::filesystem::path(other).lexically_relative(folder);
-    RETURN_IF_FAILED(addFolder.Bind(1, header.id).Bind(2, relative).Run());
-  }
-  Statement addFile = log.Prepare("INSERT INTO files VALUES(?, ?, ?)");
+  for (const std::string& other : relative.folders)
+    RETURN_IF_FAILED(addFolder.Bind(1, header.id).Bind(2, other).Run());
+  Statement addFile = log.Prepare("INSERT INTO files VALUES(?, ?, ?, ?, ?, ?)");
   for (const LoggedChanges& file : save) {
-    if (FolderOf(file.path) != folder) continue;
+    if (!inFolder(file)) continue;
     const std::string name = NameOf(file.path);
-    RETURN_IF_FAILED(addFile.Bind(1, name).Bind(2, file.commitNumber).Bind(3, file.changes).Run());
+    RETURN_IF_FAILED(addFile.Bind(1, name)
+                         .Bind(2, file.commitNumber)
+                         .Bind(3, file.identity)
+                         .Bind(4, std::ssize(file.changes))
+                         .Bind(5, ChecksumOf(name, file.commitNumber, file.identity, file.changes))
+                         .Bind(6, file.changes)
+                         .Run());
   }
   return log.Execute("COMMIT");
 }
@@ -77,22 +120,68 @@ Status StoreLog(const std::string& folder, const SaveHeader& header,
   return status;
 }
 
-Status OpenLog(const std::string& folder, Connection& log, SaveHeader& header) {
-  RETURN_IF_FAILED(log.Open(LogOf(folder)));
+// A log of an earlier build has neither header nor checksums.
+Status IsOfEarlierBuild(const Connection& log, bool& earlier) {
+  Statement tables =
+      log.Prepare("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'header'");
+  RETURN_IF_FAILED(tables.Step());
+  earlier = tables.Integer(0) == 0;
+  return Status::kOk;
+}
+
+// Gives the number of files that the header promises, or -1 for a log of an earlier build.
+Status ReadHeader(const Connection& log, SaveHeader& header, int64_t& files) {
+  bool earlier = false;
+  RETURN_IF_FAILED(IsOfEarlierBuild(log, earlier));
   Statement rows = log.Prepare("SELECT save, path FROM folders ORDER BY rowid");
   Status status;
   while ((status = rows.Step()) == Status::kOk) {
+    if (!header.folders.empty() && rows.Integer(0) != header.id) return Status::kUnfinishedSave;
     header.id = rows.Integer(0);
     header.folders.emplace_back(rows.Blob(1));
   }
   if (status != Status::kEndOfFile) return status;
-  return header.folders.empty() ? Status::kNotRecordFile : Status::kOk;
+  if (header.folders.empty()) return Status::kUnfinishedSave;
+  files = -1;
+  if (earlier) return Status::kOk;
+
+  Statement stored = log.Prepare("SELECT save, files, checksum FROM header");
+  RETURN_IF_FAILED(stored.Step());
+  files = stored.Integer(1);
+  const bool sound =
+      stored.Integer(0) == header.id && stored.Integer(2) == ChecksumOf(header, files);
+  return sound ? Status::kOk : Status::kUnfinishedSave;
+}
+
+Status OpenLog(const std::string& folder, Connection& log, SaveHeader& header, int64_t& files) {
+  RETURN_IF_FAILED(log.Open(LogOf(folder)));
+  return ReadHeader(log, header, files);
+}
+
+// All of them are read, and checked, before any is applied.
+Status ReadFiles(const Connection& log, int64_t count, std::vector<LoggedFile>& files) {
+  const bool earlier = count < 0;
+  Statement rows = log.Prepare(
+      earlier ? "SELECT name, commit_number, 0, -1, 0, changes FROM files ORDER BY rowid"
+              : "SELECT name, commit_number, identity, length, checksum, changes FROM files"
+                " ORDER BY rowid");
+  Status status;
+  while ((status = rows.Step()) == Status::kOk) {
+    LoggedFile& file = files.emplace_back(LoggedFile{std::string(rows.Blob(0)), rows.Integer(1),
+                                                     rows.Integer(2), std::string(rows.Blob(5))});
+    const bool sound = earlier || (rows.Integer(3) == std::ssize(file.changes) &&
+                                   rows.Integer(4) == ChecksumOf(file));
+    if (!sound) return Status::kUnfinishedSave;
+  }
+  if (status != Status::kEndOfFile) return status;
+  return earlier || std::ssize(files) == count ? Status::kOk : Status::kUnfinishedSave;
 }
 
 Result<bool> LogHolds(const std::string& folder, int64_t saveId) {
   Connection log;
   SaveHeader header;
-  const Status status = OpenLog(folder, log, header);
+  int64_t files = 0;
+  const Status status = OpenLog(folder, log, header, files);
   if (status == Status::kOk || status == Status::kFileNotFound) return header.id == saveId;
   return FileError{status};
 }
@@ -119,33 +208,61 @@ Status LeaveVerdicts(const std::string& folder, const SaveHeader& header) {
   return Status::kOk;
 }
 
-Status Replay(const std::string& path, int64_t commitNumber, std::string_view changes) {
+// A file that was removed, or replaced by another, since is passed over, so that it does not block
+// the folder for ever; so is one whose commit number shows that it has the changes already, or
+// that it is an earlier copy of the file.
+Status Replay(const std::string& path, const LoggedFile& logged) {
+  if (!Exists(path)) return Status::kOk;
   Connection file;
   RETURN_IF_FAILED(file.Open(path));
   file.WaitWhenBusy(WaitLimitInMilliseconds());
   RETURN_IF_FAILED(file.Execute("PRAGMA synchronous = EXTRA; BEGIN IMMEDIATE"));
+  if (logged.identity != 0) {
+    Statement identity = file.Prepare("SELECT identity FROM header");
+    RETURN_IF_FAILED(identity.Step());
+    if (identity.Integer(0) != logged.identity) return Status::kOk;
+  }
   Statement header = file.Prepare("SELECT commit_number FROM header");
   RETURN_IF_FAILED(header.Step());
-  if (header.Integer(0) != commitNumber - 1) return Status::kOk;
+  if (header.Integer(0) != logged.commitNumber - 1) return Status::kOk;
   header.Reset();
-  RETURN_IF_FAILED(file.ApplyChanges(changes));
+  RETURN_IF_FAILED(file.ApplyChanges(logged.changes));
   return file.Execute("COMMIT");
 }
 
-// A file that someone removed or replaced since must not block the folder for ever.
-bool IsAnotherFileNow(Status status) {
-  return status == Status::kFileNotFound || status == Status::kNotRecordFile ||
-         status == Status::kChangedByOtherStation;
+Status ReplayAll(const std::string& folder, const Connection& log, int64_t count) {
+  std::vector<LoggedFile> files;
+  RETURN_IF_FAILED(ReadFiles(log, count, files));
+  for (const LoggedFile& file : files) RETURN_IF_FAILED(Replay(folder + "/" + file.name, file));
+  return Status::kOk;
 }
 
-Status ReplayAll(const std::string& folder, const Connection& log) {
-  Statement files = log.Prepare("SELECT name, commit_number, changes FROM files");
-  Status status;
-  while ((status = files.Step()) == Status::kOk) {
-    status = Replay(folder + "/" + NameOf(files.Blob(0)), files.Integer(1), files.Blob(2));
-    if (status != Status::kOk && !IsAnotherFileNow(status)) return status;
+// What the user can do something about keeps its own status; the rest means that the save is
+// stuck half way.
+Status ReportedStatus(Status status) {
+  switch (status) {
+    case Status::kFileLocked:
+    case Status::kDiskFull:
+    case Status::kIoError:
+    case Status::kPermissionDenied: return status;
+    default: return Status::kUnfinishedSave;
   }
-  return status == Status::kEndOfFile ? Status::kOk : status;
+}
+
+Status CarryOut(const std::string& folder) {
+  Connection log;
+  SaveHeader header;
+  int64_t files = 0;
+  RETURN_IF_FAILED(OpenLog(folder, log, header, files));
+  const Result<bool> stands = SaveStands(folder, header);
+  RETURN_IF_FAILED(stands.status());
+  if (*stands) RETURN_IF_FAILED(ReplayAll(folder, log, files));
+  RETURN_IF_FAILED(LeaveVerdicts(folder, header));
+  log.Close();
+  RemoveFile(LogOf(folder));
+  if (HasLog(folder)) return Status::kPermissionDenied;
+  RemoveFile(VerdictOf(folder, header.id));
+  return Status::kOk;
 }
 
 }  // namespace
@@ -170,18 +287,10 @@ void EmptyLogs(const std::vector<LoggedChanges>& save) {
 
 Status FinishLog(const std::string& folder) {
   if (!HasLog(folder)) return Status::kOk;
-  Connection log;
-  SaveHeader header;
-  RETURN_IF_FAILED(OpenLog(folder, log, header));
-  const Result<bool> stands = SaveStands(folder, header);
-  RETURN_IF_FAILED(stands.status());
-  if (*stands) RETURN_IF_FAILED(ReplayAll(folder, log));
-  RETURN_IF_FAILED(LeaveVerdicts(folder, header));
-  log.Close();
-  RemoveFile(LogOf(folder));
-  if (HasLog(folder)) return Status::kPermissionDenied;
-  RemoveFile(VerdictOf(folder, header.id));
-  return Status::kOk;
+  const Status status = CarryOut(folder);
+  if (status == Status::kOk || status == Status::kFileLocked) return status;
+  NoteFailure({.status = ReportedStatus(status), .log = LogOf(folder)});
+  return ReportedStatus(status);
 }
 
 }  // namespace recmgr

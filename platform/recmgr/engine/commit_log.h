@@ -19,6 +19,7 @@ namespace recmgr {
 struct LoggedChanges {
   std::string path;
   int64_t commitNumber = 0;  // of the file, once it has the changes
+  int64_t identity = 0;      // of the file, which one that replaced it does not share
   std::string changes;
 };
 
@@ -30,7 +31,9 @@ Status StoreLogs(const std::vector<LoggedChanges>& save);
 void EmptyLogs(const std::vector<LoggedChanges>& save);
 
 // Brings the folder's files up to the save in its log, if there is one, and empties it. This
-// process must not be reading any of them.
+// process must not be reading any of them. A log that is damaged, or that a file cannot take, is
+// left as it is, with the files, and gives kUnfinishedSave, noted with the log's path (see
+// failure_note.h); a failure that the user can mend keeps its own status.
 Status FinishLog(const std::string& folder);
 
 }  // namespace recmgr

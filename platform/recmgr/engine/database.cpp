@@ -23,12 +23,13 @@ constexpr char kWorkFileSettings[] =
 Database::Database(std::string path, std::shared_ptr<Folder> folder)
     : path_(std::move(path)), folder_(std::move(folder)), locks_(folder_, NameOf(path_)) {}
 
-Status Database::Connect() {
+Status Database::Connect(const std::function<Status()>& lock) {
   RETURN_IF_FAILED(connection_.Open(path_));
   RETURN_IF_FAILED(connection_.Execute(isWorkFile() ? kWorkFileSettings : kSharedFileSettings));
   RETURN_IF_FAILED(connection_.Execute("BEGIN"));
   RETURN_IF_FAILED(Inspect());
   RETURN_IF_FAILED(connection_.Execute("COMMIT"));
+  if (formatVersion_ == kFormatWithoutChecksums) RETURN_IF_FAILED(BringOver(lock));
   table_.emplace(connection_, spec_);
   PrepareStatements();
   state_ = State::kIdle;
@@ -36,7 +37,7 @@ Status Database::Connect() {
 }
 
 Status Database::Inspect() {
-  RETURN_IF_FAILED(ReadSpec(connection_, spec_));
+  RETURN_IF_FAILED(ReadSpec(connection_, spec_, formatVersion_));
   const auto stamp = StampOf(path_);
   if (!stamp) return StatusOfErrno(errno);
   stamp_ = *stamp;
@@ -44,12 +45,29 @@ Status Database::Inspect() {
   return stamp_.size % kStoragePageSize == 0 ? Status::kOk : Status::kNotRecordFile;
 }
 
+// Another station may have brought it over while this one waited for the lock.
+Status Database::BringOver(const std::function<Status()>& lock) {
+  if (!isWorkFile()) RETURN_IF_FAILED(lock());
+  RETURN_IF_FAILED(connection_.Execute("BEGIN IMMEDIATE"));
+  Status status = Inspect();
+  if (status == Status::kOk && formatVersion_ == kFormatWithoutChecksums)
+    status = recmgr::BringOver(connection_, spec_);
+  if (status == Status::kOk) status = connection_.Execute("COMMIT");
+  if (status != Status::kOk) {
+    (void)connection_.Execute("ROLLBACK");
+    return status;
+  }
+  RETURN_IF_FAILED(connection_.Execute("BEGIN"));
+  RETURN_IF_FAILED(Inspect());
+  return connection_.Execute("COMMIT");
+}
+
 void Database::PrepareStatements() {
   const auto prepare = [this](const char* sql) { return connection_.Prepare(sql); };
   sql_ = {.begin = prepare("BEGIN"),
           .beginWrite = prepare("BEGIN IMMEDIATE"),
           .commit = prepare("COMMIT"),
-          .readHeader = prepare("SELECT commit_number, last_position FROM header"),
+          .readHeader = prepare("SELECT commit_number, last_position, identity FROM header"),
           .writeHeader = prepare("UPDATE header SET commit_number = ?, last_position = ?"),
           .enterScope = prepare("SAVEPOINT scope"),
           .undoScope = prepare("ROLLBACK TO scope"),
@@ -90,6 +108,7 @@ Status Database::ReadHeader() {
   if (status == Status::kOk) {
     commitNumber_ = sql_.readHeader.Integer(0);
     lastPosition_ = std::max(lastPosition_, sql_.readHeader.Integer(1));
+    identity_ = sql_.readHeader.Integer(2);
   }
   sql_.readHeader.Reset();
   return status == Status::kEndOfFile ? Status::kNotRecordFile : status;
@@ -169,7 +188,7 @@ Status Database::Seal() {
 }
 
 Status Database::TakeChanges(LoggedChanges& changes) {
-  changes = {path_, commitNumber_};
+  changes = {path_, commitNumber_, identity_};
   return connection_.TakeChanges(changes.changes);
 }
 

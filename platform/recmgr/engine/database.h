@@ -1,6 +1,7 @@
 // This process's one connection to a record file, shared by all its handles.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,7 +34,9 @@ class Database : public std::enable_shared_from_this<Database> {
   Database(std::string path, std::shared_ptr<Folder> folder);
   ~Database() { Disconnect(); }
 
-  Status Connect();
+  // A file of an earlier build is first brought over, in a transaction of its own, once `lock` has
+  // taken the folder's writer lock; the caller gives that back.
+  Status Connect(const std::function<Status()>& lock);
   // Drops what is not committed. Handles that remain get kFileNotOpen.
   void Disconnect();
 
@@ -84,6 +87,7 @@ class Database : public std::enable_shared_from_this<Database> {
   };
 
   Status Inspect();
+  Status BringOver(const std::function<Status()>& lock);
   void PrepareStatements();
   Status Begin(Statement& begin, State state);
   Status ReadHeader();
@@ -99,7 +103,9 @@ class Database : public std::enable_shared_from_this<Database> {
   std::optional<RecordTable> table_;
   FileStamp stamp_;
   State state_ = State::kDisconnected;
+  uint8_t formatVersion_ = 0;
   int64_t commitNumber_ = 0;
+  int64_t identity_ = 0;
   int64_t lastPosition_ = 0;  // never goes back, not even when an insert is undone
   std::vector<Position> written_;
   std::vector<size_t> scopeStarts_;  // into written_

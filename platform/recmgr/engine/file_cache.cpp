@@ -91,7 +91,11 @@ Status FileCache::Connect(const std::string& path, std::shared_ptr<Database>& fi
   if (entries_.size() >= kCacheCapacity) RetireLeastUsed();
 
   file = std::make_shared<Database>(resolved, folder);
-  RETURN_IF_FAILED(transaction_.Retry([&] { return file->Connect(); }));
+  const bool wasLocked = folder && folder->holdsWriterLock();
+  const auto lock = [&] { return transaction_.LockFolder(folder); };
+  const Status status = transaction_.Retry([&] { return file->Connect(lock); });
+  if (folder && !wasLocked && folder->holdsWriterLock()) transaction_.UnlockFolder(*folder);
+  RETURN_IF_FAILED(status);
   entries_.push_back({file, path, ++uses_});
   return Status::kOk;
 }

@@ -3,7 +3,11 @@
 #include <fmt/core.h>
 
 #include <cstring>
+#include <random>
+#include <utility>
+#include <vector>
 
+#include "platform/recmgr/engine/checksum.h"
 #include "platform/recmgr/engine/return_if_failed.h"
 #include "platform/values/stored.h"
 
@@ -78,9 +82,11 @@ bool DecodeKey(std::string_view& bytes, KeySpec& key) {
   return true;
 }
 
-bool Decode(std::string_view bytes, FileSpec& spec) {
+bool Decode(std::string_view bytes, FileSpec& spec, uint8_t& version) {
   StoredFile stored;
-  if (!Take(bytes, stored) || stored.formatVersion != kFormatVersion) return false;
+  if (!Take(bytes, stored)) return false;
+  version = stored.formatVersion;
+  if (version != kFormatVersion && version != kFormatWithoutChecksums) return false;
   spec = {stored.recordLength, stored.pageSize, stored.variableLength != 0};
   spec.keys.resize(stored.keyCount);
   for (KeySpec& key : spec.keys) {
@@ -112,8 +118,8 @@ std::string Schema(const FileSpec& spec) {
   return fmt::format(
       "PRAGMA application_id = {};"
       "CREATE TABLE header(id INTEGER PRIMARY KEY, spec BLOB, commit_number INTEGER,"
-      " last_position INTEGER);"
-      "CREATE TABLE records(position INTEGER PRIMARY KEY, data BLOB{}); {}",
+      " last_position INTEGER, identity INTEGER);"
+      "CREATE TABLE records(position INTEGER PRIMARY KEY, data BLOB, checksum INTEGER{}); {}",
       kApplicationId, columns, indexes);
 }
 
@@ -155,12 +161,43 @@ Status Format(const std::string& path, const FileSpec& spec) {
   RETURN_IF_FAILED(BeginDraft(connection, path));
   RETURN_IF_FAILED(connection.Execute(Schema(spec)));
   const std::string bytes = Encode(spec);
-  RETURN_IF_FAILED(
-      connection.Prepare("INSERT INTO header VALUES(1, ?, 0, 0)").Bind(1, bytes).Run());
+  RETURN_IF_FAILED(connection.Prepare("INSERT INTO header VALUES(1, ?, 0, 0, ?)")
+                       .Bind(1, bytes)
+                       .Bind(2, NewIdentity())
+                       .Run());
   return connection.Execute("COMMIT");
 }
 
-Status ReadSpec(const Connection& connection, FileSpec& spec) {
+Status BringOver(Connection& connection, const FileSpec& spec) {
+  RETURN_IF_FAILED(
+      connection.Execute("ALTER TABLE records ADD COLUMN checksum INTEGER;"
+                         "ALTER TABLE header ADD COLUMN identity INTEGER"));
+  const std::string bytes = Encode(spec);
+  RETURN_IF_FAILED(connection.Prepare("UPDATE header SET spec = ?, identity = ?")
+                       .Bind(1, bytes)
+                       .Bind(2, NewIdentity())
+                       .Run());
+  Statement rows = connection.Prepare("SELECT position, data FROM records");
+  // By position: no row is changed while the rows are being read.
+  std::vector<std::pair<int64_t, int64_t>> checksums;
+  Status status;
+  while ((status = rows.Step()) == Status::kOk) {
+    const auto position = static_cast<Position>(rows.Integer(0));
+    checksums.emplace_back(rows.Integer(0), RecordChecksum(position, rows.Blob(1)));
+  }
+  if (status != Status::kEndOfFile) return status;
+  Statement mark = connection.Prepare("UPDATE records SET checksum = ? WHERE position = ?");
+  for (const auto& [position, checksum] : checksums)
+    RETURN_IF_FAILED(mark.Bind(1, checksum).Bind(2, position).Run());
+  return Status::kOk;
+}
+
+int64_t NewIdentity() {
+  std::random_device source;
+  return std::uniform_int_distribution<int64_t>(1)(source);
+}
+
+Status ReadSpec(const Connection& connection, FileSpec& spec, uint8_t& version) {
   Statement application = connection.Prepare("PRAGMA application_id");
   RETURN_IF_FAILED(application.Step());
   if (application.Integer(0) != kApplicationId) return Status::kNotRecordFile;
@@ -168,7 +205,8 @@ Status ReadSpec(const Connection& connection, FileSpec& spec) {
   Statement header = connection.Prepare("SELECT spec FROM header");
   const Status status = header.Step();
   if (status != Status::kOk && status != Status::kEndOfFile) return status;
-  return status == Status::kOk && Decode(header.Blob(0), spec) ? status : Status::kNotRecordFile;
+  return status == Status::kOk && Decode(header.Blob(0), spec, version) ? status
+                                                                        : Status::kNotRecordFile;
 }
 
 }  // namespace recmgr

@@ -1,8 +1,10 @@
 // How a record file lies in its database.
 //
-// `records` has a row for each record: its position, its bytes, and its place under each key
-// (key0, key1, ...; see keys.h), each with an index. The one row of `header` holds the file's
-// specification, the number of its last commit and the last position given out.
+// `records` has a row for each record: its position, its bytes, its place under each key (key0,
+// key1, ...; see keys.h), each with an index, and the checksum of its position and bytes (see
+// checksum.h). The one row of
+// `header` holds the file's specification, the number of its last commit, the last position given
+// out, and the identity that the file was given when it was made, which no copy over it shares.
 //
 // The indexes are not UNIQUE, and the engine looks for duplicates itself: a logged save that swaps
 // the keys of two records could otherwise not be replayed.
@@ -15,7 +17,9 @@
 
 namespace recmgr {
 
-constexpr uint8_t kFormatVersion = 0x70;
+constexpr uint8_t kFormatVersion = 0x71;
+// Of earlier builds: without checksums or identity. Such a file is brought over when it is opened.
+constexpr uint8_t kFormatWithoutChecksums = 0x70;
 constexpr int kStoragePageSize = 4096;
 constexpr size_t kMaxKeys = 64;
 
@@ -30,6 +34,11 @@ Status BeginDraft(Connection& connection, const std::string& path);
 // Turns an empty file into an empty record file.
 Status Format(const std::string& path, const FileSpec& spec);
 // kNotRecordFile for any other database.
-Status ReadSpec(const Connection& connection, FileSpec& spec);
+Status ReadSpec(const Connection& connection, FileSpec& spec, uint8_t& version);
+// Gives a file of kFormatWithoutChecksums its checksums and an identity, inside the write
+// transaction that the caller has begun.
+Status BringOver(Connection& connection, const FileSpec& spec);
+
+int64_t NewIdentity();
 
 }  // namespace recmgr

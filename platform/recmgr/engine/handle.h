@@ -46,6 +46,7 @@ class Handle final : private RecordObserver {
   // `keyFound` may be the memory of `probe`.
   Status Get(Operation operation, std::string_view probe, Bytes keyFound, Bytes record, Lock lock);
   Status GetDirect(Position position, Bytes record, Lock lock);
+  Status FindDamage(DamageFound& found);
   // For walks, in sort keys. The first record without the prefix gives kEndOfFile, and is not
   // locked.
   Status GetFirstFrom(std::string_view start, std::string_view prefix, Bytes record, Lock lock);

@@ -109,6 +109,14 @@ Status Handle::GetDirect(Position position, Bytes record, Lock lock) {
   return Deliver(row.data, {}, record);
 }
 
+Status Handle::FindDamage(DamageFound& found) {
+  ForgetRecord();
+  anchor_ = Anchor::kNowhere;
+  ticket_ = Ticket::kNone;
+  RETURN_IF_FAILED(transaction_.Read(*file_));
+  return file_->table().FindDamage(found);
+}
+
 void Handle::ReturnTo(Place place) {
   key_ = place.key;
   anchor_ = place.anchor;

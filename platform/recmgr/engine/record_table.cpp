@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "platform/recmgr/engine/checksum.h"
+#include "platform/recmgr/engine/failure_note.h"
 #include "platform/recmgr/engine/file_format.h"
 #include "platform/recmgr/engine/keys.h"
 #include "platform/recmgr/engine/return_if_failed.h"
@@ -9,28 +11,44 @@
 namespace recmgr {
 namespace {
 
-enum Column { kDataColumn, kOrderColumn };
-enum Parameter { kPositionParameter = 1, kDataParameter, kFirstKeyParameter };
+// A read by key also takes the record's place under it, from the index.
+enum Column { kPositionColumn, kDataColumn, kChecksumColumn, kPlaceColumn };
+enum Parameter { kPositionParameter = 1, kDataParameter, kChecksumParameter, kFirstKeyParameter };
 
 int64_t RowId(Position position) { return static_cast<uint32_t>(position); }
 
 bool Contains(uint64_t keys, int key) { return (keys >> key) & 1; }
 
-std::string ScanSql(int key, Direction direction) {
+bool& ChecksOn() {
+  static bool on = true;
+  return on;
+}
+
+std::string ReadSql(bool checked, int byKey = kInsertionOrder) {
+  return fmt::format("SELECT position, data, {}{} FROM records", checked ? "checksum" : "NULL",
+                     byKey == kInsertionOrder ? "" : ", " + KeyColumn(byKey));
+}
+
+std::string ScanSql(int key, bool checked, Direction direction) {
   const bool forward = direction == Direction::kForward;
-  return fmt::format("SELECT data, {0} FROM records WHERE {0} {1} ? ORDER BY {0} {2}",
+  return fmt::format("{0} WHERE {1} {2} ? ORDER BY {1} {3}", ReadSql(checked, key),
                      key == kInsertionOrder ? "position" : KeyColumn(key), forward ? ">=" : "<",
                      forward ? "ASC" : "DESC");
 }
 
 std::string InsertSql(int keyCount) {
-  std::string sql = "INSERT INTO records VALUES(?, ?";
-  for (int key = 0; key < keyCount; ++key) sql += ", ?";
-  return sql + ")";
+  std::string columns = "position, data, checksum";
+  std::string values = "?, ?, ?";
+  for (int key = 0; key < keyCount; ++key) {
+    columns += ", " + KeyColumn(key);
+    values += ", ?";
+  }
+  return fmt::format("INSERT INTO records({}) VALUES({})", columns, values);
 }
 
 std::string UpdateSql(int keyCount, uint64_t keys) {
-  std::string sql = "UPDATE records SET data = ?2";
+  std::string sql = fmt::format("UPDATE records SET data = ?{}, checksum = ?{}", +kDataParameter,
+                                +kChecksumParameter);
   for (int key = 0; key < keyCount; ++key) {
     if (Contains(keys, key))
       sql += fmt::format(", {} = ?{}", KeyColumn(key), kFirstKeyParameter + key);
@@ -40,8 +58,10 @@ std::string UpdateSql(int keyCount, uint64_t keys) {
 
 }  // namespace
 
+void SetRecordChecks(bool on) { ChecksOn() = on; }
+
 RecordTable::RecordTable(const Connection& connection, const FileSpec& spec)
-    : connection_(connection), spec_(spec), orders_(spec.keys.size() + 1) {}
+    : connection_(connection), spec_(spec), checked_(ChecksOn()), orders_(spec.keys.size() + 1) {}
 
 RecordTable::Scan& RecordTable::ScanOf(int key, Direction direction) {
   return direction == Direction::kForward ? OrderOf(key).forward : OrderOf(key).backward;
@@ -50,7 +70,8 @@ RecordTable::Scan& RecordTable::ScanOf(int key, Direction direction) {
 Status RecordTable::Seek(int key, Direction direction, std::string_view bound, Row& row,
                          Ticket& ticket) {
   Scan& scan = ScanOf(key, direction);
-  if (!scan.statement.prepared()) scan.statement = connection_.Prepare(ScanSql(key, direction));
+  if (!scan.statement.prepared())
+    scan.statement = connection_.Prepare(ScanSql(key, checked_, direction));
   scan.statement.Reset();
   if (key == kInsertionOrder) {
     scan.statement.Bind(1, RowId(PositionOfPlace(bound)));
@@ -81,15 +102,28 @@ Status RecordTable::TakeRow(Scan& scan, int key, Row& row) {
     scan.ticket = Ticket::kNone;
     return status;
   }
+  row.position = static_cast<Position>(statement.Integer(kPositionColumn));
   row.data = statement.Blob(kDataColumn);
-  if (key == kInsertionOrder) {
-    row.place = {};
-    row.position = static_cast<Position>(statement.Integer(kOrderColumn));
-  } else {
-    row.place = statement.Blob(kOrderColumn);
-    row.position = PositionOfPlace(row.place);
-  }
+  row.place = key == kInsertionOrder ? std::string_view() : statement.Blob(kPlaceColumn);
+  RETURN_IF_FAILED(Check(statement, row, checked_));
+  return key == kInsertionOrder || !checked_ ? Status::kOk : CheckPlace(key, row);
+}
+
+Status RecordTable::Damaged(Position position) {
+  NoteFailure({.status = Status::kDamagedRecord, .record = position});
+  return Status::kDamagedRecord;
+}
+
+Status RecordTable::Check(const Statement& statement, const Row& row, bool checked) const {
+  if (checked && RecordChecksum(row.position, row.data) != statement.Integer(kChecksumColumn))
+    return Damaged(row.position);
   return std::ssize(row.data) >= spec_.recordLength ? Status::kOk : Status::kNotRecordFile;
+}
+
+// The place comes from the index, and must be the one that the record's checked bytes make.
+Status RecordTable::CheckPlace(int key, const Row& row) {
+  MakePlace(spec_.keys[key], row.data, row.position, checkedPlace_);
+  return row.place == checkedPlace_ ? Status::kOk : Damaged(row.position);
 }
 
 void RecordTable::EndSeeks() {
@@ -102,15 +136,15 @@ void RecordTable::EndSeeks() {
 }
 
 Status RecordTable::Fetch(Position position, Row& row) {
-  if (!fetch_.prepared())
-    fetch_ = connection_.Prepare("SELECT data FROM records WHERE position = ?");
-  const Status status = fetch_.Bind(1, RowId(position)).Step();
-  if (status == Status::kOk) fetched_ = fetch_.Blob(kDataColumn);
+  if (!fetch_.prepared()) fetch_ = connection_.Prepare(ReadSql(checked_) + " WHERE position = ?");
+  Status status = fetch_.Bind(1, RowId(position)).Step();
+  if (status == Status::kOk) {
+    fetched_ = fetch_.Blob(kDataColumn);
+    row = {position, fetched_};
+    status = Check(fetch_, row, checked_);
+  }
   fetch_.Reset();
-  if (status != Status::kOk)
-    return status == Status::kEndOfFile ? Status::kInvalidPosition : status;
-  row = {position, fetched_};
-  return std::ssize(row.data) >= spec_.recordLength ? Status::kOk : Status::kNotRecordFile;
+  return status == Status::kEndOfFile ? Status::kInvalidPosition : status;
 }
 
 Status RecordTable::Count(uint32_t& count) {
@@ -119,6 +153,30 @@ Status RecordTable::Count(uint32_t& count) {
   if (status == Status::kOk) count = static_cast<uint32_t>(count_.Integer(0));
   count_.Reset();
   return status;
+}
+
+Status RecordTable::FindDamage(DamageFound& found) {
+  EndSeeks();
+  std::string columns;
+  for (int key = 0; key < keyCount(); ++key) columns += ", " + KeyColumn(key);
+  Statement rows = connection_.Prepare(
+      fmt::format("SELECT position, data, checksum{} FROM records ORDER BY position", columns));
+  Status status;
+  while ((status = rows.Step()) == Status::kOk) {
+    Row row{static_cast<Position>(rows.Integer(kPositionColumn)), rows.Blob(kDataColumn)};
+    bool sound = Check(rows, row, true) == Status::kOk;
+    for (int key = 0; sound && key < keyCount(); ++key) {
+      row.place = rows.Blob(kPlaceColumn + key);
+      sound = CheckPlace(key, row) == Status::kOk;
+    }
+    if (!sound) found.records.push_back(row.position);
+  }
+  if (status != Status::kEndOfFile) return status;
+  // SQLite's own check compares each index with the rows.
+  Statement check = connection_.Prepare("PRAGMA integrity_check(1)");
+  RETURN_IF_FAILED(check.Step());
+  found.indexesDamaged = check.Blob(0) != "ok";
+  return Status::kOk;
 }
 
 Status RecordTable::CheckUnique(int key) {
@@ -138,7 +196,9 @@ Status RecordTable::CheckUnique(int key) {
 Status RecordTable::Store(Statement& statement, Position position, std::string_view data,
                           KeySet keys) {
   EndSeeks();
-  statement.Bind(kPositionParameter, RowId(position)).Bind(kDataParameter, data);
+  statement.Bind(kPositionParameter, RowId(position))
+      .Bind(kDataParameter, data)
+      .Bind(kChecksumParameter, RecordChecksum(position, data));
   for (int key = 0; key < keyCount(); ++key) {
     if (Contains(keys, key)) statement.Bind(kFirstKeyParameter + key, OrderOf(key).newPlace);
   }

@@ -17,6 +17,10 @@ constexpr int kInsertionOrder = -1;
 
 enum class Direction { kForward, kBackward };
 
+// Only for measuring what the checksums cost: the program never turns them off. It counts for the
+// files connected from then on.
+void SetRecordChecks(bool on);
+
 // The bytes last until the table is next used.
 struct Row {
   Position position = Position::kNone;
@@ -38,9 +42,12 @@ class RecordTable {
   Status Continue(int key, Direction direction, Row& row);
   void EndSeeks();
 
-  // kInvalidPosition when there is no such record.
+  // Every read checks the row's checksum, and gives kDamagedRecord, noted with the position, when
+  // it fails. kInvalidPosition when there is no such record.
   Status Fetch(Position position, Row& row);
   Status Count(uint32_t& count);
+  // See RecMgrFindDamage.
+  Status FindDamage(DamageFound& found);
 
   // Both give kDuplicateKey or kKeyNotModifiable before anything is written.
   Status Insert(Position position, std::string_view data);
@@ -64,16 +71,21 @@ class RecordTable {
   Order& OrderOf(int key) { return orders_[key - kInsertionOrder]; }
   Scan& ScanOf(int key, Direction direction);
   Status TakeRow(Scan& scan, int key, Row& row);
+  static Status Damaged(Position position);
+  Status Check(const Statement& statement, const Row& row, bool checked) const;
+  Status CheckPlace(int key, const Row& row);
   Status CheckUnique(int key);
   Status Store(Statement& statement, Position position, std::string_view data, KeySet keys);
   int keyCount() const { return static_cast<int>(spec_.keys.size()); }
 
   const Connection& connection_;
   const FileSpec& spec_;
+  const bool checked_;
   std::vector<Order> orders_;
   uint64_t lastTicket_ = 0;
   std::string fetched_;
   std::string oldPlace_;
+  std::string checkedPlace_;
   Statement fetch_;
   Statement count_;
   Statement insert_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/recmgr/engine/failure_note.h"
 #include "platform/recmgr/engine/return_if_failed.h"
 
 namespace recmgr {
@@ -13,7 +14,9 @@ constexpr int kReadSliceMilliseconds = 50;
 constexpr int kCommitDueMilliseconds = 250;
 
 FileError CommitError(Status status, const Database& file) {
-  return {.status = status, .operation = Operation::kCommit, .path = file.path()};
+  FileError error{.status = status, .operation = Operation::kCommit, .path = file.path()};
+  AddNoteTo(error);
+  return error;
 }
 
 }  // namespace

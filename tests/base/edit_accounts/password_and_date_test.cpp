@@ -22,6 +22,16 @@ class PasswordScreenTest : public CompanyTest {
   PasswordField Stored() { return books.Settings<TagPasswords>().controllerPassword; }
 };
 
+TEST_F(PasswordScreenTest, APasswordLongerThanTheFieldIsRefusedAndNotCut) {
+  Save("Controller", "Controller");
+  user.Dismiss(Msg::kPasswordTooLong);
+  EXPECT_EQ(user.Read("Controller password:"), "");
+  EXPECT_FALSE(PasswordIsSet(Stored()));
+
+  Save("Control8", "Control8");
+  EXPECT_TRUE(PasswordCheck(Stored(), "Control8"));
+}
+
 TEST_F(PasswordScreenTest, F5ListsTheStationsAndChangesNothing) {
   StartProgram();
   user.Pick("Edit", "Defaults", "Passwords");

@@ -42,6 +42,41 @@ class BadInputTest : public RecMgrTest {
     return {std::istreambuf_iterator<char>(in), {}};
   }
 
+  // A save of both files whose log is stored, and of which "first" alone got its part before the
+  // disk was full: "second" had no room to grow.
+  void LeaveHalfASave() {
+    ItemFile first = Create("first", "A"), second = Create("second");
+    Fill(second, 0, 3000);
+    ASSERT_OK(Commit());
+    ASSERT_OK(first.Insert(MakeItem("B")));
+    Fill(second, 3000, 100);
+    CommitResult result;
+    WithFullDisk(fs::file_size(PathOf("second")), [&] { result = RecMgrCommit(); });
+    ASSERT_EQ(result.outcome.status(), Status::kDiskFull);
+    ASSERT_TRUE(result.saveStands);
+    ASSERT_OK(RecMgrShutdown().outcome);
+    ASSERT_TRUE(fs::exists(Log()));
+  }
+
+  std::string Log() const { return PathOf(".quillet-log"); }
+
+  // Read behind the record manager's back, which would finish the log.
+  int64_t RawCount(std::string_view name) const {
+    recmgr::Connection raw;
+    EXPECT_EQ(raw.Open(PathOf(name)), Status::kOk);
+    recmgr::Statement count = raw.Prepare("SELECT count(*) FROM records");
+    EXPECT_EQ(count.Step(), Status::kOk);
+    return count.Integer(0);
+  }
+
+  std::string BytesIn(std::string_view name) const {
+    std::ifstream in(PathOf(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  void PutBack(std::string_view name, const std::string& bytes) const {
+    std::ofstream(PathOf(name), std::ios::binary | std::ios::trunc) << bytes;
+  }
+
   std::string Plant(const std::string& bytes) {
     fs::remove(PathOf("bad"));
     std::ofstream(PathOf("bad"), std::ios::binary) << bytes;
@@ -152,6 +187,86 @@ TEST_F(BadInputTest, OnceTheLogIsStoredTheSaveStandsInEveryFolder) {
     fs::copy_file(PathOf(names[1 - lookedAtFirst]), PathOf("copy"));
     EXPECT_EQ(*Open("copy").Count(), records);
   }
+}
+
+TEST_F(BadInputTest, ALogIsFinishedOverAFileThatHasItsPartOfTheSaveAlready) {
+  LeaveHalfASave();
+  ASSERT_EQ(RawCount("first"), 2);
+  ASSERT_EQ(RawCount("second"), 3000);
+
+  EXPECT_EQ(CodesIn("first"), "A B");
+  EXPECT_EQ(*Open("second").Count(), 3100U);
+  EXPECT_FALSE(fs::exists(Log()));
+}
+
+TEST_F(BadInputTest, ADamagedLogIsNamedAndKeptWithEveryFile) {
+  LeaveHalfASave();
+  const std::string log = BytesIn(".quillet-log"), first = BytesIn("first"),
+                    second = BytesIn("second");
+  const struct {
+    const char* name;
+    std::string bytes;  // of the log, when it is not changed by `sql`
+    const char* sql;
+  } damages[] = {
+      {"empty", "", nullptr},
+      {"cut", log.substr(0, log.size() / 2), nullptr},
+      {"changes", log,
+       "UPDATE files SET changes = CAST(substr(changes, 1, 30) || 'x' || substr(changes, 32) AS"
+       " BLOB) WHERE name = CAST('second' AS BLOB)"},
+      {"header", log, "UPDATE header SET files = 1"},
+      {"lost entry", log, "DELETE FROM files WHERE name = CAST('second' AS BLOB)"},
+  };
+  for (const auto& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    PutBack(".quillet-log", damage.bytes);
+    PutBack("first", first);
+    PutBack("second", second);
+    if (damage.sql) {
+      recmgr::Connection raw;
+      ASSERT_EQ(raw.Open(Log()), Status::kOk);
+      ASSERT_EQ(raw.Execute(damage.sql), Status::kOk);
+    }
+    const std::string damaged = BytesIn(".quillet-log");
+    for (const char* name : {"first", "second"}) {
+      ItemFile file = Open(name);
+      const Outcome read = file.First();
+      EXPECT_EQ(read.status(), Status::kUnfinishedSave);
+      EXPECT_EQ(read.error().path, Log());
+    }
+    ASSERT_OK(RecMgrShutdown().outcome);
+    EXPECT_TRUE(BytesIn(".quillet-log") == damaged);
+    EXPECT_TRUE(BytesIn("first") == first && BytesIn("second") == second);
+  }
+
+  PutBack(".quillet-log", log);
+  EXPECT_EQ(CodesIn("first"), "A B");
+  EXPECT_EQ(*Open("second").Count(), 3100U);
+}
+
+TEST_F(BadInputTest, AReplacedFileIsPassedOverButAFileThatCannotTakeItsPartKeepsTheLog) {
+  LeaveHalfASave();
+  const std::string log = BytesIn(".quillet-log"), second = BytesIn("second");
+  Create("other", "XY");
+  ASSERT_OK(RecMgrShutdown().outcome);
+  fs::copy_file(PathOf("other"), PathOf("second"), fs::copy_options::overwrite_existing);
+  EXPECT_EQ(CodesIn("second"), "X Y");
+  EXPECT_EQ(CodesIn("first"), "A B");
+  EXPECT_FALSE(fs::exists(Log()));
+  ASSERT_OK(RecMgrShutdown().outcome);
+
+  PutBack(".quillet-log", log);
+  PutBack("second", second);
+  {
+    // The first position that the save gives out is taken behind its back.
+    recmgr::Connection raw;
+    ASSERT_EQ(raw.Open(PathOf("second")), Status::kOk);
+    ASSERT_EQ(raw.Execute("INSERT INTO records(position, data) VALUES(3001, x'00')"), Status::kOk);
+  }
+  const std::string changed = BytesIn("second");
+  EXPECT_EQ(Open("second").First().status(), Status::kUnfinishedSave);
+  ASSERT_OK(RecMgrShutdown().outcome);
+  EXPECT_EQ(BytesIn(".quillet-log"), log);
+  EXPECT_EQ(BytesIn("second"), changed);
 }
 
 TEST_F(BadInputTest, AReadOnlyFolderCanBeReadButNotWritten) {

@@ -73,7 +73,7 @@ struct OpenDocument {
   bool posted() const { return static_cast<bool>(header.posted); }
 
   TagDocHdr header;
-  TagDocHdr opened;  // as it was on file, which is what its salesperson's totals hold
+  TagDocHdr opened;  // as it was on file when it was opened
   TagCustVend party;
   TagTerms terms;
   bool onFile = false;      // and locked, unless it is posted

@@ -7,6 +7,7 @@
 #include "base/include/periods.h"
 #include "menus/transactions/documents/rules/keyed_records.h"
 #include "menus/transactions/documents/rules/redating.h"
+#include "menus/transactions/documents/rules/saving.h"
 #include "messages/documents.h"
 #include "platform/framework/progress.h"
 #include "platform/values/calendar.h"
@@ -71,7 +72,10 @@ bool Update(TagDocEntryState& state, TagDocHdr& header) {
   const auto stored = state.headers.Find(DocKeyValue(header.key), Lock::kMultiple);
   if (!Succeeded(stored)) return false;
   if (stored->party != header.party) DocHdrReplaceHistory(state, *stored);
-  if (!DocLinesRedate(state, *stored, header) || !DocHdrRewrite(state, header)) return false;
+  if (!DocLinesRedate(state, *stored, header) || !DocKeepSalesInStep(state, *stored, header) ||
+      !DocHdrRewrite(state, header)) {
+    return false;
+  }
 
   const Period left = PeriodLookupDate(stored->date, state.periods);
   if (left.number != PeriodNumberOfDate(header.date, state.periods)) {

@@ -52,6 +52,16 @@ bool PostToSalesperson(DocBooks& books, SalespAction action, const TagOpenInvoic
   return SalespPostDocument(books.salespeople, action, books.periods, line, header) == Status::kOk;
 }
 
+// The salesperson of the open invoice on file holds the subtotal of the header on file, in the
+// period of the open invoice's date. Saving and deleting take off just that, whatever was written
+// in between: a header that a killed program left, or one of another customer.
+TagDocHdr AsPosted(const TagDocHdr& stored, const TagOpenInvoice& line) {
+  TagDocHdr posted = stored;
+  posted.salesperson = line.salesperson;
+  posted.date = line.date;
+  return posted;
+}
+
 std::optional<TagOpenInvoice> DocDeleteOpenInvoice(DocBooks& books, const TagDocHdr& header,
                                                    int32_t id) {
   const auto line = OpenInvDelete(books.openInvoices, DocSideOf(books.kind).openInvoices, id);
@@ -69,7 +79,9 @@ class Save {
     DocTotalsCompute(header_);
     RecMgrTransaction transaction;
     // The locked read keeps other stations from changing what is read after it.
-    if (!Succeeded(state_.headers.Find(DocKeyValue(header_.key), Lock::kMultiple))) return failure_;
+    const auto stored = state_.headers.Find(DocKeyValue(header_.key), Lock::kMultiple);
+    if (!Succeeded(stored)) return failure_;
+    stored_ = *stored;
     if (state_.info().isPosted && !(SaveOpenInvoice() && SavePayment())) return failure_;
     if (header_.updatePayables) header_.purchasesAccount = "";
     if (!DocHdrRewrite(state_, header_) || !BackOrdersFollowInvoice(state_, header_)) {
@@ -96,7 +108,7 @@ class Save {
       }
     }
     if (old && state_.document.receiving && OpenInvIsPosted(*old)) old.reset();
-    if (old && !PostToSalesperson(state_, SalespAction::kRemove, *old, state_.document.opened)) {
+    if (old && !PostToSalesperson(state_, SalespAction::kRemove, *old, AsPosted(stored_, *old))) {
       return false;
     }
 
@@ -168,6 +180,7 @@ class Save {
 
   TagDocEntryState& state_;
   TagDocHdr header_;
+  TagDocHdr stored_;
   const FileNo ledger_ = DocSideOf(state_.kind).openInvoices;
   SaveResult failure_ = SaveResult::kFailed;
   bool paymentLost_ = false;
@@ -182,10 +195,11 @@ void ForgetPayment(TagDocEntryState& state) {
   if (Succeeded(stored)) DocHdrRewrite(state, *stored);
 }
 
-bool DocDeleteOpenInvoices(DocBooks& books, const TagDocHdr& header, const TagDocHdr& opened) {
+bool DocDeleteOpenInvoices(DocBooks& books, const TagDocHdr& header) {
   if (header.openInvoiceId != 0) {
     const auto line = DocDeleteOpenInvoice(books, header, header.openInvoiceId);
-    if (!line || !PostToSalesperson(books, SalespAction::kRemove, *line, opened)) return false;
+    if (!line || !PostToSalesperson(books, SalespAction::kRemove, *line, AsPosted(header, *line)))
+      return false;
   }
   return header.paymentOpenInvoiceId == 0 ||
          DocDeleteOpenInvoice(books, header, header.paymentOpenInvoiceId);
@@ -203,10 +217,9 @@ TagDocHdr MarkedDeleted(TagDocHdr header) {
   return header;
 }
 
-bool DocDeleteHeader(DocBooks& books, const TagDocHdr& header, const TagDocHdr& opened) {
+bool DocDeleteHeader(DocBooks& books, const TagDocHdr& header) {
   if (books.Is(DocKind::kRecurringInvoice)) return Succeeded(books.headers.Delete());
-  return DocDeleteOpenInvoices(books, header, opened) &&
-         DocHdrRewrite(books, MarkedDeleted(header));
+  return DocDeleteOpenInvoices(books, header) && DocHdrRewrite(books, MarkedDeleted(header));
 }
 
 bool DeleteLines(DocBooks& books, const TagDocHdr& header) {
@@ -231,11 +244,11 @@ SaveResult DocSave(TagDocEntryState& state) {
   return result;
 }
 
-bool DocDelete(DocBooks& books, const TagDocKey& key, const TagDocHdr* opened) {
+bool DocDelete(DocBooks& books, const TagDocKey& key) {
   RecMgrTransaction transaction;
   const auto header = books.headers.Find(DocKeyValue(key), Lock::kMultiple);
   const bool deleted = Succeeded(header) && DeleteLines(books, *header) &&
-                       DocDeleteHeader(books, *header, opened ? *opened : *header) &&
+                       DocDeleteHeader(books, *header) &&
                        BackOrdersFollowInvoice(books, MarkedDeleted(*header));
   if (deleted) {
     DocPeriodMarkCheck(books, PeriodLookupDate(header->date, books.periods));
@@ -243,6 +256,19 @@ bool DocDelete(DocBooks& books, const TagDocKey& key, const TagDocHdr* opened) {
   }
   books.ReleaseItems();
   return deleted;
+}
+
+bool DocKeepSalesInStep(TagDocEntryState& state, const TagDocHdr& stored, const TagDocHdr& header) {
+  if (!state.info().isPosted || stored.openInvoiceId == 0 || !SalespTracked(state.kind) ||
+      ZqFxNumEqual(stored.subtotal, header.subtotal)) {
+    return true;
+  }
+  const auto line = OpenInvFind(state.openInvoices, stored.openInvoiceId);
+  // The save says so when the open invoice is lost.
+  if (line.missing() || (line && state.document.receiving && OpenInvIsPosted(*line))) return true;
+  return Succeeded(line) &&
+         PostToSalesperson(state, SalespAction::kRemove, *line, AsPosted(stored, *line)) &&
+         PostToSalesperson(state, SalespAction::kAdd, *line, AsPosted(header, *line));
 }
 
 TagOpenInvoice DocFillOpenInvoice(DocKind kind, const TagDocHdr& header, double discountPercent) {

@@ -14,12 +14,15 @@ enum class SaveResult {
 SaveResult DocSave(TagDocEntryState& state);
 
 // Undoes the lines and removes them, with the open invoices. The header stays, marked as deleted,
-// except that of a recurring invoice. `opened` is the header as it was last saved, where it may
-// have been written since.
-bool DocDelete(DocBooks& books, const TagDocKey& key, const TagDocHdr* opened = nullptr);
+// except that of a recurring invoice.
+bool DocDelete(DocBooks& books, const TagDocKey& key);
 inline bool DocDelete(TagDocEntryState& state) {
-  return DocDelete(state, state.document.header.key, &state.document.opened);
+  return DocDelete(state, state.document.header.key);
 }
+
+// For a header written over `stored` between saves: the salesperson of the open invoice then holds
+// the new subtotal, as saving and deleting expect.
+bool DocKeepSalesInStep(TagDocEntryState& state, const TagDocHdr& stored, const TagDocHdr& header);
 
 // The line that stands for the document, without its id.
 TagOpenInvoice DocFillOpenInvoice(DocKind kind, const TagDocHdr& header, double discountPercent);

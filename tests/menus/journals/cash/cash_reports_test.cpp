@@ -1,6 +1,7 @@
 #include "menus/journals/cash/cash_reports.h"
 
 #include "messages/reports.h"
+#include "platform/report_engine/job.h"
 #include "tests/base/business/cash/cash_test.h"
 #include "tests/support/printed_report.h"
 
@@ -113,16 +114,16 @@ TEST_F(CashReportsTest, NothingInTheRangesIsSaid) {
 }
 
 // The totals of a scan that broke off are not passed off as complete.
-TEST_F(CashReportsTest, AFailedReadIsShownAndEndsTheScan) {
+TEST_F(CashReportsTest, ADamagedRecordIsShownAndNothingIsPrinted) {
   for (const char* check : {"D1", "D2"}) {
     EnterCash({.code = "ACME", .check = check, .lines = {{.invoice = "101", .amount = 10}}});
   }
   books.Damage<TagCashTranHdr>(FileNo::kCashTranHeaders, {"", "00002"});
   user.Start([] { CashReportPrint({}, {.output = "view"}); });
-  user.Dismiss("Btrieve Error");
-  const PrintedReport report = ReadPreview(user);
-  EXPECT_EQ(report.Lines(" Dep ").size(), 1u);
-  EXPECT_EQ(report.Line("Grand Total"), "Grand Total Cash Receipts 0.00 10.00");
+  user.Dismiss("damaged record");
+  while (user.SeesBox()) user.Dismiss("Btrieve Error");
+  EXPECT_TRUE(user.Finished());
+  EXPECT_EQ(PreviewedPages(), nullptr) << "a total without the damaged record";
 }
 
 }  // namespace

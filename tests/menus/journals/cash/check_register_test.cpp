@@ -1,6 +1,7 @@
 #include "menus/journals/cash/check_register.h"
 
 #include "messages/reports.h"
+#include "platform/report_engine/job.h"
 #include "tests/base/business/cash/cash_test.h"
 #include "tests/support/printed_report.h"
 
@@ -57,17 +58,15 @@ TEST_F(CheckRegisterTest, DepositsAloneStillStartTheirOwnPage) {
 }
 
 // Each section ends at the damaged entry, and says so; what was read before it still prints.
-TEST_F(CheckRegisterTest, AFailedReadIsShownAndEndsTheSection) {
+TEST_F(CheckRegisterTest, ADamagedRecordIsShownAndNothingIsPrinted) {
   AddEntry("1110", "101", CashMethod::kManualCheck, {2026, 3, 1}, 40);
   AddEntry("1110", "102", CashMethod::kManualCheck, {2026, 3, 2}, 50);
   books.Damage<TagCheckRegister>(FileNo::kCheckRegister, {"1110", "102"});
   user.Start([] { CheckRegisterPrint({"1110", {2026, 3, 1}, {2026, 3, 31}}, {.output = "view"}); });
-  user.Dismiss("Btrieve Error");
-  user.Dismiss("Btrieve Error");
-  const PrintedReport report = ReadPreview(user);
-  EXPECT_THAT(report.Lines("PAPER"), ElementsAre(StartsWith("1110 101 PAPER")));
-  EXPECT_THAT(report.Lines("Total number"),
-              ElementsAre("Total number of register entries : 1 Total amount : 40.00"));
+  user.Dismiss("damaged record");
+  while (user.SeesBox()) user.Dismiss("Btrieve Error");
+  EXPECT_TRUE(user.Finished());
+  EXPECT_EQ(PreviewedPages(), nullptr) << "a total without the damaged record";
 }
 
 TEST_F(CheckRegisterTest, ChecksToPrintAreThoseNotPrintedYet) {

@@ -1,8 +1,12 @@
 // Whatever is entered, changed, deleted or cut off, the books agree afterwards.
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
+#include <cstdlib>
+#include <map>
 #include <random>
 
 #include "base/include/account_table.h"
@@ -17,14 +21,26 @@ namespace {
 
 using enum DocKind;
 
+// The document that a station was working on when it was killed, in memory that outlives it.
+struct WorkedOn {
+  std::atomic<bool> known{false};
+  DocKind kind{};
+  TagDocKey key;
+};
+
 class RandomClerk {
  public:
-  explicit RandomClerk(unsigned seed) : random_(seed) {}
+  explicit RandomClerk(unsigned seed, WorkedOn* workedOn = nullptr)
+      : random_(seed), workedOn_(workedOn) {}
 
   void WorkOnOneDocument() {
     Clerk clerk(kDocKinds[Below(std::size(kDocKinds))].kind);
     if (!Begin(clerk)) return;
-    for (int steps = 1 + Below(5); steps > 0; --steps) Step(clerk);
+    Note(clerk);
+    for (int steps = 1 + Below(5); steps > 0; --steps) {
+      Step(clerk);
+      Note(clerk);
+    }
     if (Below(6) == 0 && DocDelete(clerk.state)) return static_cast<void>(ZqFxCommit());
 
     const bool hasFreight = IsBilling(clerk.state.kind) && clerk.state.info().isPosted;
@@ -35,6 +51,14 @@ class RandomClerk {
 
  private:
   int Below(size_t count) { return random_() % count; }
+
+  void Note(const Clerk& clerk) {
+    if (!workedOn_ || !clerk.state.document.onFile) return;
+    workedOn_->known = false;
+    workedOn_->kind = clerk.state.kind;
+    workedOn_->key = clerk.header.key;
+    workedOn_->known = true;
+  }
 
   std::optional<TagDocHdr> AnyDocument(DocKind kind) {
     auto all = Books().All<TagDocHdr>(DocKindOf(kind).headers);
@@ -100,6 +124,7 @@ class RandomClerk {
   }
 
   std::mt19937 random_;
+  WorkedOn* workedOn_;
 };
 
 class DocRandomTest : public DocumentTest {
@@ -132,6 +157,41 @@ class DocRandomTest : public DocumentTest {
     }
     EXPECT_NEAR(debits, credits, 0.004);
     EXPECT_GT(std::abs(debits - books.Balance("1310")), 1) << "nothing unposted was counted";
+  }
+
+  // Each salesperson holds the subtotals of the invoices, less the returns, that name them.
+  void ExpectSalesAgree() {
+    std::map<std::string, double> sales;
+    for (const TagDocHdr& header : books.All<TagDocHdr>(FileNo::kBillingHeaders)) {
+      const double sign = header.key.docClass == DocClass::kReturn ? -1 : 1;
+      sales[header.salesperson.str()] += sign * header.subtotal;
+    }
+    for (const char* code : {"DM", "LO"}) EXPECT_NEAR(SalesOf(code), sales[code], 0.004) << code;
+  }
+
+  // Opened, its header accepted and saved, as a user who comes back to it does.
+  void SaveAgain(DocKind kind, const TagDocKey& key) {
+    Clerk clerk(kind);
+    ASSERT_TRUE(clerk.Open(key) && clerk.WriteHeader());
+    clerk.Save();
+  }
+
+  // The document that the station worked on, and the newest of each kind, which it may have begun
+  // before it could say so.
+  void ResaveWhatWasLeft(const WorkedOn& workedOn) {
+    std::vector<std::pair<DocKind, TagDocKey>> left;
+    if (workedOn.known) left.emplace_back(workedOn.kind, workedOn.key);
+    for (const DocKindInfo& info : kDocKinds) {
+      std::optional<TagDocKey> newest;
+      for (const TagDocHdr& header : books.All<TagDocHdr>(info.headers)) {
+        if (header.key.docClass == info.docClass) newest = header.key;
+      }
+      if (newest) left.emplace_back(info.kind, *newest);
+    }
+    for (const auto& [kind, key] : left) {
+      const auto header = books.Find<TagDocHdr>(DocKindOf(kind).headers, DocKeyValue(key));
+      if (header && !header->deleted) SaveAgain(kind, key);
+    }
   }
 
   void OpenAndSaveAll() {
@@ -177,9 +237,75 @@ TEST_F(DocRandomTest, AKilledStationLeavesNoLockAndNothingThatASaveCannotMend) {
     ASSERT_TRUE(WIFSIGNALED(end) && WTERMSIG(end) == SIGALRM);
     OpenAndSaveAll();
     ExpectBooksAgree();
+    ExpectSalesAgree();
   }
   EXPECT_GT(books.Count(FileNo::kBillingLines), 0);
   ExpectTrialBalanceBalances();
+}
+
+// Where a station is killed while it changes a saved invoice of ACME's.
+enum class KillPoint { kAfterLine, kAfterHeader, kAfterHeaderOfAnotherCustomer, kAfterSave };
+
+class SalesKillTest : public DocRandomTest, public testing::WithParamInterface<KillPoint> {};
+std::string NameOf(const testing::TestParamInfo<KillPoint>& point) {
+  constexpr const char* kNames[] = {"AfterLine", "AfterHeader", "AfterHeaderOfAnotherCustomer",
+                                    "AfterSave"};
+  return kNames[static_cast<int>(point.param)];
+}
+INSTANTIATE_TEST_SUITE_P(Points, SalesKillTest,
+                         testing::Values(KillPoint::kAfterLine, KillPoint::kAfterHeader,
+                                         KillPoint::kAfterHeaderOfAnotherCustomer,
+                                         KillPoint::kAfterSave),
+                         NameOf);
+
+TEST_P(SalesKillTest, TheSalespeopleHoldTheSubtotalsOnceTheInvoiceIsSavedAgain) {
+  const TagDocKey key = Enter(kInvoice, {{"MUG", 2}});
+  const KillPoint point = GetParam();
+  const pid_t station = StartStation([&] {
+    Clerk clerk(kInvoice);
+    ASSERT_TRUE(clerk.Open(key) && clerk.AddLine("PIN", 3));
+    if (point == KillPoint::kAfterLine) raise(SIGKILL);
+    if (point == KillPoint::kAfterHeaderOfAnotherCustomer) {
+      DocHdrDefaults(clerk.state, *DocHdrCustomerCheck(clerk.state, "BOLT"));
+    }
+    ASSERT_TRUE(clerk.WriteHeader());
+    if (point != KillPoint::kAfterSave) raise(SIGKILL);
+    clerk.Save();
+    raise(SIGKILL);
+  });
+  const int end = EndOf(station);
+  ASSERT_TRUE(WIFSIGNALED(end) && WTERMSIG(end) == SIGKILL);
+
+  SaveAgain(kInvoice, key);
+  ExpectBooksAgree();
+  ExpectSalesAgree();
+  EXPECT_NEAR(SalesOf("DM") + SalesOf("LO"), 2 * 6.5 + 3 * 1.1, 0.004);
+}
+
+// Only on demand, as QUILLET_SALES_KILLS=1000 (the number of kills): it takes minutes.
+TEST_F(DocRandomTest, ManyRandomKillsLeaveTheSalespeopleRight) {
+  const char* asked = std::getenv("QUILLET_SALES_KILLS");
+  if (!asked) GTEST_SKIP() << "QUILLET_SALES_KILLS is not set";
+  const int kills = std::atoi(asked);
+  AllowNegativeStock();
+  auto* workedOn = new (mmap(nullptr, sizeof(WorkedOn), PROT_READ | PROT_WRITE,
+                             MAP_SHARED | MAP_ANONYMOUS, -1, 0)) WorkedOn;
+  for (int round = 1; round <= kills && !HasFailure(); ++round) {
+    SCOPED_TRACE(round);
+    workedOn->known = false;
+    const pid_t station = StartStation([=] {
+      ualarm(5'000 + round * 7'919 % 60'000, 0);
+      for (RandomClerk clerk(round, workedOn); !HasFailure();) clerk.WorkOnOneDocument();
+    });
+    const int end = EndOf(station);
+    ASSERT_TRUE(WIFSIGNALED(end) && WTERMSIG(end) == SIGALRM);
+    ResaveWhatWasLeft(*workedOn);
+    ExpectSalesAgree();
+  }
+  munmap(workedOn, sizeof(WorkedOn));
+  OpenAndSaveAll();
+  ExpectBooksAgree();
+  ExpectSalesAgree();
 }
 
 TEST_F(DocRandomTest, TwoStationsInvoicingAtOnceGetDifferentNumbers) {
