@@ -8,12 +8,15 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/include/data_file.h"
 #include "base/include/records/cash_transaction.h"
 #include "base/include/records/document.h"
 #include "base/include/records/trans_info.h"
+#include "platform/lookup/lookup.h"
 
 struct TagARAPTranHdr;
 struct TagAsmTranHdr;
@@ -67,3 +70,17 @@ std::optional<TagProdTran> LookupProductTransaction(std::string_view product,
 enum class AdjustmentColumns { kTransaction, kDepartment };
 std::optional<TagProdTran> LookupAdjustmentLine(std::string_view start, DataFile<TagProdTran>& file,
                                                 AdjustmentColumns columns);
+
+// Every record of a file, for maintenance: F6 is `onDelete`, and there is no choosing. A number
+// typed while the list is in the order of the number at `numberOffset` is zero-filled to
+// `numberDigits`. False, with nothing shown, when the dictionary lacks the columns.
+struct RecordViewList {
+  std::string title;
+  FileNo dictionary{};
+  std::vector<int> fields;
+  std::optional<KeyNumber> key;  // read by meanwhile
+  int numberOffset = -1;
+  size_t numberDigits = 0;
+};
+bool LookupRecordView(const RecordViewList& list, RawFile& file, size_t recordLength,
+                      const std::function<Hook(TagLookUp&)>& onDelete);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "base/core/lookups/transaction_list.h"
+#include "base/include/dictionary.h"
 #include "base/include/lookup_memory.h"
 #include "base/include/lookups.h"
 #include "base/include/messages.h"
@@ -352,4 +353,27 @@ std::optional<TagProdTran> LookupAdjustmentLine(std::string_view start, DataFile
        .keys = kKeySwitchSort,
        .keepsPosition = true},
       rows);
+}
+
+bool LookupRecordView(const RecordViewList& list, RawFile& file, size_t recordLength,
+                      const std::function<Hook(TagLookUp&)>& onDelete) {
+  const auto columns = DictReadColumns(list.dictionary, list.fields);
+  if (!columns) return false;
+
+  std::optional<LookState> state;
+  if (list.key) {
+    state.emplace(file, *list.key);
+  } else {
+    state.emplace(file);
+  }
+  TagLookUpFile rows(file, recordLength);
+  if (list.numberOffset >= 0) ZeroFillNumbers(rows, list.numberOffset, list.numberDigits);
+  TagLookUp lookup(rows);
+  lookup.title = list.title;
+  lookup.columns = *columns;
+  lookup.mayDelete = true;
+  KeyBarSetup(lookup.keys, kKeyDelete);
+  lookup.keys.Bind(Key::kF6, [&] { return onDelete(lookup); });
+  LookupShow(lookup);
+  return true;
 }

@@ -10,6 +10,7 @@
 #include "layouts/RSUtilityScreen.h"
 #include "menus/file/utilities/file_status.h"
 #include "menus/file/utilities/recover.h"
+#include "menus/file/utilities/transaction_viewing.h"
 #include "menus/file/utilities/verify.h"
 #include "messages/utilities.h"
 #include "platform/framework/events.h"
@@ -21,7 +22,7 @@ using namespace layouts::RSUtilityScreen;
 constexpr Question kNotice{.buttons = "Continue"};
 
 // The operations of the screen, in the order of its list.
-enum class UtilityOperation { kDropIndexes, kRecover, kVerify };
+enum class UtilityOperation { kDropIndexes, kRecover, kVerify, kTransactionViewing };
 struct OperationRow {
   UtilityOperation operation;
   std::string_view name;
@@ -31,6 +32,8 @@ constexpr OperationRow kOperations[] = {
     {UtilityOperation::kDropIndexes, "Drop Indexes", SecurityFunction::kDropIndexes},
     {UtilityOperation::kRecover, "Recover", SecurityFunction::kRecoverFiles},
     {UtilityOperation::kVerify, "Verify", SecurityFunction::kVerifyFiles},
+    {UtilityOperation::kTransactionViewing, "Transaction Viewing",
+     SecurityFunction::kTransactionUtility},
 };
 
 // The failures to open a file that Recover leaves for its caller to show.
@@ -54,6 +57,7 @@ class UtilitiesScreen {
   Hook RunOperation();
   void ForEachFile(const UtilityFile& file, StatusTemplate which);
   void Verify(const UtilityFile& file);
+  void ViewTransactions(const UtilityFile& file);
   void Show(const FileStatusRow& row);
 
   FileStatusTable table_;
@@ -130,6 +134,9 @@ Hook UtilitiesScreen::RunOperation() {
       ForEachFile(file.value_or(UtilityFile()), StatusTemplate::kRecoverFile);
       break;
     case UtilityOperation::kVerify: Verify(file.value_or(UtilityFile())); break;
+    case UtilityOperation::kTransactionViewing:
+      ViewTransactions(file.value_or(UtilityFile()));
+      break;
   }
   return Hook::kRefuse;  // the screen stays for the next operation
 }
@@ -190,6 +197,11 @@ void UtilitiesScreen::Verify(const UtilityFile& file) {
     MsgAsk(Msg::kVerifyFinished, kNotice);
   }
   MsgLogClose();
+  table_.Collect();
+}
+
+void UtilitiesScreen::ViewTransactions(const UtilityFile& file) {
+  TranViewFile(file.isGroup() || file.isExtra() ? FileNo::kNone : file.file());
   table_.Collect();
 }
 
