@@ -111,7 +111,7 @@ class TableField final : public CodeField {
   CodeTable<Record, Completion> table_;
   int description_;
   DataFile<Record> file_{table_.file};
-  Completion completion_{&file_};
+  Completion completion_{file_};
 };
 
 }  // namespace

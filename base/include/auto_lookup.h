@@ -1,6 +1,6 @@
 // What completes a code field as it is typed.
 //
-//   AutoLookupTerms termsCodes_{&terms_};
+//   AutoLookupTerms termsCodes_{terms_};
 //   form_.SetAutoFill(kTerms, &termsCodes_);
 //
 // A lookup borrows the screen's file and gives it back on the same key and record. Without one, or
@@ -63,59 +63,131 @@ class AutoFilterLookup : public AutoLookup {
 };
 
 struct AutoLookupAccount : AutoLookup {
-  explicit AutoLookupAccount(RawFile* file = nullptr);
+  AutoLookupAccount();
+  explicit AutoLookupAccount(RawFile& file);
+
+ private:
+  explicit AutoLookupAccount(RawFile* file);
 };
 struct AutoLookupCustomer : AutoLookup {
-  explicit AutoLookupCustomer(RawFile* file = nullptr);
+  AutoLookupCustomer();
+  explicit AutoLookupCustomer(RawFile& file);
+
+ private:
+  explicit AutoLookupCustomer(RawFile* file);
 };
 struct AutoLookupVendor : AutoLookup {
-  explicit AutoLookupVendor(RawFile* file = nullptr);
+  AutoLookupVendor();
+  explicit AutoLookupVendor(RawFile& file);
+
+ private:
+  explicit AutoLookupVendor(RawFile* file);
 };
 struct AutoLookupSalesperson : AutoLookup {
-  explicit AutoLookupSalesperson(RawFile* file = nullptr);
+  AutoLookupSalesperson();
+  explicit AutoLookupSalesperson(RawFile& file);
+
+ private:
+  explicit AutoLookupSalesperson(RawFile* file);
 };
 struct AutoLookupProduct : AutoLookup {
-  explicit AutoLookupProduct(RawFile* file = nullptr);
+  AutoLookupProduct();
+  explicit AutoLookupProduct(RawFile& file);
+
+ private:
+  explicit AutoLookupProduct(RawFile* file);
 };
 struct AutoLookupService : AutoLookup {
-  explicit AutoLookupService(RawFile* file = nullptr);
+  AutoLookupService();
+  explicit AutoLookupService(RawFile& file);
+
+ private:
+  explicit AutoLookupService(RawFile* file);
 };
 struct AutoLookupPurchasingCode : AutoLookup {
-  explicit AutoLookupPurchasingCode(RawFile* file = nullptr);
+  AutoLookupPurchasingCode();
+  explicit AutoLookupPurchasingCode(RawFile& file);
+
+ private:
+  explicit AutoLookupPurchasingCode(RawFile* file);
 };
 struct AutoLookupBillingCode : AutoLookup {
-  explicit AutoLookupBillingCode(RawFile* file = nullptr);
+  AutoLookupBillingCode();
+  explicit AutoLookupBillingCode(RawFile& file);
+
+ private:
+  explicit AutoLookupBillingCode(RawFile* file);
 };
 struct AutoLookupJournalCode : AutoLookup {
-  explicit AutoLookupJournalCode(RawFile* file = nullptr);
+  AutoLookupJournalCode();
+  explicit AutoLookupJournalCode(RawFile& file);
+
+ private:
+  explicit AutoLookupJournalCode(RawFile* file);
 };
 struct AutoLookupMessage : AutoLookup {
-  explicit AutoLookupMessage(RawFile* file = nullptr);
+  AutoLookupMessage();
+  explicit AutoLookupMessage(RawFile& file);
+
+ private:
+  explicit AutoLookupMessage(RawFile* file);
 };
 struct AutoLookupPriceBreak : AutoLookup {
-  explicit AutoLookupPriceBreak(RawFile* file = nullptr);
+  AutoLookupPriceBreak();
+  explicit AutoLookupPriceBreak(RawFile& file);
+
+ private:
+  explicit AutoLookupPriceBreak(RawFile* file);
 };
 struct AutoLookupShipping : AutoLookup {
-  explicit AutoLookupShipping(RawFile* file = nullptr);
+  AutoLookupShipping();
+  explicit AutoLookupShipping(RawFile& file);
+
+ private:
+  explicit AutoLookupShipping(RawFile* file);
 };
 struct AutoLookupTax : AutoLookup {
-  explicit AutoLookupTax(RawFile* file = nullptr);
+  AutoLookupTax();
+  explicit AutoLookupTax(RawFile& file);
+
+ private:
+  explicit AutoLookupTax(RawFile* file);
 };
 struct AutoLookupTerms : AutoLookup {
-  explicit AutoLookupTerms(RawFile* file = nullptr);
+  AutoLookupTerms();
+  explicit AutoLookupTerms(RawFile& file);
+
+ private:
+  explicit AutoLookupTerms(RawFile* file);
 };
 struct AutoLookupWeightUnit : AutoLookup {
-  explicit AutoLookupWeightUnit(RawFile* file = nullptr);
+  AutoLookupWeightUnit();
+  explicit AutoLookupWeightUnit(RawFile& file);
+
+ private:
+  explicit AutoLookupWeightUnit(RawFile* file);
 };
 struct AutoLookupBankAcct : AutoFilterLookup {
-  explicit AutoLookupBankAcct(RawFile* file = nullptr);
+  AutoLookupBankAcct();
+  explicit AutoLookupBankAcct(RawFile& file);
+
+ private:
+  explicit AutoLookupBankAcct(RawFile* file);
 };
 // Document numbers of one class letter.
 struct AutoLookupPurchase : AutoFilterLookup {
-  explicit AutoLookupPurchase(char kind, RawFile* file = nullptr);
+  explicit AutoLookupPurchase(char kind);
+  AutoLookupPurchase(char kind, RawFile& file);
+
+ private:
+  explicit AutoLookupPurchase(char kind, RawFile* file);
 };
 struct AutoLookupInvoice : AutoFilterLookup {
-  explicit AutoLookupInvoice(char kind, RawFile* file = nullptr);
+  explicit AutoLookupInvoice(char kind);
+  AutoLookupInvoice(char kind, RawFile& file);
+
+ private:
+  explicit AutoLookupInvoice(char kind, RawFile* file);
 };
 
 // The item of a document line: "C " begins a billing or purchasing code, "M " a message code.

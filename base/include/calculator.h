@@ -4,4 +4,5 @@ class Form;
 
 // Runs the calculator. When the cursor of `form` is in a numeric field, the result can be pasted
 // there.
-void CalculatorPopup(Form* form = nullptr);
+void CalculatorPopup();
+void CalculatorPopup(Form& form);

@@ -15,8 +15,8 @@ struct CompanyListFile : DataFile<TagCompanyListEntry> {
 // Opens the list of `folder` (empty for the base folder), after creating it or bringing that of an
 // earlier version over; `created` then says so. A list that cannot be read is never replaced.
 // Failures are shown.
-Status CompanyListOpen(CompanyListFile& list, std::string_view folder = {},
-                       bool* created = nullptr);
+Status CompanyListOpen(CompanyListFile& list, std::string_view folder, bool& created);
+Status CompanyListOpen(CompanyListFile& list, std::string_view folder = {});
 
 // Makes the entry of that name the one default. The list keeps its key and its current record.
 // Shows nothing.

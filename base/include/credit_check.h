@@ -25,9 +25,8 @@ class CBaseCreditCheck {
  public:
   // The files that are not given are opened when needed. Those given keep their key and their
   // current record.
-  explicit CBaseCreditCheck(RecordFile<TagCustVend>* customers = nullptr,
-                            RecordFile<TagOpenInvoice>* lines = nullptr,
-                            RecordFile<TagOpenInvoiceHdr>* headers = nullptr);
+  CBaseCreditCheck();
+  CBaseCreditCheck(RecordFile<TagCustVend>& customers, RecordFile<TagOpenInvoice>& lines);
   CBaseCreditCheck(const CBaseCreditCheck&) = delete;
   CBaseCreditCheck& operator=(const CBaseCreditCheck&) = delete;
 

@@ -20,9 +20,9 @@ class PurchLink {
  public:
   // Files left out are opened by the read. Files passed in are never written, and are left with
   // the document key and the order-line key selected.
-  explicit PurchLink(RecordFile<TagDocHdr>* headers = nullptr,
-                     RecordFile<TagDocLine>* lines = nullptr)
-      : givenHeaders_(headers), givenLines_(lines) {}
+  PurchLink() = default;
+  PurchLink(RecordFile<TagDocHdr>& headers, RecordFile<TagDocLine>& lines)
+      : givenHeaders_(&headers), givenLines_(&lines) {}
 
   // Both or neither.
   std::optional<TagDocHdr> header;
@@ -32,8 +32,8 @@ class PurchLink {
   friend Outcome PurchLinkRead(PurchLink& link, int32_t orderLineId, Lock lock);
   friend Outcome PurchLinkWrite(PurchLink& link, PurchLinkParts parts);
 
-  RecordFile<TagDocHdr>* givenHeaders_;
-  RecordFile<TagDocLine>* givenLines_;
+  RecordFile<TagDocHdr>* givenHeaders_ = nullptr;
+  RecordFile<TagDocLine>* givenLines_ = nullptr;
   DataFile<TagDocHdr> ownHeaders_{FileNo::kPurchaseOrderHeaders};
   DataFile<TagDocLine> ownLines_{FileNo::kPurchaseOrderLines};
 };

@@ -13,10 +13,8 @@ struct TagCustVend;
 
 // Counts nothing but a payment to a 1099 vendor. Without `vendor` the payee is read; one that is
 // not on file gives kKeyNotFound without the error box.
-Status VendAdd1099Payment(const TagCashTranHdr& payment, const TagCustVend* vendor = nullptr,
-                          RecordFile<TagCustVend>* vendors = nullptr,
-                          RecordFile<TagVendor1099>* totals = nullptr);
+Status VendAdd1099Payment(const TagCashTranHdr& payment);
+Status VendAdd1099Payment(const TagCashTranHdr& payment, const TagCustVend& vendor);
 Status VendAdd1099Amount(std::string_view vendor, int year, double amount);
 // A blank vendor means all vendors, and no year all years. True when it ran to the end.
-bool VendPurge1099(std::string_view vendor, std::optional<int> year,
-                   RecordFile<TagVendor1099>* totals = nullptr);
+bool VendPurge1099(std::string_view vendor, std::optional<int> year);

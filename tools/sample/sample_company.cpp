@@ -99,7 +99,8 @@ Status CreateEmptyCompany(std::string_view folder, std::string_view name, Date f
                               .departmentalization = Departmentalization::kNone};
   CompanyListFile list;
   Status status = listing == Listing::kListed ? CompanyListOpen(list) : Status::kOk;
-  if (status == Status::kOk) status = CompanyCreateFiles(company, list.isOpen() ? &list : nullptr);
+  if (status == Status::kOk)
+    status = list.isOpen() ? CompanyCreateFiles(company, list) : CompanyCreateFiles(company);
   if (status == Status::kOk) status = Reported(SetNameAndPeriods(folder, name, fiscalYearStart));
   return status;
 }

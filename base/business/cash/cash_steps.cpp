@@ -392,7 +392,7 @@ PostOutcome CashPostUpdateCustVend(CashPostWork& work) {
     ChangeCustomer(work, *party, cash.payeeKind == PayeeKind::kCustomer);
   } else {
     ChangeVendor(work, *party, cash.payeeKind == PayeeKind::kVendor);
-    if (VendAdd1099Payment(cash, &*party) != Status::kOk) return PostOutcome::kAbort;
+    if (VendAdd1099Payment(cash, *party) != Status::kOk) return PostOutcome::kAbort;
   }
   const Outcome updated = (customer ? files.customers : files.vendors).Update(*party);
   return updated ? PostOutcome::kContinue : CashDbError(updated.error(), PostOutcome::kAbort);

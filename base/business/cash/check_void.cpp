@@ -280,7 +280,7 @@ class CheckVoider {
     if (!customer_) {
       TagCashTranHdr reversed = cash();
       reversed.amount = -reversed.amount;
-      if (VendAdd1099Payment(reversed, &party) != Status::kOk) return false;
+      if (VendAdd1099Payment(reversed, party) != Status::kOk) return false;
     }
     auto& parties = customer_ ? files_.customers : files_.vendors;
     const auto stored = parties.Find(party.code);

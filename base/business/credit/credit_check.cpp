@@ -28,12 +28,12 @@ std::optional<CreditMode> CreditModeOf(CreditVerification preference) {
   return std::nullopt;
 }
 
-CBaseCreditCheck::CBaseCreditCheck(RecordFile<TagCustVend>* customers,
-                                   RecordFile<TagOpenInvoice>* lines,
-                                   RecordFile<TagOpenInvoiceHdr>* headers)
-    : customers_(customers != nullptr ? *customers : ownCustomers_),
-      lines_(lines != nullptr ? *lines : ownLines_),
-      headers_(headers != nullptr ? *headers : ownHeaders_) {}
+CBaseCreditCheck::CBaseCreditCheck()
+    : customers_(ownCustomers_), lines_(ownLines_), headers_(ownHeaders_) {}
+
+CBaseCreditCheck::CBaseCreditCheck(RecordFile<TagCustVend>& customers,
+                                   RecordFile<TagOpenInvoice>& lines)
+    : customers_(customers), lines_(lines), headers_(ownHeaders_) {}
 
 bool CBaseCreditCheck::SetCustNo(std::string_view code) {
   if (ZqFxStrIsBlank(code) || !EnsureOpen(customers_, ownCustomers_)) {

@@ -32,40 +32,46 @@ Status AddAmount(RecordFile<TagVendor1099>* given, std::string_view vendor, int 
   }));
 }
 
-}  // namespace
-
-Status VendAdd1099Payment(const TagCashTranHdr& payment, const TagCustVend* vendor,
-                          RecordFile<TagCustVend>* vendors, RecordFile<TagVendor1099>* totals) {
+Status AddPayment(const TagCashTranHdr& payment, const TagCustVend* vendor) {
   if (payment.type != CashType::kPayment || payment.payeeKind == PayeeKind::kCustomer) {
     return Status::kOk;
   }
   TagCustVend payee = vendor != nullptr ? *vendor : TagCustVend{};
   if (vendor == nullptr && !payment.payeeCode.blank()) {
-    const Outcome read = WithFile(FileNo::kVendors, vendors, [&](auto& file) -> Outcome {
-      const LookState state(file, VendorKey::kCode);
-      const auto found = file.Peek(payment.payeeCode);
-      payee = *found;
-      return found;
-    });
+    const Outcome read =
+        WithFile<TagCustVend>(FileNo::kVendors, nullptr, [&](auto& file) -> Outcome {
+          const LookState state(file, VendorKey::kCode);
+          const auto found = file.Peek(payment.payeeCode);
+          payee = *found;
+          return found;
+        });
     if (!read) return read.missing() ? read.status() : Reported(read);
   }
   if (!payee.contractLabor) return Status::kOk;
-  return AddAmount(totals, payee.code, (*payment.date).year(), payment.amount);
+  return AddAmount(nullptr, payee.code, (*payment.date).year(), payment.amount);
+}
+
+}  // namespace
+
+Status VendAdd1099Payment(const TagCashTranHdr& payment) { return AddPayment(payment, nullptr); }
+
+Status VendAdd1099Payment(const TagCashTranHdr& payment, const TagCustVend& vendor) {
+  return AddPayment(payment, &vendor);
 }
 
 Status VendAdd1099Amount(std::string_view vendor, int year, double amount) {
   return AddAmount(nullptr, vendor, year, amount);
 }
 
-bool VendPurge1099(std::string_view vendor, std::optional<int> year,
-                   RecordFile<TagVendor1099>* totals) {
-  return Succeeded(WithFile(FileNo::kVendor1099Payments, totals, [&](auto& file) -> Outcome {
-    const LookState state(file);
-    auto walk = ZqFxStrIsBlank(vendor) ? file.All() : file.Matching(vendor);
-    for (const TagVendor1099& total : walk) {
-      if (year && total.year != *year) continue;
-      if (const Outcome deleted = file.Delete(); !deleted) return deleted;
-    }
-    return walk.outcome();
-  }));
+bool VendPurge1099(std::string_view vendor, std::optional<int> year) {
+  return Succeeded(
+      WithFile<TagVendor1099>(FileNo::kVendor1099Payments, nullptr, [&](auto& file) -> Outcome {
+        const LookState state(file);
+        auto walk = ZqFxStrIsBlank(vendor) ? file.All() : file.Matching(vendor);
+        for (const TagVendor1099& total : walk) {
+          if (year && total.year != *year) continue;
+          if (const Outcome deleted = file.Delete(); !deleted) return deleted;
+        }
+        return walk.outcome();
+      }));
 }

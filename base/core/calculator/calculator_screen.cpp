@@ -113,4 +113,5 @@ void CalculatorScreen::ShowState() {
 
 }  // namespace
 
-void CalculatorPopup(Form* form) { CalculatorScreen(form).Run(); }
+void CalculatorPopup() { CalculatorScreen(nullptr).Run(); }
+void CalculatorPopup(Form& form) { CalculatorScreen(&form).Run(); }

@@ -110,8 +110,8 @@ Outcome SetState(CompanyListFile& list, Position position, CompanyListState stat
 
 }  // namespace
 
-Status CompanyListOpen(CompanyListFile& list, std::string_view folder, bool* created) {
-  if (created != nullptr) *created = false;
+Status CompanyListOpen(CompanyListFile& list, std::string_view folder, bool& created) {
+  created = false;
   const auto layout = DetectLayout(folder);
   if (!layout) return Reported(layout);
   if (*layout == Layout::kCurrent) return Reported(list.OpenIn(folder));
@@ -126,10 +126,15 @@ Status CompanyListOpen(CompanyListFile& list, std::string_view folder, bool* cre
   if (const Status status = FileCreate(FileNo::kCompanyList, folder); status != Status::kOk) {
     return status;
   }
-  if (created != nullptr) *created = true;
+  created = true;
 
   const Outcome opened = list.OpenIn(folder);
   return Reported(opened && !earlier.empty() ? TakeOver(earlier, list) : opened);
+}
+
+Status CompanyListOpen(CompanyListFile& list, std::string_view folder) {
+  bool created = false;
+  return CompanyListOpen(list, folder, created);
 }
 
 Status CompanyListSetDefault(CompanyListFile& list, const TagCompanyListEntry& entry) {

@@ -105,7 +105,11 @@ void KeyBarSetup(KeyBar& keys, unsigned options, LineListId extraKeys) {
   keys.Bind(Key::kShiftF2, [&keys] {
     // A list that lies over a form has no field to paste into.
     Form* form = Form::Running();
-    CalculatorPopup(form && &form->keys() == &keys ? form : nullptr);
+    if (form && &form->keys() == &keys) {
+      CalculatorPopup(*form);
+    } else {
+      CalculatorPopup();
+    }
     return Hook::kRefuse;
   });
 }

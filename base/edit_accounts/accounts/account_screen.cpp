@@ -71,7 +71,7 @@ class AccountScreen : public MasterScreen<TagAccount> {
   char TypedLevel() const { return form_.IsBlank(kLevel) ? ' ' : form_.Text(kLevel).front(); }
   bool GeneralIsChosen() const { return form_.ChoiceCode(kType) == "G"; }
 
-  AutoLookupAccount numbers_{&file_};
+  AutoLookupAccount numbers_{file_};
 };
 
 void AccountScreen::BindFields() {

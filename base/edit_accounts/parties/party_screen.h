@@ -122,9 +122,9 @@ class PartyScreen : public MasterScreen<TagCustVend> {
   DataFile<TagOpenInvoice> openInvoices_;
   DataFile<TagVendor1099> payments1099_{FileNo::kVendor1099Payments};
   CZqUDFDCV userFields_;
-  AutoLookupCustomer customerCodes_{&file_};
-  AutoLookupVendor vendorCodes_{&file_};
-  AutoLookupAccount accountNumbers_{&accounts_};
+  AutoLookupCustomer customerCodes_{file_};
+  AutoLookupVendor vendorCodes_{file_};
+  AutoLookupAccount accountNumbers_{accounts_};
   AccountFields accountFields_{form_, accounts_};
   CodeFields codeFields_{form_};
   TagInterface interface_;

@@ -51,10 +51,10 @@ class ProductScreen : public ItemScreen<TagProduct> {
   DataFile<TagPriceBreak> priceBreaks_{FileNo::kPriceBreaks};
   DataFile<TagProdTran> history_{FileNo::kProductActivity};
   WeightUnitFile weightUnits_{FileNo::kWeightUnits};
-  AutoLookupProduct productCodes_{&file_};
-  AutoLookupVendor vendorCodes_{&vendors_};
-  AutoLookupPriceBreak priceBreakCodes_{&priceBreaks_};
-  AutoLookupWeightUnit weightUnitCodes_{&weightUnits_};
+  AutoLookupProduct productCodes_{file_};
+  AutoLookupVendor vendorCodes_{vendors_};
+  AutoLookupPriceBreak priceBreakCodes_{priceBreaks_};
+  AutoLookupWeightUnit weightUnitCodes_{weightUnits_};
   TagProduct defaults_;
   ShellHoldPeriodStatus holdPeriodStatus_;
 };

@@ -113,9 +113,7 @@ bool IsKnown(const NewCompany& company) {
          knownMethod && (knownEquity || !TakesEquity(company.chart));
 }
 
-}  // namespace
-
-Status CompanyCreateFiles(const NewCompany& company, CompanyListFile* list) {
+Status CreateFiles(const NewCompany& company, CompanyListFile* list) {
   const std::string folder = ZqFxStrTrim(company.folder);
   if (!FolderCheckExists(folder) || FolderIsProgramFolder(folder)) return kCreationRefused;
   if (list != nullptr && !CompanyFolderFits(folder)) return kCreationRefused;
@@ -133,6 +131,14 @@ Status CompanyCreateFiles(const NewCompany& company, CompanyListFile* list) {
   static_cast<void>(CompanyCopyFormatFiles(folder));
   if (list != nullptr) status = CompanyListAdd(*list, company.name, folder);
   return status == Status::kOk ? Reported(RecMgrCommit().outcome) : status;
+}
+
+}  // namespace
+
+Status CompanyCreateFiles(const NewCompany& company) { return CreateFiles(company, nullptr); }
+
+Status CompanyCreateFiles(const NewCompany& company, CompanyListFile& list) {
+  return CreateFiles(company, &list);
 }
 
 Status CompanyWriteDefaultSettings(std::string_view folder, Departmentalization method) {

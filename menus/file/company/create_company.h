@@ -23,7 +23,8 @@ inline constexpr Status kCreationRefused{27};
 
 // Stops at the first failure, and deletes the data files that it has made. With a list, the
 // finished company is added to it.
-Status CompanyCreateFiles(const NewCompany& company, CompanyListFile* list = nullptr);
+Status CompanyCreateFiles(const NewCompany& company);
+Status CompanyCreateFiles(const NewCompany& company, CompanyListFile& list);
 
 // The settings of a company without templates, its labels and its version.
 Status CompanyWriteDefaultSettings(std::string_view folder, Departmentalization method);

@@ -138,7 +138,7 @@ Hook CreateScreen::Create() {
   company_.folder = folder();
   company_.chart = chart();
   company_.equity = static_cast<EquityType>(form_.Choice(kEquityType));
-  const Status status = CompanyCreateFiles(company_, &list_);
+  const Status status = CompanyCreateFiles(company_, list_);
   if (status == kCreationRefused) return End(Verdict::kCancelled);
   if (status != Status::kOk) return End(Verdict::kFailed);
 

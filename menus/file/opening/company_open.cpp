@@ -70,7 +70,7 @@ Opening OpenDefaultRow(CompanyListFile& list) {
 Opening CompanyOpenDefault() {
   CompanyListFile list;
   bool created = false;
-  if (CompanyListOpen(list, {}, &created) != Status::kOk) return Opening::kFailed;
+  if (CompanyListOpen(list, {}, created) != Status::kOk) return Opening::kFailed;
   if (!AppGetState().dataFolder.empty()) return OpenGivenFolder(list);
 
   const bool broughtOver = created && *list.Count() > 0;

@@ -53,7 +53,7 @@ class RecurringRunner {
   TagDocEntryState state_{DocKind::kInvoice};
   RecurringFiles recurring_;
   TagRepInfo report_{{.wide = true}};
-  CBaseCreditCheck credit_{&state_.parties, &state_.openInvoices};
+  CBaseCreditCheck credit_{state_.parties, state_.openInvoices};
   TagSystemPref preferences_ = SettingsSystemCache();
   RecurringRunResult result_;
   bool printed_ = false;

@@ -30,7 +30,7 @@ TEST_F(AutoLookupTest, CompletesInAnyCaseAndLeavesABorrowedFileAsItWas) {
   customers.UseKey(CustomerKey::kName);
   ASSERT_TRUE(customers.Find("Xavier"));
 
-  EXPECT_EQ(Complete(AutoLookupCustomer(&customers), "ab"), (Texts{"AB1", "AB2"}));
+  EXPECT_EQ(Complete(AutoLookupCustomer(customers), "ab"), (Texts{"AB1", "AB2"}));
   EXPECT_EQ(customers.Next()->code, "AA");
   EXPECT_EQ(Complete(AutoLookupCustomer(), "").size(), 4u);
   EXPECT_EQ(Complete(AutoLookupCustomer(), "B"), Texts{});

@@ -267,7 +267,7 @@ bool DocCreditCheck(TagDocEntryState& state, std::string_view customer, CreditMo
   if (!chosen && !recheck.pastDue) pastDue.reset();
   if (!limit && !pastDue) return true;
 
-  CBaseCreditCheck check(&state.parties, &state.openInvoices);
+  CBaseCreditCheck check(state.parties, state.openInvoices);
   check.SetSysPref(preferences);
   if (!check.SetCustNo(customer)) return true;
   const auto goesOn = [&](bool ran, bool& checkAgain) {

@@ -96,12 +96,12 @@ class HeaderStage {
   Form form_{entry_.window};
 
   const bool billing_ = IsBilling(state_.kind);
-  AutoLookupInvoice billingNumbers_{static_cast<char>(state_.info().docClass), &state_.headers};
-  AutoLookupPurchase purchasingNumbers_{static_cast<char>(state_.info().docClass), &state_.headers};
-  AutoLookupCustomer customers_{&state_.parties};
-  AutoLookupVendor vendors_{&state_.parties};
-  AutoLookupTax taxCodes_{&state_.taxCodes};
-  AutoLookupTerms termsCodes_{&state_.termsCodes};
+  AutoLookupInvoice billingNumbers_{static_cast<char>(state_.info().docClass), state_.headers};
+  AutoLookupPurchase purchasingNumbers_{static_cast<char>(state_.info().docClass), state_.headers};
+  AutoLookupCustomer customers_{state_.parties};
+  AutoLookupVendor vendors_{state_.parties};
+  AutoLookupTax taxCodes_{state_.taxCodes};
+  AutoLookupTerms termsCodes_{state_.termsCodes};
   AutoLookupShipping shippingMethods_;
-  AutoLookupSalesperson salespeople_{&state_.salespeople};
+  AutoLookupSalesperson salespeople_{state_.salespeople};
 };

@@ -55,7 +55,7 @@ TEST_F(CompanyListFileTest, ShortRowsOfAnEarlierVersionAreWidened) {
   old.Close();
 
   bool created = false;
-  ASSERT_EQ(CompanyListOpen(list, {}, &created), Status::kOk);
+  ASSERT_EQ(CompanyListOpen(list, {}, created), Status::kOk);
   EXPECT_TRUE(created);
   EXPECT_THAT(Rows(), ElementsAre("D Mills", "N Acme"));
   EXPECT_EQ(Listed().at(1).folder.view(), "/acme");

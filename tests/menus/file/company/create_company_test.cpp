@@ -12,7 +12,7 @@ namespace {
 class CreateCompanyTest : public CreationTest {
  protected:
   void Create() {
-    user.Start([this] { status = CompanyCreateFiles(company, &list); });
+    user.Start([this] { status = CompanyCreateFiles(company, list); });
   }
   void ExpectFailure() {
     ASSERT_TRUE(user.Finished());
