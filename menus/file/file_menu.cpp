@@ -4,6 +4,7 @@
 #include "base/include/app_state.h"
 #include "base/include/code_screens.h"
 #include "base/include/company_screens.h"
+#include "base/include/fixed_assets.h"
 #include "base/include/help.h"
 #include "base/include/master_items.h"
 #include "base/include/party_screens.h"
@@ -66,6 +67,7 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kConsolidate, [](CommandArgs) { ConsolidationExport(); }},
     {CommandId::kEasySetup, [](CommandArgs) { SetupChecklistRun(); }},
     {CommandId::kAccounts, EditAccountFromArgs},
+    {CommandId::kFixedAssets, [](CommandArgs) { EditFixedAssets(); }},
     {CommandId::kAccountInterface, [](CommandArgs) { EditInterface(); }},
     {CommandId::kShippingMethods, [](CommandArgs) { EditShipVia(); }},
     {CommandId::kWeightUnits, [](CommandArgs) { EditWUCode(); }},
