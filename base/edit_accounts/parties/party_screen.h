@@ -108,6 +108,7 @@ class PartyScreen : public MasterScreen<TagCustVend> {
   Hook OpenBalance();
   Hook OpenNote();
   Hook ChooseNoteFile();
+  Hook ChangeCode();
   Hook Dial();
   Hook OpenDefaults();
   Hook ListTransactions();
