@@ -39,15 +39,15 @@ void MakeCompany(const ScratchFolder& scratch) {
     document.party = PartyOf(number);
     Require(static_cast<bool>(documents.Insert(document)), "a document");
   }
-  Require(static_cast<bool>(RecMgrCommit()), "the documents saved");
+  Require(static_cast<bool>(RecMgrCommit().outcome), "the documents saved");
 }
 
 double SecondsToChange(std::string_view from, std::string_view to) {
   return SecondsOf([&] {
-    Require(static_cast<bool>(ChangeCodeEverywhere({FileNo::kCustomers, std::string(from),
-                                                     std::string(to)})),
+    Require(static_cast<bool>(
+                ChangeCodeEverywhere({FileNo::kCustomers, std::string(from), std::string(to)})),
             "the change");
-    Require(static_cast<bool>(RecMgrCommit()), "the change saved");
+    Require(static_cast<bool>(RecMgrCommit().outcome), "the change saved");
   });
 }
 
@@ -64,7 +64,7 @@ double SecondsToCopy(std::string_view code) {
       Require(static_cast<bool>(copies.Insert(document)), "a copy");
       ++copied;
     }
-    Require(static_cast<bool>(RecMgrCommit()), "the copies saved");
+    Require(static_cast<bool>(RecMgrCommit().outcome), "the copies saved");
   });
   Require(copied == kOfTheCustomer, "every document copied");
   return seconds;
@@ -76,6 +76,6 @@ int main() {
   const ScratchFolder scratch;
   MakeCompany(scratch);
   SecondsToChange(kCode, "WARM");  // warms the caches
-  const double copy = SecondsToCopy("WARM");
-  PrintFigure("change_code", SecondsToChange("WARM", "ACME2"), copy);
+  const double change = SecondsToChange("WARM", "ACME2");
+  PrintFigure("change_code", change, SecondsToCopy("ACME2"));
 }

@@ -14,6 +14,7 @@
 #include "base/include/serial_numbers.h"
 #include "base/include/shell.h"
 #include "base/include/user_fields.h"
+#include "menus/file/company/copy_company.h"
 #include "menus/file/desktop_commands.h"
 #include "menus/file/exchange/consolidation.h"
 #include "menus/file/exchange/journal_import.h"
@@ -62,6 +63,7 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kWarehouses, [](CommandArgs) { EditWarehouses(); }},
     {CommandId::kConvertCompany, [](CommandArgs) { ConvertOpenCompany(); }},
     {CommandId::kOpenCompany, [](CommandArgs) { OpenAnotherCompany(); }},
+    {CommandId::kCopyCompany, [](CommandArgs) { CompanyCopy(); }},
     {CommandId::kImport, [](CommandArgs) { ImportFromFile(); }},
     {CommandId::kExportCTX, [](CommandArgs) { static_cast<void>(ChronotabChartExport()); }},
     {CommandId::kConsolidate, [](CommandArgs) { ConsolidationExport(); }},

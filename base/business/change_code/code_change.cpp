@@ -293,8 +293,8 @@ class Replacement {
     if (progress_) progress_(name, "");
 
     std::vector<Position> holders;
-    Outcome read = file.Get(Operation::kGetFirst, {}, buffer_);
-    for (; read; read = file.Get(Operation::kGetNext, {}, buffer_)) {
+    Outcome read = file.Get(Operation::kStepFirst, {}, buffer_);
+    for (; read; read = file.Get(Operation::kStepNext, {}, buffer_)) {
       if (Holds(row, buffer_) && !OthersRecord(row, buffer_)) holders.push_back(file.position());
     }
     if (read.failed()) return read;
