@@ -19,6 +19,7 @@
 
 struct MasterScreenSetup {
   std::string_view layout;
+  int code;  // the layout's field of the record's code
   FileNo file;
   CommandId command;  // whose right is needed when there is a caller
   MessageId codeIsBlank;
@@ -37,7 +38,7 @@ class MasterScreenBase {
   EditResult Run();
 
  protected:
-  static constexpr int kCode = 1;
+  int codeField() const { return setup_.code; }
 
   MasterScreenBase(const MasterScreenSetup& setup, std::optional<EditAction> callerAction);
   virtual ~MasterScreenBase() = default;

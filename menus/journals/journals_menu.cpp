@@ -1,9 +1,13 @@
 #include "menus/journals/journals_menu.h"
 
+#include "base/include/cash_posting.h"
 #include "base/include/fixed_assets.h"
+#include "menus/journals/cash/cash_journal.h"
+#include "menus/journals/cash/cash_report_screens.h"
 #include "menus/journals/documents/document_journal.h"
 #include "menus/journals/ledger/ledger_journal.h"
 #include "menus/journals/parties/party_reports.h"
+#include "menus/journals/subledger/subledger_journal.h"
 
 namespace {
 
@@ -17,6 +21,19 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kVendorDirectory, [](CommandArgs) { CustVendDirectory(PartyKind::kVendor); }},
     {CommandId::kPurchasingJournal, [](CommandArgs) { PurchasingJournal(); }},
     {CommandId::kBillingJournal, [](CommandArgs) { BillingJournal(); }},
+    {CommandId::kReceivablesJournal,
+     [](CommandArgs) { CustVendJournal(CommandId::kReceivablesJournal); }},
+    {CommandId::kPayablesJournal,
+     [](CommandArgs) { CustVendJournal(CommandId::kPayablesJournal); }},
+    {CommandId::kCashJournal, [](CommandArgs) { CashJournal(); }},
+    {CommandId::kReceiptsReport,
+     [](CommandArgs) { CashReceiptsDisbursementsReport(CashType::kReceipt); }},
+    {CommandId::kDisbursementsReport,
+     [](CommandArgs) { CashReceiptsDisbursementsReport(CashType::kPayment); }},
+    {CommandId::kChecksToPrint, [](CommandArgs) { ChecksToPrintReport(); }},
+    {CommandId::kCheckRegister, [](CommandArgs) { CheckRegisterReport(); }},
+    {CommandId::kOnlineBalance, [](CommandArgs) { OnlineBalanceReport(); }},
+    {CommandId::kPostCash, [](CommandArgs) { PostCashLedger(); }},
     {CommandId::kGenerateDepreciation, [](CommandArgs) { FixedAssetGenDepreciation(); }},
 };
 

@@ -1,5 +1,6 @@
 #include "menus/transactions/transactions_menu.h"
 
+#include "base/include/check_void.h"
 #include "base/include/code_screens.h"
 #include "base/include/product_screens.h"
 #include "menus/transactions/documents/document_entry.h"
@@ -9,6 +10,7 @@ namespace {
 
 const std::initializer_list<MenuCommand> kCommands = {
     // One row for each command, in the order of the ids.
+    {CommandId::kVoidChecks, [](CommandArgs) { CashVoidChecks(); }},
     {CommandId::kPurchaseOrders, DocumentEntry<DocKind::kPurchaseOrder>},
     {CommandId::kMerchandiseReceived, DocumentEntry<DocKind::kMerchandiseReceived>},
     {CommandId::kPurchaseReturns, DocumentEntry<DocKind::kPurchaseReturn>},

@@ -8,7 +8,7 @@ MasterScreenBase::MasterScreenBase(const MasterScreenSetup& setup,
                                    std::optional<EditAction> callerAction)
     : window_(setup.layout), form_(window_), setup_(setup), callerAction_(callerAction) {
   form_.onStart = [this] { return Start(); };
-  form_.OnExit(kCode, [this] { return CheckCode(); });
+  form_.OnExit(setup_.code, [this] { return CheckCode(); });
   ConfirmExitOnEscape(form_);
   KeyBarSetup(form_.keys(), setup.keys, setup.extraKeys);
   form_.keys().Bind(Key::kF6, [this] { return Delete(); });
@@ -29,10 +29,11 @@ Hook MasterScreenBase::Start() {
   started_ = true;
   if (!onCallersRecord) ClearRecord();
   TakeRecord(State::kBlank);
-  if (!onCallersRecord || form_.IsBlank(kCode)) return Hook::kContinue;
+  if (!onCallersRecord || form_.IsBlank(setup_.code)) return Hook::kContinue;
 
   // The caller's copy may be stale, or not on file yet. A bare code then gets the defaults.
-  const auto details = record().subspan(file().file->KeyBytes(form_.PaddedText(kCode)).size());
+  const auto details =
+      record().subspan(file().file->KeyBytes(form_.PaddedText(setup_.code)).size());
   if (std::ranges::any_of(details, [](std::byte b) { return b != std::byte{}; })) {
     state_ = State::kNew;
   }
@@ -45,18 +46,18 @@ void MasterScreenBase::TakeRecord(State state) {
   form_.keys().Enable(Key::kF6, state == State::kOnFile);
   OnRecordLoaded();
   ShowRecord();
-  code_ = form_.Text(kCode);
+  code_ = form_.Text(setup_.code);
 }
 
 Hook MasterScreenBase::CheckCode() {
-  if (form_.IsBlank(kCode)) return Refuse(setup_.codeIsBlank);
+  if (form_.IsBlank(setup_.code)) return Refuse(setup_.codeIsBlank);
   // Passing through the field again must not throw away what was typed in the others.
-  if (state_ == State::kOnFile && form_.Text(kCode) == code_) return Hook::kContinue;
+  if (state_ == State::kOnFile && form_.Text(setup_.code) == code_) return Hook::kContinue;
   return Reload();
 }
 
 Hook MasterScreenBase::Reload() {
-  const std::string code = form_.Text(kCode);
+  const std::string code = form_.Text(setup_.code);
   std::vector<std::byte> found(record().size());
   const auto read = file().file->Get(Operation::kGetEqual, code, found);
   if (read.failed()) return Refuse(read.error());
@@ -66,7 +67,7 @@ Hook MasterScreenBase::Reload() {
   } else if (state_ != State::kNew) {
     ClearRecord();
     // Every master record begins with its code.
-    const auto key = file().file->KeyBytes(form_.PaddedText(kCode));
+    const auto key = file().file->KeyBytes(form_.PaddedText(setup_.code));
     std::copy(key.begin(), key.end(), record().begin());
     TakeRecord(State::kNew);
   }
@@ -75,9 +76,9 @@ Hook MasterScreenBase::Reload() {
 }
 
 Hook MasterScreenBase::Save() {
-  if (form_.IsBlank(kCode)) return RefuseAt(form_, kCode, setup_.codeIsBlank);
+  if (form_.IsBlank(setup_.code)) return RefuseAt(form_, setup_.code, setup_.codeIsBlank);
   // A key that does not check the field may come here straight from a retyped code.
-  if (form_.Text(kCode) != code_ || state_ == State::kBlank) {
+  if (form_.Text(setup_.code) != code_ || state_ == State::kBlank) {
     if (const Hook checked = CheckCode(); checked != Hook::kContinue) return checked;
   }
   form_.Collect();
@@ -115,7 +116,7 @@ Hook MasterScreenBase::SaveAndOpen(const std::function<bool()>& subScreen) {
 }
 
 Hook MasterScreenBase::Delete() {
-  if (form_.IsBlank(kCode)) return Refuse(setup_.codeIsBlank);
+  if (form_.IsBlank(setup_.code)) return Refuse(setup_.codeIsBlank);
   if (const Hook checked = CheckDelete(); checked != Hook::kContinue) return checked;
   if (!MsgConfirm(setup_.askDelete)) return Hook::kRefuse;
   if (const Hook agreed = OnDeleteAgreed(); agreed != Hook::kContinue) return agreed;
@@ -148,5 +149,5 @@ Hook MasterScreenBase::RefuseWrite(const FileError& error) {
   MsgFileError(error);
   if (!IsConflict(error.status)) return Hook::kRefuse;
   Reload();
-  return form_.GoTo(kCode);
+  return form_.GoTo(setup_.code);
 }

@@ -20,6 +20,7 @@ bool OffersSubScreens() { return !AppGetState().inTransactionCommand; }
 
 MasterScreenSetup Setup() {
   return {.layout = kLayoutName,
+          .code = kNumber,
           .file = FileNo::kAccounts,
           .command = CommandId::kAccounts,
           .codeIsBlank = Msg::kAccountIsBlank,
@@ -35,7 +36,7 @@ class AccountScreen : public MasterScreen<TagAccount> {
  public:
   explicit AccountScreen(OptionalCaller<TagAccount> caller) : MasterScreen(Setup(), caller) {
     BindFields();
-    form_.SetAutoFill(kCode, &numbers_);
+    form_.SetAutoFill(kNumber, &numbers_);
     form_.SetAutoFill(kParent, &numbers_);
     form_.OnChoose(kType, [this] { FollowKind(); });
     form_.OnExit(kType, [this] { return CheckKind(); });
@@ -74,7 +75,7 @@ class AccountScreen : public MasterScreen<TagAccount> {
 };
 
 void AccountScreen::BindFields() {
-  form_.Bind(kCode, record_.number);
+  form_.Bind(kNumber, record_.number);
   form_.Bind(kName, record_.name);
   form_.Bind(kParent, record_.parent);
   form_.Bind(kConsolidationAccount, record_.consolidationAccount);
@@ -211,7 +212,7 @@ Hook AccountScreen::CheckPlaceInTree() {
 
 Hook AccountScreen::LookUp() {
   const int field = form_.field();
-  if (field == kCode) return ShowChosen(LookupAccount(form_.Text(kCode), file_));
+  if (field == kNumber) return ShowChosen(LookupAccount(form_.Text(kNumber), file_));
   // The other fields cannot hold an account's number.
   if (field != kName && field != kParent && field != kConsolidationAccount) return Hook::kRefuse;
 

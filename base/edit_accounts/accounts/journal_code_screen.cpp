@@ -11,6 +11,7 @@ namespace {
 using namespace layouts::RSEditJournalCodes;
 
 constexpr MasterScreenSetup kSetup{.layout = kLayoutName,
+                                   .code = kJournalCode,
                                    .file = FileNo::kJournals,
                                    .command = CommandId::kNone,
                                    .codeIsBlank = Msg::kJournalCodeIsBlank,
@@ -20,7 +21,7 @@ constexpr MasterScreenSetup kSetup{.layout = kLayoutName,
 class JournalCodeScreen : public MasterScreen<TagJournalCode> {
  public:
   explicit JournalCodeScreen(OptionalCaller<TagJournalCode> caller) : MasterScreen(kSetup, caller) {
-    form_.Bind(kCode, record_.code);
+    form_.Bind(kJournalCode, record_.code);
     form_.Bind(
         kLastTransaction,
         [this] { form_.SetText(kLastTransaction, fmt::format("{:05}", *record_.lastEntry)); },

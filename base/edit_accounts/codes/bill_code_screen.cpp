@@ -32,6 +32,7 @@ constexpr CodeKind kPurchasing{purchasing::kLayoutName, FileNo::kPurchasingCodes
 
 MasterScreenSetup SetupOf(const CodeKind& kind) {
   return {.layout = kind.layout,
+          .code = kCode,
           .file = kind.file,
           .command = kind.command,
           .codeIsBlank = Msg::kCodeIsBlank,

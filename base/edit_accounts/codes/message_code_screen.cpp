@@ -11,6 +11,7 @@ namespace {
 using namespace layouts::RSEditMsgCode;
 
 constexpr MasterScreenSetup kSetup{.layout = kLayoutName,
+                                   .code = kCode,
                                    .file = FileNo::kMessageCodes,
                                    .command = CommandId::kMessageCodes,
                                    .codeIsBlank = Msg::kMessageCodeIsBlank,

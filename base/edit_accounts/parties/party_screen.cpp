@@ -23,6 +23,7 @@ constexpr unsigned kKeys = kKeyLookUp | kKeyDelete | kKeyAdd;
 
 constexpr PartyTraits kCustomer{.kind = PartyKind::kCustomer,
                                 .setup = {.layout = customer::kLayoutName,
+                                          .code = customer::kCode,
                                           .file = FileNo::kCustomers,
                                           .command = CommandId::kCustomers,
                                           .codeIsBlank = Msg::kCustomerIsBlank,
@@ -50,6 +51,7 @@ constexpr PartyTraits kCustomer{.kind = PartyKind::kCustomer,
 
 constexpr PartyTraits kVendor{.kind = PartyKind::kVendor,
                               .setup = {.layout = vendor::kLayoutName,
+                                        .code = vendor::kCode,
                                         .file = FileNo::kVendors,
                                         .command = CommandId::kVendors,
                                         .codeIsBlank = Msg::kVendorIsBlank,
@@ -76,7 +78,8 @@ constexpr PartyTraits kVendor{.kind = PartyKind::kVendor,
                               .hasOpenInvoices = Msg::kVendorHasOpenInvoices};
 
 // One body serves both layouts, so these must be the same field in each.
-static_assert(kName == vendor::kName && kAccountType == vendor::kAccountType &&
+static_assert(kCode == vendor::kCode && kName == vendor::kName &&
+              kAccountType == vendor::kAccountType &&
               kBeginningBalance == vendor::kBeginningBalance &&
               kThisPeriod == vendor::kThisPeriod && kCurrentBalance == vendor::kCurrentBalance &&
               kCreditAvailable == vendor::kCreditAvailable &&

@@ -50,6 +50,7 @@ using namespace layouts::PartyAddressPage;
 using namespace layouts::PartyCustomPage;
 using layouts::RSEditCustomer::kAccountType;
 using layouts::RSEditCustomer::kBeginningBalance;
+using layouts::RSEditCustomer::kCode;
 using layouts::RSEditCustomer::kCreditAvailable;
 using layouts::RSEditCustomer::kCurrentBalance;
 using layouts::RSEditCustomer::kLastPaymentAmount;

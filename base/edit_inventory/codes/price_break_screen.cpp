@@ -11,6 +11,7 @@ namespace {
 using namespace layouts::RSEditPriceBreaks;
 
 constexpr MasterScreenSetup kSetup{.layout = kLayoutName,
+                                   .code = kCode,
                                    .file = FileNo::kPriceBreaks,
                                    .command = CommandId::kPriceBreaks,
                                    .codeIsBlank = Msg::kPriceBreakIsBlank,

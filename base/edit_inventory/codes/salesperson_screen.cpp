@@ -15,6 +15,7 @@ namespace {
 using namespace layouts::RSEditSalesPerson;
 
 constexpr MasterScreenSetup kSetup{.layout = layouts::RSEditSalesPerson::kLayoutName,
+                                   .code = layouts::RSEditSalesPerson::kCode,
                                    .file = FileNo::kSalespeople,
                                    .command = CommandId::kSalespeople,
                                    .codeIsBlank = Msg::kFieldIsBlank,

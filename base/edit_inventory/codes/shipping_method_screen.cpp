@@ -10,6 +10,7 @@ namespace {
 using namespace layouts::RSEditShipVia;
 
 constexpr MasterScreenSetup kSetup{.layout = kLayoutName,
+                                   .code = kCode,
                                    .file = FileNo::kShippingMethods,
                                    .command = CommandId::kShippingMethods,
                                    .codeIsBlank = Msg::kShippingMethodIsBlank,

@@ -25,6 +25,7 @@ constexpr int kRateDecimals = 3;
 
 MasterScreenSetup Setup() {
   return {.layout = kLayoutName,
+          .code = kCode,
           .file = FileNo::kTaxCodes,
           .command = CommandId::kTaxCodes,
           .codeIsBlank = Msg::kTaxCodeIsBlank,

@@ -15,6 +15,7 @@ namespace {
 using namespace layouts::RSEditTermsCode;
 
 constexpr MasterScreenSetup kSetup{.layout = layouts::RSEditTermsCode::kLayoutName,
+                                   .code = layouts::RSEditTermsCode::kCode,
                                    .file = FileNo::kTerms,
                                    .command = CommandId::kTerms,
                                    .codeIsBlank = Msg::kTermsCodeIsBlank,

@@ -13,6 +13,7 @@ namespace {
 using namespace layouts::RSEditWarehouses;
 
 constexpr MasterScreenSetup kSetup{.layout = kLayoutName,
+                                   .code = kCode,
                                    .file = FileNo::kWarehouses,
                                    .command = CommandId::kWarehouses,
                                    .codeIsBlank = Msg::kWarehouseIsBlank,

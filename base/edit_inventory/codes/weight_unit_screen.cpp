@@ -11,6 +11,7 @@ namespace {
 using namespace layouts::RSEditWeight;
 
 constexpr MasterScreenSetup kSetup{.layout = kLayoutName,
+                                   .code = kCode,
                                    .file = FileNo::kWeightUnits,
                                    .command = CommandId::kWeightUnits,
                                    .codeIsBlank = Msg::kWeightUnitIsBlank,

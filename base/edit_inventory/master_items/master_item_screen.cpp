@@ -17,6 +17,7 @@ using namespace layouts::RSEditMasterItems;
 
 MasterItemScreen::MasterItemScreen()
     : MasterScreen({.layout = kLayoutName,
+                    .code = kCode,
                     .file = FileNo::kMasterItems,
                     .command = CommandId::kMasterItems,
                     .codeIsBlank = Msg::kMasterItemIsBlank,

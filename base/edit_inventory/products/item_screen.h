@@ -40,7 +40,7 @@ template <class Item>
 class ItemScreen : public MasterScreen<Item> {
  protected:
   using Base = MasterScreen<Item>;
-  using Base::file_, Base::form_, Base::kCode, Base::record_;
+  using Base::file_, Base::form_, Base::codeField, Base::record_;
   // Both layouts begin with these, under the same numbers.
   static constexpr int kDescription = layouts::RSEditProduct::kDescription;
   static constexpr int kDepartment = layouts::RSEditProduct::kGLDepartment;
@@ -49,14 +49,14 @@ class ItemScreen : public MasterScreen<Item> {
 
   ItemScreen(const ItemScreenSetup& setup, OptionalCaller<Item> caller)
       : Base(setup.master, caller), setup_(setup) {
-    form_.Bind(kCode, record_.code);
+    form_.Bind(codeField(), record_.code);
     form_.Bind(kDescription, record_.description);
     form_.Bind(kDepartment, record_.department);
     userFields_.Bind(form_, setup.userFieldNumbers);
     for (const int date : setup.userFieldNumbers.last<2>()) {
       form_.OnExit(date, [this] { return DateFieldExit(form_); });
     }
-    form_.OnExit(kCode, [this] { return CheckItemCode(); });
+    form_.OnExit(codeField(), [this] { return CheckItemCode(); });
 
     BindAfterSave(Key::kF3, [this] { return EditNote(); });
     BindAfterSave(Key::kShiftF4, [this] { return RenameNote(); });
@@ -90,7 +90,7 @@ class ItemScreen : public MasterScreen<Item> {
   void OnDeleted() override { NoteDeleteAsk(record_.noteFile); }
 
   Hook CheckItemCode() {
-    const Hook free = ItemCheckCodeIsFree(form_, kCode, file_, otherItems_);
+    const Hook free = ItemCheckCodeIsFree(form_, codeField(), file_, otherItems_);
     return free == Hook::kContinue ? Base::CheckCode() : free;
   }
 

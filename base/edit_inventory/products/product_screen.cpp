@@ -26,6 +26,7 @@ bool HasQuantities(const TagProduct& product) {
 ItemScreenSetup ProductScreen::Setup() {
   const bool restricted = AppGetState().viewOnly;
   return {.master = {.layout = kLayoutName,
+                     .code = kCode,
                      .file = FileNo::kProducts,
                      .command = CommandId::kProducts,
                      .codeIsBlank = Msg::kProductIsBlank,

@@ -12,6 +12,7 @@ using namespace layouts::RSEditService;
 ItemScreenSetup Setup() {
   const bool restricted = AppGetState().inTransactionCommand;
   return {.master = {.layout = kLayoutName,
+                     .code = kCode,
                      .file = FileNo::kServices,
                      .command = CommandId::kServices,
                      .codeIsBlank = Msg::kServiceIsBlank,

@@ -60,7 +60,7 @@ class Checklist {
 
   Hook SetupChecklistPick(const StepScreen& screen) {
     if (!picked()) return Hook::kContinue;
-    screen.run(setupDate_);
+    screen.run(AppGetState().setupDate);
     if (const auto marks = SettingsRead<TagSetupChecklist>(general_)) SetupChecklistRefresh(*marks);
     return Hook::kContinue;
   }
@@ -76,7 +76,6 @@ class Checklist {
   }
 
   SettingsFile general_;
-  Date setupDate_;
   Window window_{kLayoutName};
   Form form_{window_};
 };

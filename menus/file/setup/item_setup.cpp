@@ -30,6 +30,7 @@ static_assert(item::kDescription == product::kDescription &&
               item::kDepartment == product::kDepartment && item::kTaxable == product::kTaxable);
 
 constexpr MasterScreenSetup kProductSetup{.layout = product::kLayoutName,
+                                          .code = product::kCode,
                                           .file = FileNo::kProducts,
                                           .command = CommandId::kProducts,
                                           .codeIsBlank = Msg::kProductIsBlank,
@@ -37,6 +38,7 @@ constexpr MasterScreenSetup kProductSetup{.layout = product::kLayoutName,
                                           .keys = kKeyLookUp,
                                           .extraKeys = Lines::kSetupProductKeys};
 constexpr MasterScreenSetup kServiceSetup{.layout = service::kLayoutName,
+                                          .code = service::kCode,
                                           .file = FileNo::kServices,
                                           .command = CommandId::kServices,
                                           .codeIsBlank = Msg::kServiceIsBlank,
@@ -58,15 +60,15 @@ class ItemStep : public MasterScreen<Item> {
 
  protected:
   using Base = MasterScreen<Item>;
-  using Base::file_, Base::form_, Base::kCode, Base::record_;
+  using Base::file_, Base::form_, Base::codeField, Base::record_;
 
   ItemStep(const MasterScreenSetup& setup, FileNo otherItems, MasterLookup<Item>* lookup)
       : Base(setup, std::nullopt), otherItems_(otherItems), lookup_(lookup) {
-    form_.Bind(kCode, record_.code);
+    form_.Bind(codeField(), record_.code);
     form_.Bind(item::kDescription, record_.description);
     form_.Bind(item::kDepartment, record_.department);
     form_.Bind(item::kTaxable, record_.taxable);
-    form_.OnExit(kCode, [this] { return CheckItemCode(); });
+    form_.OnExit(codeField(), [this] { return CheckItemCode(); });
     form_.keys().Remove(Key::kF6);
     form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
   }
@@ -77,14 +79,14 @@ class ItemStep : public MasterScreen<Item> {
 
  private:
   Hook CheckItemCode() {
-    const Hook free = ItemCheckCodeIsFree(form_, kCode, file_, otherItems_);
+    const Hook free = ItemCheckCodeIsFree(form_, codeField(), file_, otherItems_);
     return free == Hook::kContinue ? Base::CheckCode() : free;
   }
 
   Hook LookUp() {
     if (form_.field() == item::kDepartment)
       return LookupDeptIntoField(form_, accounts_, EditAccount);
-    if (form_.field() != kCode) return Hook::kRefuse;
+    if (form_.field() != codeField()) return Hook::kRefuse;
     if (LookupIntoField(form_, lookup_, file_) == Hook::kRefuse) return Hook::kRefuse;
     return Base::Reload() == Hook::kContinue ? Hook::kValueSet : Hook::kRefuse;
   }

@@ -115,3 +115,15 @@ std::string JournalFieldText(ConstBytes record, const TagDictField& field) {
                                            record.subspan(field.offset, field.length));
   return ZqFxStrTrim(text, field.kind == ValueType::kText ? Trim::kRight : Trim::kBoth);
 }
+
+bool JournalMarkPrinted(RawFile& headers, Bytes header, bool& leftUnmarked) {
+  const Outcome updated = headers.Write(Operation::kUpdate, header);
+  if (updated) return true;
+  if (updated.status() == Status::kChangedByOtherStation ||
+      updated.status() == Status::kRecordLocked) {
+    leftUnmarked = true;
+    return true;
+  }
+  MsgFileError(updated.error());
+  return false;
+}

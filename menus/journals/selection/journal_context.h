@@ -61,6 +61,11 @@ bool JournalNextListed(TagJournalContext& context, JournalStep step, Bytes recor
 bool JournalNext(TagJournalContext& context, JournalStep step, Bytes record);
 bool JournalListingContains(const TagJournalContext& context, ConstBytes record);
 
+// Rewrites a header that has been printed, as the file's current record. One that another station
+// holds or has changed stays as it is and sets `leftUnmarked`; any other failure is shown and
+// gives false.
+bool JournalMarkPrinted(RawFile& headers, Bytes header, bool& leftUnmarked);
+
 // Two lines of a page heading.
 void JournalPrintSelection(const TagJournalContext& context, TagRepInfo& report);
 // A header's value, as it would be typed at the end of a range.

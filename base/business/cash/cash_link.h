@@ -1,0 +1,30 @@
+// The time-billing link during Posting > Cash: what the posted transactions add to Chronotab.
+#pragma once
+
+#include "base/include/records/cash_transaction.h"
+
+class CashPostLink {
+ public:
+  CashPostLink() = default;
+  CashPostLink(const CashPostLink&) = delete;
+  CashPostLink& operator=(const CashPostLink&) = delete;
+  ~CashPostLink();
+
+  // False when the command is to end; any reason has been shown.
+  [[nodiscard]] bool Open();
+  // After the screen was shown.
+  void ScreenRan() { screenRan_ = true; }
+  bool connected() const { return connected_; }
+
+ private:
+  void Release(int disconnectMode, int flag);
+
+  bool active_ = false;
+  bool connected_ = false;
+  bool screenRan_ = false;
+};
+
+// Hands the transaction's slip on, when the link is connected.
+void CashPostLinkPush(const CashPostLink& link, const TagCashTranHdr& header);
+// The link's own message, when it has one.
+void CashPostLinkError();

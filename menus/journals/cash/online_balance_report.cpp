@@ -1,0 +1,71 @@
+#include "menus/journals/cash/online_balance_report.h"
+
+#include "base/include/messages.h"
+#include "messages/cash.h"
+
+namespace {
+
+enum Title { kReportTitle, kAccountLabel, kUnpostedHeading, kBalanceHeading = 5, kTitleCount };
+enum RowLabel { kTotalRow = 5, kNetLabel, kPostedLabel, kEndingLabel, kRowLabelCount };
+
+constexpr TagRepColumn kAccountColumns[] = {
+    {.column = 1, .format = "%-20s"},
+    {.column = 22, .format = "%-10s"},
+    {.column = 34, .format = "%-25s"},
+};
+constexpr TagRepColumn kFigureColumns[] = {
+    {.column = 1, .format = "%-30s"},   {.column = 35, .format = "%13.2f"},
+    {.column = 53, .format = "%13.2f"}, {.column = 35, .format = "%13.2f"},
+    {.column = 53, .format = "%13.2f"}, {.column = 66, .format = "%13.2f"},
+};
+constexpr TagRepColumn kHeadingColumns[] = {
+    {.column = 42, .format = "%-6s", .align = Align::kRight},
+    {.column = 59, .format = "%-7s", .align = Align::kRight},
+};
+constexpr TagRepColumn kRule[] = {{.column = 1, .format = "%-78s"}};
+
+}  // namespace
+
+void OnlineBalancePrint(const TagAccount& account, const OnlineBalance& balance,
+                        ReportOptions options) {
+  const auto titles = ZqFxMsgLoadLines(Lines::kOnlineBalanceTitles);
+  const auto labels = ZqFxMsgLoadLines(Lines::kOnlineBalanceRows);
+  if (titles.size() < kTitleCount || labels.size() < kRowLabelCount) return;
+  TagRepInfo report(std::move(options));
+  if (!ReportOpen(report, "Online Balance")) return;
+  ReportPageHeading(report);
+  {
+    const ReportBlock title(report, TagRepFont::kTitle);
+    ReportWriteText(report, titles[kReportTitle], kCentred, 2);
+  }
+  {
+    const ReportBlock line(report, TagRepFont::kSubtitle);
+    ReportWriteColumns(report, kAccountColumns,
+                       {titles[kAccountLabel], account.number, account.name}, 2);
+  }
+  {
+    const ReportBlock heading(report, TagRepFont::kHeading);
+    ReportWriteText(report, titles[kUnpostedHeading], kCentred);
+  }
+  ReportUnderlineColumns(report, kRule);
+  ReportWriteColumns(report, kHeadingColumns, {"Debits", "Credits"});
+  ReportUnderlineColumns(report, kHeadingColumns);
+  for (size_t row = 0; row < kTotalRow; ++row) {
+    ReportWriteColumns(report, kFigureColumns,
+                       {labels[row], balance.debits[row], balance.credits[row]});
+  }
+  ReportUnderlineColumns(report, ReportColumns(kFigureColumns).subspan(1, 2));
+  ReportWriteColumns(report, kFigureColumns,
+                     {labels[kTotalRow], balance.debits[kTotalRow], balance.credits[kTotalRow]}, 4);
+  {
+    const ReportBlock heading(report, TagRepFont::kHeading);
+    ReportWriteText(report, titles[kBalanceHeading], kCentred);
+  }
+  ReportUnderlineColumns(report, kRule);
+  ReportWriteColumns(report, kFigureColumns,
+                     {labels[kNetLabel], kHidden, kHidden, balance.unposted});
+  ReportWriteColumns(report, kFigureColumns,
+                     {labels[kPostedLabel], kHidden, kHidden, kHidden, balance.posted});
+  ReportWriteColumns(report, kFigureColumns,
+                     {labels[kEndingLabel], kHidden, kHidden, kHidden, kHidden, balance.ending});
+}

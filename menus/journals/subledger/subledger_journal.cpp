@@ -1,0 +1,362 @@
+#include "menus/journals/subledger/subledger_journal.h"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <optional>
+
+#include "base/include/error_dialogs.h"
+#include "base/include/ledger_posting.h"
+#include "base/include/messages.h"
+#include "base/include/parties.h"
+#include "base/include/records/arap_transaction.h"
+#include "base/include/records/cust_vend.h"
+#include "base/include/settings.h"
+#include "keys/cust_vend.h"
+#include "menus/journals/journal_pages.h"
+#include "menus/journals/selection/journal_context.h"
+#include "messages/ledger_journal.h"
+#include "messages/posting_errors.h"
+#include "messages/reports.h"
+#include "platform/values/numbers.h"
+
+namespace {
+
+// The places in Lines::kSubledgerJournalTexts.
+enum TextLine : size_t {
+  kReceivablesTitle,
+  kPayablesTitle,
+  kJournalWord,
+  kListingWord,
+  kNotOnFile = 14,
+  kTransactionTotals,
+  kReportTotals,
+  kSummaryTitle,
+  kReceivablesSummary = 19,
+  kPayablesSummary,
+  kSummaryTotals,
+  kTextCount
+};
+
+constexpr size_t kNameWidth = 29;
+
+// What the two journals differ in.
+struct SubledgerSide {
+  CommandId command;
+  PartyKind kind;
+  FileNo headers;
+  FileNo lines;
+  std::string_view title;
+  std::string_view label;
+  std::string_view journal;
+  MessageId missingParty;
+  InterfaceAccount control;
+  TextLine titleFormat;
+  TextLine summary;
+};
+
+constexpr SubledgerSide kReceivables{CommandId::kReceivablesJournal,
+                                     PartyKind::kCustomer,
+                                     FileNo::kReceivablesTranHeaders,
+                                     FileNo::kReceivablesTranLines,
+                                     "Receivables Journal",
+                                     "Accounts Receivable :",
+                                     "AR",
+                                     Msg::kPostCustomerMissing,
+                                     InterfaceAccount::kReceivables,
+                                     kReceivablesTitle,
+                                     kReceivablesSummary};
+constexpr SubledgerSide kPayables{CommandId::kPayablesJournal,
+                                  PartyKind::kVendor,
+                                  FileNo::kPayablesTranHeaders,
+                                  FileNo::kPayablesTranLines,
+                                  "Payables Journal",
+                                  "Accounts Payable    :",
+                                  "AP",
+                                  Msg::kPostVendorMissing,
+                                  InterfaceAccount::kPayables,
+                                  kPayablesTitle,
+                                  kPayablesSummary};
+
+constexpr std::array<TagRepColumn, 12> ColumnsOf(std::string_view party, std::string_view name) {
+  return {{{.heading = "Tran\nNo.", .column = 0, .format = "%-5s"},
+           {.heading = party, .column = 6, .format = "%-10s"},
+           {.heading = name, .column = 17, .format = "%-30.29s"},
+           {.heading = "\nInvoice #", .column = 48, .format = "%-12s"},
+           {.heading = "Trans.\nDate", .column = 61, .format = "nn/nn/nn"},
+           {.heading = "Invoice\nDate", .column = 71, .format = "nn/nn/nn"},
+           {.heading = "Due\nDate", .column = 81, .format = "nn/nn/nn"},
+           {.heading = "Disct.\nAvail.", .column = 90, .format = "%8.2f"},
+           {.heading = "Tran\nType", .column = 99, .format = "%-4s"},
+           {.heading = "\nDebit", .column = 104, .format = "%11.2f"},
+           {.heading = "\nCredit", .column = 116, .format = "%11.2f"},
+           {.heading = "\nPosted", .column = 128, .format = "%-6s"}}};
+}
+constexpr auto kCustomerColumns = ColumnsOf("Customer\nCode", "\nCustomer Name");
+constexpr auto kVendorColumns = ColumnsOf("Vendor\nCode", "\nVendor Name");
+
+constexpr TagRepColumn kLineColumns[] = {
+    {.column = 6, .format = "%-10s"},    {.column = 17, .format = "%-25.25s"},
+    {.column = 48, .format = "%-24s"},   {.column = 104, .format = "%11.2f"},
+    {.column = 116, .format = "%11.2f"}, {.column = 128, .format = "%-6s"},
+};
+constexpr TagRepColumn kTotalColumns[] = {
+    {.column = 73, .format = "%-30s"},
+    {.column = 104, .format = "%11.2f"},
+    {.column = 116, .format = "%11.2f"},
+};
+
+constexpr TagRepColumn kSummaryColumns[] = {
+    {.heading = "Acct#", .column = 1, .format = "%-10s"},
+    {.heading = "Account Name", .column = 12, .format = "%-25.25s"},
+    {.heading = "Description", .column = 38, .format = "%-24s"},
+    {.heading = "Debit", .column = 63, .format = "%11.2f"},
+    {.heading = "Credit", .column = 77, .format = "%11.2f"},
+};
+
+class SubledgerJournalRun {
+ public:
+  explicit SubledgerJournalRun(const SubledgerSide& side)
+      : side_(side),
+        headers_(side.headers),
+        lines_(side.lines),
+        parties_(LedgerOf(side.kind).parties),
+        context_(side.command, headers_) {}
+
+  bool Open() {
+    texts_ = ZqFxMsgLoadLines(Lines::kSubledgerJournalTexts);
+    if (texts_.size() < kTextCount) return false;
+    if (FileOpenList(headers_, lines_, parties_, accounts_) != Status::kOk) return false;
+    const auto interface = SettingsRead<TagInterface>();
+    if (interface) control_ = interface->accounts[side_.control].str();
+    return JournalSetup(context_);
+  }
+
+  void Run() {
+    if (!JournalSelectScreen(context_)) return;
+    report_.wide = true;
+    if (!ReportOpen(report_, side_.title)) return;
+    if (PrintTransactions() && !listing()) PrintSummary();
+    report_.discard = !pages_.started();
+    ReportClose(report_);
+    if (leftUnmarked_) MsgShow(Msg::kJournalMarksIncomplete);
+    MsgLogClose();
+  }
+
+ private:
+  bool listing() const { return context_.listing; }
+  const std::string& text(TextLine line) const { return texts_[line]; }
+  ReportColumns columns() const {
+    return side_.kind == PartyKind::kCustomer ? ReportColumns(kCustomerColumns)
+                                              : ReportColumns(kVendorColumns);
+  }
+
+  bool PrintTransactions() {
+    TagARAPTranHdr header;
+    bool more = JournalNext(context_, JournalStep::kFirst, BytesOf(header));
+    if (!more) {
+      MsgShow(Msg::kNothingToReport);
+      return false;
+    }
+    for (; more; more = JournalNext(context_, JournalStep::kNext, BytesOf(header))) {
+      if (ReportCheckBreakInfo(report_)) return false;
+      PrintTransaction(header);
+      if (report_.stopped) return false;
+      if (!listing() && !MarkPrinted(header)) return false;
+    }
+    pages_.MakeRoom();
+    PrintTotals(kReportTotals, reportTotals_);
+    return true;
+  }
+
+  void PrintTransaction(const TagARAPTranHdr& header) {
+    if (header.reference == kDeletedReference) {
+      pages_.WriteRow({header.number, kDeletedReference}, 2);
+      return;
+    }
+    const std::string name = PartyName(header);
+    const std::string type = fmt::format("  {} ", static_cast<char>(header.type));
+    pages_.WriteRow({header.number, header.code, std::string_view(name), header.invoice,
+                     header.date, header.invoiceDate, header.dueDate, header.discountAvailable,
+                     std::string_view(type)});
+    const GLTotals totals = PrintLines(header);
+    if (!listing() && !totals.balanced()) {
+      MsgErrorDialog(Msg::kPostSubledgerOutOfBalance, kButtonContinue, Logged::kYes,
+                     {totals.debits, totals.credits, side_.label, header.number.view()});
+    }
+    pages_.MakeRoom();
+    PrintTotals(kTransactionTotals, totals);
+    reportTotals_.debits += totals.debits;
+    reportTotals_.credits += totals.credits;
+  }
+
+  std::string PartyName(const TagARAPTranHdr& header) {
+    const auto party = parties_.Peek(header.code);
+    if (party) return std::string(party->address.name.view().substr(0, kNameWidth));
+    if (party.failed()) {
+      MsgFileError(party.error());
+    } else if (!listing()) {
+      MsgErrorDialog(side_.missingParty, kButtonContinue, Logged::kYes,
+                     {header.code.view(), side_.label, header.number.view()});
+    }
+    return text(kNotOnFile);
+  }
+
+  GLTotals PrintLines(const TagARAPTranHdr& header) {
+    GLTotals totals;
+    auto walk = lines_.Matching({side_.journal, header.number});
+    for (const TagGLTranLine& line : walk) {
+      const bool debit = line.side == Side::kDebit;
+      totals.Add(line.side, line.amount);
+      const std::string name = AccountName(line.account, header);
+      pages_.MakeRoom();
+      ReportWriteColumns(
+          report_, kLineColumns,
+          {line.account, std::string_view(name), line.description,
+           debit ? ReportValue(line.amount) : kBlank, debit ? kBlank : ReportValue(line.amount),
+           header.posted.letter == 'Y' ? "  Yes" : "  No"});
+    }
+    if (walk.failed()) MsgFileError(walk.error());
+    return totals;
+  }
+
+  std::string AccountName(std::string_view number, const TagARAPTranHdr& header) {
+    const auto account = accounts_.Peek(number);
+    if (account) return account->name.str();
+    if (account.failed()) {
+      MsgFileError(account.error());
+    } else if (!listing()) {
+      MsgErrorDialog(Msg::kPostSubledgerAccountMissing, kButtonContinue, Logged::kYes,
+                     {number, side_.label, header.number.view()});
+    }
+    return text(kNotOnFile);
+  }
+
+  void PrintTotals(TextLine label, const GLTotals& totals) {
+    ReportWriteColumns(report_, kTotalColumns, {text(label), totals.debits, totals.credits}, 2);
+  }
+
+  bool MarkPrinted(TagARAPTranHdr header) {
+    header.journalDate = context_.date;
+    return JournalMarkPrinted(headers_, BytesOf(header), leftUnmarked_);
+  }
+
+  void PrintTitle() {
+    std::string title = text(side_.titleFormat);
+    if (const size_t place = title.find("%s"); place != std::string::npos) {
+      title.replace(place, 2, text(listing() ? kListingWord : kJournalWord));
+    }
+    {
+      const ReportBlock block(report_, TagRepFont::kTitle);
+      ReportWriteText(report_, title, kCentred);
+    }
+    JournalPrintSelection(context_, report_);
+    ReportNewLines(report_);
+  }
+
+  // The summary: the net of each account over the unposted transactions of the period.
+
+  bool Counts(const TagARAPTranHdr& header) const {
+    const Period& period = context_.period;
+    return header.posted.letter != 'Y' && header.reference != kDeletedReference &&
+           header.date >= period.firstDay && header.date <= period.lastDay;
+  }
+
+  void PrintSummary() {
+    ReportNewPage(report_);
+    SummaryHeading();
+    headers_.UseKey(KeyNumber(0));
+    lines_.UseKey(ARAPTranLineKey::kAccount);
+    const bool hasControl = !control_.empty() && lines_.Peek(control_).status() == Status::kOk;
+    if (hasControl) PrintAccount(control_, true);
+    std::optional<std::string> account;
+    auto walk = lines_.All();
+    for (const TagGLTranLine& line : walk) {
+      if (account && *account == line.account) continue;
+      account = line.account.str();
+      if (hasControl && *account == control_) continue;
+      PrintAccount(*account, false);
+    }
+    if (walk.failed()) MsgFileError(walk.error());
+    MakeSummaryRoom();
+    ReportUnderlineColumns(report_, ReportColumns(kSummaryColumns).subspan(3));
+    ReportWriteColumns(
+        report_, kSummaryColumns,
+        {kBlank, kBlank, text(kSummaryTotals), summaryTotals_.debits, summaryTotals_.credits});
+  }
+
+  // Sums the account's lines of unposted transactions on a handle of its own.
+  void PrintAccount(const std::string& number, bool always) {
+    DataFile<TagGLTranLine> lines(side_.lines);
+    if (!Succeeded(lines.Open())) return;
+    lines.UseKey(ARAPTranLineKey::kAccount);
+    GLTotals sums;
+    std::optional<TagARAPTranHdr> header;
+    auto walk = lines.Matching(std::string_view(number));
+    for (const TagGLTranLine& line : walk) {
+      if (!header || header->number != line.entry) {
+        const auto read = headers_.Peek(line.entry.view());
+        if (read.failed()) MsgFileError(read.error());
+        if (!read) {
+          header.reset();
+          continue;
+        }
+        header = *read;
+      }
+      if (Counts(*header)) sums.Add(line.side, line.amount);
+    }
+    if (walk.failed()) MsgFileError(walk.error());
+    const double net = ZqFxNumRound(sums.debits - sums.credits);
+    if (!always && ZqFxNumIsZero(net)) return;
+    const auto account = accounts_.Peek(number);
+    const std::string name = account ? account->name.str() : text(kNotOnFile);
+    MakeSummaryRoom();
+    const bool debit = net > 0;
+    ReportWriteColumns(report_, kSummaryColumns,
+                       {std::string_view(number), std::string_view(name), text(side_.summary),
+                        debit ? net : 0.0, debit ? 0.0 : -net});
+    summaryTotals_.Add(debit ? Side::kDebit : Side::kCredit, std::abs(net));
+  }
+
+  void MakeSummaryRoom() {
+    if (!report_.pageFull() || ReportIsDataFile(report_)) return;
+    ReportNewPage(report_);
+    SummaryHeading();
+  }
+
+  void SummaryHeading() {
+    ReportPageHeading(report_);
+    {
+      const ReportBlock block(report_, TagRepFont::kTitle);
+      ReportWriteText(report_, side_.title, kCentred);
+    }
+    {
+      const ReportBlock block(report_, TagRepFont::kSubtitle);
+      ReportWriteText(report_, text(kSummaryTitle), kCentred, 2);
+    }
+    const ReportBlock block(report_, TagRepFont::kWideHeading);
+    ReportWriteHeadings(report_, kSummaryColumns);
+    ReportUnderlineColumns(report_, kSummaryColumns);
+  }
+
+  const SubledgerSide& side_;
+  std::vector<std::string> texts_;
+  DataFile<TagARAPTranHdr> headers_;
+  DataFile<TagGLTranLine> lines_;
+  DataFile<TagCustVend> parties_;
+  DataFile<TagAccount> accounts_{FileNo::kAccounts};
+  std::string control_;
+  TagJournalContext context_;
+  TagRepInfo report_;
+  JournalPages pages_{report_, columns(), [this] { PrintTitle(); }};
+  GLTotals reportTotals_;
+  GLTotals summaryTotals_;
+  bool leftUnmarked_ = false;
+};
+
+}  // namespace
+
+void CustVendJournal(CommandId command) {
+  SubledgerJournalRun run(command == CommandId::kPayablesJournal ? kPayables : kReceivables);
+  if (run.Open()) run.Run();
+}

@@ -1,0 +1,115 @@
+#include "menus/journals/cash/cash_reports.h"
+
+#include "messages/reports.h"
+#include "tests/base/business/cash/cash_test.h"
+#include "tests/support/printed_report.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class CashReportsTest : public CashTest {
+ protected:
+  void SetUp() override {
+    CashTest::SetUp();
+    AddCustomer({.code = "ACME"});
+    for (const char* invoice : {"101", "102", "103"}) {
+      AddReceivable({.code = "ACME", .invoice = invoice, .amount = 100});
+    }
+  }
+
+  PrintedReport Print(CashReportSelection selection) {
+    user.Start([=] { CashReportPrint(selection, {.output = "view"}); });
+    return ReadPreview(user);
+  }
+};
+
+TEST_F(CashReportsTest, ReceiptsAreGroupedByDepositAndBank) {
+  EnterCash({.code = "ACME",
+             .check = "D1",
+             .lines = {{.invoice = "101", .amount = 100},
+                       {.invoice = "102", .amount = 98, .discount = 2},
+                       {.invoice = "103", .amount = 50}}});
+  EnterCash({.code = "ACME", .check = "D2", .lines = {{.invoice = "103", .amount = 10}}});
+  EnterCash({.payeeKind = PayeeKind::kGeneral,
+             .application = CashApplication::kGeneralLedger,
+             .bank = "1130",
+             .check = "D3",
+             .lines = {{.account = "4410", .amount = 75}}});
+  EnterCash({.code = "ACME",
+             .check = "D4",
+             .lines = {{.invoice = "101", .amount = 1}},
+             .name = "DELETED"});
+  const PrintedReport report = Print({});
+
+  EXPECT_THAT(report.Lines(" Dep "),
+              ElementsAre("1110 D1 Dep ACME ACME 00001 101 03/15/26 0.00 0.00 100.00",
+                          "1110 D1 Dep ACME ACME 00001 102 03/15/26 0.00 2.00 98.00",
+                          "1110 D1 Dep ACME ACME 00001 103 03/15/26 0.00 0.00 50.00",
+                          "1110 D2 Dep ACME ACME 00002 103 03/15/26 0.00 0.00 10.00",
+                          "1130 D3 Dep 4410 00003 03/15/26 0.00 0.00 75.00"));
+  EXPECT_EQ(report.Line("Number of Receipts"),
+            "Number of Receipts : 3 Deposit Totals: 2.00 248.00");
+  EXPECT_EQ(report.Line("Bank Account 1110"),
+            "Bank Account 1110 Totals: 4 Receipts 2 Deposits Bank Totals: 2.00 258.00");
+  EXPECT_EQ(report.Line("Bank Account 1130"),
+            "Bank Account 1130 Totals: 1 Receipts 1 Deposits Bank Totals: 0.00 75.00");
+  EXPECT_EQ(report.Line("Grand Total"), "Grand Total Cash Receipts 2.00 333.00");
+  EXPECT_EQ(report.Lines("00004").size(), 0u);
+}
+
+// A deposit without a number still ends where the next one begins.
+TEST_F(CashReportsTest, AnUnnumberedDepositIsAGroupOfItsOwn) {
+  for (const char* check : {"", "D2"}) {
+    EnterCash({.code = "ACME",
+               .check = check,
+               .lines = {{.invoice = "101", .amount = 10}, {.invoice = "102", .amount = 20}}});
+  }
+  books.Change<TagCashTranHdr>(FileNo::kCashTranHeaders, {"", "00001"},
+                               [](auto& header) { header.checkNumber = ""; });
+  EXPECT_THAT(Print({}).Lines("Number of Receipts"),
+              ElementsAre("Number of Receipts : 2 Deposit Totals: 0.00 30.00",
+                          "Number of Receipts : 2 Deposit Totals: 0.00 30.00"));
+}
+
+TEST_F(CashReportsTest, PaymentsShowVoidsAndDistributions) {
+  EnterCash({.type = CashType::kPayment,
+             .method = CashMethod::kManualCheck,
+             .payeeKind = PayeeKind::kGeneral,
+             .application = CashApplication::kGeneralLedger,
+             .check = "501",
+             .lines = {{.account = "6210", .amount = 900}}});
+  const TagCashTranHdr voided =
+      EnterCash({.type = CashType::kPayment,
+                 .method = CashMethod::kComputerCheck,
+                 .payeeKind = PayeeKind::kGeneral,
+                 .application = CashApplication::kGeneralLedger,
+                 .check = "502",
+                 .lines = {{.account = "6210", .amount = 40}, {.account = "6220", .amount = 60}}});
+  books.Change<TagCashTranHdr>(FileNo::kCashTranHeaders, {"", voided.number},
+                               [](auto& header) { header.reference = "VOID"; });
+  books.Change<TagCashTranLine>(FileNo::kCashTranLines, {"", "00001", 10},
+                                [](auto& line) { line.description = "March rent"; });
+  EnterCash({.code = "ACME", .lines = {{.invoice = "101", .amount = 10}}});
+  const PrintedReport report = Print({.kind = CashType::kPayment, .toDate = {2026, 3, 31}});
+
+  EXPECT_THAT(report.Line("501"), StartsWith("1110 501 Man 6210 March rent 00001"));
+  EXPECT_THAT(report.Lines("502"), ElementsAre(StartsWith("1110 502 Void 6210")));
+  EXPECT_EQ(report.Line("Grand Total"), "Grand Total Cash Payments 0.00 900.00");
+  EXPECT_THAT(report.Line("Paid To"), StartsWith("Account Number Type Code Paid To"));
+  EXPECT_EQ(report.Lines("ACME").size(), 0u);
+}
+
+TEST_F(CashReportsTest, NothingInTheRangesIsSaid) {
+  EnterCash({.code = "ACME", .lines = {{.invoice = "101", .amount = 10}}});
+  user.Start(
+      [] { CashReportPrint({.fromAccount = "1120", .toAccount = "1130"}, {.output = "view"}); });
+  user.Dismiss(Msg::kNothingToReport);
+  EXPECT_TRUE(user.Finished());
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#include "menus/journals/cash/online_balance_report.h"
+
+#include "tests/base/business/cash/cash_test.h"
+#include "tests/support/ledger_entry.h"
+#include "tests/support/printed_report.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class OnlineBalanceReportTest : public CashTest {};
+
+TEST_F(OnlineBalanceReportTest, ShowsEachLedgerAndTheBalanceToCome) {
+  PostEntry(kTestToday, {Debit("1110", 1000), Credit("4410", 1000)});
+  EnterCash({.payeeKind = PayeeKind::kGeneral,
+             .application = CashApplication::kGeneralLedger,
+             .lines = {{.account = "4410", .amount = 100}}});
+  OnlineBalanceFiles balanceFiles;
+  ASSERT_EQ(balanceFiles.Open(), Status::kOk);
+  const TagAccount account = books.Get<TagAccount>(FileNo::kAccounts, "1110");
+  const OnlineBalance balance =
+      OnlineBalanceCompute(balanceFiles, account, books.Settings<TagInterface>());
+  user.Start([&] { OnlineBalancePrint(account, balance, {.output = "view"}); });
+  const PrintedReport report = ReadPreview(user);
+
+  EXPECT_EQ(report.Line("Cash balance:"), "Cash balance: 1110 Checking Account");
+  EXPECT_THAT(report.Lines("transactions"),
+              ElementsAre("Cash transactions 100.00 0.00", "Billing transactions 0.00 0.00",
+                          "General ledger transactions 0.00 0.00",
+                          "Receivables transactions 0.00 0.00", "Payables transactions 0.00 0.00"));
+  EXPECT_EQ(report.Line("Total"), "Total 100.00 0.00");
+  EXPECT_EQ(report.Line("Net unposted"), "Net unposted change: 100.00");
+  EXPECT_EQ(report.Line("Posted"), "Posted balance: 1000.00");
+  EXPECT_EQ(report.Line("Ending"), "Ending balance: 1100.00");
+}
+
+}  // namespace
