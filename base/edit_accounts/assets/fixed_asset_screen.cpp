@@ -27,6 +27,7 @@ constexpr int kAccountNames[] = {kOriginalValueAccountName, kAccumulatedDeprecia
 
 MasterScreenSetup Setup() {
   return {.layout = kLayoutName,
+          .code = kCode,
           .file = FileNo::kFixedAssets,
           .command = CommandId::kFixedAssets,
           .codeIsBlank = Msg::kAssetCodeIsBlank,
