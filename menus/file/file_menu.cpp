@@ -7,6 +7,7 @@
 #include "base/include/fixed_assets.h"
 #include "base/include/help.h"
 #include "base/include/master_items.h"
+#include "base/include/merge_variables.h"
 #include "base/include/party_screens.h"
 #include "base/include/product_screens.h"
 #include "base/include/program_date.h"
@@ -64,6 +65,7 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kConvertCompany, [](CommandArgs) { ConvertOpenCompany(); }},
     {CommandId::kOpenCompany, [](CommandArgs) { OpenAnotherCompany(); }},
     {CommandId::kCopyCompany, [](CommandArgs) { CompanyCopy(); }},
+    {CommandId::kEditColumnVariables, [](CommandArgs) { EditVarsFile(); }},
     {CommandId::kImport, [](CommandArgs) { ImportFromFile(); }},
     {CommandId::kExportCTX, [](CommandArgs) { static_cast<void>(ChronotabChartExport()); }},
     {CommandId::kConsolidate, [](CommandArgs) { ConsolidationExport(); }},

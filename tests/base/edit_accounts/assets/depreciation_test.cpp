@@ -7,6 +7,7 @@
 #include "messages/file_errors.h"
 #include "messages/reports.h"
 #include "platform/values/calendar.h"
+#include "platform/values/numbers.h"
 #include "tests/support/company_test.h"
 
 namespace {
@@ -244,6 +245,25 @@ TEST_F(DepreciationRunTest, TheScreenAsksAboutAMonthAlreadyGenerated) {
   EXPECT_EQ(books.Get<TagFixedAsset>(FileNo::kFixedAssets, "DESK").bookValue, 1000);
   EXPECT_EQ(books.Get<TagFixedAsset>(FileNo::kFixedAssets, "VAN").bookValue, 24000);
   EXPECT_EQ(books.Count(FileNo::kGLTranHeaders), 2);
+}
+
+}  // namespace
+
+namespace {
+
+using SampleAssetsTest = SampleCompanyTest;
+
+// The ledger's monthly entry and the assets tell the same story.
+TEST_F(SampleAssetsTest, TheAssetsHoldTheDepreciationThatTheLedgerBooked) {
+  double accumulated = 0;
+  for (const TagFixedAsset& asset : books.All<TagFixedAsset>(FileNo::kFixedAssets)) {
+    accumulated += asset.accumulatedDepreciation;
+    EXPECT_DOUBLE_EQ(asset.bookValue,
+                     ZqFxNumRound(asset.originalValue - asset.accumulatedDepreciation));
+    EXPECT_GT(asset.generationsAvailable, 0) << asset.code.view();
+  }
+  EXPECT_DOUBLE_EQ(ZqFxNumRound(accumulated), 50069.65);
+  EXPECT_DOUBLE_EQ(std::abs(books.Balance("1590")), 50069.65);
 }
 
 }  // namespace
