@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/include/data_file.h"
+#include "base/include/records/system_preferences.h"
 
 struct TagAssemblyComponent;
 struct TagItemDescr;
@@ -16,12 +17,17 @@ struct TagService;
 
 // These only compute.
 
+// The cost of one measure by a costing method; average for any that is not known.
+double ProdUnitCost(const TagProduct& product, CostingMethod method);
+
 // Taxable, counted in whole units, and with its inventory tracking still to be set.
 TagProduct ProdRecordInit();
 // A copy of the company's default product (without one, the above), less weight and posted stock.
 TagProduct ProdRecordFromDefaults(const TagProduct* defaults);
 // Makes a 'Y' or an 'N' of each flag: anything but 'N', 'n' and zero counts as yes.
 void ProdNormalizeFlags(TagProduct& product);
+// What is on hand and not committed, in sales measures.
+double ProdAvailable(const TagProduct& product);
 TagService ServRecordInit();
 
 // What a new product starts from in the open company. Shows nothing.
@@ -33,6 +39,8 @@ TagProduct ProdCompanyDefaults();
 // posted. Does nothing when the company keeps no history, or without quantity and amount.
 Status ProdAddTranHistory(DataFile<TagProdTran>* history, const TagProduct* product,
                           const TagService* service, TagProdTran& movement);
+// The quantity of a movement in purchase measures, as its decimal column shows it.
+double ProdTranDecimalQuantity(double parts, int purchaseFraction);
 bool ProdHasTranHistory(std::string_view product);
 bool ProdHasTranHistory(std::string_view product, DataFile<TagProdTran>& history);
 // All or nothing. Whether there was anything to delete, and it is gone.

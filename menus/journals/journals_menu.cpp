@@ -5,8 +5,15 @@
 #include "menus/journals/cash/cash_journal.h"
 #include "menus/journals/cash/cash_report_screens.h"
 #include "menus/journals/documents/document_journal.h"
+#include "menus/journals/inventory/adjustments_listing.h"
+#include "menus/journals/inventory/assembly_journal.h"
+#include "menus/journals/inventory/assembly_reports.h"
+#include "menus/journals/inventory/backorder_status.h"
+#include "menus/journals/inventory/physical_inventory_journal.h"
 #include "menus/journals/ledger/ledger_journal.h"
+#include "menus/journals/orders/purchase_order_status.h"
 #include "menus/journals/parties/party_reports.h"
+#include "menus/journals/products/product_reports.h"
 #include "menus/journals/subledger/subledger_journal.h"
 
 namespace {
@@ -21,6 +28,12 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kVendorDirectory, [](CommandArgs) { CustVendDirectory(PartyKind::kVendor); }},
     {CommandId::kPurchasingJournal, [](CommandArgs) { PurchasingJournal(); }},
     {CommandId::kBillingJournal, [](CommandArgs) { BillingJournal(); }},
+    {CommandId::kAssemblyJournal, [](CommandArgs) { AssemblyJournal(); }},
+    {CommandId::kPhysicalInventoryJournal, [](CommandArgs) { PhysInventoryJournal(); }},
+    {CommandId::kBackorderStatus, BackorderStatusReport},
+    {CommandId::kAssemblyReport, [](CommandArgs) { ProductAssemblyReport(); }},
+    {CommandId::kComponentAnalysis, [](CommandArgs) { ProductComponentReport(); }},
+    {CommandId::kInventoryAdjustmentsListing, [](CommandArgs) { InventoryTranJournal(); }},
     {CommandId::kReceivablesJournal,
      [](CommandArgs) { CustVendJournal(CommandId::kReceivablesJournal); }},
     {CommandId::kPayablesJournal,
@@ -34,6 +47,16 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kCheckRegister, [](CommandArgs) { CheckRegisterReport(); }},
     {CommandId::kOnlineBalance, [](CommandArgs) { OnlineBalanceReport(); }},
     {CommandId::kPostCash, [](CommandArgs) { PostCashLedger(); }},
+    {CommandId::kPurchaseOrderStatus, [](CommandArgs) { PurchaseOrderStatusReport(); }},
+    {CommandId::kProductListing, [](CommandArgs) { ProductListing(); }},
+    {CommandId::kServiceListing, [](CommandArgs) { ServiceListing(); }},
+    {CommandId::kPriceList, [](CommandArgs) { ProductPriceListing(); }},
+    {CommandId::kPriceBreakReport, [](CommandArgs) { PriceBreaksReport(); }},
+    {CommandId::kProductActivity, ProductActivityReport},
+    {CommandId::kProductAlerts, [](CommandArgs) { ProductAlertReport(); }},
+    {CommandId::kCountSheets, [](CommandArgs) { ProductCountSheets(); }},
+    {CommandId::kProductActivityDetail, ProductActivityDetailReport},
+    {CommandId::kMasterItemActivity, [](CommandArgs) { WarehouseStatusReport(); }},
     {CommandId::kGenerateDepreciation, [](CommandArgs) { FixedAssetGenDepreciation(); }},
 };
 

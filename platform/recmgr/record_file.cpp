@@ -56,6 +56,11 @@ void RawFile::Close() {
   if (isOpen()) (void)RecMgrClose(std::exchange(handle_, FileHandle::kNone));
 }
 
+void RawFile::Attach(FileHandle handle) {
+  Close();
+  handle_ = handle;
+}
+
 void RawFile::UseKey(KeyNumber key) { (void)RecMgrSetKey(handle_, key.value); }
 
 Outcome RawFile::CreateIndex(const KeySpec& key) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/recmgr/key_value.h"
@@ -37,6 +38,9 @@ class RawFile {
   // `fileNumber` only goes into the errors.
   Outcome Open(std::string_view path, OpenMode mode = OpenMode::kNormal, int16_t fileNumber = 0);
   void Close();
+  // Takes over a handle that was opened elsewhere, and lets go of it again without closing it.
+  void Attach(FileHandle handle);
+  FileHandle Detach() { return std::exchange(handle_, FileHandle::kNone); }
   bool isOpen() const { return handle_ != FileHandle::kNone; }
   FileHandle handle() const { return handle_; }
   const std::string& path() const { return path_; }

@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr std::string_view kAnyCustomer = "-";
+
 enum HeadingCell { kKind, kParty, kDay, kYour, kOur, kFreight, kPayment, kHeadingCells };
 enum LineCell { kItem, kQuantity, kAmountOrText, kLineCells };
 
@@ -36,6 +38,8 @@ bool Start(TagDocEntryState& state, std::string_view party) {
     return order && DocOpenNewReceipt(state, *order);
   }
   DocStartNew(state, {});
+  // A recurring invoice for no customer in particular serves a whole billing group.
+  if (party == kAnyCustomer && state.Is(DocKind::kRecurringInvoice)) return true;
   const auto record = DocHdrCustomerCheck(state, party);
   return record && DocHdrDefaults(state, *record);
 }

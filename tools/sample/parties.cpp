@@ -37,6 +37,7 @@ void Fill(TagCustVend& party, PartyKind kind, const TableRow& row) {
   if (kind == PartyKind::kCustomer) {
     party.salesperson = row["seller"];
     party.priceGroup = PriceGroup{row["prices"].at(0)};
+    party.billingGroup = row["group"];
   } else {
     party.type = row["kind"];
     party.contractLabor = row["1099"] == "yes";

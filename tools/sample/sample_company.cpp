@@ -31,8 +31,8 @@ Status SetCurrentPeriod(const Sample&) {
 
 // Each may rely on those before it. A current period bars entries in any other, so it comes last.
 constexpr Status (*kShares[])(const Sample&) = {
-    AddCompanyDetails, AddLedger,    AddCodes, AddParties,       AddItems,
-    AddItemFamilies,   AddDocuments, AddCash,  SetCurrentPeriod,
+    AddCompanyDetails, AddLedger,    AddCodes,     AddParties, AddItems,
+    AddItemFamilies,   AddStockWork, AddDocuments, AddCash,    SetCurrentPeriod,
 };
 
 // Makes a folder the open company and a day the program date, for as long as it lives.

@@ -32,4 +32,5 @@ Status AddParties(const Sample& sample);
 Status AddItems(const Sample& sample);
 Status AddItemFamilies(const Sample& sample);
 Status AddDocuments(const Sample& sample);
+Status AddStockWork(const Sample& sample);
 Status AddCash(const Sample& sample);

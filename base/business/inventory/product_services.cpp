@@ -1,5 +1,8 @@
 #include "base/include/product_services.h"
 
+#include <algorithm>
+#include <string>
+
 #include "base/include/delete_matching.h"
 #include "base/include/dictionary.h"
 #include "base/include/lookup_list.h"
@@ -17,6 +20,7 @@
 #include "messages/products.h"
 #include "platform/framework/progress.h"
 #include "platform/values/numbers.h"
+#include "platform/values/picture.h"
 
 namespace {
 
@@ -93,6 +97,21 @@ Status ProdAddTranHistory(DataFile<TagProdTran>* history, const TagProduct* prod
   return Reported(history->Insert(movement));
 }
 
+double ProdUnitCost(const TagProduct& product, CostingMethod method) {
+  switch (method) {
+    case CostingMethod::kStandard: return product.standardCost;
+    case CostingMethod::kLastPurchasePrice: return product.lastPurchasePrice;
+    case CostingMethod::kAverage: break;
+  }
+  return product.averageCost;
+}
+
+double ProdTranDecimalQuantity(double parts, int purchaseFraction) {
+  const std::string text =
+      ZqFxFormatNumber(kQuantityFormat, QuantityForm::kDecimal, purchaseFraction, parts);
+  return ParseNumber(text).value_or(0);
+}
+
 bool ProdHasTranHistory(std::string_view product) { return HasTranHistory(product, nullptr); }
 
 bool ProdHasTranHistory(std::string_view product, DataFile<TagProdTran>& history) {
@@ -163,4 +182,8 @@ Outcome ItemDeleteMessages(std::string_view item) { return DeleteMessages(item, 
 
 Outcome ItemDeleteMessages(std::string_view item, DataFile<TagItemDescr>& descriptions) {
   return DeleteMessages(item, &descriptions);
+}
+
+double ProdAvailable(const TagProduct& product) {
+  return ZqFxNumDivide(product.onHand - product.committed, std::max<int>(product.salesFraction, 1));
 }

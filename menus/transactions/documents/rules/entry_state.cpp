@@ -7,11 +7,11 @@
 namespace {
 
 bool DocEntryOpenFiles(DocBooks& books) {
-  const Status opened =
-      FileOpenList(books.headers, books.lines, books.parties, books.openInvoices, books.codes,
-                   books.partyAddresses, books.companyAddresses, books.messages, books.products,
-                   books.services, books.priceBreaks, books.termsCodes, books.taxCodes,
-                   books.salespeople, books.orderLines, books.accounts, books.general);
+  const Status opened = FileOpenList(
+      books.headers, books.lines, books.parties, books.openInvoices, books.codes,
+      books.partyAddresses, books.companyAddresses, books.messages, books.products, books.services,
+      books.priceBreaks, books.termsCodes, books.taxCodes, books.salespeople, books.orderLines,
+      books.accounts, books.backOrders, books.general);
   if (opened != Status::kOk) return false;
   books.orderLines.UseKey(PurchasingLineKey::kOrderLineId);
   const HistKind history = IsBilling(books.kind) ? HistKind::kBilling : HistKind::kPurchasing;
@@ -32,6 +32,8 @@ bool DocEntryLoadSettings(DocBooks& books) {
                        transInfo->forms[TransKindOf(books.kind)].assignOwnNumber;
   books.serviceInvoice =
       books.Is(DocKind::kInvoice) && SettingsSystemYes(&TagSystemPref::serviceInvoiceEntry);
+  books.tracksBackOrders =
+      books.Is(DocKind::kInvoice) && SettingsSystemYes(&TagSystemPref::trackBackOrders);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "base/include/open_item_history.h"
 #include "base/include/records/account.h"
 #include "base/include/records/alt_address.h"
+#include "base/include/records/back_order.h"
 #include "base/include/records/bill_code.h"
 #include "base/include/records/cust_vend.h"
 #include "base/include/records/document.h"
@@ -55,13 +56,15 @@ struct DocBooks {
   DataFile<TagSalesperson> salespeople{FileNo::kSalespeople};
   DataFile<TagDocLine> orderLines{FileNo::kPurchaseOrderLines};  // by their id
   DataFile<TagAccount> accounts{FileNo::kAccounts};
+  DataFile<TagBackOrder> backOrders{FileNo::kBackOrders};
   SettingsFile general;
   OpenItemHistory history;
 
   TagInterface interface;
   TagPeriods periods;
-  bool typedNumbers = false;    // the user numbers the documents, and not the counter
-  bool serviceInvoice = false;  // no ordered quantities, shipping or freight
+  bool typedNumbers = false;      // the user numbers the documents, and not the counter
+  bool serviceInvoice = false;    // no ordered quantities, shipping or freight
+  bool tracksBackOrders = false;  // what invoices do not ship is kept as back orders
 };
 
 // The document being worked on. The header's totals follow every change of a line at once, but

@@ -9,6 +9,7 @@
 #include "menus/transactions/documents/rules/document_lines.h"
 #include "menus/transactions/documents/rules/header_write.h"
 #include "menus/transactions/documents/rules/line_stock.h"
+#include "menus/transactions/inventory/backorder_records.h"
 #include "platform/framework/progress.h"
 #include "platform/values/numbers.h"
 
@@ -71,7 +72,9 @@ class Save {
     if (!Succeeded(state_.headers.Find(DocKeyValue(header_.key), Lock::kMultiple))) return failure_;
     if (state_.info().isPosted && !(SaveOpenInvoice() && SavePayment())) return failure_;
     if (header_.updatePayables) header_.purchasesAccount = "";
-    if (!DocHdrRewrite(state_, header_)) return failure_;
+    if (!DocHdrRewrite(state_, header_) || !BackOrdersFollowInvoice(state_, header_)) {
+      return failure_;
+    }
     transaction.Commit();
     state_.document.header = state_.document.opened = header_;
     return SaveResult::kSaved;
@@ -232,7 +235,8 @@ bool DocDelete(DocBooks& books, const TagDocKey& key, const TagDocHdr* opened) {
   RecMgrTransaction transaction;
   const auto header = books.headers.Find(DocKeyValue(key), Lock::kMultiple);
   const bool deleted = Succeeded(header) && DeleteLines(books, *header) &&
-                       DocDeleteHeader(books, *header, opened ? *opened : *header);
+                       DocDeleteHeader(books, *header, opened ? *opened : *header) &&
+                       BackOrdersFollowInvoice(books, MarkedDeleted(*header));
   if (deleted) {
     DocPeriodMarkCheck(books, PeriodLookupDate(header->date, books.periods));
     transaction.Commit();

@@ -62,6 +62,7 @@ void DetailStage::SetKeys() {
   keys.Bind(Key::kShiftF7, [this] { return GridInsertLine(); });
   keys.Bind(AltKey('P'), [this] { return GridSubstitutes(); });
   keys.Bind(AltKey('H'), [this] { return GridPurchaseHistory(); });
+  keys.Bind(Key::kShiftF5, [this] { return GridAssemblyOnTheFly(); });
   // What is about to go need not be right.
   keys.SetChecksField(Key::kF6, false);
   keys.SetChecksField(Key::kShiftF6, false);
@@ -72,6 +73,7 @@ void DetailStage::SetKeys() {
   if (state_.Is(DocKind::kSalesReturn)) keys.SetCaption(AltKey('H'), "AutoReturn");
   if (!IsBilling(state_.kind) || recurring) keys.Remove(AltKey('H'));
   if (state_.MovesStockAtEntry()) keys.Remove(AltKey('P'));
+  if (!state_.Is(DocKind::kInvoice) || posted_) keys.Remove(Key::kShiftF5);
   if (!state_.info().isPosted) keys.Remove(Key::kF9);
 }
 
@@ -120,6 +122,7 @@ std::optional<StageEnd> DetailStage::Obey(Key key) {
     case Key::kCtrlHome: lines_.MoveTo(0); break;
     case Key::kEnd:
     case Key::kCtrlEnd: lines_.MoveTo(lines_.blankRow()); break;
+    case Key::kShiftF5:
     case Key::kShiftF6: lines_.Load(); break;
     case Key::kShiftF7: lines_.InsertBlankRow(); break;
     default: break;

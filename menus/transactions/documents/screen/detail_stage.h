@@ -49,6 +49,7 @@ class DetailStage : private LineField {
   Hook GridItemAdd();
   Hook GridSubstitutes();
   Hook GridPurchaseHistory();
+  Hook GridAssemblyOnTheFly();
   void TakeHistoryLine(const TagPurchaseHistoryLine& bought);
 
   const TagDocLine& line() const { return edit_->line(); }

@@ -1,6 +1,9 @@
 // The keys that bring an item into the row from a list or a master screen.
+#include "base/include/document_queries.h"
 #include "base/include/messages.h"
 #include "base/include/records/purchase_history.h"
+#include "menus/transactions/assembly/fly_screen.h"
+#include "menus/transactions/documents/rules/following_lines.h"
 #include "menus/transactions/documents/screen/detail_stage.h"
 #include "menus/transactions/documents/screen/item_pickers.h"
 #include "messages/documents.h"
@@ -68,4 +71,22 @@ void DetailStage::TakeHistoryLine(const TagPurchaseHistoryLine& bought) {
   const double price =
       state_.Is(DocKind::kInvoice) ? ChoosePrice(line().price, bought.price) : *bought.price;
   edit_->SetPrice(price, bought.discount);
+}
+
+// The product is built at once, and the assembly's components are described under the line.
+Hook DetailStage::GridAssemblyOnTheFly() {
+  const auto product = state_.products.Peek(line().item);
+  const bool buildable =
+      (line().kind == DocLineKind::kProduct || line().kind == DocLineKind::kNegativeProduct) &&
+      product && product->hasComponents;
+  if (!buildable) return Refuse(Msg::kItemCannotBeAssembled);
+  if (DocUnpostedThroughPeriod(FileNo::kPurchasingHeaders, state_.document.header.date) &&
+      MsgAsk(Msg::kAskAssembleBeforePosting) != 1) {
+    return Hook::kRefuse;
+  }
+  if (!SettleRow()) return Hook::kRefuse;
+  state_.ReleaseItems();
+  const std::string number = AssemblyOnTheFly(*product, state_.document.header.date);
+  if (!number.empty()) (void)DocInsertAssemblyLines(state_, number, line());
+  return form_.EndWith(Key::kShiftF5);
 }

@@ -142,7 +142,8 @@ TEST_F(SampleStockTest, OpeningStockEqualsTheInventoryAccount) {
     const int sign = line.key.docClass == DocClass::kReturn ? -1 : 1;
     if (line.IsProduct()) value -= sign * line.extendedAmount;
   }
-  EXPECT_EQ(ZqFxNumRound(value), books.Balance(kInventoryAccount));
+  EXPECT_TRUE(ZqFxNumEqual(value, books.Balance(kInventoryAccount)))
+      << value << " " << books.Balance(kInventoryAccount);
   EXPECT_EQ(books.Balance(kDifferenceAccount), 0);
 }
 

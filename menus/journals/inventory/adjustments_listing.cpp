@@ -1,0 +1,272 @@
+// The inventory adjustments of the product history, sorted on one field and ranked on another.
+#include "menus/journals/inventory/adjustments_listing.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+
+#include "base/include/data_file.h"
+#include "base/include/dictionary.h"
+#include "base/include/lookups.h"
+#include "base/include/messages.h"
+#include "base/include/records/product.h"
+#include "base/include/records/product_transaction.h"
+#include "base/include/report.h"
+#include "base/include/screen.h"
+#include "dictionary/inventory.h"
+#include "layouts/RSJrnlTran.h"
+#include "messages/common.h"
+#include "messages/reports.h"
+#include "platform/values/calendar.h"
+#include "platform/values/numbers.h"
+#include "platform/values/picture.h"
+#include "platform/values/strings.h"
+
+namespace {
+
+constexpr TagRepColumn kColumns[] = {
+    {.heading = "Trans. #", .column = 0, .format = "%-12s"},
+    {.heading = "Date", .column = 13, .format = "%-10s"},
+    {.heading = "Type", .column = 24, .format = "%-10s"},
+    {.heading = "WHC", .column = 35, .format = "%-6s", .align = Align::kRight},
+    {.heading = "Item No", .column = 42, .format = "%-15s"},
+    {.heading = "Item Description", .column = 58, .format = "%-21.21s"},
+    {.heading = "Reference", .column = 80, .format = "%-11s"},
+    {.heading = "GL Acct.", .column = 93, .format = "%-10s"},
+    {.heading = "Qty", .column = 103, .format = "%11.4fF"},
+    {.heading = "Cost", .column = 116, .format = "%11.4f"},
+    {.heading = "Extended", .column = 128, .format = "%11.2f"},
+};
+
+struct FieldInfo {
+  int dictionaryField;
+  std::string_view label;
+};
+constexpr std::array<FieldInfo, 8> kFields = {{
+    {ProdTranField::kProduct, "Item No"},
+    {ProdTranField::kNumber, "Tran No"},
+    {ProdTranField::kDate, "Tran Date"},
+    {ProdTranField::kReference, "Reference"},
+    {ProdTranField::kDepartment, "Department"},
+    {ProdTranField::kMasterItem, "Master Itm"},
+    {ProdTranField::kAccount, "GL Account"},
+    {ProdTranField::kWarehouse, "Warehouse"},
+}};
+const FieldInfo& InfoOf(TranListingField field) { return kFields.at(static_cast<size_t>(field)); }
+
+std::string_view KindText(ProdTranKind kind) {
+  switch (kind) {
+    case ProdTranKind::kIncreaseQuantity: return "IA-IncQty.";
+    case ProdTranKind::kTransferIn:
+    case ProdTranKind::kTransferOut: return "IA-Trans.";
+    case ProdTranKind::kDecreaseQuantity: return "IA-DecQty.";
+    case ProdTranKind::kIncreaseValue: return "IA-IncVal.";
+    case ProdTranKind::kDecreaseValue: return "IA-DecVal.";
+    default: return "Inventory";
+  }
+}
+
+std::string_view TextOf(const TagProdTran& line, TranListingField field) {
+  switch (field) {
+    case TranListingField::kItem: return line.product;
+    case TranListingField::kNumber: return line.number;
+    case TranListingField::kReference: return line.reference;
+    case TranListingField::kDepartment: return line.department;
+    case TranListingField::kMasterItem: return line.masterItem;
+    case TranListingField::kAccount: return line.account;
+    case TranListingField::kWarehouse: return line.warehouse;
+    case TranListingField::kDate: break;
+  }
+  return {};
+}
+
+// A date range of texts; a blank end, or one that is no date, is open.
+bool InDates(Date date, const TranListingRange& range) {
+  const Date from = ZqFxDateFromText(range.from);
+  const Date to = ZqFxDateFromText(range.to);
+  return (from.none() || from <= date) && (to.none() || date <= to);
+}
+
+bool InRange(const TagProdTran& line, const TranListingRange& range) {
+  if (range.field == TranListingField::kDate) return InDates(line.date, range);
+  const std::string value = ZqFxStrTrim(TextOf(line, range.field));
+  const std::string from = ZqFxStrTrim(range.from);
+  const std::string to = ZqFxStrTrim(range.to);
+  return (from.empty() || from <= value) && (to.empty() || value <= to);
+}
+
+std::string RangeText(const TranListingRange& range) {
+  const auto end = [&](std::string_view text, std::string_view open) {
+    const std::string trimmed = ZqFxStrTrim(text);
+    return trimmed.empty() || trimmed == "//" ? std::string(open) : trimmed;
+  };
+  return fmt::format("{}   From: {}   To: {}", InfoOf(range.field).label, end(range.from, "FIRST"),
+                     end(range.to, "LAST "));
+}
+
+class AdjustmentsListing {
+ public:
+  explicit AdjustmentsListing(const TranListingSelection& selection) : selection_(selection) {}
+
+  void Run() {
+    if (FileOpenList(history_, products_) != Status::kOk) return;
+    if (!ReportOpen(report_, "Inventory Transaction")) return;
+    const int field = InfoOf(selection_.sort.field).dictionaryField;
+    const bool indexed =
+        DictCreateSortIndex(FileNo::kProductActivity, history_, field) == Status::kOk;
+    int printed = 0;
+    if (indexed) {
+      auto walk = history_.All();
+      for (const TagProdTran& line : walk) {
+        if (ReportCheckBreakInfo(report_)) break;
+        if (line.source != ProdTranSource::kAdjustment || !InRange(line, selection_.sort) ||
+            !InRange(line, selection_.rank)) {
+          continue;
+        }
+        if (printed == 0 || report_.pageFull()) Heading();
+        PrintLine(line);
+        ++printed;
+      }
+      if (walk.failed()) MsgFileError(walk.error());
+      (void)FileDropTempIndex(history_);
+    }
+    if (printed == 0) {
+      report_.discard = true;
+      MsgShow(Msg::kNothingToReport);
+    }
+    ReportClose(report_);
+  }
+
+ private:
+  void Heading() {
+    if (ReportIsDataFile(report_)) return;
+    if (report_.currentLine != 0) ReportNewPage(report_);
+    ReportPageHeading(report_);
+    {
+      const ReportBlock title(report_, TagRepFont::kTitle);
+      ReportWriteText(report_, "INVENTORY ADJUSTMENTS LISTING", kCentred);
+    }
+    {
+      const ReportBlock subtitle(report_, TagRepFont::kSubtitle);
+      ReportWriteText(report_, "Sort on: " + RangeText(selection_.sort), kCentred);
+      ReportWriteText(report_, "Rank on: " + RangeText(selection_.rank), kCentred, 2);
+    }
+    const ReportBlock headings(report_, report_.headingFont());
+    ReportWriteHeadings(report_, kColumns);
+    ReportUnderlineColumns(report_, kColumns);
+  }
+
+  void PrintLine(const TagProdTran& line) {
+    const auto product = products_.Peek(line.product);
+    if (product.failed()) MsgFileError(product.error());
+    const QuantityForm form = selection_.decimal ? QuantityForm::kDecimal : QuantityForm::kFraction;
+    ReportWriteColumns(
+        report_, kColumns,
+        {line.number, line.date, KindText(line.kind), line.warehouse, line.product,
+         product ? product->description.view() : std::string_view(), line.reference, line.account,
+         Quantity(line.quantity, line.purchaseFraction, form), line.unitCost, line.amount},
+        2);
+  }
+
+  const TranListingSelection& selection_;
+  DataFile<TagProdTran> history_{FileNo::kProductActivity};
+  DataFile<TagProduct> products_{FileNo::kProducts};
+  TagRepInfo report_{{.wide = true}};
+};
+
+using namespace layouts::RSJrnlTran;
+
+constexpr int kDecimal = 1;  // the fraction type's choices, from 1
+constexpr size_t kNumberDigits = 10;
+
+// The sort and rank choices, each with the pair of range fields that the chosen field shows.
+class ListingScreen {
+ public:
+  ListingScreen() {
+    form_.OnExit(kSortField, [this] { return ShowPair(kSortField, kSortFrom, kSortTo); });
+    form_.OnExit(kRankField, [this] { return ShowPair(kRankField, kRankFrom, kRankTo); });
+    const size_t date = static_cast<size_t>(TranListingField::kDate);
+    for (const int field : {kSortFrom[date], kSortTo[date]}) {
+      form_.OnExit(field, [this, field] { return CheckDate(field); });
+    }
+    const size_t number = static_cast<size_t>(TranListingField::kNumber);
+    for (const int field :
+         {kSortFrom[number], kSortTo[number], kRankFrom[number], kRankTo[number]}) {
+      form_.OnExit(field, [this, field] { return ZeroFill(field); });
+    }
+    KeyBarSetup(form_.keys(), kKeyLookUp);
+    form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
+    form_.keys().Bind(Key::kF10, [this] { return Print(); });
+    ConfirmExitOnEscape(form_);
+  }
+
+  void Run() {
+    if (FileOpenList(products_) != Status::kOk) return;
+    form_.Show();
+    form_.SetChoice(kFractionType, kDecimal);
+    ZqFxFormRun(form_);
+  }
+
+ private:
+  template <size_t N>
+  Hook ShowPair(int choice, const int (&from)[N], const int (&to)[N]) {
+    const size_t chosen = ChosenOf(choice);
+    for (size_t pair = 0; pair < N; ++pair) form_.Hide({from[pair], to[pair]}, pair != chosen);
+    return Hook::kContinue;
+  }
+  size_t ChosenOf(int choice) const {
+    return static_cast<size_t>(std::clamp(form_.Choice(choice), 1, int(kFields.size())) - 1);
+  }
+
+  Hook CheckDate(int field) {
+    if (IsBackwardKey(form_.lastKey())) return Hook::kContinue;
+    const std::string text = ZqFxStrTrim(form_.Text(field));
+    if (text.empty() || text == "//" || ZqFxDateIsValid(form_.DateOf(field)))
+      return Hook::kContinue;
+    return Refuse(Msg::kDateIsInvalid);
+  }
+
+  Hook ZeroFill(int field) {
+    const std::string text = ZqFxStrTrim(form_.Text(field));
+    if (!text.empty() && text.size() <= kNumberDigits) {
+      form_.SetText(field, ZqFxStrZeroFill(text, kNumberDigits));
+    }
+    return Hook::kContinue;
+  }
+
+  Hook LookUp() {
+    const size_t item = static_cast<size_t>(TranListingField::kItem);
+    const int field = form_.field();
+    const bool isItem = field == kSortFrom[item] || field == kSortTo[item] ||
+                        field == kRankFrom[item] || field == kRankTo[item];
+    return isItem ? LookupIntoField(form_, LookupProduct, products_) : Hook::kRefuse;
+  }
+
+  TranListingRange RangeOf(int choice, const auto& from, const auto& to) const {
+    const size_t chosen = ChosenOf(choice);
+    return {.field = static_cast<TranListingField>(chosen),
+            .from = ReportClearFirstLast(form_.Text(from[chosen])),
+            .to = ReportClearFirstLast(form_.Text(to[chosen]))};
+  }
+
+  Hook Print() {
+    const TranListingSelection selection{.sort = RangeOf(kSortField, kSortFrom, kSortTo),
+                                         .rank = RangeOf(kRankField, kRankFrom, kRankTo),
+                                         .decimal = form_.Choice(kFractionType) == kDecimal};
+    InventoryTranListing(selection);
+    return Hook::kEndForm;
+  }
+
+  DataFile<TagProduct> products_{FileNo::kProducts};
+  Window window_{kLayoutName};
+  Form form_{window_};
+};
+
+}  // namespace
+
+void InventoryTranJournal() { ListingScreen().Run(); }
+
+void InventoryTranListing(const TranListingSelection& selection) {
+  AdjustmentsListing(selection).Run();
+}

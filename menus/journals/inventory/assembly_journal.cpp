@@ -1,0 +1,269 @@
+// Each assembly with its components, as they will be posted, and the totals of the run.
+#include "menus/journals/inventory/assembly_journal.h"
+
+#include <fmt/core.h>
+#include <fmt/format.h>
+
+#include "base/include/error_dialogs.h"
+#include "base/include/messages.h"
+#include "base/include/records/assembly.h"
+#include "base/include/records/gl_transaction.h"
+#include "base/include/records/product.h"
+#include "base/include/records/service.h"
+#include "base/include/report.h"
+#include "menus/journals/selection/journal_context.h"
+#include "messages/document_journals.h"
+#include "messages/posting_errors.h"
+#include "messages/reports.h"
+#include "platform/values/calendar.h"
+#include "platform/values/numbers.h"
+
+namespace {
+
+// The places in Lines::kAssemblyJournalTexts.
+enum class AsmText : size_t {
+  kJournal,
+  kListing,
+  kAssembly = 6,
+  kDisassembly,
+  kComponentSummary = 14,
+  kGrandTotal,
+  kItemNotFound,
+  kCount,
+};
+
+constexpr TagRepColumn kAssembledColumns[] = {
+    {.heading = "Tran.\nNo.", .column = 0, .format = "%-5s"},
+    {.heading = "Tran.\nDate", .column = 6, .format = "%-8s"},
+    {.heading = "\nWHC", .column = 15, .format = "%-5s"},
+    {.heading = "Product\nCode", .column = 21, .format = "%-14s"},
+    {.heading = "Product\nDescription", .column = 38, .format = "%-30s"},
+    {.heading = "Trans.\nReference", .column = 69, .format = "%-10s"},
+    {.heading = "Posted", .column = 80, .format = "%-6s", .align = Align::kCentre},
+    {.heading = "Trans.\nType", .column = 88, .format = "%-11s", .align = Align::kRight},
+    {.heading = "Quantity\nAssembled", .column = 100, .format = "%12.2f"},
+    {.heading = "Non Override Dollars\nAssembled", .column = 115, .format = "%12.2f"},
+};
+constexpr TagRepColumn kDisassembledColumns[] = {
+    kAssembledColumns[0],
+    kAssembledColumns[1],
+    kAssembledColumns[2],
+    kAssembledColumns[3],
+    kAssembledColumns[4],
+    kAssembledColumns[5],
+    kAssembledColumns[6],
+    kAssembledColumns[7],
+    {.heading = "Quantity\nDisassembled", .column = 100, .format = "%12.2f"},
+    {.heading = "Non Override Dollars\nDisassembled", .column = 115, .format = "%12.2f"},
+};
+
+constexpr TagRepColumn kComponentColumns[] = {
+    {.heading = "Component\nCode", .column = 5, .format = "%-14s"},
+    {.heading = "Component\nDescription", .column = 20, .format = "%-30s"},
+    {.heading = "\nWHC", .column = 51, .format = "%-5s"},
+    {.heading = "Comp.\nO.R.", .column = 57, .format = "%-5s"},
+    {.heading = "Buying\nMeasure", .column = 63, .format = "%-8s"},
+    {.heading = "Quantity\nAvailable", .column = 72, .format = "%12.4fF"},
+    {.heading = "Quantity\nNeed", .column = 85, .format = "%12.4fF"},
+    {.heading = "Quantity\nShort", .column = 98, .format = "%12.4fF"},
+    {.heading = "New Quantity\nOn Hand", .column = 111, .format = "%12.4fF"},
+    {.heading = "Dollars\nShifted", .column = 124, .format = "%12.2f"},
+};
+
+// Room that a transaction, its component section and one component line want on their page.
+constexpr int kTransactionRoom = 9;
+constexpr int kSectionRoom = 4;
+constexpr int kComponentRoom = 6;
+
+std::string_view YesNoText(bool yes) { return yes ? "Yes" : "No"; }
+
+class AssemblyJournalRun {
+ public:
+  AssemblyJournalRun() : context_(CommandId::kAssemblyJournal, headers_) {}
+
+  void Run() {
+    texts_ = ZqFxMsgLoadLines(Lines::kAssemblyJournalTexts);
+    if (texts_.size() < static_cast<size_t>(AsmText::kCount)) return;
+    if (FileOpenList(headers_, lines_, products_, services_) != Status::kOk) return;
+    if (!JournalSetup(context_) || !JournalSelectScreen(context_)) return;
+    Print();
+    MsgLogClose();
+  }
+
+ private:
+  const std::string& text(AsmText line) const { return texts_[static_cast<size_t>(line)]; }
+
+  void Print() {
+    TagAsmTranHdr header;
+    if (!JournalNext(context_, JournalStep::kFirst, BytesOf(header))) {
+      MsgShow(Msg::kNothingToReport);
+      return;
+    }
+    if (!ReportOpen(report_, "Assembly Journal")) return;
+    bool whole = true;
+    do {
+      if (ReportCheckBreak() || !PrintTransaction(header)) {
+        whole = false;
+        break;
+      }
+      if (!context_.listing && !MarkPrinted(header)) break;
+    } while (JournalNext(context_, JournalStep::kNext, BytesOf(header)));
+    if (whole && !report_.stopped) PrintGrandTotal();
+    ReportClose(report_);
+  }
+
+  void PageHeading() {
+    if (started_) ReportNewPage(report_);
+    started_ = true;
+    ReportPageHeading(report_);
+    {
+      const ReportBlock block(report_, TagRepFont::kTitle);
+      ReportWriteText(report_, text(context_.listing ? AsmText::kListing : AsmText::kJournal),
+                      kCentred, 2);
+    }
+    JournalPrintSelection(context_, report_);
+  }
+  void MakeRoom(int lines) {
+    if (!started_ || report_.pageFull(lines)) PageHeading();
+  }
+
+  // A product that cannot be read prints blank.
+  TagProduct BuiltProduct(const TagAsmTranHdr& header) {
+    const auto product = products_.Find(header.product);
+    if (product) return *product;
+    if (product.failed()) {
+      MsgFileError(product.error());
+    } else if (!header.posted) {
+      MsgErrorDialog(Msg::kPostAssemblyItemMissing, kButtonContinue, Logged::kYes,
+                     {header.product, header.number});
+    }
+    return {};
+  }
+
+  bool PrintTransaction(const TagAsmTranHdr& header) {
+    const TagProduct product = BuiltProduct(header);
+    ++transactions_;
+    dollars_ += header.totalCost;
+    MakeRoom(kTransactionRoom);
+
+    const bool assembles = header.kind == AssemblyKind::kAssemble;
+    const ReportColumns columns =
+        assembles ? ReportColumns(kAssembledColumns) : ReportColumns(kDisassembledColumns);
+    {
+      const ReportBlock headings(report_, report_.headingFont());
+      ReportWriteHeadings(report_, columns);
+      ReportUnderlineColumns(report_, columns);
+    }
+    ReportWriteColumns(report_, columns,
+                       {header.number, header.date, product.warehouse, header.product,
+                        product.description, header.reference, YesNoText(bool(header.posted)),
+                        text(assembles ? AsmText::kAssembly : AsmText::kDisassembly),
+                        header.quantity, header.totalCost},
+                       2);
+    if (header.reference == kDeletedReference) return true;
+    MakeRoom(kSectionRoom);
+    return PrintComponents(header);
+  }
+
+  void ComponentHeadings() {
+    const ReportBlock headings(report_, report_.headingFont());
+    ReportWriteHeadings(report_, kComponentColumns);
+    ReportUnderlineColumns(report_, kComponentColumns);
+  }
+
+  bool PrintComponents(const TagAsmTranHdr& header) {
+    ComponentHeadings();
+    int count = 0;
+    bool overridden = false;
+    bool isShort = false;
+    auto walk = lines_.Matching(header.number);
+    for (TagAsmTranLine line : walk) {
+      if (ReportCheckBreak()) return false;
+      std::string description;
+      std::string warehouse;
+      std::string measure;
+      if (!ReadItem(header, line, description, warehouse, measure)) break;
+      ++count;
+      if (report_.pageFull(kComponentRoom)) {
+        PageHeading();
+        ComponentHeadings();
+      }
+      overridden = overridden || line.overridden;
+      isShort = isShort || !ZqFxNumIsZero(line.shortage, kCostDecimals);
+      const int fraction = line.fraction;
+      ReportWriteColumns(
+          report_, kComponentColumns,
+          {line.component, description, warehouse, YesNoText(bool(line.overridden)), measure,
+           Quantity(line.available, fraction), Quantity(line.needed, fraction),
+           Quantity(line.shortage, fraction), Quantity(line.newOnHand, fraction), line.cost});
+    }
+    if (walk.failed()) MsgFileError(walk.error());
+    if (count == 0) return true;
+    ReportUnderlineColumns(report_, kComponentColumns, 1, '=');
+    const std::string summary = fmt::format(fmt::runtime(text(AsmText::kComponentSummary)), count,
+                                            YesNoText(overridden), YesNoText(isShort));
+    ReportWriteText(report_, summary, 5, 2);
+    components_ += count;
+    return true;
+  }
+
+  // The product, else the service; neither prints as not found, with nothing on hand.
+  bool ReadItem(const TagAsmTranHdr& header, TagAsmTranLine& line, std::string& description,
+                std::string& warehouse, std::string& measure) {
+    const auto product = products_.Find(line.component);
+    if (product) {
+      description = product->description.str();
+      warehouse = product->warehouse.str();
+      measure = product->purchaseMeasure.str();
+      return true;
+    }
+    const auto service = services_.Find(line.component);
+    if (service) {
+      description = service->description.str();
+      measure = service->measure.str();
+      return true;
+    }
+    if (product.failed()) {
+      MsgFileError(product.error());
+      return false;
+    }
+    if (!context_.listing) {
+      MsgErrorDialog(Msg::kPostAssemblyItemMissing, kButtonContinue, Logged::kYes,
+                     {line.component, header.number});
+    }
+    description = text(AsmText::kItemNotFound);
+    line.available = 0;
+    line.shortage = line.needed;
+    line.newOnHand = 0;
+    return true;
+  }
+
+  bool MarkPrinted(TagAsmTranHdr header) {
+    header.journalDate = ZqFxDateCurrent();
+    return Succeeded(headers_.Update(header));
+  }
+
+  void PrintGrandTotal() {
+    ReportUnderlineColumns(report_, kAssembledColumns, 1, '=');
+    ReportWriteText(
+        report_,
+        fmt::format(fmt::runtime(text(AsmText::kGrandTotal)), transactions_, components_, dollars_),
+        0);
+  }
+
+  std::vector<std::string> texts_;
+  DataFile<TagAsmTranHdr> headers_{FileNo::kAssemblyTranHeaders};
+  DataFile<TagAsmTranLine> lines_{FileNo::kAssemblyTranLines};
+  DataFile<TagProduct> products_{FileNo::kProducts};
+  DataFile<TagService> services_{FileNo::kServices};
+  TagJournalContext context_;
+  TagRepInfo report_{{.wide = true}};
+  bool started_ = false;
+  int transactions_ = 0;
+  int components_ = 0;
+  double dollars_ = 0;
+};
+
+}  // namespace
+
+void AssemblyJournal() { AssemblyJournalRun().Run(); }

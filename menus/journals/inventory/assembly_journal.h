@@ -1,0 +1,4 @@
+// The journal of assembly transactions, before they are posted.
+#pragma once
+
+void AssemblyJournal();

@@ -1,0 +1,214 @@
+// The open back orders, by product or by customer, with what is on hand to fill them.
+#include "menus/journals/inventory/backorder_status.h"
+
+#include <fmt/core.h>
+
+#include "base/include/commands.h"
+#include "base/include/data_file.h"
+#include "base/include/lookups.h"
+#include "base/include/messages.h"
+#include "base/include/records/back_order.h"
+#include "base/include/records/cust_vend.h"
+#include "base/include/records/product.h"
+#include "base/include/report.h"
+#include "base/include/screen.h"
+#include "keys/documents.h"
+#include "layouts/RSBKORDREPORT.h"
+#include "messages/common.h"
+#include "messages/reports.h"
+#include "platform/report_engine/marks.h"
+#include "platform/values/numbers.h"
+#include "platform/values/strings.h"
+
+namespace {
+
+constexpr TagRepColumn kColumns[] = {
+    {.heading = "Invoice #", .column = 5, .format = "%-14s"},
+    {.heading = "Inv. Date", .column = 22, .format = "%-12s"},
+    {.heading = "Cust. Code", .column = 37, .format = "%-12s"},
+    {.heading = "Item #", .column = 53, .format = "%-14s"},
+    {.heading = "Qty Ordered", .column = 70, .format = "%14.4fF"},
+    {.heading = "Shipped", .column = 85, .format = "%12.4fF"},
+    {.heading = "Qty Bak Ord", .column = 100, .format = "%14.4fF"},
+    {.heading = "Qty On Hand", .column = 115, .format = "%14.4fF"},
+};
+
+constexpr int kProductCode = 15;
+constexpr int kCustomerCode = 11;
+
+class BackorderStatus {
+ public:
+  explicit BackorderStatus(const BackorderSelection& selection)
+      : byProduct_(selection.sortBy == kBackordersByProduct),
+        from_(AlignLeft(ZqFxStrTrim(selection.from), byProduct_ ? kProductCode : kCustomerCode)),
+        to_(ZqFxStrTrim(selection.to)),
+        report_({.wide = true, .output = selection.output}) {}
+
+  void Run() {
+    if (FileOpenList(backOrders_, products_, customers_) != Status::kOk) return;
+    backOrders_.UseKey(byProduct_ ? BackOrderKey::kProduct : BackOrderKey::kCustomer);
+    auto walk = backOrders_.From(from_);
+    bool printed = false;
+    std::string group;
+    for (const TagBackOrder& backOrder : walk) {
+      if (!Qualifies(backOrder)) continue;
+      if (!printed && !Begin()) return;
+      printed = true;
+      if (ReportCheckBreakInfo(report_)) break;
+      const std::string thisGroup = GroupOf(backOrder);
+      if (!group.empty() && thisGroup != group) ReportNewLines(report_);
+      group = thisGroup;
+      if (report_.pageFull()) Heading();
+      PrintLine(backOrder);
+    }
+    if (walk.failed()) MsgFileError(walk.error());
+    if (!printed) {
+      if (!walk.failed()) MsgShow(Msg::kNothingToReport);
+      return;
+    }
+    ReportClose(report_);
+  }
+
+ private:
+  std::string GroupOf(const TagBackOrder& backOrder) const {
+    return byProduct_ ? backOrder.product.str() : backOrder.customer.str();
+  }
+  bool Qualifies(const TagBackOrder& backOrder) const {
+    if (ZqFxNumIsZero(backOrder.backOrdered, kCostDecimals)) return false;
+    return to_.empty() || GroupOf(backOrder) <= to_;
+  }
+
+  bool Begin() {
+    if (!ReportOpen(report_, "Backorder")) return false;
+    Heading();
+    return true;
+  }
+  void Heading() {
+    if (headed_) ReportNewPage(report_);
+    headed_ = true;
+    ReportPageHeading(report_);
+    {
+      const ReportBlock title(report_, TagRepFont::kTitle);
+      ReportWriteText(report_, "Backorder Status Report", kCentred);
+    }
+    {
+      const ReportBlock subtitle(report_, TagRepFont::kSubtitle);
+      ReportWriteText(report_, "Sorted By:", 0, 0);
+      ReportWriteText(report_, byProduct_ ? "Product" : "Customer", 12, 2);
+    }
+    const ReportBlock headings(report_, report_.headingFont());
+    ReportWriteHeadings(report_, kColumns);
+    ReportUnderlineColumns(report_, kColumns);
+  }
+
+  void PrintLine(const TagBackOrder& backOrder) {
+    const auto product = products_.Find(backOrder.product);
+    if (!product) {
+      MsgFileError(product.error());
+      return;
+    }
+    const int sales = product->salesFraction;
+    const TagHotLink invoice(LinkKind::kScreen, CommandId::kInvoices,
+                             fmt::format("tranno='{}'", backOrder.invoice.view()));
+    const TagHotLink customer(LinkKind::kScreen, CommandId::kCustomers,
+                              fmt::format("cdno='{}'", backOrder.customer.view()));
+    const TagHotLink item(LinkKind::kScreen, CommandId::kProducts,
+                          fmt::format("cdno='{}'", backOrder.product.view()));
+    ReportValue values[] = {backOrder.invoice,
+                            backOrder.date,
+                            backOrder.customer,
+                            backOrder.product,
+                            Quantity(backOrder.ordered, backOrder.salesFraction),
+                            Quantity(backOrder.ordered - backOrder.backOrdered, sales),
+                            Quantity(backOrder.backOrdered, sales),
+                            Quantity(product->onHand - product->committed, sales)};
+    if (report_.hotLinks) {
+      values[0].link = &invoice;
+      values[2].link = &customer;
+      values[3].link = &item;
+    }
+    ReportWriteColumns(report_, kColumns, values);
+  }
+
+  const bool byProduct_;
+  const std::string from_;
+  const std::string to_;
+  DataFile<TagBackOrder> backOrders_{FileNo::kBackOrders};
+  DataFile<TagProduct> products_{FileNo::kProducts};
+  DataFile<TagCustVend> customers_{FileNo::kCustomers};
+  TagRepInfo report_;
+  bool headed_ = false;
+};
+
+using namespace layouts::RSBKORDREPORT;
+
+class BackorderStatusScreen {
+ public:
+  explicit BackorderStatusScreen(BackorderSelection& selection) : selection_(selection) {
+    form_.OnExit(kSortBy, [this] { return ShowMode(); });
+    KeyBarSetup(form_.keys(), kKeyLookUp);
+    form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
+    form_.keys().Bind(Key::kF10, [this] { return Print(); });
+    ConfirmExitOnEscape(form_);
+  }
+
+  void Run() {
+    if (FileOpenList(products_, customers_) != Status::kOk) return;
+    form_.Show();
+    const bool byProduct = selection_.sortBy == kBackordersByProduct;
+    form_.SetChoice(kSortBy, byProduct ? 1 : 2);
+    form_.SetText(byProduct ? kFromProduct : kFromCustomer, selection_.from);
+    form_.SetText(byProduct ? kToProduct : kToCustomer, selection_.to);
+    ShowMode();
+    ZqFxFormRun(form_);
+  }
+
+ private:
+  bool byProduct() const { return form_.Choice(kSortBy) == 1; }
+
+  Hook ShowMode() {
+    form_.Hide({kFromProduct, kToProduct}, !byProduct());
+    form_.Hide({kFromCustomer, kToCustomer}, byProduct());
+    return Hook::kContinue;
+  }
+
+  Hook LookUp() {
+    if (form_.field() == kSortBy) return Hook::kRefuse;
+    if (byProduct()) return LookupIntoField(form_, LookupProduct, products_);
+    return LookupIntoField(form_, LookupCustomer, customers_);
+  }
+
+  Hook Print() {
+    const int to = byProduct() ? kToProduct : kToCustomer;
+    const std::string from =
+        ReportClearFirstLast(form_.Text(byProduct() ? kFromProduct : kFromCustomer));
+    const std::string last = ReportClearFirstLast(form_.Text(to));
+    if (!last.empty() && last < from) return RefuseAt(form_, to, Msg::kRangeIsReversed);
+    selection_.sortBy = byProduct() ? kBackordersByProduct : kBackordersByCustomer;
+    selection_.from = from;
+    selection_.to = last;
+    if (ArgOutputIsHtml(selection_.output)) window_.Hide();
+    BackorderStatusPrint(selection_);
+    return Hook::kEndForm;
+  }
+
+  BackorderSelection& selection_;
+  DataFile<TagProduct> products_{FileNo::kProducts};
+  DataFile<TagCustVend> customers_{FileNo::kCustomers};
+  Window window_{kLayoutName};
+  Form form_{window_};
+};
+
+}  // namespace
+
+void BackorderStatusReport(std::string_view arguments) {
+  BackorderSelection selection{.sortBy = kBackordersByProduct};
+  CBackorderArgs(arguments).ParseInto(selection);
+  if (ArgInputShowsScreen(selection.input)) {
+    BackorderStatusScreen(selection).Run();
+  } else {
+    BackorderStatusPrint(selection);
+  }
+}
+
+void BackorderStatusPrint(const BackorderSelection& selection) { BackorderStatus(selection).Run(); }

@@ -1,0 +1,245 @@
+// Every count against the books, and the ledger distribution that posting the counts would make.
+#include "menus/journals/inventory/physical_inventory_journal.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/include/account_screens.h"
+#include "base/include/accounts.h"
+#include "base/include/error_dialogs.h"
+#include "base/include/messages.h"
+#include "base/include/product_services.h"
+#include "base/include/records/interface_accounts.h"
+#include "base/include/records/physical_count.h"
+#include "base/include/records/product.h"
+#include "base/include/records/system_preferences.h"
+#include "base/include/report.h"
+#include "base/include/settings.h"
+#include "base/include/system_preferences.h"
+#include "messages/document_journals.h"
+#include "messages/posting_errors.h"
+#include "messages/reports.h"
+#include "platform/values/numbers.h"
+#include "platform/values/strings.h"
+
+namespace {
+
+// The places in Lines::kPhysicalInventoryJournalTexts.
+enum class CountText : size_t {
+  kTitle,
+  kDistribution = 4,
+  kLineDescription = 6,
+  kAccountNotFound,
+  kProductNotFound,
+  kCount,
+};
+
+constexpr TagRepColumn kCountColumns[] = {
+    {.heading = "\nWHC", .column = 0, .format = "%-5s"},
+    {.heading = "\nInventory #", .column = 6, .format = "%-14s"},
+    {.heading = "\nDescription", .column = 21, .format = "%-30s"},
+    {.heading = "\nMeasure", .column = 52, .format = "%-8s"},
+    {.heading = "\nFrac", .column = 61, .format = "%4d"},
+    {.heading = "\nDept", .column = 66, .format = "%-4s"},
+    {.heading = "\nBin", .column = 72, .format = "%-8s"},
+    {.heading = "Perpetual\nUnits Frac", .column = 81, .format = "%12.4fF"},
+    {.heading = "Physical\nUnits Frac", .column = 94, .format = "%12.4fF"},
+    {.heading = "Difference\nUnits Frac", .column = 107, .format = "%12.4fF"},
+    {.heading = "\nUnit Cost", .column = 121, .format = "%12.4f"},
+};
+
+constexpr TagRepColumn kDistributionColumns[] = {
+    {.heading = "Account #", .column = 0, .format = "%-10s"},
+    {.heading = "Account Name", .column = 11, .format = "%-30.30s"},
+    {.heading = "Description", .column = 42, .format = "%-30.30s"},
+    {.heading = "Debit", .column = 73, .format = "%12.2f"},
+    {.heading = "Credit", .column = 86, .format = "%12.2f"},
+    {.heading = "Product No", .column = 99, .format = "%-14s"},
+};
+
+struct CountedProduct {
+  TagPhysicalCount count;
+  TagProduct product;
+};
+
+class PhysicalInventoryJournalRun {
+ public:
+  void Run() {
+    const auto interface = SettingsRead<TagInterface>();
+    if (!Succeeded(interface)) return;
+    interface_ = *interface;
+    texts_ = ZqFxMsgLoadLines(Lines::kPhysicalInventoryJournalTexts);
+    if (texts_.size() < static_cast<size_t>(CountText::kCount)) return;
+    if (FileOpenList(counts_, products_, accounts_) != Status::kOk) return;
+    const auto first = counts_.First();
+    if (first.missing()) {
+      MsgShow(Msg::kNothingToReport);
+      return;
+    }
+    if (!Succeeded(first)) return;
+    if (interface_.departmentalization == Departmentalization::kByCustomer) {
+      const auto costOfGoods = CGSEntryPrompt();
+      if (!costOfGoods) return;
+      interface_.accounts[InterfaceAccount::kCostOfGoods] = *costOfGoods;
+    }
+    method_ = SettingsSystemChar(&TagSystemPref::costingMethod);
+    if (ReportOpen(report_, "Journal")) {
+      Print();
+      ReportClose(report_);
+    }
+    MsgLogClose();
+  }
+
+ private:
+  const std::string& text(CountText line) const { return texts_[static_cast<size_t>(line)]; }
+
+  // The count's product, blank after the dialog when it is missing.
+  TagProduct ProductOf(const TagPhysicalCount& count, bool withDialog) {
+    const auto product = products_.Find(count.product);
+    if (product) return *product;
+    if (product.failed()) {
+      MsgFileError(product.error());
+    } else if (withDialog) {
+      MsgErrorDialog(Msg::kPostCountProductMissing, kButtonContinue, Logged::kYes, {count.product});
+    }
+    TagProduct blank;
+    blank.description = text(CountText::kProductNotFound).substr(0, 30);
+    return blank;
+  }
+  // Standard cost for any method but average and last purchase price.
+  double UnitCost(const TagProduct& product) const {
+    const bool known =
+        method_ == CostingMethod::kAverage || method_ == CostingMethod::kLastPurchasePrice;
+    return ProdUnitCost(product, known ? method_ : CostingMethod::kStandard);
+  }
+  // Of the difference between the books and the count, in the books' favour.
+  double Shrinkage(const TagPhysicalCount& count, const TagProduct& product) const {
+    const double measures =
+        ZqFxNumDivide(product.onHand - count.quantity, product.purchaseFraction);
+    return ZqFxNumRound(measures * UnitCost(product));
+  }
+
+  void Heading(ReportColumns columns, bool distribution) {
+    if (started_) ReportNewPage(report_);
+    started_ = true;
+    ReportPageHeading(report_);
+    {
+      const ReportBlock block(report_, TagRepFont::kTitle);
+      ReportWriteText(report_, text(CountText::kTitle), kCentred, distribution ? 1 : 2);
+      if (distribution) ReportWriteText(report_, text(CountText::kDistribution), kCentred, 2);
+    }
+    const ReportBlock headings(report_, report_.headingFont());
+    ReportWriteHeadings(report_, columns);
+    ReportUnderlineColumns(report_, columns);
+  }
+
+  void Print() {
+    Heading(kCountColumns, false);
+    bool whole = true;
+    auto walk = counts_.All();
+    for (TagPhysicalCount count : walk) {
+      if (ReportCheckBreak()) return;
+      if (report_.pageFull()) Heading(kCountColumns, false);
+      const TagProduct product = ProductOf(count, true);
+      const int fraction = product.purchaseFraction;
+      const double counted = fraction != 0 ? *count.quantity : 0;
+      const double difference = fraction != 0 ? product.onHand - count.quantity : 0;
+      if (fraction != 0) netValue_ -= Shrinkage(count, product);
+      ReportWriteColumns(
+          report_, kCountColumns,
+          {product.warehouse, count.product, product.description, product.purchaseMeasure, fraction,
+           product.department, product.bin, Quantity(product.onHand, fraction),
+           Quantity(counted, fraction), Quantity(difference, fraction), UnitCost(product)});
+      count.printed = true;
+      if (!Succeeded(counts_.Update(count))) {
+        whole = false;
+        break;
+      }
+    }
+    if (whole && !Succeeded(walk.outcome())) return;
+    netValue_ = ZqFxNumRound(netValue_);
+    Heading(kDistributionColumns, true);
+    if (interface_.departmentalization == Departmentalization::kByInventory) {
+      DistributeByProduct();
+    } else {
+      DistributeInTwoLines();
+    }
+  }
+
+  TagAccount Account(std::string_view number, MessageId missing, std::string_view product = {}) {
+    const auto account = accounts_.Find(number);
+    if (account) return *account;
+    if (account.failed()) {
+      MsgFileError(account.error());
+    } else {
+      MsgErrorDialog(missing, kButtonContinue, Logged::kYes, {number, product});
+    }
+    TagAccount blank;
+    blank.number = number;
+    blank.name = text(CountText::kAccountNotFound);
+    return blank;
+  }
+  TagAccount Interface(InterfaceAccount kind) {
+    return Account(interface_.accounts[kind], Msg::kPostCountAccountMissing);
+  }
+
+  void WriteLine(const TagAccount& account, Side side, double amount,
+                 std::string_view product = {}) {
+    if (report_.pageFull()) Heading(kDistributionColumns, true);
+    const bool debit = side == Side::kDebit;
+    ReportWriteColumns(report_, kDistributionColumns,
+                       {account.number, account.name, text(CountText::kLineDescription),
+                        BlankUnless(debit, amount), BlankUnless(!debit, amount),
+                        product.empty() ? kHidden : ReportValue(product)});
+  }
+
+  void DistributeInTwoLines() {
+    const TagAccount inventory = Interface(InterfaceAccount::kInventory);
+    const TagAccount costOfGoods = Interface(InterfaceAccount::kCostOfGoods);
+    if (netValue_ >= 0) {
+      WriteLine(inventory, Side::kDebit, netValue_);
+      WriteLine(costOfGoods, Side::kCredit, netValue_);
+    } else {
+      WriteLine(costOfGoods, Side::kDebit, -netValue_);
+      WriteLine(inventory, Side::kCredit, -netValue_);
+    }
+  }
+
+  // Shrinkage is a cost of the product's department; a surplus reduces it.
+  void DistributeByProduct() {
+    const TagAccount inventory = Interface(InterfaceAccount::kInventory);
+    if (netValue_ >= 0) WriteLine(inventory, Side::kDebit, netValue_);
+    for (const Side side : {Side::kDebit, Side::kCredit}) {
+      auto walk = counts_.All();
+      for (const TagPhysicalCount& count : walk) {
+        if (ReportCheckBreak()) return;
+        const TagProduct product = ProductOf(count, false);
+        const double shrinkage = Shrinkage(count, product);
+        if (ZqFxNumIsZero(shrinkage) || (shrinkage > 0) != (side == Side::kDebit)) continue;
+        const std::string number =
+            ZqFxStrTrim(interface_.accounts[InterfaceAccount::kCostOfGoods]) +
+            ZqFxStrTrim(product.department);
+        const TagAccount account =
+            Account(number.substr(0, 10), Msg::kPostCountDepartmentMissing, count.product);
+        WriteLine(account, side, std::fabs(shrinkage), count.product);
+      }
+      if (!Succeeded(walk.outcome())) return;
+    }
+    if (netValue_ < 0) WriteLine(inventory, Side::kCredit, -netValue_);
+  }
+
+  TagInterface interface_;
+  std::vector<std::string> texts_;
+  DataFile<TagPhysicalCount> counts_{FileNo::kPhysicalCounts};
+  DataFile<TagProduct> products_{FileNo::kProducts};
+  DataFile<TagAccount> accounts_{FileNo::kAccounts};
+  CostingMethod method_ = CostingMethod::kStandard;
+  TagRepInfo report_{{.wide = true}};
+  bool started_ = false;
+  double netValue_ = 0;
+};
+
+}  // namespace
+
+void PhysInventoryJournal() { PhysicalInventoryJournalRun().Run(); }

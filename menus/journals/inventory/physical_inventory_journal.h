@@ -1,0 +1,4 @@
+// The journal of the physical inventory counts, before they are posted.
+#pragma once
+
+void PhysInventoryJournal();

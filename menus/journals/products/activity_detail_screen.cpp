@@ -1,0 +1,135 @@
+// The screen and the command of the product activity detail report.
+#include <algorithm>
+
+#include "base/include/choice_list.h"
+#include "base/include/lookups.h"
+#include "base/include/periods.h"
+#include "base/include/program_date.h"
+#include "base/include/screen.h"
+#include "dictionary/inventory.h"
+#include "layouts/RSProdDtlReport.h"
+#include "menus/journals/products/product_reports.h"
+#include "messages/common.h"
+#include "platform/framework/form.h"
+#include "platform/values/calendar.h"
+
+namespace {
+
+using namespace layouts::RSProdDtlReport;
+
+struct RangePair {
+  int column;
+  int fromField;
+  int toField;
+};
+
+constexpr ChoiceRow kSorts[] = {
+    {'N', "Product Number", ProductField::kCode},
+    {'D', "Description", ProductField::kDescription},
+    {'G', "G/L Department", ProductField::kDepartment},
+    {'B', "Bin", ProductField::kBin},
+    {'V', "Vendor", ProductField::kVendor},
+    {'W', "Warehouse", ProductField::kWarehouse},
+};
+constexpr RangePair kPairs[] = {
+    {ProductField::kCode, kSortCode, kSortCodeTo},
+    {ProductField::kDescription, kSortDescription, kSortDescriptionTo},
+    {ProductField::kDepartment, kSortDepartment, kSortDepartmentTo},
+    {ProductField::kBin, kSortBin, kSortBinTo},
+    {ProductField::kVendor, kSortVendor, kSortVendorTo},
+    {ProductField::kWarehouse, kSortWarehouse, kSortWarehouseTo},
+};
+
+std::string Typed(const Form& form, int field) {
+  return form.IsBlank(field) ? "" : form.Text(field);
+}
+
+class DetailScreen {
+ public:
+  DetailScreen(TagProductSelection& selection, ProductDetailRequest& request,
+               DataFile<TagProduct>& products)
+      : selection_(selection), request_(request), products_(products), window_(kLayoutName) {
+    form_.SetChoices(kSortBy, ChoiceListText(kSorts));
+    form_.OnChoose(kSortBy, [this] { ShowChosenPair(); });
+    for (const int date : {kDateFrom, kDateTo}) {
+      form_.OnExit(date, [this] { return DateFieldExit(form_); });
+    }
+    if (!request.from.none()) form_.SetDate(kDateFrom, request.from);
+    if (!request.to.none()) form_.SetDate(kDateTo, request.to);
+    KeyBarSetup(form_.keys(), kKeyLookUp);
+    form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
+    form_.keys().Bind(Key::kF10, [this] { return Accept(); });
+    ConfirmExitOnEscape(form_);
+  }
+
+  bool Run() {
+    ProductIncludeNonInventory() = true;
+    form_.Show();
+    if (ZqFxEventIsCancel(ZqFxFormRun(form_))) return false;
+    request_.decimal = form_.Choice(kFractionType) == 1;
+    ProductIncludeNonInventory() = form_.Choice(kExcludeNonInventoryProducts) != 1;
+    return true;
+  }
+
+ private:
+  const RangePair& ChosenPair() const {
+    const int column = ChoiceListGetValue(form_, kSorts, kSortBy).value_or(ProductField::kCode);
+    return *std::ranges::find(kPairs, column, &RangePair::column);
+  }
+  void ShowChosenPair() {
+    const int shown = ChosenPair().fromField;
+    for (const RangePair& pair : kPairs) {
+      form_.Hide({pair.fromField, pair.toField}, pair.fromField != shown);
+    }
+  }
+  Hook Accept() {
+    const RangePair& pair = ChosenPair();
+    if (!ProductRangeSet(selection_.sort, pair.column, Typed(form_, pair.fromField),
+                         Typed(form_, pair.toField))) {
+      return RefuseAt(form_, pair.fromField, Msg::kRangeIsReversed);
+    }
+    request_.from = form_.IsBlank(kDateFrom) ? Date() : form_.DateOf(kDateFrom);
+    request_.to = form_.IsBlank(kDateTo) ? Date() : form_.DateOf(kDateTo);
+    if (!request_.from.none() && !request_.to.none() && request_.to < request_.from) {
+      return RefuseAt(form_, kDateFrom, Msg::kRangeIsReversed);
+    }
+    return Hook::kEndForm;
+  }
+  Hook LookUp() {
+    const int field = form_.field();
+    const RangePair& pair = ChosenPair();
+    if (field != pair.fromField && field != pair.toField) return Hook::kRefuse;
+    const auto product = LookupProduct(form_.Text(field), products_);
+    if (!product) return Hook::kRefuse;
+    switch (pair.column) {
+      case ProductField::kCode: return SetCursorField(form_, product->code);
+      case ProductField::kDescription: return SetCursorField(form_, product->description);
+      case ProductField::kDepartment: return SetCursorField(form_, product->department);
+      case ProductField::kBin: return SetCursorField(form_, product->bin);
+      case ProductField::kVendor: return SetCursorField(form_, product->vendor);
+      default: return SetCursorField(form_, product->warehouse);
+    }
+  }
+
+  TagProductSelection& selection_;
+  ProductDetailRequest& request_;
+  DataFile<TagProduct>& products_;
+  Window window_;
+  Form form_{window_};
+};
+
+}  // namespace
+
+void ProductActivityDetailReport(std::string_view arguments) {
+  TagProductSelection selection(CommandId::kProductActivityDetail);
+  ProductDetailRequest request;
+  // The dates of the period of the program date.
+  const TagPeriodBlock period = PeriodOfDate(0);
+  request.from = period.period.firstDay;
+  request.to = period.period.lastDay;
+  const bool screen = ProductArgsInto(selection, arguments, request.output);
+  DataFile<TagProduct> products{FileNo::kProducts};
+  if (FileOpenList(products) != Status::kOk) return;
+  if (screen && !DetailScreen(selection, request, products).Run()) return;
+  PrintProductActivityDetail(selection, products, request);
+}

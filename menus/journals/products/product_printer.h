@@ -1,0 +1,52 @@
+// What the product listings share: the heading with the selection, groups with their subtotals,
+// and the count of products at the end.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/include/report.h"
+#include "menus/journals/products/product_selection.h"
+
+template <class Record>
+class ItemPrinter {
+ public:
+  ItemPrinter(const TagProductSelection& selection, SelectedItems<Record>& products,
+              ReportOptions options = {.wide = true});
+  virtual ~ItemPrinter() = default;
+
+  // Opens the report under `title` and prints every selected product.
+  void Print(std::string_view title);
+
+ protected:
+  // Whether the product belongs in the report; the others do not count.
+  virtual bool Takes(const Record&) { return true; }
+  virtual void PrintProduct(const Record& record) = 0;
+  virtual std::string_view PageTitle() const = 0;
+  virtual void PrintColumnHeadings() = 0;
+  // A group's line, or the report's.
+  virtual void PrintSubtotal(std::string_view group, int count) = 0;
+  virtual void PrintTotal(int count) = 0;
+  // Under the title: by default the titles of the sort and the rank.
+  virtual void PrintSelectionLines();
+  // Whether the totals come after the user stopped the report.
+  virtual bool TotalsAfterBreak() const { return true; }
+
+  // Starts the first page, or the next when this one has no room for so many lines.
+  void MakeRoom(int lines = 1);
+
+  const TagProductSelection& selection_;
+  TagRepInfo report_;
+
+ private:
+  bool PrintSelected(const Record& record);
+  void EndGroup();
+  void PrintHeading();
+
+  SelectedItems<Record>& products_;
+  std::string group_;
+  int groupCount_ = 0;
+  int count_ = 0;
+  bool printed_ = false;
+};
+using ProductPrinter = ItemPrinter<TagProduct>;

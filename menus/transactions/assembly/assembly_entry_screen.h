@@ -1,0 +1,4 @@
+// Command 204: assembly transactions, entered now and posted later.
+#pragma once
+
+void AssemblyTransactionEntry();

@@ -1,0 +1,70 @@
+#include "menus/journals/inventory/adjustments_listing.h"
+
+#include "base/include/records/product_transaction.h"
+#include "messages/reports.h"
+#include "tests/support/company_test.h"
+#include "tests/support/items.h"
+#include "tests/support/printed_report.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class AdjustmentsListingTest : public CompanyTest {
+ protected:
+  void SetUp() override {
+    CompanyTest::SetUp();
+    AddProduct({.code = "EGG",
+                .description = "Free-range eggs",
+                .purchaseFraction = 12,
+                .salesFraction = 12});
+    Add("0000000001", "EGG", {2026, 3, 2}, ProdTranKind::kIncreaseQuantity, 18);
+    Add("0000000002", "EGG", {2026, 3, 9}, ProdTranKind::kDecreaseValue, 0);
+    Add("0000000003", "GONE", {2026, 3, 5}, ProdTranKind::kTransferOut, -6);
+    Add("0000000004", "EGG", {2026, 3, 6}, ProdTranKind::kDecreaseQuantity, -6,
+        ProdTranSource::kInvoice);
+  }
+  void Add(std::string_view number, std::string_view product, Date date, ProdTranKind kind,
+           double quantity, ProdTranSource source = ProdTranSource::kAdjustment) {
+    TagProdTran line;
+    line.number = number;
+    line.product = product;
+    line.date = date;
+    line.kind = kind;
+    line.source = source;
+    line.quantity = quantity;
+    line.unitCost = 2.5;
+    line.amount = 7.5;
+    line.purchaseFraction = 12;
+    line.account = "6220";
+    books.Add(FileNo::kProductActivity, line);
+  }
+  PrintedReport Print(const TranListingSelection& selection) {
+    user.Start([&] { InventoryTranListing(selection); });
+    return PreviewReport(user);
+  }
+};
+
+TEST_F(AdjustmentsListingTest, ListsTheAdjustmentsInBothRanges) {
+  const PrintedReport report =
+      Print({.sort = {.field = TranListingField::kItem},
+             .rank = {.field = TranListingField::kDate, .from = "03/01/26", .to = "03/06/26"}});
+  EXPECT_THAT(
+      report.Lines("6220"),
+      ElementsAre("0000000001 03/02/26 IA-IncQty. EGG Free-range eggs 6220 1.5000 2.5000 7.50",
+                  "0000000003 03/05/26 IA-Trans. GONE 6220 -0.5000 2.5000 7.50"));
+  EXPECT_EQ(report.Line("Rank on:"), "Rank on: Tran Date From: 03/01/26 To: 03/06/26");
+}
+
+TEST_F(AdjustmentsListingTest, TheScreenShowsThePairOfTheChosenField) {
+  user.Pick("Reports", "Inventory", "Inventory Adjustments");
+  user.Enter("Fraction type:", "Fraction");
+  user.Enter("Selecting:", "Transaction Number");
+  user.Enter("From:", "3");
+  EXPECT_EQ(user.Read("From:"), "0000000003");
+  user.Press(Key::kF10);
+  EXPECT_THAT(PreviewReport(user).Lines("6220"),
+              ElementsAre("0000000003 03/05/26 IA-Trans. GONE 6220 -0.06 2.5000 7.50"));
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include "menus/journals/inventory/physical_inventory_journal.h"
+
+#include "base/include/records/interface_accounts.h"
+#include "base/include/records/physical_count.h"
+#include "messages/reports.h"
+#include "tests/support/company_test.h"
+#include "tests/support/items.h"
+#include "tests/support/printed_report.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class PhysicalInventoryJournalTest : public CompanyTest {
+ protected:
+  void SetUp() override {
+    CompanyTest::SetUp();
+    AddProduct({.code = "PAN", .units = 10, .cost = 3, .department = "01"});
+    AddProduct({.code = "MUG", .units = 5, .cost = 4, .department = "02"});
+    AddProduct({.code = "EGG",
+                .units = 24,
+                .cost = 6,
+                .purchaseFraction = 12,
+                .salesFraction = 12,
+                .department = "01"});
+    Count("PAN", 8);   // two short: 6.00
+    Count("MUG", 6);   // one over: 4.00
+    Count("EGG", 24);  // as on the books
+  }
+  void Count(std::string_view product, double units) {
+    books.Add(FileNo::kPhysicalCounts,
+              TagPhysicalCount{.product = Text<15>(product), .printed = {'N'}, .quantity = units});
+  }
+  PrintedReport Print() {
+    user.Pick("Journals", "Physical Inventory");
+    return PreviewReport(user);
+  }
+};
+
+TEST_F(PhysicalInventoryJournalTest, CountsMeetTheBooksAndTheNetGoesToCostOfGoods) {
+  const PrintedReport report = Print();
+  EXPECT_EQ(report.Line("PAN"), "PAN PAN Each 1 01 10 8 2 3.0000");
+  EXPECT_EQ(report.Line("EGG"), "EGG EGG Each 12 01 2.00 2.00 0.00 6.0000");
+  EXPECT_THAT(report.Lines("Physical inventory adjustment"),
+              ElementsAre("5101 Cost of Goods - General Physical inventory adjustment 2.00",
+                          "1310 Inventory Physical inventory adjustment 2.00"));
+  for (const auto& count : books.All<TagPhysicalCount>(FileNo::kPhysicalCounts)) {
+    EXPECT_TRUE(count.printed) << count.product.view();
+  }
+}
+
+TEST_F(PhysicalInventoryJournalTest, ByInventoryEachDepartmentTakesItsOwnDifference) {
+  books.ChangeSettings<TagInterface>([](TagInterface& interface) {
+    interface.departmentalization = Departmentalization::kByInventory;
+    interface.accounts[InterfaceAccount::kCostOfGoods] = "51";
+  });
+  const PrintedReport report = Print();
+  EXPECT_THAT(report.Lines("Physical inventory adjustment"),
+              ElementsAre("5101 Cost of Goods - General Physical inventory adjustment 6.00 PAN",
+                          "5102 Cost of Goods - Special Physical inventory adjustment 4.00 MUG",
+                          "1310 Inventory Physical inventory adjustment 2.00"));
+}
+
+TEST_F(PhysicalInventoryJournalTest, WithoutCountsThereIsNothingToPrint) {
+  DataFile<TagPhysicalCount> counts{FileNo::kPhysicalCounts};
+  Books::Require(counts.Open());
+  while (counts.First()) Books::Require(counts.Delete());
+  user.Start(PhysInventoryJournal);
+  user.Dismiss(Msg::kNothingToReport);
+}
+
+}  // namespace

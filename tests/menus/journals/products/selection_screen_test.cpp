@@ -1,0 +1,110 @@
+#include "base/include/records/master_item.h"
+#include "messages/common.h"
+#include "messages/reports.h"
+#include "tests/support/company_test.h"
+#include "tests/support/items.h"
+#include "tests/support/parties.h"
+#include "tests/support/printed_report.h"
+
+namespace {
+
+class ProductScreenTest : public CompanyTest {
+ protected:
+  void SetUp() override {
+    CompanyTest::SetUp();
+    for (const auto* code : {"APPLE", "BANANA", "CHERRY"}) AddProduct({.code = code});
+  }
+};
+
+TEST_F(ProductScreenTest, TheListingPrintsTheRangeChosenOnItsScreen) {
+  user.Pick("Reports", "Inventory", "Product Listing");
+  user.Enter("From:", "B");
+  user.Press(Key::kF10);
+  const PrintedReport report = PreviewReport(user);
+  EXPECT_EQ(report.Line("APPLE"), "");
+  EXPECT_NE(report.Line("BANANA"), "");
+  EXPECT_EQ(report.Line("Total Products"), "Total Products : 2");
+}
+
+TEST_F(ProductScreenTest, AReversedRangeIsRefused) {
+  user.Pick("Reports", "Inventory", "Count Sheets");
+  user.Enter("From:", "C");
+  user.Enter("To:", "A");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kRangeIsReversed);
+  user.Press(Key::kEsc);
+  user.Answer(Msg::kAskLeaveScreen, "Yes");
+}
+
+TEST_F(ProductScreenTest, ThePriceListingAsksForATrueCostCode) {
+  user.Pick("Reports", "Inventory", "Price List");
+  user.Enter("Cost code:", "ABCDEFGHIA");
+  user.Dismiss(Msg::kCostCodeRepeats);
+  user.Enter("Cost code:", "ABCDEFGHIJ");
+  user.Press(Key::kF10);
+  EXPECT_NE(PreviewReport(user).Line("Code"), "");
+}
+
+TEST_F(ProductScreenTest, TheActivityReportLeavesOutWhatIsNotStockedWhenAsked) {
+  AddProduct({.code = "SPARE", .tracking = InventoryTracking::kNonInventory});
+  user.Pick("Reports", "Inventory", "Activity Report");
+  user.Press(Key::kF10);
+  EXPECT_EQ(PreviewReport(user).Line("SPARE"), "");
+  user.Pick("Reports", "Inventory", "Activity Report");
+  user.Fill("Exclude non-inventory products:", "No");
+  user.Press(Key::kF10);
+  EXPECT_NE(PreviewReport(user).Line("SPARE"), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProductScreenTest, ServicesAndPriceBreaksPrintFromTheirScreens) {
+  AddService({.code = "SHARPEN", .price = 4.5});
+  user.Pick("Reports", "Inventory", "Service Listing");
+  user.Fill("Include sales information:", "No");
+  user.Press(Key::kF10);
+  const PrintedReport services = PreviewReport(user);
+  EXPECT_EQ(services.Line("SHARPEN"), "SHARPEN SHARPEN Hour 1 4.5000");
+  EXPECT_EQ(services.Line("Sale $"), "");
+
+  user.Pick("Reports", "Inventory", "Price Breaks");
+  user.Enter("From:", "ZZZ");
+  user.Press(Key::kF10);
+  user.Press(Key::kEnter);
+  user.Dismiss(Msg::kNothingToReport);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProductScreenTest, MasterItemActivityAsksForItsReportType) {
+  TagMasterItem item{.code = Text<11>("KETTLE"), .description = Text<27>("Kettle")};
+  books.Add(FileNo::kMasterItems, item);
+  AddProduct({.code = "KETTLE-E", .units = 3});
+  books.Change<TagProduct>(FileNo::kProducts, {"KETTLE-E"},
+                           [](TagProduct& p) { p.masterItem = "KETTLE"; });
+  user.Pick("Reports", "Inventory", "Master Item Activity");
+  user.Fill("Report type:", "Summary");
+  user.Press(Key::kF10);
+  EXPECT_NE(PreviewReport(user).Line("KETTLE Kettle 3"), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProductScreenTest, TheActivityDetailAsksForItsDatesAndUnits) {
+  user.Pick("Reports", "Inventory", "Activity Detail");
+  EXPECT_EQ(user.Read("From:"), "");  // the products: every one
+  user.Fill("Fraction type:", "Fraction");
+  user.Press(Key::kF10);
+  const PrintedReport report = PreviewReport(user);
+  EXPECT_EQ(report.Line("Units in"), "Units in Fractions");
+  EXPECT_EQ(report.Line("Range by"), "Range by Transaction Date From 03/01/26 To 03/31/26");
+  EXPECT_NE(report.Line("CHERRY"), "");
+}
+
+}  // namespace

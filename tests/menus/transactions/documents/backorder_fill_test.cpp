@@ -1,0 +1,168 @@
+#include "menus/transactions/inventory/backorder_fill.h"
+
+#include <fmt/core.h>
+
+#include "base/include/system_preferences.h"
+#include "menus/transactions/documents/rules/saving.h"
+#include "messages/assembly.h"
+#include "messages/inventory.h"
+#include "tests/menus/transactions/documents/document_fixture.h"
+
+namespace {
+
+using enum DocKind;
+using testing::ElementsAre;
+
+class BackorderFillTest : public DocumentTest {
+ protected:
+  struct Wanted {
+    std::string_view customer;
+    std::string_view product;
+    double backOrdered = 0;
+    double price = 0;
+    float discountPercent = 0;
+  };
+
+  void SetUp() override {
+    DocumentTest::SetUp();
+    ASSERT_TRUE(files.Open());
+  }
+
+  // Stored in this order, which is also that of the picks.
+  void AddBackOrders(std::initializer_list<Wanted> wanted) {
+    DataFile<TagBackOrder> file{FileNo::kBackOrders};
+    ASSERT_TRUE(file.Open());
+    int invoice = 900;
+    for (const Wanted& one : wanted) {
+      TagBackOrder backOrder;
+      backOrder.invoice = fmt::format("{:010}", ++invoice);
+      backOrder.customer = one.customer;
+      backOrder.product = one.product;
+      backOrder.salesperson = "DM";
+      backOrder.salesFraction = backOrder.purchaseFraction = 1;
+      backOrder.date = kTestToday;
+      backOrder.ordered = one.backOrdered + 1;
+      backOrder.shipped = 1;
+      backOrder.backOrdered = one.backOrdered;
+      backOrder.price = one.price;
+      backOrder.discount.percent = one.discountPercent;
+      ASSERT_TRUE(file.Insert(backOrder));
+      positions.push_back(file.position());
+    }
+  }
+  std::vector<double> Remaining() {
+    std::vector<double> left;
+    for (const auto& backOrder : books.All<TagBackOrder>(FileNo::kBackOrders)) {
+      left.push_back(backOrder.backOrdered);
+    }
+    return left;
+  }
+  std::vector<TagDocKey> Fill(std::initializer_list<double> ship) {
+    std::vector<BackorderPick> picks;
+    size_t i = 0;
+    for (const double units : ship) picks.push_back({positions.at(i++), units});
+    return BackorderGenerate(files, {.date = kTestToday}, picks);
+  }
+
+  BackorderBooks files;
+  std::vector<Position> positions;
+};
+
+TEST_F(BackorderFillTest, EachCustomerGetsAnInvoiceAtTheBackOrdersPrices) {
+  AddBackOrders({{"ACME", "MUG", 5, 6, 10}, {"ACME", "PIN", 3, 1}, {"BOLT", "MUG", 4, 7}});
+  const auto made = Fill({5, 2, 4});
+  ASSERT_EQ(made.size(), 2u);
+
+  const TagDocHdr acme = Header(kInvoice, 1);
+  EXPECT_EQ(acme.party, "ACME");
+  EXPECT_EQ(acme.yourReference, "BACK ORDER");
+  EXPECT_EQ(acme.salesperson, "DM");
+  EXPECT_EQ(*acme.subtotal, 27 + 2);  // 5 at 6.00 less 10%, and 2 pins at 1.00
+  EXPECT_EQ(Header(kInvoice, 2).party, "BOLT");
+  EXPECT_THAT(NumberedItems(kInvoice), ElementsAre("5 MUG", "10 PIN", "5 MUG"));
+  EXPECT_THAT(Remaining(), ElementsAre(0, 1, 0));
+  EXPECT_EQ(*ProductOnFile("MUG").committed, 9);
+  EXPECT_EQ(Receivables().size(), 2u);
+  ExpectBooksAgree();
+}
+
+TEST_F(BackorderFillTest, ANormalProductShipsOnlyWhatIsAvailable) {
+  ChangeProduct("MUG", [](TagProduct& mug) { mug.committed = 36; });
+  AddBackOrders({{"ACME", "MUG", 10, 6}});
+  ASSERT_EQ(Fill({10}).size(), 1u);
+  EXPECT_THAT(Remaining(), ElementsAre(6));
+  EXPECT_EQ(*ProductOnFile("MUG").committed, 40);
+}
+
+TEST_F(BackorderFillTest, AnInvoiceThatFailsLeavesItsBackOrdersAsTheyWere) {
+  AddBackOrders({{"BOLT", "MUG", 2, 6}, {"ACME", "MUG", 5, 6}, {"ACME", "GONE", 3, 1}});
+  std::vector<TagDocKey> made;
+  user.Start([&] { made = Fill({2, 5, 3}); });
+  user.Dismiss(Msg::kProductNotFound);
+  ASSERT_TRUE(user.Finished());
+
+  ASSERT_EQ(made.size(), 1u);  // BOLT's, finished before
+  EXPECT_EQ(Header(kInvoice, 1).party, "BOLT");
+  EXPECT_EQ(books.Count(FileNo::kBillingHeaders), 1);
+  EXPECT_THAT(Remaining(), ElementsAre(5, 3, 0));  // by customer
+  EXPECT_EQ(*ProductOnFile("MUG").committed, 2);
+  ExpectBooksAgree();
+}
+
+TEST_F(BackorderFillTest, WhatAnInvoiceCannotShipIsBackOrderedUntilFilled) {
+  books.ChangeSettings<TagSystemPref>([](auto& system) { system.trackBackOrders = true; });
+  SettingsSystemSet(&TagSystemPref::trackBackOrders, true);
+  BackorderBooks tracking;  // reads the preference when it opens
+  ASSERT_TRUE(tracking.Open());
+  const TagDocKey ordered = Enter(kInvoice, {{"MUG", 50}, {"PIN", 5}});
+  const auto backOrders = [&] { return books.All<TagBackOrder>(FileNo::kBackOrders); };
+  ASSERT_EQ(backOrders().size(), 1u);
+  EXPECT_EQ(backOrders()[0].invoice, ordered.number);
+  EXPECT_EQ(*backOrders()[0].ordered, 50);
+  EXPECT_EQ(*backOrders()[0].backOrdered, 10);
+
+  Enter(kMerchandiseReceived, {{"MUG", 4}});
+  DataFile<TagBackOrder> file{FileNo::kBackOrders};
+  ASSERT_TRUE(file.Open());
+  ASSERT_TRUE(file.First());
+  EXPECT_EQ(BackorderGenerate(tracking, {.date = kTestToday}, {{{file.position(), 4}}}).size(), 1u);
+  EXPECT_THAT(Remaining(), ElementsAre(6));
+
+  Clerk again(kInvoice);  // saved once more, it asks for what is still open
+  ASSERT_TRUE(again.Open(ordered));
+  again.Save();
+  EXPECT_THAT(Remaining(), ElementsAre(6));
+
+  Clerk removing(kInvoice);
+  ASSERT_TRUE(removing.Open(ordered));
+  ASSERT_TRUE(DocDelete(removing.state));
+  EXPECT_THAT(Remaining(), ElementsAre(0));  // kept for the purge, since part was shipped
+  ExpectBooksAgree();
+}
+
+TEST_F(BackorderFillTest, TheScreenShipsWhatIsTypedAndWhatIsThere) {
+  ChangeProduct("MUG", [](TagProduct& mug) { mug.committed = 33; });  // 7 left to ship
+  AddBackOrders({{"ACME", "MUG", 5, 6}, {"ACME", "PIN", 3, 1}, {"BOLT", "MUG", 4, 7}});
+  user.Pick("Transactions", "Billing Entry", "Fill Backorders");
+  user.Enter("Generate by:", "Product");
+  user.Enter("Code:", "MUG");
+  EXPECT_EQ(user.Read("Name/Description:"), "Stoneware mug");
+  user.Press(Key::kEnter);  // the date
+  user.Enter("Quantity Shipped", "5");
+  user.Enter("Quantity Shipped", "4");  // two are left
+  user.Answer(Msg::kAskShipAvailable, "Continue");
+  EXPECT_THAT(user.Rows().at(1), ElementsAre("0000000903", "MUG", "BOLT", "2", "2"));
+  user.Press(Key::kF10);
+
+  EXPECT_THAT(Remaining(), ElementsAre(0, 3, 2));
+  EXPECT_EQ(books.Count(FileNo::kBillingHeaders), 2);
+  EXPECT_EQ(user.Read("Code:"), "");
+}
+
+TEST(BackorderNumbersTest, TypedNumbersCountOnAndStartAgainAtTheTop) {
+  EXPECT_EQ(BackorderNextTypedNumber("100"), "101       ");
+  EXPECT_EQ(BackorderNextTypedNumber("99999998"), "1         ");
+  EXPECT_EQ(BackorderNextTypedNumber(""), "");
+}
+
+}  // namespace

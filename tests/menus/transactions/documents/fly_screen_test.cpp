@@ -1,0 +1,99 @@
+#include "base/include/records/assembly.h"
+#include "base/include/records/gl_transaction.h"
+#include "base/include/router.h"
+#include "messages/assembly.h"
+#include "messages/common.h"
+#include "messages/inventory.h"
+#include "tests/menus/transactions/documents/document_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+// KIT is built from two mugs and a fitting.
+class FlyScreenTest : public DocumentTest {
+ protected:
+  void SetUp() override {
+    DocumentTest::SetUp();
+    AddProduct({.code = "KIT", .price = 20});
+    ChangeProduct("KIT", [](TagProduct& kit) { kit.hasComponents = true; });
+    books.Add(FileNo::kAssemblyComponents,
+              TagAssemblyComponent{Text<15>("KIT"), 1, Text<15>("MUG"), 2.0});
+    books.Add(FileNo::kAssemblyComponents,
+              TagAssemblyComponent{Text<15>("KIT"), 2, Text<15>("FIX"), 1.0});
+    user.Start([] { MenuDispatchCommand(CommandId::kInvoices); });
+    Keys({"", "", "ACME"});
+    user.Press(Key::kF10);
+    Keys({"KIT"});  // the cursor is on the description
+  }
+  void Keys(std::initializer_list<std::string_view> texts) {
+    for (const auto text : texts) {
+      user.Type(text);
+      user.Press(Key::kEnter);
+    }
+  }
+  std::vector<std::string> Items() {
+    std::vector<std::string> items;
+    for (const auto& row : user.Rows()) items.push_back(row.at(0));
+    return items;
+  }
+};
+
+TEST_F(FlyScreenTest, AKitIsBuiltAndPostedFromTheInvoiceLine) {
+  user.Press(Key::kShiftF5);
+  EXPECT_EQ(user.Read("Product code:"), "KIT");
+  user.Enter("Reference:", "fly");
+  user.Enter("Quantity:", "3");
+  EXPECT_EQ(user.Rows().size(), 2u);
+  EXPECT_EQ(user.Rows()[0].at(0), "MUG");
+  user.Press(Key::kF10);
+  user.Answer("Continue");  // the posting's result
+
+  EXPECT_EQ(*ProductOnFile("KIT").onHand, 3);
+  EXPECT_EQ(*ProductOnFile("MUG").onHand, 40 - 6);
+  const auto assemblies = books.All<TagAsmTranHdr>(FileNo::kAssemblyTranHeaders);
+  ASSERT_EQ(assemblies.size(), 1u);
+  EXPECT_TRUE(assemblies[0].posted);
+  EXPECT_TRUE(books.Get<TagGLTranHdr>(FileNo::kGLTranHeaders, {"AS", "00001"}).posted);
+  EXPECT_THAT(Items(), ElementsAre("KIT", "D", "D"));
+}
+
+TEST_F(FlyScreenTest, AComponentCanBeAddedChangedAndTakenOut) {
+  user.Press(Key::kShiftF5);
+  user.Press(Key::kEnter);
+  user.Enter("Quantity:", "1");
+  user.Press(Key::kDown, 2);  // to the blank row
+  user.Press(Key::kF5);
+  user.Answer(Msg::kAskProductOrService, "Product");
+  user.Choose("PIN");
+  EXPECT_EQ(user.Read("Component"), "PIN");
+  user.Press(Key::kEnter);
+  user.Enter("Needed", "3");
+  user.Press(Key::kEnter);
+  EXPECT_EQ(*ProductOnFile("PIN").committed, 3);
+
+  user.Press(Key::kUp);
+  user.Press(Key::kShiftF6);
+  EXPECT_EQ(*ProductOnFile("PIN").committed, 0);
+  user.Press(Key::kF6);
+  user.Answer(Msg::kAskDeleteAssembly, "Yes");
+  EXPECT_EQ(*ProductOnFile("MUG").committed, 0);
+  EXPECT_EQ(books.All<TagAsmTranHdr>(FileNo::kAssemblyTranHeaders).at(0).reference, "DELETED");
+}
+
+TEST_F(FlyScreenTest, ABuildThatStopsLeavesNothingAndTheInvoiceGoesOn) {
+  books.Add(FileNo::kAssemblyComponents,
+            TagAssemblyComponent{Text<15>("KIT"), 3, Text<15>("NOSUCH"), 1.0});
+  user.Press(Key::kShiftF5);
+  user.Press(Key::kEnter);
+  user.Enter("Quantity:", "1");
+  user.Dismiss(Msg::kComponentNotOnFile);
+  user.Press(Key::kEsc);
+  user.Answer(Msg::kAskLeaveScreen, "Yes");
+
+  EXPECT_EQ(books.Count(FileNo::kAssemblyTranHeaders), 0);
+  EXPECT_EQ(*ProductOnFile("MUG").committed, 0);
+  EXPECT_THAT(Items(), ElementsAre("KIT"));
+}
+
+}  // namespace

@@ -1,0 +1,241 @@
+#include "menus/transactions/recurring/recurring_invoices.h"
+
+#include "base/include/records/document.h"
+#include "base/include/records/periods.h"
+#include "base/include/records/system_preferences.h"
+#include "menus/transactions/recurring/recurring_run.h"
+#include "messages/common.h"
+#include "messages/documents.h"
+#include "platform/framework/events.h"
+#include "tests/menus/transactions/documents/document_fixture.h"
+#include "tests/support/parties.h"
+#include "tests/support/printed_report.h"
+
+namespace {
+
+using enum DocKind;
+
+class RecurringInvoicesTest : public DocumentTest {
+ protected:
+  TagDocKey Recurring(std::string_view party, std::initializer_list<Sold> lines) {
+    return Enter(kRecurringInvoice, lines, party);
+  }
+  // A recurring invoice for no customer in particular.
+  TagDocKey Template(std::initializer_list<Sold> lines) {
+    AddCustomer({.code = "ELSE"});
+    const TagDocKey key = Recurring("ELSE", lines);
+    books.Change<TagDocHdr>(FileNo::kRecurringInvoiceHeaders, DocKeyValue(key), [](TagDocHdr& h) {
+      h.party = "";
+      h.billTo = {};
+    });
+    for (const TagDocLine& line : books.All<TagDocLine>(FileNo::kRecurringInvoiceLines)) {
+      books.Change<TagDocLine>(FileNo::kRecurringInvoiceLines,
+                               {line.key.docClass, line.key.number, line.key.sequence, line.line},
+                               [](TagDocLine& l) { l.party = ""; });
+    }
+    return key;
+  }
+  // Makes the customer's invoice as a run would.
+  RecurResult Generate(std::string_view customer, RecurringRun run = {.date = kTestToday}) {
+    RecurResult result;
+    user.Start([&] {
+      Clerk clerk(kInvoice);
+      RecurringFiles recurring;
+      if (FileOpenList(recurring.headers, recurring.lines) != Status::kOk) return;
+      const auto party = books.Get<TagCustVend>(FileNo::kCustomers, customer);
+      result = RecurGenInvoice(clerk.state, recurring, run, party);
+      EXPECT_TRUE(ZqFxCommit());
+    });
+    EXPECT_TRUE(user.Finished()) << user.Screen();
+    return result;
+  }
+};
+
+TEST_F(RecurringInvoicesTest, AGeneratedInvoiceIsTheOneTypedByHand) {
+  Recurring("ACME", {{"MUG", 2}, {"FIX", 1}, {"EGG", 18}});
+  const RecurResult made = Generate("ACME");
+  ASSERT_EQ(made.step, RecurStep::kMade);
+  const TagDocHdr generated = Header(kInvoice, 1);
+
+  Enter(kInvoice, {{"MUG", 2}, {"FIX", 1}, {"EGG", 18}}, "ACME");
+  const TagDocHdr typed = Header(kInvoice, 2);
+
+  EXPECT_EQ(made.invoice.key.number, generated.key.number);
+  EXPECT_EQ(*generated.total, *typed.total);
+  EXPECT_EQ(*generated.taxes[0].amount, *typed.taxes[0].amount);
+  EXPECT_EQ(*generated.dueDate, *typed.dueDate);
+  EXPECT_EQ(*generated.discountDate, *typed.discountDate);
+  EXPECT_EQ(generated.billTo.name, typed.billTo.name);
+  EXPECT_EQ(generated.salesperson, typed.salesperson);
+  EXPECT_THAT(NumberedItems(kInvoice),
+              testing::ElementsAre("5 MUG", "10 FIX", "15 EGG", "5 MUG", "10 FIX", "15 EGG"));
+  const auto items = Receivables();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].amount, items[1].amount);
+  EXPECT_EQ(ProductOnFile("MUG").committed, 4);
+  EXPECT_EQ(SalesOf("DM"), 2 * (*typed.subtotal));
+  ExpectBooksAgree();
+}
+
+TEST_F(RecurringInvoicesTest, ATemplateBillsEachCustomerAtItsOwnAddress) {
+  const TagDocKey key = Template({{"PIN", 10}});
+  for (const bool oneCustomer : {false, true}) {
+    const RecurResult made = Generate(
+        "BOLT",
+        {.date = kTestToday, .recurringNumber = key.number.str(), .oneCustomer = oneCustomer});
+    ASSERT_EQ(made.step, RecurStep::kMade);
+    EXPECT_EQ(made.invoice.party, "BOLT");
+    EXPECT_EQ(made.invoice.billTo.name, "BOLT");
+    EXPECT_EQ(*made.invoice.subtotal, 11);
+  }
+}
+
+TEST_F(RecurringInvoicesTest, ACustomerWithoutARecurringInvoiceGetsNone) {
+  Recurring("ACME", {{"MUG", 1}});
+  const RecurResult none = Generate("BOLT");
+  EXPECT_EQ(none.step, RecurStep::kNoRecurringInvoice);
+  EXPECT_EQ(none.reportText, "Customer BOLT has no recurring invoice.");
+  EXPECT_EQ(books.Count(FileNo::kBillingHeaders), 0);
+}
+
+TEST_F(RecurringInvoicesTest, TypedNumbersCountUpUntilOneIsTaken) {
+  books.ChangeSettings<TagTransInfo>(
+      [](TagTransInfo& info) { info.forms[TransKind::kInvoice].assignOwnNumber = true; });
+  Recurring("ACME", {{"MUG", 1}});
+  Recurring("BOLT", {{"PIN", 1}});
+  RecurringRun run{.date = kTestToday, .nextTypedNumber = 1001};
+  RecurResult made;
+  user.Start([&] {
+    Clerk clerk(kInvoice);
+    RecurringFiles recurring;
+    ASSERT_EQ(FileOpenList(recurring.headers, recurring.lines), Status::kOk);
+    for (const auto* code : {"ACME", "BOLT", "ACME"}) {
+      made = RecurGenInvoice(clerk.state, recurring, run,
+                             books.Get<TagCustVend>(FileNo::kCustomers, code));
+      EXPECT_TRUE(ZqFxCommit());
+    }
+  });
+  EXPECT_TRUE(user.Finished()) << user.Screen();
+  EXPECT_EQ(made.step, RecurStep::kMade);
+  EXPECT_THAT(NumberedItems(kInvoice), testing::ElementsAre("5 MUG", "5 PIN", "5 MUG"));
+  EXPECT_EQ(books.Get<TagDocHdr>(FileNo::kBillingHeaders, {DocClass::kInvoice, "1003", 0}).party,
+            "ACME");
+
+  // Numbers typed by hand may have taken the next one.
+  run.nextTypedNumber = 1002;
+  user.Start([&] {
+    Clerk clerk(kInvoice);
+    RecurringFiles recurring;
+    ASSERT_EQ(FileOpenList(recurring.headers, recurring.lines), Status::kOk);
+    made = RecurGenInvoice(clerk.state, recurring, run,
+                           books.Get<TagCustVend>(FileNo::kCustomers, "ACME"));
+  });
+  EXPECT_TRUE(user.Finished()) << user.Screen();
+  EXPECT_EQ(made.step, RecurStep::kStop);
+  EXPECT_TRUE(run.numberTaken);
+  EXPECT_EQ(books.Count(FileNo::kBillingHeaders), 3);
+}
+
+TEST_F(RecurringInvoicesTest, AGroupRunBillsEachCustomerOfTheGroupOnce) {
+  AddCustomer({.code = "CASH", .accountType = CustVendAccountType::kCash});
+  for (const auto* code : {"ACME", "BOLT", "CASH"}) {
+    books.Change<TagCustVend>(FileNo::kCustomers, code,
+                              [](TagCustVend& c) { c.billingGroup = "G1"; });
+  }
+  const TagDocKey key = Template({{"PIN", 10}, {"FIX", 1}});
+  RecurringRunResult result;
+  user.Start([&] {
+    result = RecurGenRun(
+        {.date = kTestToday, .billingGroup = "G1", .recurringNumber = key.number.str()});
+  });
+  const PrintedReport report = PreviewReport(user);
+  EXPECT_TRUE(user.Finished()) << user.Screen();
+  EXPECT_EQ(result.made, 2);
+  EXPECT_FALSE(result.stopped);
+  EXPECT_EQ(books.Count(FileNo::kBillingHeaders), 2);
+  EXPECT_EQ(Header(kInvoice, 1).party, "ACME");
+  EXPECT_EQ(Header(kInvoice, 2).party, "BOLT");
+  EXPECT_NE(report.Line("BOLT"), "");
+  EXPECT_EQ(report.Line("CASH"), "");
+  ExpectBooksAgree();
+}
+
+TEST_F(RecurringInvoicesTest, EscKeepsTheInvoicesMadeAndTheirPeriodMarked) {
+  books.ChangeSettings<TagSystemPref>([](TagSystemPref& preferences) {
+    preferences.verifyAvailableCredit = CreditVerification::kWarn;
+  });
+  for (const auto* code : {"ACME", "BOLT"}) {
+    books.Change<TagCustVend>(FileNo::kCustomers, code,
+                              [](TagCustVend& c) { c.billingGroup = "G1"; });
+  }
+  const TagDocKey key = Template({{"FIX", 3}});  // over ACME's limit of 100
+  RecurringRunResult result;
+  user.Start([&] {
+    result = RecurGenRun(
+        {.date = kTestToday, .billingGroup = "G1", .recurringNumber = key.number.str()});
+  });
+  user.Press(Key::kEnter);  // to the screen
+  ZqFxKeyPost(Key::kEsc);   // typed while ACME's credit is in question
+  user.Click("Continue");
+  user.Answer(Msg::kAskLeaveScreen, "Yes");
+  const PrintedReport report = ReadPreview(user);
+  EXPECT_TRUE(user.Finished()) << user.Screen();
+
+  EXPECT_EQ(result.made, 1);
+  EXPECT_TRUE(result.stopped);
+  EXPECT_EQ(Header(kInvoice, 1).party, "ACME");
+  EXPECT_EQ(books.Count(FileNo::kBillingHeaders), 1);
+  EXPECT_EQ(report.Line("Overriden"),
+            "0000000001 0000000001 ACME 135.00 Overriden: Over credit limit");
+  const auto periods = books.Settings<TagPeriods>();
+  EXPECT_EQ(periods.entries[2].invoicing, InvoicingMark::kActive);
+}
+
+TEST_F(RecurringInvoicesTest, AServiceInvoiceDropsTheBackOrderAndSaysSo) {
+  const TagDocKey key = Recurring("ACME", {{"MUG", 2}});
+  books.Change<TagDocLine>(FileNo::kRecurringInvoiceLines,
+                           {key.docClass, key.number, key.sequence, 5}, [](TagDocLine& line) {
+                             line.shipped = 1;
+                             line.backOrdered = 1;
+                           });
+  books.ChangeSettings<TagSystemPref>(
+      [](TagSystemPref& preferences) { preferences.serviceInvoiceEntry = true; });
+  const RecurResult made = Generate("ACME");
+  ASSERT_EQ(made.step, RecurStep::kMade);
+  EXPECT_THAT(made.notes,
+              testing::ElementsAre("The back order of MUG on invoice 0000000001 was dropped."));
+  const TagDocLine line = books.All<TagDocLine>(FileNo::kBillingLines).front();
+  EXPECT_EQ(*line.ordered, 0);
+  EXPECT_EQ(*line.shipped, 1);
+  EXPECT_EQ(*line.backOrdered, 0);
+}
+
+TEST_F(RecurringInvoicesTest, ARunThatMakesNothingSaysSo) {
+  RecurringRunResult result;
+  user.Start([&] { result = RecurGenRun({.date = kTestToday, .customer = "BOLT"}); });
+  user.Press(Key::kEnter);  // to the screen
+  user.Dismiss(Msg::kNoRecurringInvoicesMade);
+  const PrintedReport report = ReadPreview(user);
+  EXPECT_TRUE(user.Finished()) << user.Screen();
+  EXPECT_EQ(result.made, 0);
+  EXPECT_EQ(report.Line("BOLT"), "Customer BOLT has no recurring invoice.");
+}
+
+TEST_F(RecurringInvoicesTest, TheScreenGeneratesForOneCustomer) {
+  Recurring("ACME", {{"MUG", 2}});
+  user.Pick("Transactions", "Recurring Generation", "Invoices");
+  EXPECT_EQ(user.Read("Date:"), "03/15/26");
+  user.Fill("Generate invoices by:", "Customer");
+  user.Enter("Customer code:", "BOLT");
+  user.Enter("Transaction number:", "1");  // ACME's
+  user.Dismiss(Msg::kRecurringInvoiceIsAnothers);
+  user.Enter("Transaction number:", "");
+  user.Enter("Customer code:", "ACME");
+  user.Enter("Transaction number:", "1");
+  user.Press(Key::kF10);
+  const PrintedReport report = PreviewReport(user);
+  EXPECT_EQ(report.Line("ACME"), "0000000001 0000000001 ACME 13.78");
+  EXPECT_EQ(Header(kInvoice, 1).party, "ACME");
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include "menus/transactions/inventory/adjustment_save.h"
+
+#include <fmt/core.h>
+
+#include "base/include/numbering.h"
+#include "messages/documents.h"
+#include "messages/inventory.h"
+#include "tests/base/edit_inventory/products/items_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr std::string_view kShrinkage = "6220";
+
+class AdjustmentSaveTest : public ItemsTest {
+ protected:
+  void SetUp() override {
+    ItemsTest::SetUp();
+    books.ChangeSettings<TagSystemPref>([](auto& system) { system.updatePriceAtTransfer = true; });
+    SettingsSystemSet(&TagSystemPref::updatePriceAtTransfer, true);
+    AddProduct({.code = "MUG", .units = 10, .cost = 4});
+    AddProduct({.code = "CUP", .units = 2, .cost = 3});
+    ASSERT_EQ(files.Open(), Status::kOk);
+  }
+
+  static Adjustment Of(ProdTranKind kind, double quantity, double unitCost, double amount,
+                       std::string_view product = "MUG") {
+    Adjustment adjustment;
+    TagProdTran& record = adjustment.record;
+    record.product = product;
+    record.origin = ProdTranOrigin::kAdjustmentScreen;
+    record.date = kTestToday;
+    record.kind = kind;
+    record.reference = "count";
+    record.description = "Found in the back room behind the shelves";
+    record.quantity = quantity;
+    record.unitCost = unitCost;
+    record.amount = amount;
+    record.purchaseFraction = 1;
+    record.account = kShrinkage;
+    return adjustment;
+  }
+  std::vector<TagProdTran> Adjustments() {
+    std::vector<TagProdTran> found;
+    for (const auto& movement : Movements()) {
+      if (movement.source == ProdTranSource::kAdjustment) found.push_back(movement);
+    }
+    return found;
+  }
+  std::vector<std::string> EntryLines() {
+    std::vector<std::string> texts;
+    for (const auto& line : books.All<TagGLTranLine>(FileNo::kGLTranLines)) {
+      if (line.journal != "IA") continue;
+      texts.push_back(fmt::format("{} {} {} {} {}", *line.line, line.account.view(),
+                                  static_cast<char>(line.side), *line.amount,
+                                  line.description.view()));
+    }
+    return texts;
+  }
+
+  AdjustmentBooks files;
+};
+
+TEST_F(AdjustmentSaveTest, AnIncreaseReachesTheProductTheLedgerAndTheHistory) {
+  Adjustment adjustment = Of(ProdTranKind::kIncreaseQuantity, 10, 5, 50);
+  ASSERT_TRUE(InvAdjSave(files, adjustment));
+
+  const TagProduct mug = ProductOnFile("MUG");
+  EXPECT_EQ(*mug.onHand, 20);
+  EXPECT_EQ(*mug.valueOnHand, 90);
+  EXPECT_EQ(*mug.averageCost, 4.5);
+  EXPECT_EQ(*mug.lastPurchasePrice, 5);
+  EXPECT_THAT(EntryLines(), ElementsAre("1 1310 D 50 Found in the back room b",
+                                        "10000 6220 C 50 Found in the back room b"));
+  EXPECT_EQ(books.Balance(kInventoryAccount), 40 + 6 + 50);
+
+  const auto stored = Adjustments();
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].kind, ProdTranKind::kIncreaseQuantity);
+  EXPECT_TRUE(stored[0].posted && stored[0].madeLedgerEntry);
+  EXPECT_EQ(*stored[0].quantity, 10);
+}
+
+TEST_F(AdjustmentSaveTest, ADecreaseOfValueCreditsInventoryAndStoresNegativeFigures) {
+  Adjustment adjustment = Of(ProdTranKind::kDecreaseValue, 0, 0, 8);
+  ASSERT_TRUE(InvAdjSave(files, adjustment));
+
+  EXPECT_EQ(*ProductOnFile("MUG").valueOnHand, 32);
+  EXPECT_EQ(*ProductOnFile("MUG").averageCost, 3.2);
+  EXPECT_THAT(EntryLines(), ElementsAre("1 6220 D 8 Found in the back room b",
+                                        "10000 1310 C 8 Found in the back room b"));
+  EXPECT_EQ(*Adjustments().at(0).amount, -8);
+}
+
+TEST_F(AdjustmentSaveTest, NothingMayTakeWhatIsCommitted) {
+  ChangeProduct("MUG", [](TagProduct& mug) { mug.committed = 8; });
+  const struct {
+    Adjustment adjustment;
+    const char* name;
+  } cases[] = {
+      {Of(ProdTranKind::kDecreaseQuantity, 3, 4, 12), "decrease"},
+      {[] {
+         Adjustment transfer = Of(ProdTranKind::kTransfer, 3, 4, 12);
+         transfer.toItem = "CUP";
+         return transfer;
+       }(),
+       "transfer"},
+  };
+  for (auto [adjustment, name] : cases) {
+    SCOPED_TRACE(name);
+    user.Start([&] { EXPECT_FALSE(InvAdjSave(files, adjustment)); });
+    user.Dismiss(Msg::kStockBelowCommitted);
+    EXPECT_EQ(*ProductOnFile("MUG").onHand, 10);
+    EXPECT_TRUE(Adjustments().empty());
+  }
+}
+
+TEST_F(AdjustmentSaveTest, ATransferMovesBothProductsWithoutALedgerEntry) {
+  Adjustment transfer = Of(ProdTranKind::kTransfer, 4, 4, 16);
+  transfer.toItem = "CUP";
+  ASSERT_TRUE(InvAdjSave(files, transfer));
+
+  EXPECT_EQ(*ProductOnFile("MUG").onHand, 6);
+  EXPECT_EQ(*ProductOnFile("MUG").valueOnHand, 24);
+  const TagProduct cup = ProductOnFile("CUP");
+  EXPECT_EQ(*cup.onHand, 6);
+  EXPECT_EQ(*cup.valueOnHand, 22);
+  EXPECT_EQ(*cup.averageCost, 3.6667);
+  EXPECT_TRUE(EntryLines().empty());
+
+  const auto stored = Adjustments();  // by product
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(stored[0].kind, ProdTranKind::kTransferIn);
+  EXPECT_EQ(*stored[0].quantity, 4);
+  EXPECT_EQ(stored[1].kind, ProdTranKind::kTransferOut);
+  EXPECT_EQ(*stored[1].amount, -16);
+  EXPECT_EQ(std::stoi(stored[0].number.str()), std::stoi(stored[1].number.str()) + 1);
+  EXPECT_EQ(stored[0].account, kInventoryAccount);
+  EXPECT_FALSE(stored[0].madeLedgerEntry);
+}
+
+TEST_F(AdjustmentSaveTest, ASaveThatFailsLateChangesNothing) {
+  Adjustment toNowhere = Of(ProdTranKind::kTransfer, 4, 4, 16);
+  toNowhere.toItem = "GONE";
+  user.Start([&] { EXPECT_FALSE(InvAdjSave(files, toNowhere)); });
+  user.Dismiss(Msg::kProductNotFound);
+
+  Adjustment unknownAccount = Of(ProdTranKind::kIncreaseQuantity, 1, 4, 4);
+  unknownAccount.record.account = "9999";
+  user.Start([&] { EXPECT_FALSE(InvAdjSave(files, unknownAccount)); });
+  while (!user.Finished()) user.Press(Key::kEsc);
+
+  EXPECT_EQ(*ProductOnFile("MUG").onHand, 10);
+  EXPECT_EQ(*ProductOnFile("MUG").valueOnHand, 40);
+  EXPECT_TRUE(Adjustments().empty());
+  EXPECT_TRUE(EntryLines().empty());
+}
+
+TEST_F(AdjustmentSaveTest, ANumberTakenMeanwhileGivesWayToTheNextFreeOne) {
+  const auto next = DocNextNumberText(TransKind::kInventoryAdjustment, Numbering::kLook);
+  ASSERT_TRUE(next);
+  TagProdTran theirs = Of(ProdTranKind::kIncreaseQuantity, 1, 1, 1, "CUP").record;
+  theirs.number = *next;
+  theirs.source = ProdTranSource::kAdjustment;
+  books.Add(FileNo::kProductActivity, theirs);
+
+  Adjustment ours = Of(ProdTranKind::kIncreaseQuantity, 1, 4, 4);
+  ASSERT_TRUE(InvAdjSave(files, ours));
+  EXPECT_NE(ours.record.number, *next);
+  EXPECT_EQ(Adjustments().size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "base/include/records/product_transaction.h"
+#include "messages/assembly.h"
+#include "messages/documents.h"
+#include "messages/ledger.h"
+#include "tests/base/edit_inventory/products/items_test.h"
+
+namespace {
+
+class AdjustmentScreenTest : public ItemsTest {
+ protected:
+  void SetUp() override {
+    ItemsTest::SetUp();
+    AddProduct({.code = "MUG", .description = "Stoneware mug", .units = 10, .cost = 4});
+    AddProduct({.code = "CUP", .units = 2, .cost = 3});
+    AddProduct(
+        {.code = "EGG", .units = 24, .cost = 6, .purchaseFraction = 12, .salesFraction = 12});
+    user.Pick("Transactions", "Inventory Adjustments");
+  }
+  void Begin(std::string_view type, std::string_view item) {
+    user.Enter("Number:", "");
+    user.Press(Key::kEnter);  // the date
+    user.Enter("Type:", type);
+    user.Enter(type == "Transfer Quantity" ? "From item:" : "Item:", item);
+  }
+  std::vector<TagProdTran> Adjustments() {
+    std::vector<TagProdTran> found;
+    for (const auto& movement : Movements()) {
+      if (movement.source == ProdTranSource::kAdjustment) found.push_back(movement);
+    }
+    return found;
+  }
+};
+
+TEST_F(AdjustmentScreenTest, AnIncreaseIsSavedAndPostedAndTheScreenStartsAgain) {
+  Begin("Increase Quantity", "MUG");
+  EXPECT_EQ(user.Read("Description:"), "Stoneware mug");
+  user.Press(Key::kEnter);
+  user.Enter("Reference:", "count");
+  user.Enter("Quantity:", "10");
+  user.Enter("Unit cost:", "5");
+  EXPECT_EQ(user.Read("Extended:"), "50.00");
+  user.Enter("Account number:", "6220");
+  EXPECT_EQ(user.Read("Account name"), "Utilities");
+  user.Press(Key::kF10);
+
+  EXPECT_EQ(user.Read("Number:"), "");
+  EXPECT_EQ(*ProductOnFile("MUG").onHand, 20);
+  const auto saved = Adjustments();
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0].reference, "count");
+
+  user.Enter("Number:", saved[0].number.view());
+  EXPECT_EQ(user.Read("Status"), "Posted");
+  EXPECT_FALSE(user.CanChange("Quantity:"));
+  EXPECT_FALSE(user.CanPress(Key::kF10));
+}
+
+TEST_F(AdjustmentScreenTest, ATransferNamesBothItemsAndTakesNoAccount) {
+  Begin("Transfer Quantity", "MUG");
+  EXPECT_FALSE(user.CanChange("Account number:"));
+  EXPECT_EQ(user.Read("Account number:"), kInventoryAccount);
+  user.Enter("To item:", "MUG");
+  user.Dismiss(Msg::kTransferToSameItem);
+  user.Fill("To item:", "EGG");
+  user.Press(Key::kEnter);
+  user.Dismiss(Msg::kTransferFractionsDiffer);
+  user.Enter("To item:", "CUP");
+  user.Enter("Description:", "Moved to cups");
+  user.Press(Key::kEnter);
+  user.Enter("Quantity:", "4");
+  EXPECT_EQ(user.Read("Unit cost:"), "4.0000");
+  user.Press(Key::kF10);
+
+  EXPECT_EQ(*ProductOnFile("MUG").onHand, 6);
+  EXPECT_EQ(*ProductOnFile("CUP").onHand, 6);
+  EXPECT_EQ(Adjustments().size(), 2u);
+}
+
+TEST_F(AdjustmentScreenTest, AnItemComesFromTheProductList) {
+  user.Enter("Number:", "");
+  user.Press(Key::kEnter);
+  user.Enter("Type:", "Increase Value");
+  user.Press(Key::kF5);
+  user.Answer(Msg::kAskProductOrMasterItem, "Product");
+  user.Choose("CUP");
+  EXPECT_EQ(user.Read("Item:"), "CUP");
+  EXPECT_TRUE(user.CanChange("Adjust by:"));
+  EXPECT_FALSE(user.CanChange("Quantity:"));
+}
+
+TEST_F(AdjustmentScreenTest, RefusesWhatWouldTakeTheCommittedStock) {
+  ChangeProduct("MUG", [](TagProduct& mug) { mug.committed = 8; });
+  Begin("Decrease Quantity", "MUG");
+  user.Press(Key::kEnter, 2);
+  user.Enter("Quantity:", "3");
+  user.Enter("Account number:", "6220");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kStockBelowCommitted);
+  EXPECT_EQ(*ProductOnFile("MUG").onHand, 10);
+  EXPECT_TRUE(Adjustments().empty());
+
+  user.Fill("Account number:", "");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kAccountIsBlank);
+}
+
+}  // namespace
