@@ -10,6 +10,7 @@
 #include "base/include/app_state.h"
 #include "base/include/catalogue.h"
 #include "base/include/chronotab_link.h"
+#include "base/include/office.h"
 #include "base/include/shell.h"
 #include "base/include/version.h"
 #include "menus/backup/backup_menu.h"
@@ -139,6 +140,7 @@ void AppFinishDesktop() {
 bool AppShutdown() {
   SaveToolbar();
   LinkFreeLibraries();
+  OfficeLibraryUnload(OfficeCom::kStart);
   ZqFxAppHideMainWindow();
   const bool committed = ZqFxCommit();
   ZqFxEndCommand();

@@ -1,7 +1,8 @@
 // The trial balance and the account activity of a year of 100,000 transactions, beside the same
 // reports of the `ledger` program on the same journal. Every figure is of a whole process, and must
 // stay within: trial_balance 0.15, trial_balance_unposted and trial_balance_memory 0.50,
-// activity_one 0.20, activity_all 0.30.
+// activity_one 0.20, activity_all 0.30, and custom_statement 0.50: a designed statement of fifteen
+// columns over every account, with the unposted transactions.
 #include <fmt/core.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <random>
 
 #include "base/include/ledger_posting.h"
+#include "base/include/records/statement_format.h"
 #include "base/include/settings.h"
 #include "bench/support/installation.h"
 #include "menus/reports/ledger/trial_balance.h"
@@ -120,6 +122,45 @@ class JournalMaker {
   std::mt19937 random_;
 };
 
+constexpr std::string_view kStatement = "BENCH";
+
+// Number, name, thirteen figures of the account and a formula of two of them, on a line for every
+// account, as of the program date.
+void DesignStatement(AccountFile& accounts) {
+  DataFile<TagFinFormatHeader> headers{FileNo::kStatementFormatHeaders};
+  RawDataFile lines{FileNo::kStatementFormatLines};
+  Require(headers.Open() && lines.Open(), "the statement files");
+  TagFinFormatHeader format{.name = Text<15>(kStatement), .access = FinFormatAccess::kOrdinary};
+  format.includeUnposted = true;
+  format.customHeader = false;
+  format.printMode = FinPrintMode::kSmallFonts;
+  format.tableCode = -1;
+  const int fields[] = {1, 3, 73, 74, 75, 76, 77, 82, 85, 86, 93, 95, 98, 0, 130};
+  for (int column = 0; column < 15; ++column) {
+    TagFinColumnDef& definition = format.columns[column];
+    definition.fieldNumber = static_cast<int16_t>(fields[column]);
+    definition.kind = fields[column] == 0    ? FinColumnKind::kFormula
+                      : fields[column] < 73  ? FinColumnKind::kAccountField
+                      : fields[column] < 115 ? FinColumnKind::kComputedField
+                                             : FinColumnKind::kPercentageField;
+    definition.heading = fmt::format("Column {}", column + 1);
+    if (fields[column] == 0) definition.formula = "F74-F85";
+  }
+  Require(static_cast<bool>(headers.Insert(format)), "the statement");
+  TagFinVariables variables{.name = Text<15>(kStatement), .line = TagFinVariables::kLine};
+  Require(static_cast<bool>(lines.Write(Operation::kInsert, BytesOf(variables))), "variables");
+  int16_t number = TagFinFormatLine::kFirstLine;
+  for (const TagAccount& account : accounts.All()) {
+    TagFinFormatLine line{.name = Text<15>(kStatement), .line = number++};
+    line.style = FinLineStyle::kNone;
+    line.account = account.number;
+    line.description = account.name;
+    line.printValue = "YES";
+    Require(static_cast<bool>(lines.Write(Operation::kInsert, BytesOf(line))), "a statement line");
+  }
+  Require(ZqFxCommit(), "the statement's commit");
+}
+
 void PostAll(LedgerFiles& files) {
   const TagPeriods periods = *SettingsRead<TagPeriods>();
   int count = 0;
@@ -141,10 +182,12 @@ class LedgerBench {
   void CheckResults() const;
   std::map<std::string, Cents> YardstickBalances() const;
   void CheckTrialBalance(const TagAccount& account, Cents balance) const;
+  void CheckStatement(const TagAccount& account, Cents balance) const;
   Process Yardstick(std::vector<std::string> words) const;
   Process TrialBalance() const;
   Process UnpostedTrialBalance() const;
   Process Activity(std::string_view accountRange) const;
+  Process Statement() const;
 
   const ScratchFolder scratch_;
   const std::string home_ = scratch_.PathOf("program");
@@ -155,6 +198,7 @@ class LedgerBench {
   const std::string postedHtml_ = scratch_.PathOf("posted.htm");
   const std::string unpostedHtml_ = scratch_.PathOf("unposted.htm");
   const std::string activityHtml_ = scratch_.PathOf("activity.htm");
+  const std::string statementHtml_ = scratch_.PathOf("statement.htm");
 };
 
 void LedgerBench::Run() {
@@ -170,6 +214,7 @@ void LedgerBench::Run() {
                    Yardstick({"reg", fmt::format(":{}$", kOneAccount)}))
       .PrintTime("activity_one");
   CompareProcesses(kRounds, Activity(""), Yardstick({"reg"})).PrintTime("activity_all");
+  CompareProcesses(kRounds, Statement(), Yardstick({"bal"})).PrintTime("custom_statement");
 }
 
 void LedgerBench::MakeBooks() const {
@@ -178,6 +223,7 @@ void LedgerBench::MakeBooks() const {
     LedgerFiles files;
     Require(files.Open() == Status::kOk, "the ledger's files");
     GrowChart(files.accounts);
+    DesignStatement(files.accounts);
     JournalMaker(files, journal_).EnterYear();
   }
   std::filesystem::copy(unposted_, posted_, std::filesystem::copy_options::recursive);
@@ -188,7 +234,8 @@ void LedgerBench::MakeBooks() const {
 }
 
 void LedgerBench::CheckResults() const {
-  for (const Process& report : {TrialBalance(), UnpostedTrialBalance(), Activity("")}) {
+  for (const Process& report :
+       {TrialBalance(), UnpostedTrialBalance(), Activity(""), Statement()}) {
     RunProcess(report);
   }
   Require(LinesWith(activityHtml_, ">Voucher ").size() == kTransactions * kLinesEach,
@@ -207,6 +254,7 @@ void LedgerBench::CheckResults() const {
     Require(ToCents(account.currentBalance) == (IsDebitNormal(account.group) ? debits : -debits),
             "the balance of account " + number);
     if (TakesEntries(account)) CheckTrialBalance(account, debits);
+    CheckStatement(account, IsDebitNormal(account.group) ? debits : -debits);
   }
 }
 
@@ -231,6 +279,15 @@ void LedgerBench::CheckTrialBalance(const TagAccount& account, Cents balance) co
   }
 }
 
+// The balance now, in the account's own sign, is the statement's third column.
+void LedgerBench::CheckStatement(const TagAccount& account, Cents balance) const {
+  auto lines = LinesWith(statementHtml_, fmt::format(">{}<", account.number.view()));
+  Require(lines.size() == 1, account.number.str() + " is in the statement");
+  std::erase(lines[0], ',');
+  Require(lines[0].find(fmt::format(">{:.2f}<", balance / 100.0)) != std::string::npos,
+          "the statement's figure of " + account.number.str());
+}
+
 Process LedgerBench::Yardstick(std::vector<std::string> words) const {
   words.insert(words.begin(), {"ledger", "--args-only", "--file", journal_});
   return {words, yardstickText_};
@@ -243,6 +300,11 @@ Process LedgerBench::TrialBalance() const {
 // No argument key includes unposted transactions, so this program runs that report itself.
 Process LedgerBench::UnpostedTrialBalance() const {
   return {{std::filesystem::read_symlink("/proc/self/exe"), home_, unposted_, unpostedHtml_}};
+}
+
+Process LedgerBench::Statement() const {
+  return ReportProcess(unposted_, CommandId::kFinancialReporter, statementHtml_,
+                       fmt::format("format='{}'", kStatement));
 }
 
 Process LedgerBench::Activity(std::string_view accountRange) const {

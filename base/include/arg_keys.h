@@ -43,4 +43,7 @@ inline constexpr std::string_view kAccountFrom = "acctbeg";
 inline constexpr std::string_view kAccountTo = "acctend";
 inline constexpr std::string_view kPeriod = "period";
 
+// A statement that the user designed.
+inline constexpr std::string_view kFormat = "format";
+
 }  // namespace ArgKey

@@ -26,5 +26,9 @@ void ProductDefaults();
 void EditItemDescr(std::string_view item, FileNo file);
 // The component list of a stored product. It keeps that record's `hasComponents` in step.
 void EditProdAssm(std::string_view product);
+// Shift+F7 of the product screen prints a bill of materials by the printer that the transactions
+// library sets here; until then the key is not offered.
+using BomPrinter = void (*)(std::string_view product);
+void ProdSetBomPrinter(BomPrinter printer);
 // Inserts, deletes or replaces one component in the lists of a range of products.
 void EditAssmAdj();

@@ -62,3 +62,8 @@ std::optional<TagAsmTranHdr> LookupAssemblyHistory(std::string_view start,
 // With a blank product, those of all products.
 std::optional<TagProdTran> LookupProductTransaction(std::string_view product,
                                                     DataFile<TagProdTran>& file);
+// The lines of the product history by transaction number (Shift+F9 by product and date), at the
+// first from `start`. By department they show its department, master item and account.
+enum class AdjustmentColumns { kTransaction, kDepartment };
+std::optional<TagProdTran> LookupAdjustmentLine(std::string_view start, DataFile<TagProdTran>& file,
+                                                AdjustmentColumns columns);

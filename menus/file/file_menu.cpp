@@ -5,6 +5,7 @@
 #include "base/include/code_screens.h"
 #include "base/include/company_screens.h"
 #include "base/include/fixed_assets.h"
+#include "base/include/forms_setup.h"
 #include "base/include/help.h"
 #include "base/include/master_items.h"
 #include "base/include/merge_variables.h"
@@ -17,11 +18,13 @@
 #include "base/include/user_fields.h"
 #include "menus/file/company/copy_company.h"
 #include "menus/file/desktop_commands.h"
+#include "menus/file/exchange/billing_export.h"
 #include "menus/file/exchange/consolidation.h"
 #include "menus/file/exchange/journal_import.h"
 #include "menus/file/import/import_screen.h"
 #include "menus/file/opening/open_commands.h"
 #include "menus/file/setup/checklist.h"
+#include "menus/file/utilities/utilities_screen.h"
 
 namespace {
 
@@ -68,6 +71,8 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kEditColumnVariables, [](CommandArgs) { EditVarsFile(); }},
     {CommandId::kImport, [](CommandArgs) { ImportFromFile(); }},
     {CommandId::kExportCTX, [](CommandArgs) { static_cast<void>(ChronotabChartExport()); }},
+    {CommandId::kExportBilling, ExportBillingTransactions},
+    {CommandId::kUtilities, [](CommandArgs) { FileUtilities(); }},
     {CommandId::kConsolidate, [](CommandArgs) { ConsolidationExport(); }},
     {CommandId::kEasySetup, [](CommandArgs) { SetupChecklistRun(); }},
     {CommandId::kAccounts, EditAccountFromArgs},
@@ -78,6 +83,7 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kCompanyInformation, EditCompanyInformation},
     {CommandId::kSystemPreferences, [](CommandArgs) { SystemPrefsEdit(); }},
     {CommandId::kPrinters, EditStationPrinter},
+    {CommandId::kFormsSetup, [](CommandArgs) { EditFormSetup(); }},
     {CommandId::kPasswords, [](CommandArgs) { EditPassword(); }},
     {CommandId::kUserAccessRights, [](CommandArgs) { UserAccessEdit(); }},
     {CommandId::kCustomFieldLabels, [](CommandArgs) { UDFSettings(); }},

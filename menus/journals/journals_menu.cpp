@@ -2,6 +2,7 @@
 
 #include "base/include/cash_posting.h"
 #include "base/include/fixed_assets.h"
+#include "base/include/office.h"
 #include "menus/journals/cash/cash_journal.h"
 #include "menus/journals/cash/cash_report_screens.h"
 #include "menus/journals/documents/document_journal.h"
@@ -26,6 +27,10 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kVendorAging,
      [](CommandArgs arguments) { CustVendAgingReport(PartyKind::kVendor, arguments); }},
     {CommandId::kVendorDirectory, [](CommandArgs) { CustVendDirectory(PartyKind::kVendor); }},
+    {CommandId::kCustomerMailMerge, [](CommandArgs) { MailMergeCustomers(std::nullopt); }},
+    {CommandId::kVendorMailMerge, [](CommandArgs) { MailMergeVendors(std::nullopt); }},
+    {CommandId::kVendorPayments, [](CommandArgs) { VendorPaymentsReport(); }},
+    {CommandId::kVendor1099Forms, [](CommandArgs) { Vendor1099Print(); }},
     {CommandId::kPurchasingJournal, [](CommandArgs) { PurchasingJournal(); }},
     {CommandId::kBillingJournal, [](CommandArgs) { BillingJournal(); }},
     {CommandId::kAssemblyJournal, [](CommandArgs) { AssemblyJournal(); }},

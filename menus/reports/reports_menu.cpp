@@ -1,5 +1,6 @@
 #include "menus/reports/reports_menu.h"
 
+#include "menus/reports/designer/statement_print.h"
 #include "menus/reports/ledger/account_activity.h"
 #include "menus/reports/ledger/balance_sheet.h"
 #include "menus/reports/ledger/cash_flow.h"
@@ -20,6 +21,7 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kIncomeStatement, IncomeStatementReport},
     {CommandId::kCashFlow, [](CommandArgs) { CashFlowReport(); }},
     {CommandId::kAccountActivity, AcctActivityReport},
+    {CommandId::kFinancialReporter, FinStatementCommand},
     {CommandId::kCustomerLabels, DoNothing},  // the router gives these two to the Journals library
     {CommandId::kVendorLabels, DoNothing},
     {kSpareReport, DoNothing},

@@ -4,6 +4,7 @@
 #include "base/include/code_screens.h"
 #include "base/include/product_screens.h"
 #include "menus/transactions/assembly/assembly_entry_screen.h"
+#include "menus/transactions/assembly/bill_of_materials.h"
 #include "menus/transactions/documents/document_entry.h"
 #include "menus/transactions/inventory/adjustment_screen.h"
 #include "menus/transactions/inventory/backorder_screens.h"
@@ -46,5 +47,6 @@ Dispatched TransactionsMenuDispatch(CommandArgs arguments) {
 }
 
 bool TransactionsMenuRegister() {
+  ProdSetBomPrinter(ProdPrintBOM);
   return MenuRegisterHandler({TransactionsMenuDispatch, kCommands}, MenuSlot::kTransactions);
 }

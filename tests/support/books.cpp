@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "base/include/records/account.h"
+#include "platform/recmgr/engine/sqlite.h"
 
 void Books::Require(const Outcome& outcome) {
   if (outcome) return;
@@ -30,4 +31,16 @@ int Books::Count(FileNo file) {
 
 double Books::Balance(std::string_view account) {
   return Get<TagAccount>(FileNo::kAccounts, account).currentBalance;
+}
+
+void Books::DamageAt(FileNo file, Position position) {
+  const std::string path = FileGetPath(file);
+  Require(RecMgrCommit().outcome);
+  Require(RecMgrReleaseFile(path).outcome);
+  recmgr::Connection raw;
+  if (raw.Open(path) != Status::kOk ||
+      raw.Execute(fmt::format("UPDATE records SET data = x'00' WHERE position = {}",
+                              static_cast<uint32_t>(position))) != Status::kOk) {
+    throw std::runtime_error("cannot damage " + path);
+  }
 }

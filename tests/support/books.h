@@ -48,6 +48,17 @@ class Books {
     Require(records.Update(*record));
   }
   int Count(FileNo file);
+  // Cuts the record of that key short on disk, so that a walk that reaches it fails.
+  template <class Record>
+  void Damage(FileNo file, const KeyValue& key) {
+    Position position;
+    {
+      auto records = Opened<Record>(file);
+      Require(records.Find(key));
+      position = records.position();
+    }
+    DamageAt(file, position);
+  }
 
   template <class Record>
   Record Settings() {
@@ -75,4 +86,5 @@ class Books {
     return records;
   }
   static SettingsFile General();
+  static void DamageAt(FileNo file, Position position);
 };

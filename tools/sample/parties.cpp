@@ -6,6 +6,7 @@
 #include "base/include/periods.h"
 #include "base/include/records/terms.h"
 #include "base/include/settings.h"
+#include "base/include/vendor_1099.h"
 #include "platform/values/calendar.h"
 #include "platform/values/numbers.h"
 #include "tools/sample/ledger.h"
@@ -92,12 +93,22 @@ Status AddOpenItems(const Sample& sample, PartyKind kind, const Block& block) {
   return Status::kOk;
 }
 
+Status Add1099Payments(const Sample& sample, const Block& block) {
+  for (const TableRow& row : ToTable(block.lines)) {
+    const int year = ZqFxDateYear(sample.today) - row.Integer(row["years back"], 0);
+    const Status added = VendAdd1099Amount(row["code"], year, row.Number(row["amount"]));
+    if (added != Status::kOk) return added;
+  }
+  return Status::kOk;
+}
+
 Status AddBlock(const Sample& sample, const Block& block) {
   const std::string& table = block.heading.text;
   if (table == "customers") return AddRecords(sample, PartyKind::kCustomer, block);
   if (table == "vendors") return AddRecords(sample, PartyKind::kVendor, block);
   if (table == "receivables") return AddOpenItems(sample, PartyKind::kCustomer, block);
   if (table == "payables") return AddOpenItems(sample, PartyKind::kVendor, block);
+  if (table == "1099 payments") return Add1099Payments(sample, block);
   block.heading.Fail("there is no such table");
 }
 

@@ -13,22 +13,22 @@ bool CanBeCreated(FileNo file) {
          file == FileNo::kSecurityFunctions;
 }
 
-std::string WithExtension(std::string_view path, std::string_view extension) {
-  return JoinPath(PathFolder(path), PathStem(path).append(".").append(extension));
-}
-
 Status CreateWith(FileNo file, std::string_view folder, std::string_view extension,
                   const Result<std::vector<KeySpec>>& keys) {
   if (!keys) return keys.status();
 
   std::string path = FileGetPathIn(folder, file);
-  if (!extension.empty()) path = WithExtension(path, extension);
+  if (!extension.empty()) path = FilePathWithExtension(path, extension);
   const Status created = RecMgrCreate(path, FileSpecWithKeys(file, *keys));
   if (created != Status::kOk) MsgFileErrorPath(created, Operation::kCreate, path);
   return created;
 }
 
 }  // namespace
+
+std::string FilePathWithExtension(std::string_view path, std::string_view extension) {
+  return JoinPath(PathFolder(path), PathStem(path).append(".").append(extension));
+}
 
 Result<std::vector<KeySpec>> FileReadKeySpec(std::string_view fileName) {
   KeyDefinitionFile definitions{FileNo::kKeyDefinitions};
@@ -84,5 +84,5 @@ bool FileCreateItemDescriptions() {
 
 void FileDeletePreImage(std::string_view path) {
   // One that stays does no harm.
-  static_cast<void>(ZqFxFileDelete(WithExtension(path, "PRE")));
+  static_cast<void>(ZqFxFileDelete(FilePathWithExtension(path, "PRE")));
 }

@@ -1,5 +1,7 @@
 #include "base/include/transaction_lookups.h"
 
+#include <fmt/core.h>
+
 #include "base/core/lookups/transaction_list.h"
 #include "base/include/lookup_memory.h"
 #include "base/include/lookups.h"
@@ -329,5 +331,25 @@ std::optional<TagProdTran> LookupProductTransaction(std::string_view product,
        .fields = {kProduct, kDate, kSource, kDocument, kReference, kQuantity, kUnitCost, kAmount},
        .key = ProdTranKey::kProductDate,
        .keys = kKeySwitchSort},
+      rows);
+}
+
+std::optional<TagProdTran> LookupAdjustmentLine(std::string_view start, DataFile<TagProdTran>& file,
+                                                AdjustmentColumns columns) {
+  using namespace ProdTranField;
+  const bool byTransaction = columns == AdjustmentColumns::kTransaction;
+  FileRows rows(file);
+  return RunTranList(
+      {.title = fmt::format("{} - {}", ZqFxResString(Res::kProductTransactionList),
+                            byTransaction ? "JrnlTran" : "JrnlDept"),
+       .table = FileNo::kProductActivity,
+       .fields = byTransaction ? std::vector{kNumber, kProduct, kDate, kReference, kQuantity,
+                                             kUnitCost, kAmount}
+                               : std::vector{kNumber, kProduct, kDepartment, kMasterItem, kAccount,
+                                             kDate, kQuantity, kUnitCost, kAmount},
+       .key = ProdTranKey::kNumber,
+       .start = std::string(start),
+       .keys = kKeySwitchSort,
+       .keepsPosition = true},
       rows);
 }

@@ -213,6 +213,7 @@ TagTransInfo TransInfoDefaults() {
   TagTransInfo info;
   for (TagFormOptions& options : info.forms) options = DefaultFormOptions();
   info.forms[TransKind::kStatement].detailLinesPerItem = 1;
+  info.forms[TransKind::kBillOfMaterials].detailLinesPerItem = 1;
   return info;
 }
 

@@ -6,6 +6,7 @@
 #include "base/include/arg_string.h"
 #include "base/include/change_code.h"
 #include "base/include/notes.h"
+#include "base/include/office.h"
 #include "base/include/open_item_lookups.h"
 #include "base/include/party_screens.h"
 #include "base/include/records/alt_address.h"
@@ -52,6 +53,7 @@ void PartyScreen::BindKeys() {
   add(Key::kShiftF3, "Historical", kUnderOptions, [this] { return OpenHistory(); });
   add(Key::kShiftF4, "Edit Name", kUnderOptions, [this] { return ChooseNoteFile(); });
   add(Key::kShiftF9, "Defaults", kUnderOptions, [this] { return OpenDefaults(); });
+  add(Key::kShiftF8, "Mail Merge", kUnderOptions, [this] { return MailMerge(); });
   if (isCustomer()) {
     add(InvoiceKey(), "Invoice", kOnBar, [this] { return EnterInvoice(); });
     add(BackordersKey(), "Backorders", kUnderOptions, [this] { return PrintBackorders(); });
@@ -74,6 +76,14 @@ void PartyScreen::UpdateKeyStates() {
   if (!isCustomer()) return;
   keys.Enable(BackordersKey(), !isNew() && MayRun(CommandId::kBackorderStatus));
   keys.Enable(InvoiceKey(), !isNew() && MayRun(CommandId::kInvoices));
+}
+
+Hook PartyScreen::MailMerge() {
+  return SaveAndOpen([this] {
+    if (record_.code.blank()) return false;
+    isCustomer() ? MailMergeCustomers(record_.code.str()) : MailMergeVendors(record_.code.str());
+    return false;  // read again, for the merge may have written to it
+  });
 }
 
 Hook PartyScreen::OpenHistory() {

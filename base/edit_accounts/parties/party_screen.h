@@ -104,6 +104,7 @@ class PartyScreen : public MasterScreen<TagCustVend> {
   // party_keys.cpp
   void BindKeys();
   void UpdateKeyStates();
+  Hook MailMerge();
   Hook OpenHistory();
   Hook OpenAddresses();
   Hook OpenBalance();

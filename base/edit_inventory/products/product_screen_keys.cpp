@@ -15,6 +15,12 @@
 
 using namespace layouts::RSEditProduct;
 
+namespace {
+BomPrinter bomPrinter = nullptr;
+}  // namespace
+
+void ProdSetBomPrinter(BomPrinter printer) { bomPrinter = printer; }
+
 void ProductScreen::BindKeys() {
   KeyBar& keys = form_.keys();
   keys.Bind(Key::kF5, [this] { return LookUp(); });
@@ -27,6 +33,10 @@ void ProductScreen::BindKeys() {
     return ReloadAndStay();
   });
   keys.Bind(Key::kShiftF5, [this] { return EditComponents(); });
+  BindAfterSave(Key::kShiftF7, [this] {
+    if (bomPrinter) bomPrinter(record_.code.str());
+    return Hook::kRefuse;
+  });
   keys.Bind(Key::kShiftF8, [this] { return ListTransactions(); });
   keys.Bind(Key::kShiftF9, [this] {
     ProductDefaults();
@@ -41,9 +51,10 @@ void ProductScreen::BindKeys() {
 
   const TagAppState& state = AppGetState();
   if (hasCaller()) Withdraw({AltKey('P')});
+  if (!bomPrinter) Withdraw({Key::kShiftF7});
   if (hasCaller() || state.viewOnly) {
-    Withdraw({Key::kF8, Key::kShiftF3, Key::kShiftF5, Key::kShiftF8, Key::kShiftF9, AltKey('A'),
-              AltKey('B')});
+    Withdraw({Key::kF8, Key::kShiftF3, Key::kShiftF5, Key::kShiftF7, Key::kShiftF8, Key::kShiftF9,
+              AltKey('A'), AltKey('B')});
   }
   if (state.currentCommand == CommandId::kPhysicalInventory) Withdraw({Key::kF3, Key::kShiftF4});
 }

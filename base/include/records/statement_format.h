@@ -107,3 +107,42 @@ struct TagFinFormatLine {
 };
 static_assert(sizeof(TagFinFormatLine) == 97);
 static_assert(offsetof(TagFinFormatLine, formula) == 57);
+
+// The statement format as the ZA43 files kept it: no choice of unposted entries yet, and the kind
+// numbered as those files numbered it.
+struct TagFinFormatHeaderV5 {
+  Text<15> name;
+  Text<15> kindText;
+  FinFormatAccess access{};
+  YesNo customHeader;
+  FinPrintMode printMode{};
+  FinCurrencyFormat currencyFormat{};
+  Stored<int16_t> tableCode;
+  Reserved<2> reserved;
+  TagFinColumnDef columns[15];
+};
+static_assert(sizeof(TagFinFormatHeaderV5) == 1313);
+static_assert(offsetof(TagFinFormatHeaderV5, tableCode) == 34);
+static_assert(offsetof(TagFinFormatHeaderV5, columns) == 38);
+
+// The lines that the columns of a statement follow, one per column group.
+struct TagFinColumnLines {
+  static constexpr int16_t kLine = 1;
+  static constexpr int kGroups = 5;
+
+  struct Group {
+    Stored<int16_t> line;  // 0 for none
+    Reserved<181> reserved;
+  };
+
+  Text<15> name;
+  Stored<int16_t> line;
+  Reserved<2> start;
+  Reserved<139> reserved;
+  Group groups[kGroups - 1];
+  Stored<int16_t> lastLine;
+  Reserved<46> lastReserved;
+};
+static_assert(sizeof(TagFinColumnLines) == 938);
+static_assert(offsetof(TagFinColumnLines, groups) == 158);
+static_assert(offsetof(TagFinColumnLines, lastLine) == 890);

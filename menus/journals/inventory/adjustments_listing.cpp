@@ -10,10 +10,13 @@
 #include "base/include/dictionary.h"
 #include "base/include/lookups.h"
 #include "base/include/messages.h"
+#include "base/include/records/master_item.h"
 #include "base/include/records/product.h"
 #include "base/include/records/product_transaction.h"
+#include "base/include/records/warehouse.h"
 #include "base/include/report.h"
 #include "base/include/screen.h"
+#include "base/include/transaction_lookups.h"
 #include "dictionary/inventory.h"
 #include "layouts/RSJrnlTran.h"
 #include "messages/common.h"
@@ -202,7 +205,7 @@ class ListingScreen {
   }
 
   void Run() {
-    if (FileOpenList(products_) != Status::kOk) return;
+    if (FileOpenList(products_, history_, masterItems_, warehouses_) != Status::kOk) return;
     form_.Show();
     form_.SetChoice(kFractionType, kDecimal);
     ZqFxFormRun(form_);
@@ -235,12 +238,53 @@ class ListingScreen {
     return Hook::kContinue;
   }
 
+  // What a range field selects on; none for the other fields.
+  std::optional<TranListingField> RangeFieldOf(int field) const {
+    for (size_t pair = 0; pair < kFields.size(); ++pair) {
+      if (field == kSortFrom[pair] || field == kSortTo[pair] || field == kRankFrom[pair] ||
+          field == kRankTo[pair]) {
+        return static_cast<TranListingField>(pair);
+      }
+    }
+    return std::nullopt;
+  }
+
   Hook LookUp() {
-    const size_t item = static_cast<size_t>(TranListingField::kItem);
     const int field = form_.field();
-    const bool isItem = field == kSortFrom[item] || field == kSortTo[item] ||
-                        field == kRankFrom[item] || field == kRankTo[item];
-    return isItem ? LookupIntoField(form_, LookupProduct, products_) : Hook::kRefuse;
+    const auto selects = RangeFieldOf(field);
+    if (!selects) return Hook::kRefuse;
+    switch (*selects) {
+      case TranListingField::kItem: return LookupIntoField(form_, LookupProduct, products_);
+      case TranListingField::kMasterItem:
+        return LookupIntoField(form_, LookupMasterItem, masterItems_);
+      case TranListingField::kWarehouse:
+        return LookupIntoField(form_, LookupWarehouse, warehouses_);
+      case TranListingField::kNumber:
+      case TranListingField::kDate:
+      case TranListingField::kReference:
+      case TranListingField::kDepartment:
+      case TranListingField::kAccount: return LookUpLine(field, *selects);
+    }
+    return Hook::kRefuse;
+  }
+
+  // The chosen line of the product history gives the field its own value.
+  Hook LookUpLine(int field, TranListingField selects) {
+    using enum TranListingField;
+    const bool byDepartment = selects == kDepartment || selects == kAccount;
+    const std::string start = selects == kNumber ? ZqFxStrTrim(form_.Text(field)) : "";
+    const auto line = LookupAdjustmentLine(
+        start, history_,
+        byDepartment ? AdjustmentColumns::kDepartment : AdjustmentColumns::kTransaction);
+    if (!line) return Hook::kRefuse;
+    switch (selects) {
+      case kNumber: form_.SetText(field, line->number); break;
+      case kDate: form_.SetDate(field, line->date); break;
+      case kReference: form_.SetText(field, line->reference); break;
+      case kDepartment: form_.SetText(field, line->department); break;
+      default: form_.SetText(field, line->account); break;
+    }
+    return Hook::kValueSet;
   }
 
   TranListingRange RangeOf(int choice, const auto& from, const auto& to) const {
@@ -259,6 +303,9 @@ class ListingScreen {
   }
 
   DataFile<TagProduct> products_{FileNo::kProducts};
+  DataFile<TagProdTran> history_{FileNo::kProductActivity};
+  DataFile<TagMasterItem> masterItems_{FileNo::kMasterItems};
+  DataFile<TagWarehouse> warehouses_{FileNo::kWarehouses};
   Window window_{kLayoutName};
   Form form_{window_};
 };

@@ -12,6 +12,7 @@
 #include "base/include/transaction_lookups.h"
 #include "layouts/RSAMTran.h"
 #include "menus/transactions/assembly/assembly_entry_rules.h"
+#include "menus/transactions/assembly/bill_of_materials.h"
 #include "messages/assembly.h"
 #include "messages/common.h"
 #include "messages/inventory.h"
@@ -44,8 +45,9 @@ class AssemblyEntryScreen {
     rows_.SetBlankLine(false);
     rows_.onShowLine = [this](const AsmEntryLine& line) { ShowLine(line); };
     rows_.onLeaveLine = [this] { return TakeOverride(); };
-    KeyBarSetup(form_.keys(), kKeyLookUp | kKeyDelete);
+    KeyBarSetup(form_.keys(), kKeyLookUp | kKeyDelete, Lines::kAssemblyKeys);
     form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
+    form_.keys().Bind(Key::kShiftF7, [this] { return SaveAndPrint(); });
     form_.keys().Bind(Key::kF6, [this] { return Delete(); });
     form_.keys().Bind(Key::kF10, [this] { return Save(); });
   }
@@ -59,8 +61,19 @@ class AssemblyEntryScreen {
  private:
   TagAsmTranHdr& header() { return entry_.header; }
 
+  // Saves, then prints what was saved.
+  Hook SaveAndPrint() {
+    if (header().number.blank()) return Refuse(Msg::kNoComponentRecords);
+    const Hook result = Save();
+    if (result == Hook::kRefuse) return result;
+    std::vector<TagAsmTranLine> lines;
+    for (const AsmEntryLine& line : entry_.lines) lines.push_back(line.line);
+    AsmPrintBOM(header(), lines);
+    return result;
+  }
+
   void EnableSaving(bool enabled) {
-    for (const Key key : {Key::kF6, Key::kF10}) form_.keys().Enable(key, enabled);
+    for (const Key key : {Key::kF6, Key::kF10, Key::kShiftF7}) form_.keys().Enable(key, enabled);
   }
 
   Hook Start() {

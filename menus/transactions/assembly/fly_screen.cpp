@@ -13,6 +13,8 @@
 #include "base/include/users.h"
 #include "layouts/RSAMFlyTran.h"
 #include "menus/transactions/assembly/assembly_build.h"
+#include "menus/transactions/assembly/assembly_entry_rules.h"
+#include "menus/transactions/assembly/bill_of_materials.h"
 #include "menus/transactions/assembly/immediate_posting.h"
 #include "messages/assembly.h"
 #include "messages/common.h"
@@ -48,8 +50,9 @@ class FlyScreen {
       return Hook::kContinue;
     };
     rows_.onLeaveLine = [this] { return StoreRow(); };
-    KeyBarSetup(form_.keys(), kKeyLookUp | kKeyDelete | kKeyLineDelete);
+    KeyBarSetup(form_.keys(), kKeyLookUp | kKeyDelete | kKeyLineDelete, Lines::kFlyAssemblyKeys);
     form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
+    form_.keys().Bind(Key::kShiftF7, [this] { return PostAndPrint(); });
     form_.keys().Bind(Key::kF6, [this] { return Delete(); });
     form_.keys().Bind(Key::kShiftF6, [this] { return DeleteRow(); });
     form_.keys().Bind(Key::kF10, [this] { return Post(); });
@@ -74,8 +77,22 @@ class FlyScreen {
   }
 
  private:
+  // Posts, then prints what was built.
+  Hook PostAndPrint() {
+    if (assembly_.header.number.blank()) return Refuse(Msg::kNoComponentRecords);
+    std::vector<TagAsmTranLine> lines;
+    for (const FlyRow& row : rows_) {
+      if (row.position) lines.push_back(row.line);
+    }
+    const Hook posted = Post();
+    if (posted == Hook::kEndForm) AsmPrintBOM(assembly_.header, lines);
+    return posted;
+  }
+
   void EnableBuilt(bool built) {
-    for (const Key key : {Key::kF6, Key::kF10, Key::kShiftF6}) form_.keys().Enable(key, built);
+    for (const Key key : {Key::kF6, Key::kF10, Key::kShiftF6, Key::kShiftF7}) {
+      form_.keys().Enable(key, built);
+    }
   }
 
   Hook Build() {
@@ -146,9 +163,24 @@ class FlyScreen {
     return Hook::kLineAccepted;
   }
 
+  // Before the build, another product to build.
+  Hook LookUpProduct() {
+    if (built_) return Hook::kRefuse;
+    const auto chosen = LookupProduct(assembly_.header.product.str(), books_.products);
+    if (!chosen) return Hook::kRefuse;
+    const auto product = AsmEntryCheckProduct(books_, chosen->code);
+    if (!product) return Hook::kRefuse;
+    assembly_.header.product = product->code;
+    assembly_.header.purchaseFraction = product->purchaseFraction;
+    form_.SetText(kProductCode, product->code);
+    form_.SetText(kProductDescription, product->description);
+    return Hook::kRefuse;
+  }
+
   // A product or a service for the component column.
   Hook LookUp() {
-    if (!form_.inLines() || rows_.field() != kLineComponent) return Hook::kRefuse;
+    if (!form_.inLines()) return LookUpProduct();
+    if (rows_.field() != kLineComponent) return Hook::kRefuse;
     const auto code = items_.LookUp(rows_.Text(kLineComponent), ItemEditing::kBarred);
     if (!code) return Hook::kRefuse;
     rows_.SetText(kLineComponent, *code);

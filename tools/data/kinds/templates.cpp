@@ -65,12 +65,15 @@ void Ship(const Build& build, std::string_view name, FileNo file,
 
 void BuildTemplates(const Build& build) {
   const std::string core = SourcePath(build, "charts/", "core");
+  const std::vector<std::string> statements = SourceFiles(build.source + "/statements", ".txt");
   for (const auto& [type, topic] : kCharts) {
     const ChartRows chart = ReadChart({core, SourcePath(build, "charts/", topic)});
     Ship(build, ChartTemplate(type), FileNo::kAccounts,
          [&](RecordWriter& writer) { WriteAccounts(writer, chart); });
-    Ship(build, FormatLinesTemplate(type), FileNo::kStatementFormatLines);
-    Ship(build, FormatHeadersTemplate(type), FileNo::kStatementFormatHeaders);
+    Ship(build, FormatLinesTemplate(type), FileNo::kStatementFormatLines,
+         [&](RecordWriter& writer) { WriteFormatLines(writer, statements); });
+    Ship(build, FormatHeadersTemplate(type), FileNo::kStatementFormatHeaders,
+         [&](RecordWriter& writer) { WriteFormatHeaders(writer, statements); });
   }
   for (const auto& [type, topic] : kEquitySets) {
     const ChartRows equity = ReadChart({SourcePath(build, "equity/", topic)});

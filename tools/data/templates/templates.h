@@ -18,6 +18,9 @@ void WriteTerms(RecordWriter& writer, const std::string& path);
 void WriteTaxCodes(RecordWriter& writer, const std::string& path);
 void WriteMessageCodes(RecordWriter& writer, const std::string& path);
 void WriteWeightUnits(RecordWriter& writer, const std::string& path);
+// The statement formats of the files under data/templates/statements/.
+void WriteFormatHeaders(RecordWriter& writer, const std::vector<std::string>& paths);
+void WriteFormatLines(RecordWriter& writer, const std::vector<std::string>& paths);
 // The default settings, with the interface accounts of `path`.
 void WriteGeneralFile(RecordWriter& writer, const std::string& path);
 

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "base/business/autopay/autopay_files.h"
 #include "base/include/autopay.h"
 #include "base/include/records/system_preferences.h"
 #include "base/include/system_preferences.h"
@@ -128,6 +129,15 @@ TEST_F(AutoPayTest, SelectionTakesWhatIsDueWithinTheRank) {
                 .due = {2026, 3, 16},
                 .discountDate = {2026, 3, 1}});
   }
+  // Opened for each call alone, the files give the same selection, and are closed again after it.
+  ASSERT_EQ(AutoPayInitialize(run, AutoPayFileMode::kPerCall,
+                              "rankbeg='B' rankend='D' throughdate='03/15/26'"),
+            Status::kOk);
+  ASSERT_EQ(AutoPaySelectInvoices(run), Status::kOk);
+  EXPECT_FALSE(run.files->vendors.isOpen() || run.files->headers.isOpen());
+  EXPECT_THAT(Selection(), ElementsAre("C100 1 0 0 unpaid", "D 1 0 0 unpaid"));
+  AutoPayFinalize(run);
+
   Start("rankbeg='B' rankend='D' throughdate='03/15/26'");
   ASSERT_EQ(AutoPaySelectInvoices(run), Status::kOk);
   EXPECT_THAT(Selection(), ElementsAre("C100 1 0 0 unpaid", "D 1 0 0 unpaid"));

@@ -112,4 +112,17 @@ TEST_F(CashReportsTest, NothingInTheRangesIsSaid) {
   EXPECT_TRUE(user.Finished());
 }
 
+// The totals of a scan that broke off are not passed off as complete.
+TEST_F(CashReportsTest, AFailedReadIsShownAndEndsTheScan) {
+  for (const char* check : {"D1", "D2"}) {
+    EnterCash({.code = "ACME", .check = check, .lines = {{.invoice = "101", .amount = 10}}});
+  }
+  books.Damage<TagCashTranHdr>(FileNo::kCashTranHeaders, {"", "00002"});
+  user.Start([] { CashReportPrint({}, {.output = "view"}); });
+  user.Dismiss("Btrieve Error");
+  const PrintedReport report = ReadPreview(user);
+  EXPECT_EQ(report.Lines(" Dep ").size(), 1u);
+  EXPECT_EQ(report.Line("Grand Total"), "Grand Total Cash Receipts 0.00 10.00");
+}
+
 }  // namespace

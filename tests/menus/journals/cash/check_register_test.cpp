@@ -56,6 +56,20 @@ TEST_F(CheckRegisterTest, DepositsAloneStillStartTheirOwnPage) {
   user.Dismiss(Msg::kNothingToReport);
 }
 
+// Each section ends at the damaged entry, and says so; what was read before it still prints.
+TEST_F(CheckRegisterTest, AFailedReadIsShownAndEndsTheSection) {
+  AddEntry("1110", "101", CashMethod::kManualCheck, {2026, 3, 1}, 40);
+  AddEntry("1110", "102", CashMethod::kManualCheck, {2026, 3, 2}, 50);
+  books.Damage<TagCheckRegister>(FileNo::kCheckRegister, {"1110", "102"});
+  user.Start([] { CheckRegisterPrint({"1110", {2026, 3, 1}, {2026, 3, 31}}, {.output = "view"}); });
+  user.Dismiss("Btrieve Error");
+  user.Dismiss("Btrieve Error");
+  const PrintedReport report = ReadPreview(user);
+  EXPECT_THAT(report.Lines("PAPER"), ElementsAre(StartsWith("1110 101 PAPER")));
+  EXPECT_THAT(report.Lines("Total number"),
+              ElementsAre("Total number of register entries : 1 Total amount : 40.00"));
+}
+
 TEST_F(CheckRegisterTest, ChecksToPrintAreThoseNotPrintedYet) {
   AddVendor({.code = "PAPER"});
   for (const char* invoice : {"A1", "A2", "A3"}) {

@@ -67,4 +67,20 @@ TEST_F(AdjustmentsListingTest, TheScreenShowsThePairOfTheChosenField) {
               ElementsAre("0000000003 03/05/26 IA-Trans. GONE 6220 -0.06 2.5000 7.50"));
 }
 
+TEST_F(AdjustmentsListingTest, LookingUpARangeFieldTakesTheValueOfTheChosenLine) {
+  user.Pick("Reports", "Inventory", "Inventory Adjustments");
+  user.Enter("Fraction type:", "Fraction");
+  user.Enter("Selecting:", "Transaction Date");
+  user.Press(Key::kF5);
+  user.Choose("0000000003");
+  EXPECT_EQ(user.Read("From:"), "03/05/26");
+
+  user.Press(Key::kShiftTab, 2);
+  user.Enter("Selecting:", "GL Account");
+  user.Press(Key::kF5);
+  EXPECT_TRUE(user.Sees("Look Up Product Transactions - JrnlDept"));
+  user.Choose("0000000002");
+  EXPECT_EQ(user.Read("From:"), "6220");
+}
+
 }  // namespace

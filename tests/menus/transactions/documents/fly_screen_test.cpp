@@ -5,6 +5,7 @@
 #include "messages/common.h"
 #include "messages/inventory.h"
 #include "tests/menus/transactions/documents/document_fixture.h"
+#include "tests/support/printed_report.h"
 
 namespace {
 
@@ -94,6 +95,31 @@ TEST_F(FlyScreenTest, ABuildThatStopsLeavesNothingAndTheInvoiceGoesOn) {
   EXPECT_EQ(books.Count(FileNo::kAssemblyTranHeaders), 0);
   EXPECT_EQ(*ProductOnFile("MUG").committed, 0);
   EXPECT_THAT(Items(), ElementsAre("KIT"));
+}
+
+TEST_F(FlyScreenTest, AnotherKitCanBeChosenAndItsBillOfMaterialsPrintsOnceItIsPosted) {
+  AddProduct({.code = "BOX"});
+  ChangeProduct("BOX", [](TagProduct& box) { box.hasComponents = true; });
+  books.Add(FileNo::kAssemblyComponents,
+            TagAssemblyComponent{Text<15>("BOX"), 1, Text<15>("FIX"), 3.0});
+  AddProduct({.code = "LOOSE"});
+  user.Press(Key::kShiftF5);
+  user.Press(Key::kF5);
+  user.Choose("LOOSE");
+  user.Dismiss(Msg::kNoComponentList);
+  EXPECT_EQ(user.Read("Product code:"), "KIT");
+  user.Press(Key::kF5);
+  user.Choose("BOX");
+  EXPECT_EQ(user.Read("Product code:"), "BOX");
+  user.Enter("Reference:", "fly");
+  user.Enter("Quantity:", "2");
+  EXPECT_THAT(Items(), ElementsAre("FIX"));
+
+  user.Press(Key::kShiftF7);
+  user.Answer("Continue");  // the posting's result
+  // A service is never short.
+  EXPECT_EQ(PreviewReport(user).Line("FIX").substr(0, 9), "FIX 6 6 0");
+  EXPECT_EQ(*ProductOnFile("BOX").onHand, 2);
 }
 
 }  // namespace

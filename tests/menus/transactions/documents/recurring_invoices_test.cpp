@@ -210,6 +210,27 @@ TEST_F(RecurringInvoicesTest, AServiceInvoiceDropsTheBackOrderAndSaysSo) {
   EXPECT_EQ(*line.backOrdered, 0);
 }
 
+TEST_F(RecurringInvoicesTest, ASecondRunFromTheSameTypedNumberMakesNoneAndSaysSo) {
+  books.ChangeSettings<TagTransInfo>(
+      [](TagTransInfo& info) { info.forms[TransKind::kInvoice].assignOwnNumber = true; });
+  Recurring("ACME", {{"MUG", 1}});
+  const RecurringRequest request{.date = kTestToday, .customer = "ACME", .firstTypedNumber = 1001};
+  RecurringRunResult result;
+  user.Start([&] { result = RecurGenRun(request); });
+  PreviewReport(user);
+  EXPECT_TRUE(user.Finished()) << user.Screen();
+  EXPECT_EQ(result.made, 1);
+
+  user.Start([&] { result = RecurGenRun(request); });
+  user.Press(Key::kEnter);  // to the screen
+  user.Dismiss(Msg::kRecurringNumberTaken);
+  ReadPreview(user);
+  EXPECT_TRUE(user.Finished()) << user.Screen();
+  EXPECT_EQ(result.made, 0);
+  EXPECT_TRUE(result.stopped);
+  EXPECT_EQ(books.Count(FileNo::kBillingHeaders), 1);
+}
+
 TEST_F(RecurringInvoicesTest, ARunThatMakesNothingSaysSo) {
   RecurringRunResult result;
   user.Start([&] { result = RecurGenRun({.date = kTestToday, .customer = "BOLT"}); });

@@ -1,0 +1,81 @@
+// Labels across and down a sheet of label stock, printed from a small layout file.
+//
+//   TagLabelStock stock = defaults.stocks[LabelKind::kCustVend];
+//   LabelRows rows;
+//   if (!LabelRowsAlloc(rows, stock)) return;
+//   LabelSetupLayout(report, layoutName, stock);
+//   ...for each label: LabelPutText(report, rows, text, line, stock) for its lines 1 and on,
+//   then the next place across, and LabelPageBreak when the rows of a page are used up.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/include/records/label_defaults.h"
+#include "base/include/report.h"
+#include "platform/recmgr/status.h"
+
+class SettingsFile;
+
+// The stocks that the program knows, by key.
+struct LabelStockRow {
+  char hotLetter;
+  std::string_view text;
+  int key;
+};
+std::span<const LabelStockRow> LabelStockList();
+// "Standard Label", ... for a choice field, in the order of their keys.
+std::vector<std::string> LabelStockChoices();
+inline constexpr int kFirstLaserStock = 4;
+
+// Cleared, then set up for the standard label.
+void LabelEntryInit(TagLabelStock& entry);
+// Takes the stock's geometry; a key the program does not know sets only the key.
+void LabelStockLookup(TagLabelStock& entry, int key);
+
+// Creates the record, with the standard label in every entry, when the company has none, and in
+// place of one of an earlier, longer form. Failures are shown.
+Status LabelDefaultsRead(SettingsFile& general, TagLabelDefaults& record);
+Status LabelDefaultsSave(SettingsFile& general, const TagLabelDefaults& record);
+Status LabelDefaultsDelete(SettingsFile& general);
+
+// The lines per label, width and print mode that a layout file asks for.
+void LabelLayoutMeasure(TagLabelStock& entry, std::span<const std::string> layoutLines);
+// Measures the layout files of the document product, shipping, product and customer or vendor
+// labels into the first four entries. False when a layout is missing, which has been said.
+bool LabelLayoutsMeasure(TagLabelDefaults& record);
+
+const LabelColumns& LabelColumnsOf(const TagLabelStock& entry);
+// The first column of the current label across.
+int LabelColumnOf(const TagLabelStock& entry);
+
+// One text row for each line of a label, as wide as all the labels across.
+struct LabelRows {
+  std::vector<std::string> lines;
+};
+// False when the rows would be too wide to print, which has been said.
+[[nodiscard]] bool LabelRowsAlloc(LabelRows& rows, const TagLabelStock& entry);
+void LabelRowsFree(LabelRows& rows);
+void LabelRowsClear(LabelRows& rows);
+// Line `line` from 1; nothing outside the rows.
+std::string* LabelRowAt(LabelRows& rows, int line);
+
+// Line `line` (from 1) of the current label: kept in its row and printed in its place.
+void LabelPutText(TagRepInfo& report, LabelRows& rows, std::string_view text, int line,
+                  const TagLabelStock& entry);
+// Prints the rows, each from the left edge, and blanks them. False when they were empty.
+bool LabelRowsFlush(TagRepInfo& report, LabelRows& rows);
+// Starts a new page once the rows of this one are used up. True when it did.
+bool LabelPageBreak(TagRepInfo& report, TagLabelStock& entry);
+// Exact lines, and for the stocks fed by a tractor no top and bottom margins in the layout.
+void LabelSetupLayout(TagRepInfo& report, std::string_view layoutName, const TagLabelStock& entry);
+
+// A page of labels whose fields are runs of 'X', so that the stock can be lined up.
+struct LabelJob {
+  std::string layoutFile;  // in the company's folder
+  std::string title;
+  TagLabelStock entry;
+};
+void PrintLabelAlign(const LabelJob& job, const TagRepSetup& setup);

@@ -1,0 +1,118 @@
+#include "menus/file/convert/import_layouts.h"
+
+#include <charconv>
+
+#include "base/include/catalogue.h"
+#include "base/include/messages.h"
+#include "base/include/status_window.h"
+#include "menus/file/convert/report_numbers.h"
+#include "messages/common.h"
+#include "platform/framework/files.h"
+
+namespace {
+
+constexpr std::string_view kLayoutPattern = "*.IPT";
+constexpr std::string_view kConvertedPattern = "*.I60";
+
+constexpr std::pair<int, int> kKinds[] = {
+    {10, static_cast<int>(FileNo::kFixedAssets)}, {22, static_cast<int>(FileNo::kCustomers)},
+    {42, static_cast<int>(FileNo::kProducts)},    {47, static_cast<int>(FileNo::kServices)},
+    {54, static_cast<int>(FileNo::kVendors)},
+};
+
+int MapField(int kind, int field) {
+  const auto line = static_cast<int16_t>(field);
+  switch (static_cast<FileNo>(kind)) {
+    case FileNo::kCustomers:
+    case FileNo::kVendors: return ConvReportLines2(line);
+    case FileNo::kProducts: return ConvReportLines6(line);
+    case FileNo::kServices: return ConvReportLines7(line);
+    case FileNo::kFixedAssets: return ConvReportLines13(line);
+    default: return 0;
+  }
+}
+
+int NumberOf(std::string_view text) {
+  int number = 0;
+  const size_t start = text.find_first_not_of(' ');
+  if (start != std::string_view::npos) {
+    std::from_chars(text.data() + start, text.data() + text.size(), number);
+  }
+  return number;
+}
+
+std::string WithExtension(std::string_view name, std::string_view extension) {
+  const size_t dot = name.rfind('.');
+  return std::string(name.substr(0, dot)) + "." + std::string(extension);
+}
+
+void ConvertOne(std::string_view folder, const FoundFile& found) {
+  StatusSetLine(0, std::string_view(found.name));
+  const std::string path = JoinPath(folder, found.name);
+  const auto text = ReadWholeFile(path);
+  if (!text) {
+    MsgShow(Msg::kCannotReadFile);
+    return;
+  }
+  const std::string converted = JoinPath(folder, WithExtension(found.name, "I60"));
+  if (!WriteWholeFile(converted, LayoutWriteConverted(LayoutParseOld(*text)))) {
+    MsgShow(Msg::kCannotWriteFile);
+    (void)ZqFxFileDelete(converted);
+    return;
+  }
+  // A run cut short here leaves the converted text, which the next run puts in its place.
+  if (!ZqFxFileDelete(path)) MsgShow(Msg::kCannotWriteFile);
+}
+
+}  // namespace
+
+OldLayout LayoutParseOld(std::string_view text) {
+  OldLayout layout;
+  const size_t colon = text.find(':');
+  layout.kind = NumberOf(text.substr(0, colon));
+  if (colon == std::string_view::npos) return layout;
+
+  std::string_view rest = text.substr(colon + 1);
+  const size_t stop = rest.find('.');
+  if (stop != std::string_view::npos) rest = rest.substr(0, stop + 1);
+  while (layout.fields.size() < kLayoutMaxFields) {
+    const size_t end = rest.find_first_of(",.");
+    if (end == std::string_view::npos) break;
+    layout.fields.push_back(NumberOf(rest.substr(0, end)));
+    if (rest[end] == '.') break;
+    rest.remove_prefix(end + 1);
+  }
+  return layout;
+}
+
+int LayoutMapKind(int oldKind) {
+  for (const auto& [old, kind] : kKinds) {
+    if (old == oldKind) return kind;
+  }
+  return 0;
+}
+
+std::string LayoutWriteConverted(const OldLayout& layout) {
+  const int kind = LayoutMapKind(layout.kind);
+  std::string text = std::to_string(kind) + ":";
+  for (size_t i = 0; i < layout.fields.size() && layout.fields[i] != 0; ++i) {
+    if (i > 0) text += ',';
+    text += std::to_string(MapField(kind, layout.fields[i]));
+  }
+  return text + ".";
+}
+
+void LayoutRenameConverted(std::string_view folder) {
+  for (const FoundFile& found : ZqFxFindFiles(folder, kConvertedPattern)) {
+    const std::string converted = JoinPath(folder, found.name);
+    const std::string layout = JoinPath(folder, WithExtension(found.name, "IPT"));
+    if (!ZqFxFileRename(layout, converted)) MsgShow(Msg::kCannotWriteFile);
+  }
+}
+
+void ConvertImportLayouts() {
+  const std::string folder = FilesGetDataFolder();
+  StatusSetLine(1, "");
+  for (const FoundFile& found : ZqFxFindFiles(folder, kLayoutPattern)) ConvertOne(folder, found);
+  LayoutRenameConverted(folder);
+}

@@ -1,0 +1,377 @@
+#include "menus/file/utilities/open_invoice_verify.h"
+
+#include <fmt/core.h>
+
+#include <string>
+
+#include "base/include/company_files.h"
+#include "base/include/data_file.h"
+#include "base/include/doc_kind.h"
+#include "base/include/error_dialogs.h"
+#include "base/include/messages.h"
+#include "base/include/open_invoices.h"
+#include "base/include/records/arap_transaction.h"
+#include "base/include/records/cash_transaction.h"
+#include "base/include/records/document.h"
+#include "base/include/records/terms.h"
+#include "keys/cash.h"
+#include "keys/open_invoices.h"
+#include "menus/file/utilities/file_status.h"
+#include "messages/utilities.h"
+#include "platform/framework/files.h"
+#include "platform/values/numbers.h"
+
+namespace {
+
+// The lines of the log's texts, from 0.
+enum LogLine : size_t {
+  kMissing,
+  kSource,
+  kInvoice,
+  kCashPayment,
+  kCashReceipt,
+  kOtherCash,
+  kReceivablesEntry,
+  kPayablesEntry,
+  kBillingDocument,
+  kPurchasingDocument,
+};
+
+bool IsUnposted(YesNo posted) {
+  return posted.letter == 'N' || posted.letter == 'n' || posted.letter == 0;
+}
+
+struct Ledger {
+  explicit Ledger(FileNo file)
+      : lines(file),
+        headers(ZqOIHeader::GetHdrFileId(file)),
+        receivables(file == FileNo::kReceivablesOpenInvoices) {}
+
+  FileNo documents() const {
+    return receivables ? FileNo::kBillingHeaders : FileNo::kPurchasingHeaders;
+  }
+  FileNo entries() const {
+    return receivables ? FileNo::kReceivablesTranHeaders : FileNo::kPayablesTranHeaders;
+  }
+
+  FileNo lines;
+  FileNo headers;
+  bool receivables;
+};
+
+TagOpenInvoice FromEntry(const TagARAPTranHdr& header) {
+  TagOpenInvoice line{.type = header.type, .status = OpenInvoiceStatus::kFromLedgerEntry};
+  line.precedenceClass = header.type == OpenInvoiceType::kCreditMemo  ? PrecedenceClass::kCreditMemo
+                         : header.type == OpenInvoiceType::kDebitMemo ? PrecedenceClass::kDebitMemo
+                                                                      : PrecedenceClass::kInvoice;
+  line.code = header.code;
+  line.invoice = header.invoice;
+  line.salesperson = header.salesperson;
+  line.reference = header.reference;
+  line.dueDate = header.dueDate;
+  line.discountDate = header.discountDate;
+  line.date = header.invoiceDate;
+  line.discountPercent = header.discountPercent;
+  line.amount = header.amount;
+  line.discountAvailable = header.discountAvailable;
+  line.source = OpenInvoiceSource::kLedgerEntry;
+  line.sourceNumber = header.number;
+  return line;
+}
+
+// What the document and its payment owe, as saving the document writes them.
+TagOpenInvoice FromDocument(DocKind kind, const TagDocHdr& header, OpenInvoiceType type) {
+  TagOpenInvoice line{.type = type,
+                      .status = OpenInvoiceStatus::kFromDocument,
+                      .precedenceClass = OpenInvClassOf(type)};
+  line.code = header.party;
+  line.invoice = OpenInvNumberOfDoc(TransKindOf(kind), header);
+  if (IsBilling(kind)) line.salesperson = header.salesperson;
+  line.date = header.date;
+  line.discountDate = header.discountDate;
+  line.dueDate = header.dueDate;
+  line.source = OpenInvoiceSource::kDocument;
+  line.sourceNumber = header.key.number;
+  line.sourceSequence = header.key.sequence;
+  return line;
+}
+
+TagOpenInvoice DocumentOwes(DocKind kind, FileNo file, const TagDocHdr& header, float percent) {
+  const bool isReturn = header.key.docClass == DocClass::kReturn;
+  TagOpenInvoice line =
+      FromDocument(kind, header, isReturn ? OpenInvReducingMemo(file) : OpenInvoiceType::kInvoice);
+  line.reference = IsBilling(kind) ? header.yourReference : header.ourReference;
+  line.amount = header.total;
+  line.discountPercent = percent;
+  line.discountAvailable = ZqFxNumRound(double(percent) / 100 * header.discountableTotal);
+  if (IsBilling(kind)) {
+    line.commissionable = header.commissionableTotal;
+    line.cost = header.costTotal;
+  }
+  return line;
+}
+
+TagOpenInvoice DocumentPayment(DocKind kind, const TagDocHdr& header) {
+  TagOpenInvoice line = FromDocument(kind, header, OpenInvoiceType::kPayment);
+  line.reference = header.paymentReference;
+  line.amount = header.payment;
+  return line;
+}
+
+// A receipt or payment applied to an invoice, or an adjustment of one.
+TagOpenInvoice FromCash(const TagCashTranHdr& header, const TagCashTranLine& cash) {
+  TagOpenInvoice line{.status = OpenInvoiceStatus::kFromCash};
+  double amount = cash.amount;
+  if (header.type == CashType::kAdjustment) {
+    const bool raises = header.payeeKind == PayeeKind::kCustomer ? amount < 0 : amount > 0;
+    line.type = raises ? OpenInvoiceType::kCreditMemo : OpenInvoiceType::kDebitMemo;
+    if (header.payeeKind == PayeeKind::kCustomer ? raises : !raises) amount = -amount;
+  } else {
+    double discount = cash.discount;
+    const bool deposit = header.method == CashMethod::kDeposit;
+    if ((deposit && header.payeeKind == PayeeKind::kVendor) ||
+        (!deposit && header.payeeKind == PayeeKind::kCustomer)) {
+      amount = -amount;
+      discount = -discount;
+    }
+    line.type = OpenInvoiceType::kPayment;
+    line.discountTaken = discount;
+  }
+  line.precedenceClass = OpenInvClassOf(line.type);
+  line.amount = amount;
+  line.code = header.payeeCode;
+  line.invoice = cash.invoice;
+  line.reference = std::string_view(cash.description).substr(0, line.reference.kLength);
+  line.date = line.dueDate = line.discountDate = header.date;
+  line.source = OpenInvoiceSource::kCash;
+  line.sourceNumber = header.number;
+  return line;
+}
+
+// Both files are built anew beside the old ones, which they replace only when all went well.
+class Rebuild {
+ public:
+  Rebuild(FileNo file, UtilityRun& run) : ledger_(file), run_(run) {}
+
+  Status Run() {
+    if (const Status opened =
+            FileOpenList(oldLines_, entries_, documents_, cashHeaders_, cashLines_, terms_);
+        opened != Status::kOk) {
+      return opened;
+    }
+    if (const Status created = CreateNewFiles(); created != Status::kOk) return Drop(created);
+    Status result = Entries();
+    if (result == Status::kOk) result = Documents();
+    if (result == Status::kOk) result = Cash();
+    if (result == Status::kOk) result = CarriedOver();
+    if (result == Status::kOk) result = Headers();
+    if (result != Status::kOk) return Drop(result);
+    return Replace();
+  }
+
+ private:
+  std::string NewPath(FileNo file) const { return FilePathWithExtension(FileGetPath(file), "NEW"); }
+  std::string OldPath(FileNo file) const { return FilePathWithExtension(FileGetPath(file), "OLD"); }
+
+  Status CreateNewFiles() {
+    for (const FileNo file : {ledger_.lines, ledger_.headers}) {
+      if (const Status created = FileCreate(file, {}, "NEW"); created != Status::kOk)
+        return created;
+    }
+    for (const auto& [opened, file] :
+         {std::pair{newLines_.Open(NewPath(ledger_.lines), OpenMode::kAccelerated), ledger_.lines},
+          std::pair{newHeaders_.Open(NewPath(ledger_.headers), OpenMode::kAccelerated),
+                    ledger_.headers}}) {
+      static_cast<void>(file);
+      if (!Succeeded(opened)) return opened.status();
+    }
+    return Status::kOk;
+  }
+
+  // The new files go; the old ones stay as they were.
+  Status Drop(Status result) {
+    newLines_.Close();
+    newHeaders_.Close();
+    for (const FileNo file : {ledger_.lines, ledger_.headers}) {
+      static_cast<void>(ZqFxFileDelete(NewPath(file)));
+    }
+    return result;
+  }
+
+  Status Failed(const Outcome& outcome) {
+    MsgDbErrorDialog(kButtonContinue, Logged::kYes, outcome.error());
+    return outcome.status();
+  }
+
+  std::string Text(size_t line) const {
+    return line < texts_.size() ? texts_[line] : std::string();
+  }
+
+  // The open invoice that the old file holds for the source, else the one made from it.
+  Status OpenInvRebuildInsert(int32_t id, TagOpenInvoice rebuilt, std::string_view kind,
+                              std::string_view number) {
+    run_.status().SetLine(1, number);
+    run_.UtilityCheckBreak();
+    const auto old = OpenInvFind(oldLines_, id);
+    if (old.failed()) return Failed(old);
+    TagOpenInvoice line = rebuilt;
+    if (old) {
+      line = *old;
+    } else {
+      line.lineId = id;
+      run_.Log(Text(kMissing));
+      run_.Log(fmt::format(fmt::runtime(Text(kSource)), kind, number));
+      run_.Log(fmt::format(fmt::runtime(Text(kInvoice)), line.code.view(), line.invoice.view()));
+    }
+    line.precedence = ZqOIHeader::GetPrecedence(ledger_.lines, line.precedenceClass);
+    if (const Outcome inserted = newLines_.Insert(line); !inserted) return Failed(inserted);
+    return Status::kOk;
+  }
+
+  Status Entries() {
+    run_.status().SetLines({FileStatusDescription(ledger_.entries()), ""});
+    const std::string kind = Text(ledger_.receivables ? kReceivablesEntry : kPayablesEntry);
+    auto walk = entries_.All();
+    for (const TagARAPTranHdr& header : walk) {
+      if (header.reference == kDeletedReference || !IsUnposted(header.posted)) continue;
+      if (header.openInvoiceId == 0) continue;
+      const Status inserted =
+          OpenInvRebuildInsert(header.openInvoiceId, FromEntry(header), kind, header.number);
+      if (inserted != Status::kOk) return inserted;
+    }
+    return walk.failed() ? Failed(walk.outcome()) : Status::kOk;
+  }
+
+  float DiscountPercent(const TagDocHdr& header) {
+    if (header.termsCode.blank()) return 0;
+    const auto terms = terms_.Find(header.termsCode);
+    return terms ? float(terms->discountPercent) : 0;
+  }
+
+  Status Documents() {
+    run_.status().SetLines({FileStatusDescription(ledger_.documents()), ""});
+    const std::string kind = Text(ledger_.receivables ? kBillingDocument : kPurchasingDocument);
+    auto walk = documents_.All();
+    for (const TagDocHdr& header : walk) {
+      if (header.key.docClass == DocClass::kOrder || header.deleted || header.posted) continue;
+      const bool isInvoice = header.key.docClass == DocClass::kInvoice;
+      const DocKind docKind =
+          ledger_.receivables
+              ? (isInvoice ? DocKind::kInvoice : DocKind::kSalesReturn)
+              : (isInvoice ? DocKind::kMerchandiseReceived : DocKind::kPurchaseReturn);
+      if (header.openInvoiceId != 0) {
+        const auto owes = DocumentOwes(docKind, ledger_.lines, header, DiscountPercent(header));
+        if (const Status inserted =
+                OpenInvRebuildInsert(header.openInvoiceId, owes, kind, header.key.number);
+            inserted != Status::kOk) {
+          return inserted;
+        }
+      }
+      if (header.paymentOpenInvoiceId != 0) {
+        if (const Status inserted =
+                OpenInvRebuildInsert(header.paymentOpenInvoiceId, DocumentPayment(docKind, header),
+                                     kind, header.key.number);
+            inserted != Status::kOk) {
+          return inserted;
+        }
+      }
+    }
+    return walk.failed() ? Failed(walk.outcome()) : Status::kOk;
+  }
+
+  Status Cash() {
+    run_.status().SetLines({FileStatusDescription(FileNo::kCashTranLines), ""});
+    const CashApplication application =
+        ledger_.receivables ? CashApplication::kReceivables : CashApplication::kPayables;
+    auto walk = cashHeaders_.All();
+    for (const TagCashTranHdr& header : walk) {
+      if (header.reference == kDeletedReference || header.posted) continue;
+      if (header.application != application) continue;
+      const std::string kind = Text(header.type == CashType::kPayment   ? kCashPayment
+                                    : header.type == CashType::kReceipt ? kCashReceipt
+                                                                        : kOtherCash);
+      auto lines = cashLines_.Matching({header.journal, header.number});
+      for (const TagCashTranLine& line : lines) {
+        if (line.openInvoiceId == 0) continue;
+        const Status inserted =
+            OpenInvRebuildInsert(line.openInvoiceId, FromCash(header, line), kind, header.number);
+        if (inserted != Status::kOk) return inserted;
+      }
+      if (lines.failed()) return Failed(lines.outcome());
+    }
+    return walk.failed() ? Failed(walk.outcome()) : Status::kOk;
+  }
+
+  // Those that depend on no source any more: posted, balances forward and converted orders.
+  Status CarriedOver() {
+    run_.status().SetLines({FileStatusDescription(ledger_.lines), ""});
+    auto walk = oldLines_.All();
+    for (TagOpenInvoice line : walk) {
+      run_.UtilityCheckBreak();
+      using enum OpenInvoiceStatus;
+      if (line.status != kPosted && line.status != kBalanceForward && line.status != kOrder) {
+        continue;
+      }
+      line.precedence = ZqOIHeader::GetPrecedence(ledger_.lines, line.precedenceClass);
+      if (const Outcome inserted = newLines_.Insert(line); !inserted) return Failed(inserted);
+    }
+    return walk.failed() ? Failed(walk.outcome()) : Status::kOk;
+  }
+
+  Status Headers() {
+    ZqOIHeader header(ledger_.lines, &newHeaders_, &newLines_);
+    if (!header.Init() || !header.CompressFromExistingDtl()) return header.GetResultError();
+    return Status::kOk;
+  }
+
+  // Both files take the place of the old ones, or neither does.
+  Status Replace() {
+    FileCloseList(oldLines_, entries_, documents_, cashHeaders_, cashLines_, terms_);
+    newLines_.Close();
+    newHeaders_.Close();
+    const FileNo files[] = {ledger_.lines, ledger_.headers};
+    int moved = 0;
+    Outcome swap;
+    for (const FileNo file : files) {
+      static_cast<void>(ZqFxFileDelete(OldPath(file)));
+      swap = ZqFxFileRename(OldPath(file), FileGetPath(file));
+      if (!swap) break;
+      swap = ZqFxFileRename(FileGetPath(file), NewPath(file));
+      if (!swap) {
+        static_cast<void>(ZqFxFileRename(FileGetPath(file), OldPath(file)));
+        break;
+      }
+      ++moved;
+    }
+    if (!swap) {
+      for (int index = moved - 1; index >= 0; --index) {
+        const FileNo file = files[index];
+        static_cast<void>(ZqFxFileRename(NewPath(file), FileGetPath(file)));
+        static_cast<void>(ZqFxFileRename(FileGetPath(file), OldPath(file)));
+      }
+      MsgFileErrorPath(swap.status(), Operation::kCreate, swap.error().path);
+      return Drop(swap.status());
+    }
+    for (const FileNo file : files) static_cast<void>(ZqFxFileDelete(OldPath(file)));
+    return Status::kOk;
+  }
+
+  Ledger ledger_;
+  UtilityRun& run_;
+  std::vector<std::string> texts_ = ZqFxMsgLoadLines(Lines::kRebuildOpenInvoiceLog);
+  DataFile<TagOpenInvoice> oldLines_{ledger_.lines, OpenMode::kExclusive};
+  DataFile<TagARAPTranHdr> entries_{ledger_.entries(), OpenMode::kExclusive};
+  DataFile<TagDocHdr> documents_{ledger_.documents(), OpenMode::kExclusive};
+  DataFile<TagCashTranHdr> cashHeaders_{FileNo::kCashTranHeaders, OpenMode::kExclusive};
+  DataFile<TagCashTranLine> cashLines_{FileNo::kCashTranLines, OpenMode::kExclusive};
+  DataFile<TagTerms> terms_{FileNo::kTerms};
+  RecordFile<TagOpenInvoice> newLines_;
+  RecordFile<TagOpenInvoiceHdr> newHeaders_;
+};
+
+}  // namespace
+
+Status OpenInvRebuild(FileNo file, UtilityRun& run) {
+  run.status().SetLines({FileStatusDescription(file), ""});
+  return Rebuild(file, run).Run();
+}

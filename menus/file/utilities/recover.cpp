@@ -1,0 +1,172 @@
+#include "menus/file/utilities/recover.h"
+
+#include <vector>
+
+#include "base/include/company_files.h"
+#include "base/include/data_file.h"
+#include "base/include/messages.h"
+#include "base/include/periods.h"
+#include "base/include/records/cash_transaction.h"
+#include "base/include/settings.h"
+#include "messages/utilities.h"
+#include "platform/framework/files.h"
+#include "platform/recmgr/recmgr.h"
+#include "platform/values/numbers.h"
+
+namespace {
+
+constexpr size_t kLongestRecord = 4096;
+constexpr int kPercentStep = 10;
+
+bool IsOpenRefusal(Status status) {
+  return status == Status::kPermissionDenied || status == Status::kFileLocked ||
+         status == Status::kFileNotFound || status == Status::kIncompatibleMode;
+}
+
+// Only receipts and payments need them.
+std::optional<TagPeriods> PeriodsFor(const UtilityFile& file) {
+  if (file != UtilityFile::Catalogue(FileNo::kCashTranHeaders)) return std::nullopt;
+  const auto periods = SettingsRead<TagPeriods>();
+  return periods ? std::optional(*periods) : std::nullopt;
+}
+
+class Recovery {
+ public:
+  Recovery(const FileStatusRow& row, UtilityRun& run, BreakTest breakTest)
+      : row_(row), run_(run), breakTest_(breakTest) {}
+
+  Status Run() {
+    if (!ZqFxFileAccess(path_)) return row_.required ? Status::kFileNotFound : Status::kOk;
+    if (FileCheckAccess(path_) == Status::kPermissionDenied) return Status::kPermissionDenied;
+    if (const Status opened = OpenLive(); opened != Status::kOk) return opened;
+    if (const Status created = CreateNew(); created != Status::kOk) return Drop(created);
+    if (const Status copied = Copy(); copied != Status::kOk) return Drop(copied);
+    return Replace();
+  }
+
+ private:
+  // A file whose first page cannot be read is beyond what can be mended here; it stays as it is.
+  Status OpenLive() {
+    Outcome opened = live_.Open(path_, OpenMode::kExclusive);
+    if (opened || IsOpenRefusal(opened.status())) return opened.status();
+    opened = live_.Open(path_, OpenMode::kReadOnly);
+    if (opened) return Status::kOk;
+    MsgShow(Msg::kCannotRecoverFile);
+    return opened.status();
+  }
+
+  Status CreateNew() {
+    static_cast<void>(ZqFxFileDelete(newPath_));
+    const auto stat = live_.Stat();
+    if (!stat) return Failed(stat.error());
+    total_ = stat->recordCount;
+    if (!row_.file.isExtra() && FileIsValidNumber(row_.file.file()) &&
+        FileGetEntry(row_.file.file()).recordLength > 0) {
+      if (const Status created = FileCreate(row_.file.file(), {}, "NEW"); created != Status::kOk) {
+        return created;
+      }
+    } else if (const Status created = RecMgrCreate(newPath_, stat->spec); created != Status::kOk) {
+      MsgFileErrorPath(created, Operation::kCreate, newPath_);
+      return created;
+    }
+    const Outcome opened = rebuilt_.Open(newPath_, OpenMode::kAccelerated);
+    return opened ? Status::kOk : Failed(opened.error());
+  }
+
+  // A receipt or payment of earlier versions may lack the period of its date.
+  void StampPeriod(std::vector<std::byte>& record) {
+    if (!periods_) return;
+    auto& header = *reinterpret_cast<TagCashTranHdr*>(record.data());
+    if (header.periodStamp == 0) header.periodStamp = PeriodStampOfDate(header.date, *periods_);
+  }
+
+  // Records that share a unique key with one before are shown and left out.
+  Status Copy() {
+    std::vector<std::byte> record(kLongestRecord);
+    Outcome read = live_.Get(Operation::kStepFirst, {}, record);
+    for (int64_t count = 1; read; ++count) {
+      if (breakTest_ == BreakTest::kOn) run_.UtilityCheckBreak();
+      run_.status().SetLine(1, static_cast<int>(count));
+      if (total_ > 0) {
+        const int percent = static_cast<int>(ZqFxNumRoundAlt(100.0 * count / total_, 0));
+        if (percent % kPercentStep == 0) run_.status().SetLine(2, percent);
+      }
+      std::vector<std::byte> copy(record.begin(), record.begin() + live_.lastLength());
+      StampPeriod(copy);
+      const Outcome inserted = rebuilt_.Write(Operation::kInsert, copy);
+      if (!inserted && inserted.status() != Status::kDuplicateKey) return Failed(inserted.error());
+      if (!inserted) MsgFileError(inserted.error());
+      std::ranges::fill(record, std::byte{0});
+      read = live_.Get(Operation::kStepNext, {}, record);
+    }
+    return read.missing() ? Status::kOk : Failed(read.error());
+  }
+
+  Status Failed(const FileError& error) {
+    MsgFileError(error);
+    return error.status;
+  }
+
+  Status Drop(Status result) {
+    live_.Close();
+    rebuilt_.Close();
+    static_cast<void>(ZqFxFileDelete(newPath_));
+    return result;
+  }
+
+  // The old file stays under its name unless the new one has taken it.
+  Status Replace() {
+    live_.Close();
+    rebuilt_.Close();
+    static_cast<void>(ZqFxFileDelete(oldPath_));
+    Outcome swap = ZqFxFileRename(oldPath_, path_);
+    if (swap) {
+      swap = ZqFxFileRename(path_, newPath_);
+      if (!swap) static_cast<void>(ZqFxFileRename(path_, oldPath_));
+    }
+    if (!swap) {
+      MsgFileErrorPath(swap.status(), Operation::kCreate, swap.error().path);
+      return Drop(swap.status());
+    }
+    static_cast<void>(ZqFxFileDelete(oldPath_));
+    return Status::kOk;
+  }
+
+  const FileStatusRow& row_;
+  UtilityRun& run_;
+  BreakTest breakTest_;
+  const std::string path_ = UtilityFilePath(row_.file);
+  const std::string newPath_ = FilePathWithExtension(path_, "NEW");
+  const std::string oldPath_ = FilePathWithExtension(path_, "OLD");
+  // Without them, receipts and payments are only copied.
+  const std::optional<TagPeriods> periods_ = PeriodsFor(row_.file);
+  RawFile live_;
+  RawFile rebuilt_;
+  int64_t total_ = 0;
+};
+
+}  // namespace
+
+Status RecoverFile(const FileStatusRow& row, UtilityRun& run, BreakTest breakTest) {
+  run.status().SetLines({row.description, 0, 0});
+  return Recovery(row, run, breakTest).Run();
+}
+
+// The indexes that a report makes live only as long as the report's own handle, so a file that
+// opens has none left to drop.
+Status DropIndexes(const FileStatusRow& row, UtilityRun& run) {
+  run.status().SetLine(0, row.description);
+  const std::string path = UtilityFilePath(row.file);
+  if (!ZqFxFileAccess(path)) return row.required ? Status::kFileNotFound : Status::kOk;
+  if (FileCheckAccess(path) == Status::kPermissionDenied) return Status::kPermissionDenied;
+  RawFile file;
+  if (const Outcome opened = file.Open(path, OpenMode::kExclusive); !opened) {
+    if (!IsOpenRefusal(opened.status())) MsgFileError(opened.error());
+    return opened.status();
+  }
+  if (const auto stat = file.Stat(); !stat) {
+    MsgFileError(stat.error());
+    return stat.status();
+  }
+  return Status::kKeyNotFound;
+}

@@ -1,0 +1,200 @@
+#include "menus/file/utilities/utilities_screen.h"
+
+#include <fmt/core.h>
+
+#include "base/include/error_dialogs.h"
+#include "base/include/lookup_list.h"
+#include "base/include/messages.h"
+#include "base/include/screen.h"
+#include "base/include/users.h"
+#include "layouts/RSUtilityScreen.h"
+#include "menus/file/utilities/file_status.h"
+#include "menus/file/utilities/recover.h"
+#include "menus/file/utilities/verify.h"
+#include "messages/utilities.h"
+#include "platform/framework/events.h"
+
+namespace {
+
+using namespace layouts::RSUtilityScreen;
+
+constexpr Question kNotice{.buttons = "Continue"};
+
+// The operations of the screen, in the order of its list.
+enum class UtilityOperation { kDropIndexes, kRecover, kVerify };
+struct OperationRow {
+  UtilityOperation operation;
+  std::string_view name;
+  SecurityFunction right;
+};
+constexpr OperationRow kOperations[] = {
+    {UtilityOperation::kDropIndexes, "Drop Indexes", SecurityFunction::kDropIndexes},
+    {UtilityOperation::kRecover, "Recover", SecurityFunction::kRecoverFiles},
+    {UtilityOperation::kVerify, "Verify", SecurityFunction::kVerifyFiles},
+};
+
+// The failures to open a file that Recover leaves for its caller to show.
+bool IsOpenRefusalOf(Status status) {
+  return status == Status::kPermissionDenied || status == Status::kFileLocked ||
+         status == Status::kFileNotFound || status == Status::kIncompatibleMode;
+}
+
+std::string Describe(const FileStatusRow& row) {
+  return fmt::format("{:<4}{}", row.code, row.description);
+}
+
+class UtilitiesScreen {
+ public:
+  UtilitiesScreen();
+  void Run();
+
+ private:
+  Hook CheckFile();
+  Hook FileStatusShow();
+  Hook RunOperation();
+  void ForEachFile(const UtilityFile& file, StatusTemplate which);
+  void Verify(const UtilityFile& file);
+  void Show(const FileStatusRow& row);
+
+  FileStatusTable table_;
+  Window window_{kLayoutName};
+  Form form_{window_};
+};
+
+UtilitiesScreen::UtilitiesScreen() {
+  std::vector<std::string> names;
+  for (const OperationRow& row : kOperations) names.emplace_back(row.name);
+  form_.SetChoices(kFileOperation, names);
+  form_.OnExit(kFileSelection, [this] { return CheckFile(); });
+  KeyBarSetup(form_.keys(), kKeyLookUp | kCaptionProcess);
+  form_.keys().Bind(Key::kF5, [this] { return FileStatusShow(); });
+  form_.keys().Bind(Key::kF10, [this] { return RunOperation(); });
+  ConfirmExitOnEscape(form_);
+}
+
+void UtilitiesScreen::Run() {
+  table_.Collect();
+  form_.SetChoice(kFileOperation, 1);
+  ZqFxFormRun(form_);
+}
+
+void UtilitiesScreen::Show(const FileStatusRow& row) {
+  form_.SetText(kFileSelection, row.code);
+  form_.SetText(kDescription, row.description);
+}
+
+Hook UtilitiesScreen::CheckFile() {
+  if (form_.IsBlank(kFileSelection)) {
+    form_.SetText(kDescription, "");
+    return Hook::kContinue;
+  }
+  const auto file = UtilityParseFileCode(table_, form_.PaddedText(kFileSelection));
+  const FileStatusRow* row = file ? table_.Find(*file) : nullptr;
+  if (row == nullptr) {
+    ZqFxBeep();
+    form_.SetText(kFileSelection, "");
+    form_.SetText(kDescription, "");
+    return Hook::kRefuse;
+  }
+  Show(*row);
+  return Hook::kContinue;
+}
+
+Hook UtilitiesScreen::FileStatusShow() {
+  std::vector<FileStatusRow> rows(table_.rows().begin(), table_.rows().end());
+  MemoryRows<FileStatusRow> source(rows, [](const FileStatusRow& row) { return Describe(row); });
+  TagLookUp lookup(source);
+  lookup.title = ZqFxResString(Res::kFileStatusTitle);
+  lookup.columns = {
+      ComputedColumn<FileStatusRow>("Description", "%-44s", Describe),
+      ComputedColumn<FileStatusRow>("Number of Records", "%9d", [](const FileStatusRow& row) {
+        return row.count < 0 ? std::string("Missing") : std::to_string(row.count);
+      })};
+  KeyBarSetup(lookup.keys);
+  if (!LookupShow(lookup)) return Hook::kRefuse;
+  Show(source.current());
+  return Hook::kValueSet;
+}
+
+Hook UtilitiesScreen::RunOperation() {
+  const auto file = UtilityParseFileCode(table_, form_.PaddedText(kFileSelection));
+  const int choice = form_.Choice(kFileOperation);
+  if (choice < 1 || choice > static_cast<int>(std::size(kOperations))) return Hook::kRefuse;
+  const OperationRow& operation = kOperations[choice - 1];
+  if (!UserHasAccessRight(operation.right)) return Hook::kRefuse;
+  switch (operation.operation) {
+    case UtilityOperation::kDropIndexes:
+      ForEachFile(file.value_or(UtilityFile()), StatusTemplate::kDropIndexes);
+      break;
+    case UtilityOperation::kRecover:
+      ForEachFile(file.value_or(UtilityFile()), StatusTemplate::kRecoverFile);
+      break;
+    case UtilityOperation::kVerify: Verify(file.value_or(UtilityFile())); break;
+  }
+  return Hook::kRefuse;  // the screen stays for the next operation
+}
+
+// Drop Indexes or Recover, as the status window says, of one file or of each file of a group in
+// turn; the first failure ends the run. A group's Recover passes over a missing file, and a file
+// without indexes to drop is no failure.
+void UtilitiesScreen::ForEachFile(const UtilityFile& file, StatusTemplate which) {
+  const bool recover = which == StatusTemplate::kRecoverFile;
+  Status result = Status::kOk;
+  const FileStatusRow* current = nullptr;
+  bool stopped;
+  {
+    UtilityRun run(which);
+    const std::vector<UtilityFile> files =
+        file.isGroup() ? table_.Members(*file.group) : std::vector{file};
+    for (const UtilityFile& each : files) {
+      current = table_.Find(each);
+      if (current == nullptr) {
+        result = Status::kFileNotFound;
+        break;
+      }
+      result = recover ? RecoverFile(*current, run) : DropIndexes(*current, run);
+      if (result == Status::kKeyNotFound && !recover) result = Status::kOk;
+      if (file.isGroup() && recover && result == Status::kFileNotFound) result = Status::kOk;
+      if (result != Status::kOk || run.stopped()) break;
+    }
+    stopped = run.stopped();
+  }
+  if (stopped) {
+    MsgAsk(Msg::kUtilityStopped, kNotice);
+  } else if (result == Status::kOk) {
+    MsgAsk(recover ? Msg::kRecoverFinished : Msg::kIndexesDropped, kNotice);
+  } else if (IsOpenRefusalOf(result)) {
+    MsgFileErrorPath(result, ::Operation::kOpen,
+                     current ? UtilityFilePath(current->file) : FileGetPath(FileNo::kNone));
+  }
+  table_.Collect();
+}
+
+void UtilitiesScreen::Verify(const UtilityFile& file) {
+  if (!file.isGroup() && !VerifyFileAllowed(file.file())) return;
+  Status result;
+  bool stopped;
+  {
+    UtilityRun run(StatusTemplate::kVerifyFile);
+    run.status().SetLines({"", ""});
+    if (file.isGroup()) {
+      result = VerifyAllFiles(run);
+    } else {
+      result = VerifyFile(file.file(), run);
+    }
+    stopped = run.stopped();
+  }
+  if (stopped) {
+    MsgAsk(Msg::kUtilityStopped, kNotice);
+  } else if (result == Status::kOk) {
+    MsgAsk(Msg::kVerifyFinished, kNotice);
+  }
+  MsgLogClose();
+  table_.Collect();
+}
+
+}  // namespace
+
+void FileUtilities() {
+  if (UserMayRunCommand(CommandId::kUtilities)) UtilitiesScreen().Run();
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// File > Utilities: verify the files of one ledger or of all.
+void FileUtilities();

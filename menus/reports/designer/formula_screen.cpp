@@ -1,0 +1,72 @@
+#include "menus/reports/designer/formula_screen.h"
+
+#include "base/include/messages.h"
+#include "base/include/screen.h"
+#include "layouts/RSColumnFormula.h"
+#include "menus/reports/designer/field_table.h"
+#include "menus/reports/designer/formula.h"
+#include "messages/statement_designer.h"
+#include "platform/framework/window.h"
+#include "platform/values/strings.h"
+
+namespace {
+
+using namespace layouts::RSColumnFormula;
+
+constexpr size_t kFormulaLength = 60;
+
+bool IsNumeric(ValueType kind) {
+  return kind == ValueType::kInt32 || kind == ValueType::kUint32 || kind == ValueType::kFloat ||
+         kind == ValueType::kDouble || kind == ValueType::kQuantity;
+}
+
+class FormulaScreen {
+ public:
+  FormulaScreen(std::string_view formula, std::span<const TagDictField> fields) : fields_(fields) {
+    form_.SetText(kFormula, TrimView(formula));
+    ConfirmExitOnEscape(form_);
+    KeyBarSetup(form_.keys(), kKeyLookUp);
+    form_.keys().Bind(Key::kF5, [this] { return AddField(); });
+    form_.keys().Bind(Key::kF10, [this] { return Accept(); });
+    form_.OnExit(kFormula,
+                 [this] { return form_.lastKey() == Key::kEnter ? Accept() : Hook::kContinue; });
+  }
+
+  std::optional<std::string> Run() {
+    ZqFxFormRun(form_);
+    return accepted_;
+  }
+
+ private:
+  Hook AddField() {
+    const auto field = FinFieldLookup(fields_, lastPicked_);
+    if (!field) return Hook::kRefuse;
+    lastPicked_ = field->title;
+    if (!IsNumeric(field->kind)) return Refuse(Msg::kFieldNotNumeric);
+    const std::string formula =
+        ZqFxStrTrim(form_.Text(kFormula)) + "F" + std::to_string(field->fieldNumber);
+    if (formula.size() > kFormulaLength) return Refuse(Msg::kFormulaTooLong);
+    form_.SetText(kFormula, formula);
+    return Hook::kValueSet;
+  }
+
+  Hook Accept() {
+    const std::string formula = ZqFxStrTrim(form_.Text(kFormula));
+    if (const FinFault fault = FinFormulaCheckColumn(formula, fields_)) return Refuse(*fault);
+    accepted_ = formula;
+    return Hook::kEndForm;
+  }
+
+  std::span<const TagDictField> fields_;
+  std::string lastPicked_;
+  std::optional<std::string> accepted_;
+  Window window_{kLayoutName};
+  Form form_{window_};
+};
+
+}  // namespace
+
+std::optional<std::string> FinColumnFormulaScreen(std::string_view formula,
+                                                  std::span<const TagDictField> fields) {
+  return FormulaScreen(formula, fields).Run();
+}

@@ -1,0 +1,176 @@
+#include "menus/reports/designer/variables_screen.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/include/messages.h"
+#include "base/include/screen.h"
+#include "layouts/RSEditFinVariables.h"
+#include "layouts/RSEditFooterRecord.h"
+#include "menus/reports/designer/format_files.h"
+#include "messages/statement_designer.h"
+#include "platform/framework/window.h"
+#include "platform/values/strings.h"
+
+namespace {
+
+bool IsVariableName(std::string_view name) {
+  return !name.empty() && name.size() <= 4 &&
+         std::ranges::all_of(name, [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+// Replaces a record of the format that is on file, or adds it.
+template <class Record>
+Outcome WriteFormatRecord(RawFile& lines, const Record& record, bool exists) {
+  if (!exists) return lines.Write(Operation::kInsert, BytesOf(const_cast<Record&>(record)));
+  Record onFile{};
+  Outcome read =
+      lines.Get(Operation::kGetEqual, {record.name.view(), Record::kLine}, BytesOf(onFile));
+  if (!read) return read;
+  return lines.Write(Operation::kUpdate, BytesOf(const_cast<Record&>(record)));
+}
+
+class VariablesScreen {
+ public:
+  VariablesScreen(RawFile& lines, TagFinVariables variables)
+      : lines_(lines), variables_(variables) {
+    using namespace layouts::RSEditFinVariables;
+    form_.onStart = [this] {
+      form_.Clear();
+      chosen_.reset();
+      return Hook::kContinue;
+    };
+    form_.OnExit(kName, [this] { return CheckName(); });
+    ConfirmExitOnEscape(form_);
+    KeyBarSetup(form_.keys(), kKeyDelete);
+    form_.keys().Bind(Key::kF6, [this] { return Delete(); });
+    form_.keys().Bind(Key::kF10, [this] { return Save(); });
+  }
+
+  void Run() {
+    ZqFxFormRun(form_);
+    if (const Outcome written = WriteFormatRecord(lines_, variables_, true); !written)
+      MsgFileError(written.error());
+  }
+
+ private:
+  Hook CheckName() {
+    using namespace layouts::RSEditFinVariables;
+    const std::string name = ZqFxStrTrim(form_.Text(kName));
+    if (name.empty()) return Hook::kRefuse;
+    if (!IsVariableName(name)) return Refuse(Msg::kVariableNameInvalid);
+    chosen_.reset();
+    for (size_t slot = 0; slot < std::size(variables_.slots); ++slot) {
+      if (variables_.slots[slot].used == 1 && variables_.slots[slot].name == name) chosen_ = slot;
+    }
+    form_.SetText(kDescription, chosen_ ? variables_.slots[*chosen_].description.view() : "");
+    return Hook::kContinue;
+  }
+
+  Hook Save() {
+    using namespace layouts::RSEditFinVariables;
+    if (const Hook checked = CheckName(); checked != Hook::kContinue) return checked;
+    if (!chosen_) {
+      const auto free = std::ranges::find(variables_.slots, 0, &TagFinVariables::Slot::used);
+      if (free == std::end(variables_.slots)) return Refuse(Msg::kNoFreeVariable);
+      chosen_ = static_cast<size_t>(free - std::begin(variables_.slots));
+    }
+    TagFinVariables::Slot& slot = variables_.slots[*chosen_];
+    slot.used = 1;
+    slot.name = ZqFxStrTrim(form_.Text(kName));
+    slot.description = form_.Text(kDescription);
+    return Hook::kStartOver;
+  }
+
+  Hook Delete() {
+    using namespace layouts::RSEditFinVariables;
+    if (form_.IsBlank(kName) || !chosen_) return Refuse(Msg::kNoVariableChosen);
+    if (!MsgConfirm(Msg::kAskDeleteVariable)) return Hook::kRefuse;
+    variables_.slots[*chosen_] = {};
+    return Hook::kStartOver;
+  }
+
+  RawFile& lines_;
+  TagFinVariables variables_;
+  std::optional<size_t> chosen_;
+  Window window_{layouts::RSEditFinVariables::kLayoutName};
+  Form form_{window_};
+};
+
+class FooterScreen {
+ public:
+  FooterScreen(RawFile& lines, std::string_view format) : lines_(lines), format_(format) {
+    using namespace layouts::RSEditFooterRecord;
+    for (size_t line = 0; line < std::size(kLine); ++line)
+      form_.Bind(kLine[line], footer_.texts[line]);
+    form_.onStart = [this] { return Start(); };
+    form_.OnExit(kLine[1],
+                 [this] { return form_.lastKey() == Key::kUp ? Hook::kContinue : Save(); });
+    ConfirmExitOnEscape(form_);
+    KeyBarSetup(form_.keys(), kKeyDelete);
+    form_.keys().Bind(Key::kF6, [this] { return Delete(); });
+    form_.keys().Bind(Key::kF10, [this] { return Save(); });
+  }
+
+  void Run() { ZqFxFormRun(form_); }
+
+ private:
+  Hook Start() {
+    auto stored = FinReadFormatRecord<TagFinFooter>(lines_, format_);
+    exists_ = bool(stored);
+    footer_ =
+        exists_ ? *stored : TagFinFooter{.name = Text<15>(format_), .line = TagFinFooter::kLine};
+    form_.keys().Enable(Key::kF6, exists_);
+    form_.Show();
+    return Hook::kContinue;
+  }
+
+  Hook Save() {
+    form_.Collect();
+    footer_.name = format_;
+    footer_.line = TagFinFooter::kLine;
+    if (const Outcome written = WriteFormatRecord(lines_, footer_, exists_); !written) {
+      MsgFileError(written.error());
+      Start();
+      return form_.GoTo(layouts::RSEditFooterRecord::kLine[0]);
+    }
+    return Hook::kEndForm;
+  }
+
+  Hook Delete() {
+    TagFinFooter onFile{};
+    Outcome deleted =
+        lines_.Get(Operation::kGetEqual, {format_, TagFinFooter::kLine}, BytesOf(onFile));
+    if (deleted) deleted = lines_.Delete();
+    if (!deleted) return Refuse(deleted.error());
+    return Hook::kEndForm;
+  }
+
+  RawFile& lines_;
+  std::string format_;
+  TagFinFooter footer_{};
+  bool exists_ = false;
+  Window window_{layouts::RSEditFooterRecord::kLayoutName};
+  Form form_{window_};
+};
+
+}  // namespace
+
+bool FinVariablesEnsure(RawFile& lines, std::string_view format) {
+  auto variables = FinReadFormatRecord<TagFinVariables>(lines, format);
+  if (variables) return true;
+  if (!variables.missing()) {
+    MsgFileError(variables.error());
+    return false;
+  }
+  const TagFinVariables empty{.name = Text<15>(format), .line = TagFinVariables::kLine};
+  return Succeeded(WriteFormatRecord(lines, empty, false));
+}
+
+void FinVariablesScreen(RawFile& lines, std::string_view format) {
+  auto variables = FinReadFormatRecord<TagFinVariables>(lines, format);
+  if (!Succeeded(variables)) return;
+  VariablesScreen(lines, *variables).Run();
+}
+
+void FinFooterScreen(RawFile& lines, std::string_view format) { FooterScreen(lines, format).Run(); }

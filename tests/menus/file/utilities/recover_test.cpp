@@ -1,0 +1,136 @@
+#include "menus/file/utilities/recover.h"
+
+#include <fstream>
+
+#include "base/include/company_files.h"
+#include "base/include/periods.h"
+#include "base/include/records/account.h"
+#include "base/include/records/cash_transaction.h"
+#include "messages/utilities.h"
+#include "platform/framework/files.h"
+#include "platform/recmgr/recmgr.h"
+#include "tests/support/company_test.h"
+
+namespace {
+
+class RecoverTest : public CompanyTest {
+ protected:
+  static std::string Path() { return FileGetPath(FileNo::kAccounts); }
+
+  // What the record manager can still read of the file; 0 when it cannot open it.
+  static int Readable() {
+    DataFile<TagAccount> accounts{FileNo::kAccounts};
+    if (!accounts.Open()) return 0;
+    int count = 0;
+    auto walk = accounts.All();
+    for (const TagAccount& account : walk) count += account.number.blank() ? 0 : 1;
+    return count;
+  }
+  Status Recover() {
+    Status result = Status::kOk;
+    user.Start([&] {
+      const FileStatusTable table;
+      UtilityRun run(StatusTemplate::kRecoverFile);
+      result = RecoverFile(*table.Find(UtilityFile::Catalogue(FileNo::kAccounts)), run);
+    });
+    while (!user.Finished()) user.Dismiss("");
+    return result;
+  }
+  // As a failing disk or another program would leave it.
+  void Overwrite(const std::string& bytes) const {
+    ASSERT_TRUE(RecMgrReleaseFile(Path()).outcome);
+    std::ofstream(Path(), std::ios::binary | std::ios::trunc) << bytes;
+  }
+  bool SideFilesLeft() const {
+    return ZqFxFileAccess(FilePathWithExtension(Path(), "NEW")) ||
+           ZqFxFileAccess(FilePathWithExtension(Path(), "OLD"));
+  }
+};
+
+TEST_F(RecoverTest, ASoundFileIsRebuiltWithEveryRecord) {
+  const int before = books.Count(FileNo::kAccounts);
+  ASSERT_GT(before, 0);
+  user.Pick("File", "Utilities");
+  user.Enter("File selection", "1");
+  user.Fill("File operation", "Recover");
+  user.Press(Key::kF10);
+  user.Answer(Msg::kRecoverFinished, "Continue");
+  user.Press(Key::kEsc);
+  user.Answer("Yes");
+  EXPECT_EQ(books.Count(FileNo::kAccounts), before);
+  EXPECT_FALSE(SideFilesLeft());
+}
+
+TEST_F(RecoverTest, AReceiptWithoutItsPeriodGetsThatOfItsDate) {
+  TagCashTranHdr receipt;
+  receipt.number = "00001";
+  receipt.date = Date(2026, 3, 10);
+  books.Add(FileNo::kCashTranHeaders, receipt);
+  ASSERT_EQ(books.All<TagCashTranHdr>(FileNo::kCashTranHeaders).at(0).periodStamp, 0);
+  user.Start([] {
+    const FileStatusTable table;
+    UtilityRun run(StatusTemplate::kRecoverFile);
+    EXPECT_EQ(RecoverFile(*table.Find(UtilityFile::Catalogue(FileNo::kCashTranHeaders)), run),
+              Status::kOk);
+  });
+  EXPECT_TRUE(user.Finished());
+  const auto headers = books.All<TagCashTranHdr>(FileNo::kCashTranHeaders);
+  ASSERT_EQ(headers.size(), 1u);
+  EXPECT_EQ(headers[0].periodStamp, PeriodStampOfDate(Date(2026, 3, 10)));
+  EXPECT_NE(headers[0].periodStamp, 0);
+}
+
+TEST_F(RecoverTest, AGroupIsRebuiltFileByFileAndIndexesAreDropped) {
+  const int accounts = books.Count(FileNo::kAccounts);
+  const int terms = books.Count(FileNo::kTerms);
+  user.Pick("File", "Utilities");
+  user.Enter("File selection", "L");
+  user.Fill("File operation", "Recover");
+  user.Press(Key::kF10);
+  user.Answer(Msg::kRecoverFinished, "Continue");
+  user.Fill("File operation", "Drop Indexes");
+  user.Press(Key::kF10);
+  user.Answer(Msg::kIndexesDropped, "Continue");
+  user.Fill("File selection", "");
+  user.Press(Key::kF10);
+  user.Dismiss("not");  // there is no file 0
+  user.Press(Key::kEsc);
+  EXPECT_EQ(books.Count(FileNo::kAccounts), accounts);
+  EXPECT_EQ(books.Count(FileNo::kTerms), terms);
+  EXPECT_FALSE(SideFilesLeft());
+}
+
+TEST_F(RecoverTest, DamageNeverEndsInAFileWithFewerRecordsThanCouldBeRead) {
+  struct Damage {
+    std::string_view name;
+    std::function<void(std::string&)> apply;
+  };
+  constexpr size_t kPage = 4096;
+  const Damage kDamage[] = {
+      {"truncated", [](std::string& bytes) { bytes.resize(bytes.size() / 2); }},
+      {"a zeroed page",
+       [](std::string& bytes) { std::fill_n(bytes.begin() + kPage, kPage, '\0'); }},
+      {"the header overwritten", [](std::string& bytes) { bytes.replace(0, 64, 64, 'x'); }},
+      {"the middle overwritten",
+       [](std::string& bytes) { bytes.replace(bytes.size() / 2, 512, 512, '\x5a'); }},
+      {"emptied", [](std::string& bytes) { bytes.clear(); }},
+  };
+  const std::string sound = *ReadWholeFile(Path());
+  for (const Damage& damage : kDamage) {
+    SCOPED_TRACE(damage.name);
+    std::string bytes = sound;
+    damage.apply(bytes);
+    Overwrite(bytes);
+    const int readable = Readable();
+
+    if (Recover() == Status::kOk) {
+      EXPECT_GE(Readable(), readable);
+    } else {
+      EXPECT_EQ(*ReadWholeFile(Path()), bytes);  // left as it was
+    }
+    EXPECT_FALSE(SideFilesLeft());
+  }
+  Overwrite(sound);
+}
+
+}  // namespace

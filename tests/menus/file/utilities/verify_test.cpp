@@ -1,0 +1,306 @@
+#include "menus/file/utilities/verify.h"
+
+#include <fmt/core.h>
+
+#include <filesystem>
+
+#include "base/include/company_files.h"
+#include "base/include/error_dialogs.h"
+#include "base/include/records/arap_transaction.h"
+#include "base/include/records/assembly.h"
+#include "base/include/records/document.h"
+#include "base/include/records/document_line.h"
+#include "base/include/records/gl_transaction.h"
+#include "base/include/records/interface_accounts.h"
+#include "base/include/records/open_invoice.h"
+#include "base/include/records/terms.h"
+#include "base/include/settings.h"
+#include "menus/file/utilities/file_status.h"
+#include "messages/utilities.h"
+#include "platform/framework/files.h"
+#include "tests/support/company_test.h"
+#include "tests/support/printed_report.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(FileChoiceTest, ANumberOrAGroupLetter) {
+  const FileStatusTable table;
+  struct Case {
+    std::string_view typed;
+    std::optional<UtilityFile> file;
+  };
+  const Case kCases[] = {
+      {"B   ", UtilityFile::Group(FileGroup::kBilling)},
+      {" i  ", UtilityFile::Group(FileGroup::kInventory)},
+      {"12  ", UtilityFile::Catalogue(FileNo::kBillingCodes)},
+      {"85  ", UtilityFile::Catalogue(FileNo::kCompanyList)},
+      {"79  ", UtilityFile::Extra(ExtraFileNo::kCustomerMailMerge)},
+      {"89  ", UtilityFile::Catalogue(FileNo::kColumnDictionary)},
+      {"0   ", std::nullopt},
+      {"90  ", std::nullopt},
+      {"X   ", std::nullopt},
+      {"    ", std::nullopt},
+  };
+  for (const Case& test : kCases)
+    EXPECT_EQ(UtilityParseFileCode(table, test.typed), test.file) << test.typed;
+
+  const auto billing = table.Members(FileGroup::kBilling);
+  EXPECT_EQ(billing.size(), 51u);
+  EXPECT_EQ(billing.front(), UtilityFile::Catalogue(FileNo::kAccounts));
+  EXPECT_EQ(table.Members(FileGroup::kAll).size(), 89u);
+}
+
+TagGLTranHdr Entry(std::string_view entry, std::string_view reference = "Rent") {
+  TagGLTranHdr header;
+  header.journal = "GJ";
+  header.entry = entry;
+  header.reference = reference;
+  header.posted = false;
+  return header;
+}
+
+TagGLTranLine EntryLine(std::string_view journal, std::string_view entry, int16_t number,
+                        std::string_view account = "6210") {
+  TagGLTranLine line;
+  line.journal = journal;
+  line.entry = entry;
+  line.line = number;
+  line.account = account;
+  return line;
+}
+
+class VerifyTest : public CompanyTest {
+ protected:
+  // Verify of every file, from the screen; the log that it shows, if any.
+  std::vector<std::string> VerifyAll() {
+    user.Pick("File", "Utilities");
+    user.Enter("File selection", "A");
+    user.Fill("File operation", "Verify");
+    user.Press(Key::kF10);
+    user.Answer(Msg::kVerifyFinished, "Continue");
+    std::vector<std::string> log;
+    if (!user.SeesField("File selection")) log = ReadPreview(user).Lines("removed");
+    user.Press(Key::kEsc);
+    user.Answer("Yes");  // leave the screen
+    return log;
+  }
+  void AddDocument(std::string_view number, std::string_view party, bool withHeader) {
+    TagDocHdr header;
+    header.key = {DocClass::kInvoice, Text<11>(number), 0};
+    header.party = party;
+    header.deleted = false;
+    header.posted = true;
+    TagDocLine line;
+    line.key = header.key;
+    line.line = 10;
+    line.kind = DocLineKind::kDescription;
+    line.party = "OTHER";
+    if (withHeader) books.Add(FileNo::kBillingHeaders, header);
+    books.Add(FileNo::kBillingLines, line);
+  }
+};
+
+TEST_F(VerifyTest, EachKindOfDamageIsMendedOnceAndLogged) {
+  books.Add(FileNo::kGLTranHeaders, Entry("00001"));
+  books.Add(FileNo::kGLTranHeaders, Entry("00002", kDeletedReference));
+  books.Add(FileNo::kGLTranHeaders, Entry("00004"));
+  books.Add(FileNo::kGLTranLines, EntryLine("GJ", "00003", 10));
+  books.Add(FileNo::kGLTranLines, EntryLine("GJ", "00003", 15));
+  books.Add(FileNo::kGLTranLines, EntryLine("GJ", "00004", 10));
+  for (const int16_t number : {10, 15, 20}) {
+    TagAsmTranLine line;
+    line.number = "00009";
+    line.line = number;
+    books.Add(FileNo::kAssemblyTranLines, line);
+  }
+  AddDocument("0000000001", "ALDER", true);
+  AddDocument("0000000002", "ALDER", false);
+
+  EXPECT_THAT(VerifyAll(),
+              ElementsAre("Ledger transaction GJ 00001 had no lines. It was removed.",
+                          "The lines of ledger transaction GJ 00003 had no transaction. They were "
+                          "removed.",
+                          "The lines of document 0000000002 had no document. They were removed.",
+                          "The components of assembly 00009 had no assembly. They were removed."));
+  std::vector<std::string> entries;
+  for (const auto& header : books.All<TagGLTranHdr>(FileNo::kGLTranHeaders)) {
+    entries.push_back(header.entry.str());
+  }
+  EXPECT_THAT(entries, ElementsAre("00002", "00004"));
+  EXPECT_EQ(books.Count(FileNo::kGLTranLines), 1);
+  EXPECT_EQ(books.Count(FileNo::kAssemblyTranLines), 0);
+  const auto lines = books.All<TagDocLine>(FileNo::kBillingLines);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].party, "ALDER");
+
+  EXPECT_THAT(VerifyAll(), IsEmpty());
+}
+
+TEST_F(VerifyTest, ReceivablesLinesAreNumberedAroundTheInterfaceAccount) {
+  const std::string receivables =
+      books.Settings<TagInterface>().accounts[InterfaceAccount::kReceivables].str();
+  struct Case {
+    std::string_view onInterface;  // which line's account is the receivables account
+    std::vector<int16_t> numbers;
+  };
+  const Case kCases[] = {{"", {23, 24, 25}}, {"20", {0, 10, 15}}};
+  int transaction = 1;
+  for (const Case& test : kCases) {
+    const std::string number = fmt::format("{:05}", transaction++);
+    TagARAPTranHdr header;
+    header.number = number;
+    header.posted = true;
+    books.Add(FileNo::kReceivablesTranHeaders, header);
+    for (const int16_t line : {10, 15, 20}) {
+      const bool interface = std::to_string(line) == test.onInterface;
+      books.Add(FileNo::kReceivablesTranLines,
+                EntryLine("AR", number, line, interface ? receivables : "4101"));
+    }
+  }
+  user.Start([] {
+    UtilityRun run(StatusTemplate::kVerifyFile);
+    EXPECT_EQ(VerifyFile(FileNo::kReceivablesTranHeaders, run), Status::kOk);
+  });
+  EXPECT_TRUE(user.Finished());
+  transaction = 1;
+  for (const Case& test : kCases) {
+    const std::string number = fmt::format("{:05}", transaction++);
+    std::vector<int16_t> numbers;
+    for (const auto& line : books.All<TagARAPTranLine>(FileNo::kReceivablesTranLines)) {
+      if (line.entry == number) numbers.push_back(line.line);
+    }
+    EXPECT_EQ(numbers, test.numbers) << number;
+  }
+}
+
+TEST_F(VerifyTest, ReceivablesCannotBeVerifiedWithoutTheirInterfaceAccounts) {
+  {
+    SettingsFile general;
+    ASSERT_TRUE(general.Open());
+    ASSERT_TRUE(general.Read<TagInterface>());
+    ASSERT_TRUE(general.Delete());
+  }
+  user.Pick("File", "Utilities");
+  user.Enter("File selection", "7");
+  user.Fill("File operation", "Verify");
+  user.Press(Key::kF10);
+  user.Dismiss("ZQAGNRL");                        // the general file lacks them
+  EXPECT_TRUE(user.SeesField("File selection"));  // and no word of success
+  user.Press(Key::kEsc);
+  user.Answer("Yes");
+}
+
+TEST_F(VerifyTest, OnlyHeaderFilesAreVerified) {
+  user.Pick("File", "Utilities");
+  user.Enter("File selection", "26");
+  EXPECT_EQ(user.Read("Description"), "Ledger transaction lines");
+  user.Fill("File operation", "Verify");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kVerifyHeaderFile);
+  user.Enter("File selection", "43");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kUtilityFileNotAllowed);
+  user.Fill("File selection", "90");
+  user.Press(Key::kTab);
+  EXPECT_EQ(user.Read("File selection"), "");
+  user.Press(Key::kShiftTab);
+  user.Press(Key::kF5);
+  user.Choose("27  Ledger transactions");
+  EXPECT_EQ(user.Read("File selection"), "27");
+  EXPECT_EQ(user.Read("Description"), "Ledger transactions");
+  user.Press(Key::kEsc);
+  user.Answer("Yes");  // leave the screen
+}
+
+class OpenInvoiceVerifyTest : public VerifyTest {
+ protected:
+  static TagOpenInvoice OpenInvoice(int32_t id, OpenInvoiceStatus status,
+                                    std::string_view invoice) {
+    TagOpenInvoice line{.type = OpenInvoiceType::kInvoice,
+                        .status = status,
+                        .precedenceClass = PrecedenceClass::kInvoice};
+    line.code = "ALDER";
+    line.invoice = invoice;
+    line.lineId = id;
+    line.amount = 50;
+    return line;
+  }
+  void Verify(FileNo file) {
+    user.Start([file] {
+      UtilityRun run(StatusTemplate::kVerifyFile);
+      EXPECT_EQ(VerifyFile(file, run), Status::kOk);
+      MsgLogClose();
+    });
+  }
+};
+
+TEST_F(OpenInvoiceVerifyTest, TheFileIsBuiltAgainFromTheDocumentsAndWhatWasPosted) {
+  TagTerms terms;
+  terms.code = "VRFY";
+  terms.discountPercent = 2;
+  books.Add(FileNo::kTerms, terms);
+  TagDocHdr invoice;
+  invoice.key = {DocClass::kInvoice, Text<11>("0000000007"), 0};
+  invoice.party = "ALDER";
+  invoice.termsCode = "VRFY";
+  invoice.deleted = false;
+  invoice.posted = false;
+  invoice.openInvoiceId = 41;
+  invoice.total = 108;
+  invoice.discountableTotal = 100.25;
+  books.Add(FileNo::kBillingHeaders, invoice);
+  books.Add(FileNo::kReceivablesOpenInvoices,
+            OpenInvoice(12, OpenInvoiceStatus::kPosted, "0000000003"));
+  books.Add(FileNo::kReceivablesOpenInvoices, OpenInvoice(13, OpenInvoiceStatus::kFromDocument,
+                                                          "0000000009"));  // its document is gone
+
+  Verify(FileNo::kReceivablesOpenInvoices);
+  EXPECT_THAT(ReadPreview(user).Lines("0000000007"),
+              ElementsAre("Source: Billing document 0000000007",
+                          "Customer or vendor ALDER, invoice 0000000007."));
+  EXPECT_TRUE(user.Finished());
+  std::vector<int32_t> ids;
+  for (const auto& line : books.All<TagOpenInvoice>(FileNo::kReceivablesOpenInvoices)) {
+    ids.push_back(line.lineId);
+    if (line.lineId == 41) {
+      EXPECT_EQ(line.amount, 108);
+      EXPECT_EQ(line.discountAvailable, 2.01);  // by the terms of the document
+      EXPECT_FLOAT_EQ(line.discountPercent, 2);
+    }
+  }
+  EXPECT_THAT(ids, testing::UnorderedElementsAre(12, 41));
+  EXPECT_EQ(books.Count(FileNo::kReceivablesOpenHeaders), 2);
+  EXPECT_FALSE(
+      ZqFxFileAccess(FilePathWithExtension(FileGetPath(FileNo::kReceivablesOpenInvoices), "NEW")));
+  EXPECT_FALSE(
+      ZqFxFileAccess(FilePathWithExtension(FileGetPath(FileNo::kReceivablesOpenHeaders), "OLD")));
+
+  Verify(FileNo::kReceivablesOpenInvoices);
+  EXPECT_TRUE(user.Finished());  // nothing was missing, so there is no log
+}
+
+TEST_F(OpenInvoiceVerifyTest, WhenOneFileCannotBeReplacedNeitherIs) {
+  books.Add(FileNo::kReceivablesOpenInvoices,
+            OpenInvoice(13, OpenInvoiceStatus::kFromDocument, "0000000009"));
+  // What stands in the way of the header file's old copy cannot be removed.
+  const std::string blocked =
+      FilePathWithExtension(FileGetPath(FileNo::kReceivablesOpenHeaders), "OLD");
+  std::filesystem::create_directories(blocked + "/kept");
+  user.Start([] {
+    UtilityRun run(StatusTemplate::kVerifyFile);
+    EXPECT_NE(VerifyFile(FileNo::kReceivablesOpenInvoices, run), Status::kOk);
+  });
+  user.Dismiss("ZQAAROH");
+  EXPECT_TRUE(user.Finished());
+  EXPECT_EQ(books.All<TagOpenInvoice>(FileNo::kReceivablesOpenInvoices).at(0).lineId, 13);
+  for (const FileNo file : {FileNo::kReceivablesOpenInvoices, FileNo::kReceivablesOpenHeaders}) {
+    EXPECT_FALSE(ZqFxFileAccess(FilePathWithExtension(FileGetPath(file), "NEW")));
+  }
+  EXPECT_FALSE(
+      ZqFxFileAccess(FilePathWithExtension(FileGetPath(FileNo::kReceivablesOpenInvoices), "OLD")));
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include <string>
+
+#include "base/include/records/company.h"
+#include "base/include/vendor_1099.h"
+#include "menus/journals/parties/party_reports.h"
+#include "messages/reports.h"
+#include "tests/support/company_test.h"
+#include "tests/support/parties.h"
+#include "tests/support/printed_report.h"
+
+namespace {
+
+using enum OpenInvoiceType;
+using testing::ElementsAre;
+
+class VendorReportsTest : public CompanyTest {
+ protected:
+  void AddPayees() {
+    books.ChangeSettings<TagCompany>([](TagCompany& company) {
+      company.address.name = "Harbor Supply";
+      company.address.address1 = "12 Quay Street";
+      company.federalId = "12-3456789";
+      company.stateId = "ST-4410";
+    });
+    for (const auto& [code, amount] :
+         {std::pair{"ALDER", 1200.0}, {"BIRCH", 599.99}, {"CEDAR", 600.0}, {"DOGWOOD", 8000.0}}) {
+      AddVendor({.code = code, .name = code, .gets1099 = std::string_view(code) != "DOGWOOD"});
+      ASSERT_EQ(VendAdd1099Amount(code, 2025, amount), Status::kOk);
+    }
+    AddVendor({.code = "ELM", .gets1099 = true});  // paid nothing in the year
+  }
+  PrintedReport Print1099s(std::string_view minimum) {
+    user.Start(Vendor1099Print);
+    user.Fill("Year", "2025");
+    user.Fill("Minimum", minimum);
+    user.Press(Key::kF10);
+    return PreviewReport(user);
+  }
+  void StartPayments() { user.Start(VendorPaymentsReport); }
+  PrintedReport PrintPayments() {
+    user.Press(Key::kF10);
+    return PreviewReport(user);
+  }
+};
+
+// The column of the first character of `text` on the line, or npos.
+size_t ColumnOf(const std::vector<std::string>& page, int line, std::string_view text) {
+  return line < static_cast<int>(page.size()) ? page[line].find(text) : std::string::npos;
+}
+
+TEST_F(VendorReportsTest, FormsGoToThe1099VendorsPaidAtLeastTheMinimum) {
+  AddPayees();
+  // 600.50 counts as 600: BIRCH, at 599.99, stays below it.
+  const PrintedReport report = Print1099s("600.50");
+
+  ASSERT_EQ(report.pages.size(), 1);
+  const auto& page = report.pages[0];
+  EXPECT_EQ(ColumnOf(page, 1, "Harbor Supply"), 4);
+  EXPECT_EQ(ColumnOf(page, 3, "12 Quay Street"), 4);
+  EXPECT_EQ(ColumnOf(page, 11, "12-3456789"), 4);
+  EXPECT_EQ(ColumnOf(page, 13, "ALDER"), 4);
+  EXPECT_EQ(page[15].substr(38, 11), "    1200.00");
+  EXPECT_EQ(page[25].substr(52, 13), "      ST-4410");
+  EXPECT_EQ(ColumnOf(page, 33 + 13, "CEDAR"), 4);
+  EXPECT_EQ(page[33 + 15].substr(38, 11), "     600.00");
+  EXPECT_EQ(report.Lines("BIRCH").size(), 0);
+  EXPECT_EQ(report.Lines("DOGWOOD").size(), 0);
+  EXPECT_EQ(report.Lines("X").size(), 0);  // the page holds two forms
+}
+
+TEST_F(VendorReportsTest, ALoneFormOnTheLastPageIsMarked) {
+  AddPayees();
+  const PrintedReport report = Print1099s("1");
+  ASSERT_EQ(report.pages.size(), 2);
+  EXPECT_EQ(report.pages[1].size(), 33);
+  EXPECT_EQ(ColumnOf(report.pages[1], 13, "CEDAR"), 4);
+  EXPECT_EQ(ColumnOf(report.pages[1], 32, "X"), 21);
+  EXPECT_EQ(report.Lines("ELM").size(), 0);
+
+  // With no minimum, ELM's missing payments count as 0 and get a form too.
+  const PrintedReport all = Print1099s("0");
+  ASSERT_EQ(all.pages.size(), 2);
+  EXPECT_EQ(ColumnOf(all.pages[1], 33 + 13, "ELM"), 4);
+  EXPECT_EQ(all.Lines("X").size(), 0);
+  EXPECT_EQ(all.Lines("DOGWOOD").size(), 0);
+}
+
+TEST_F(VendorReportsTest, NoQualifyingVendorPrintsNothing) {
+  AddPayees();
+  user.Start(Vendor1099Print);
+  user.Fill("Year", "2025");
+  user.Fill("Minimum", "9000");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kNothingToReport);
+  EXPECT_TRUE(user.Finished());
+}
+
+class VendorPaymentsTest : public VendorReportsTest {
+ protected:
+  void AddPlan() {
+    AddVendor({.code = "ALDER", .name = "Alder Mills"});
+    AddVendor({.code = "BIRCH", .name = "Birch & Sons"});
+    AddPayable({.code = "ALDER",
+                .invoice = "A-1",
+                .amount = 500,
+                .due = {2026, 2, 28},
+                .discountDate = {2026, 2, 10},
+                .discountAvailable = 10});
+    AddPayable({.code = "ALDER",
+                .invoice = "A-1",
+                .amount = 95,
+                .type = kPayment,
+                .date = {2026, 2, 1},
+                .discountTaken = 5});
+    AddPayable({.code = "BIRCH", .invoice = "B-7", .amount = 40, .due = {2026, 3, 15}});
+    AddPayable({.code = "GONE", .invoice = "G-2", .amount = 12, .due = {2026, 4, 1}});
+  }
+};
+
+TEST_F(VendorPaymentsTest, PlansEachLineAndTotalsByVendor) {
+  AddPlan();
+  StartPayments();
+  const PrintedReport report = PrintPayments();
+
+  EXPECT_EQ(report.Line("A-1"),
+            "ALDER Alder Mills A-1 10.00 02/10/26 490.00 02/28/26 500.00 "
+            "________________");
+  // A payment shows the discount taken, and what it took off both payments; no dates.
+  EXPECT_THAT(report.Lines("-95.00"), ElementsAre("A-1 -5.00 -95.00 -100.00 ________________"));
+  EXPECT_THAT(report.Lines("Vendor Total"),
+              ElementsAre("Vendor Total 10.00 395.00 400.00", "Vendor Total 0.00 40.00 40.00",
+                          "Vendor Total 0.00 12.00 12.00"));
+  EXPECT_EQ(report.Line("G-2"),
+            "GONE * Not on file * G-2 0.00 01/15/26 12.00 04/01/26 12.00 "
+            "________________");
+  EXPECT_EQ(report.Line("Grand Total"), "Grand Total 10.00 447.00 452.00");
+}
+
+TEST_F(VendorPaymentsTest, TheRangeIsOfTheDatesThatMakeTheSubtotals) {
+  AddPlan();
+  StartPayments();
+  user.Fill("Subtotals", "Due Date");
+  user.Fill("From", "030126");
+  user.Fill("To", "033126");
+  const PrintedReport byDue = PrintPayments();
+  EXPECT_THAT(byDue.Lines("Total"),
+              ElementsAre("Date Total 0.00 40.00 40.00", "Grand Total 0.00 40.00 40.00"));
+  EXPECT_EQ(byDue.Line("From"), "From 03/01/26 to 03/31/26");
+
+  StartPayments();
+  user.Fill("Subtotals", "Discount Date");
+  user.Fill("From", "020526");
+  user.Fill("To", "021526");
+  EXPECT_THAT(PrintPayments().Lines("Total"),
+              ElementsAre("Date Total 10.00 490.00 500.00", "Grand Total 10.00 490.00 500.00"));
+
+  StartPayments();
+  user.Fill("From", "010127");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kNothingToReport);
+  EXPECT_TRUE(user.Finished());
+}
+
+}  // namespace

@@ -1,0 +1,389 @@
+#include "menus/reports/designer/format_screen.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "base/include/app_state.h"
+#include "base/include/records/statement_format.h"
+#include "menus/reports/designer/format_files.h"
+#include "messages/common.h"
+#include "messages/statement_designer.h"
+#include "platform/framework/files.h"
+#include "tests/support/company_test.h"
+#include "tests/support/ledger_entry.h"
+#include "tests/support/printed_report.h"
+
+namespace {
+
+class FormatScreenTest : public CompanyTest {
+ protected:
+  std::optional<TagFinFormatHeader> Stored(std::string_view name) {
+    return books.Find<TagFinFormatHeader>(FileNo::kStatementFormatHeaders, {name});
+  }
+};
+
+TEST_F(FormatScreenTest, ANewFormatIsSavedWithItsOptionsAndHeadings) {
+  user.Start(FinFormatScreen);
+  user.Enter("Name:", "cash");
+  user.Fill("Currency format:", "Thousand");
+  user.Fill("Include unposted transactions:", "Yes");
+  user.Fill("Print mode:", "Small fonts");
+  user.Enter("Column 1:", "Account");
+  user.Press(Key::kF10);
+  user.Press(Key::kEsc);
+
+  const auto format = Stored("CASH");
+  ASSERT_TRUE(format);
+  EXPECT_EQ(format->kindText.padded().substr(0, 12), "Financial   ");
+  EXPECT_EQ(format->access, FinFormatAccess::kOrdinary);
+  EXPECT_EQ(format->currencyFormat, FinCurrencyFormat::kThousand);
+  EXPECT_TRUE(format->includeUnposted);
+  EXPECT_FALSE(format->customHeader);
+  EXPECT_EQ(format->printMode, FinPrintMode::kSmallFonts);
+  EXPECT_EQ(format->tableCode, -1);
+  EXPECT_EQ(format->columns[0].heading.view(), "Account");
+}
+
+TEST_F(FormatScreenTest, ColumnsTakeFieldsAndPercentagesNeedTheirBase) {
+  user.Start(FinFormatScreen);
+  user.Enter("Name:", "SHARES");
+  user.Fill("Column 1:", "");
+  user.Press(Key::kF5);
+  user.Type("% Balance Now");
+  user.Press(Key::kEnter);
+  user.Dismiss(Msg::kPercentageWithoutBase);
+  user.Press(Key::kF5);
+  user.Type("Balance Now");
+  user.Press(Key::kEnter);
+  user.Press(Key::kF5);
+  user.Type("% Balance Now");
+  user.Press(Key::kEnter);
+  EXPECT_EQ(user.Read("Column 2:"), "% Balance Now");
+  EXPECT_EQ(user.CursorField(), "Column 3");
+  user.Press(Key::kUp);
+  EXPECT_EQ(user.Read("Column type:"), "Field Value");
+  EXPECT_EQ(user.Read("Column value:"), "% Balance Now");
+  user.Press(Key::kF10);
+  user.Press(Key::kEsc);
+
+  const auto format = Stored("SHARES");
+  ASSERT_TRUE(format);
+  EXPECT_EQ(format->columns[0].kind, FinColumnKind::kComputedField);
+  EXPECT_EQ(format->columns[0].fieldNumber, 73);
+  EXPECT_EQ(format->columns[0].heading.view(), "Balance Now");
+  EXPECT_EQ(format->columns[1].kind, FinColumnKind::kPercentageField);
+  EXPECT_EQ(format->columns[1].fieldNumber, 130);
+}
+
+TEST_F(FormatScreenTest, LockedFormatsStayOutAndDeletingTakesEverything) {
+  const int shipped = books.Count(FileNo::kStatementFormatLines);
+  TagFinFormatHeader locked{.name = Text<15>("LOCKED"), .access = FinFormatAccess::kLocked};
+  books.Add(FileNo::kStatementFormatHeaders, locked);
+  TagFinFormatHeader open{.name = Text<15>("OPEN"), .access = FinFormatAccess::kOrdinary};
+  books.Add(FileNo::kStatementFormatHeaders, open);
+  TagFinFooter footer{.name = Text<15>("OPEN"), .line = TagFinFooter::kLine};
+  books.Add(FileNo::kStatementFormatLines, footer);
+  TagFinFormatLine line{.name = Text<15>("OPEN"), .line = 10};
+  books.Add(FileNo::kStatementFormatLines, line);
+  TagFinFormatLine other{.name = Text<15>("OPENED"), .line = 10};
+  books.Add(FileNo::kStatementFormatLines, other);
+
+  user.Start(FinFormatScreen);
+  user.Enter("Name:", "LOCKED");
+  user.Dismiss(Msg::kFormatIsLocked);
+  EXPECT_EQ(user.Read("Name:"), "");
+  user.Enter("Name:", "OPEN");
+  user.Press(Key::kF6);
+  user.Answer(Msg::kAskDeleteFormat, "Yes");
+  user.Press(Key::kEsc);
+
+  EXPECT_FALSE(Stored("OPEN"));
+  EXPECT_EQ(books.Count(FileNo::kStatementFormatLines), shipped + 1);  // OPENED's line
+}
+
+TEST_F(FormatScreenTest, PrintingSavesFirstAndNeedsAColumn) {
+  PostEntry({2026, 1, 5}, {Debit("1110", 1000), Credit("2710", 1000)});
+  TagFinFormatLine line{.name = Text<15>("CASH"), .line = 10, .style = FinLineStyle::kNone};
+  line.account = "1110";
+  line.description = "Cash on hand";
+  line.printValue = "YES";
+  books.Add(FileNo::kStatementFormatLines, line);
+
+  user.Start(FinFormatScreen);
+  user.Enter("Name:", "CASH");
+  EXPECT_FALSE(user.CanPress(Key::kF7));
+  user.Fill("Column 1:", "");
+  user.Press(Key::kF7);
+  user.Dismiss(Msg::kFormatHasNoColumns);
+  EXPECT_TRUE(Stored("CASH"));
+  user.Press(Key::kF5);
+  user.Type("Balance Now");
+  user.Press(Key::kEnter);
+  user.Press(Key::kF7);
+  EXPECT_EQ(PreviewReport(user).Line("1,000.00"), "1,000.00");
+  user.Press(Key::kF10);
+  user.Press(Key::kEsc);
+}
+
+}  // namespace
+
+namespace {
+
+// A statement made through the screens alone prints what the books hold.
+TEST_F(FormatScreenTest, AStatementBuiltOnTheScreensPrintsTheBooks) {
+  PostEntry({2026, 1, 5}, {Debit("1110", 1000), Credit("2710", 1000)});
+  PostEntry({2026, 2, 5}, {Debit("1210", 500), Credit("4101", 500)});
+
+  user.Start(FinFormatScreen);
+  user.Enter("Name:", "MINE");
+  user.Fill("Column 1:", "");
+  for (const char* field : {"Account", "Name", "Balance Now"}) {
+    user.Press(Key::kF5);
+    user.Type(field);
+    user.Press(Key::kEnter);
+  }
+  EXPECT_FALSE(user.CanPress(Key::kF9));
+  user.Press(Key::kF10);
+  user.Enter("Name:", "MINE");
+  user.Press(Key::kF9);
+
+  user.Press(Key::kF8);
+  user.Enter("Name:", "TOT");
+  user.Enter("Description:", "Assets");
+  user.Press(Key::kF10);
+  user.Press(Key::kEsc);
+  EXPECT_TRUE(user.Sees("TOT"));
+
+  user.Enter("Account", "1110");
+  EXPECT_EQ(user.Read("Description"), "Checking Account");
+  user.Enter("Formula", "+TOT");
+  user.Press(Key::kDown);
+  user.Enter("Account", "1210");
+  user.Enter("Formula", "+TO");
+  user.Dismiss(Msg::kUnknownFormulaName);
+  user.Enter("Formula", "+TOT");
+  user.Press(Key::kDown);
+  user.Enter("Description", "Total Assets");
+  user.Enter("Print Value", "TOT");
+  user.Press(Key::kDown);
+  user.Press(Key::kF10);
+
+  user.Press(Key::kF7);
+  const PrintedReport report = PreviewReport(user);
+  EXPECT_EQ(report.Line("1110"), "1110 Checking Account 1,000.00");
+  EXPECT_EQ(report.Line("1210"), "1210 Accounts Receivable 500.00");
+  EXPECT_EQ(report.Line("Total Assets"), "Total Assets 1,500.00");
+  user.Press(Key::kF10);
+  user.Press(Key::kEsc);
+}
+
+}  // namespace
+
+namespace {
+
+using testing::ElementsAre;
+
+// Number, account and lines after of each statement line, in the order of the file.
+std::vector<std::string> Accounts(std::string_view format) {
+  FinFormatFiles files;
+  EXPECT_TRUE(files.lines.Open());
+  std::vector<std::string> accounts;
+  for (const TagFinFormatLine& line : FinFormatLines(files.lines, format)) {
+    accounts.push_back(std::to_string(line.line) + ":" + line.account.str() + "/" +
+                       std::to_string(line.linesAfter));
+  }
+  return accounts;
+}
+
+TEST_F(FormatScreenTest, InsertedLinesAreRenumberedInScreenOrder) {
+  TagFinFormatHeader format{.name = Text<15>("ORDER"), .access = FinFormatAccess::kOrdinary};
+  books.Add(FileNo::kStatementFormatHeaders, format);
+
+  user.Start(FinFormatScreen);
+  user.Enter("Name:", "ORDER");
+  user.Press(Key::kF9);
+  user.Enter("Account", "1210");
+  user.Enter("Lines", "PG");
+  user.Press(Key::kUp);
+  user.Press(Key::kF3);
+  user.Enter("Account", "1110");
+  user.Enter("Lines", "2 ");
+  user.Press(Key::kDown);
+  user.Press(Key::kDown);
+  user.Enter("Account", "4101");
+  user.Enter("Lines", "2x");
+  user.Dismiss(Msg::kLinesAfterInvalid);
+  user.Enter("Lines", "");
+  user.Press(Key::kDown);
+  user.Press(Key::kF10);
+  EXPECT_THAT(Accounts("ORDER"), ElementsAre("10:1110/2", "11:1210/99", "12:4101/0"));
+
+  user.Press(Key::kF9);
+  user.Press(Key::kShiftF6);
+  user.Press(Key::kF10);
+  EXPECT_THAT(Accounts("ORDER"), ElementsAre("11:1210/99", "12:4101/0"));
+
+  user.Press(Key::kF9);
+  user.Press(Key::kF6);
+  user.Answer(Msg::kAskDeleteStatementLines, "Yes");
+  user.Press(Key::kF10);
+  EXPECT_THAT(Accounts("ORDER"), ElementsAre());
+  EXPECT_TRUE(books.Find<TagFinVariables>(FileNo::kStatementFormatLines, {"ORDER", 2}));
+  user.Press(Key::kF10);
+  user.Press(Key::kEsc);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormatScreenTest, AFormulaColumnIsRefusedUntilItCanBeComputed) {
+  user.Start(FinFormatScreen);
+  user.Enter("Name:", "CALC");
+  user.Fill("Column 2:", "");
+  user.Press(Key::kF8);
+  user.Fill("Formula:", "F73F74");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kMissingOperator);
+  user.Fill("Formula:", "(F74-F85");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kUnbalancedParentheses);
+  user.Fill("Formula:", "F74-");
+  user.Press(Key::kF5);
+  user.Type("Period Amount");
+  user.Press(Key::kEnter);
+  EXPECT_EQ(user.Read("Formula:"), "F74-F85");
+  user.Press(Key::kF10);
+  EXPECT_EQ(user.Read("Column 2:"), "Formula");
+  EXPECT_EQ(user.Read("Column value:"), "F74-F85");
+  user.Press(Key::kF10);
+  user.Press(Key::kEsc);
+
+  const auto format = Stored("CALC");
+  ASSERT_TRUE(format);
+  EXPECT_EQ(format->columns[1].kind, FinColumnKind::kFormula);
+  EXPECT_EQ(format->columns[1].formula.view(), "F74-F85");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormatScreenTest, TheListingShowsTheLinesInScreenOrderAndTheVariables) {
+  TagFinFormatHeader format{.name = Text<15>("LIST"), .access = FinFormatAccess::kOrdinary};
+  books.Add(FileNo::kStatementFormatHeaders, format);
+  TagFinVariables variables{.name = Text<15>("LIST"), .line = TagFinVariables::kLine};
+  variables.slots[3] = {.used = 1, .name = Text<5>("TOT"), .description = Text<13>("All assets")};
+  books.Add(FileNo::kStatementFormatLines, variables);
+  TagFinFormatLine line{.name = Text<15>("LIST"), .line = 10, .style = FinLineStyle::kCentred};
+  line.description = "Total";
+  line.printValue = "TOT";
+  line.linesAfter = TagFinFormatLine::kPageBreak;
+  books.Add(FileNo::kStatementFormatLines, line);
+
+  user.Start(FinFormatScreen);
+  user.Enter("Name:", "LIST");
+  user.Press(Key::kF9);
+  user.Press(Key::kF3);
+  user.Enter("Account", "1110");
+  user.Enter("Formula", "+TOT");
+  user.Press(Key::kF7);
+  const PrintedReport listing = PreviewReport(user);
+  const auto lines = listing.Lines();
+  const auto first = std::ranges::find(lines, "1110 Checking Account +TOT YES");
+  ASSERT_NE(first, lines.end()) << testing::PrintToString(lines);
+  EXPECT_EQ(*(first + 1), "Total TOT C PG");
+  EXPECT_EQ(listing.Line("All assets"), "TOT All assets");
+  user.Press(Key::kF10);
+  user.Press(Key::kF10);
+  user.Press(Key::kEsc);
+}
+
+}  // namespace
+
+namespace {
+
+class FormatCopyTest : public FormatScreenTest {
+ protected:
+  void SetUp() override {
+    FormatScreenTest::SetUp();
+    TagFinFormatHeader format{.name = Text<15>("ASSETS"), .access = FinFormatAccess::kOrdinary};
+    format.columns[0] = {.kind = FinColumnKind::kComputedField, .fieldNumber = 73};
+    books.Add(FileNo::kStatementFormatHeaders, format);
+    TagFinFooter footer{.name = Text<15>("ASSETS"), .line = TagFinFooter::kLine};
+    footer.texts[0] = "Footer";
+    books.Add(FileNo::kStatementFormatLines, footer);
+    for (const char* account : {"1110", "1210"}) {
+      TagFinFormatLine line{.name = Text<15>("ASSETS"), .line = 10};
+      line.account = account;
+      books.Add(FileNo::kStatementFormatLines, line);
+    }
+    TagFinFormatHeader taken{.name = Text<15>("TAKEN"), .access = FinFormatAccess::kOrdinary};
+    books.Add(FileNo::kStatementFormatHeaders, taken);
+  }
+
+  void OpenCopy() {
+    user.Start(FinFormatScreen);
+    user.Enter("Name:", "ASSETS");
+    user.Press(Key::kShiftF3);
+  }
+  void Leave() {
+    user.Press(Key::kF10);
+    user.Press(Key::kEsc);
+  }
+
+  static std::vector<std::string> Lines(std::string_view folder, std::string_view format) {
+    FinFormatFiles files;
+    EXPECT_TRUE(files.lines.OpenIn(folder));
+    std::vector<std::string> accounts;
+    for (const auto& line : FinFormatLines(files.lines, format))
+      accounts.push_back(line.account.str());
+    return accounts;
+  }
+};
+
+TEST_F(FormatCopyTest, WithinTheCompanyEveryRecordIsCopiedOnce) {
+  OpenCopy();
+  user.Enter("New report name:", "taken");
+  user.Dismiss(Msg::kFormatNameTaken);
+  user.Fill("New report name:", "ASSETS2");
+  user.Press(Key::kF10);
+  Leave();
+
+  EXPECT_THAT(Lines({}, "ASSETS2"), ElementsAre("1110", "1210"));
+  EXPECT_THAT(Lines({}, "ASSETS"), ElementsAre("1110", "1210"));
+  const auto footer = books.Find<TagFinFooter>(FileNo::kStatementFormatLines, {"ASSETS2", 3});
+  ASSERT_TRUE(footer);
+  EXPECT_EQ(footer->texts[0].view(), "Footer");
+  EXPECT_EQ(books.Get<TagFinFormatHeader>(FileNo::kStatementFormatHeaders, {"ASSETS2"})
+                .columns[0]
+                .fieldNumber,
+            73);
+}
+
+TEST_F(FormatCopyTest, IntoAnotherCompanyOnlyWhereItsFormatFilesAre) {
+  const std::string company = AppGetState().dataFolder;
+  const std::string empty = company + "/empty";
+  const std::string other = company + "/other";
+  ASSERT_TRUE(ZqFxDirCreate(empty));
+  ASSERT_TRUE(ZqFxDirCreate(other));
+  for (const FileNo file : {FileNo::kStatementFormatHeaders, FileNo::kStatementFormatLines})
+    ASSERT_TRUE(ZqFxFileCopy(FileGetPathIn(other, file), FileGetPathIn(company, file)));
+
+  OpenCopy();
+  user.Fill("Copy to another company:", "Yes");
+  user.Enter("Directory path:", empty);
+  user.Dismiss(Msg::kFolderHasNoFormats);
+  user.Enter("Directory path:", other);
+  user.Enter("New report name:", "ASSETS");
+  user.Dismiss(Msg::kFormatNameTaken);
+  user.Fill("New report name:", "COPY");
+  user.Press(Key::kF10);
+  Leave();
+
+  EXPECT_THAT(Lines(other, "COPY"), ElementsAre("1110", "1210"));
+  EXPECT_THAT(Lines(company, "COPY"), ElementsAre());
+}
+
+}  // namespace

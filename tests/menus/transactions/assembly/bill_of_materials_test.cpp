@@ -1,0 +1,132 @@
+#include <gmock/gmock.h>
+
+#include "menus/transactions/assembly/assembly_entry_rules.h"
+#include "menus/transactions/assembly/bill_of_materials.h"
+#include "messages/assembly.h"
+#include "messages/inventory.h"
+#include "tests/menus/transactions/assembly/assembly_test.h"
+#include "tests/support/printed_report.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class BillOfMaterialsTest : public AssemblyTest {
+ protected:
+  void SetUp() override {
+    AssemblyTest::SetUp();
+    ChangeProduct("PAN", [](TagProduct& pan) { pan.committed = 4; });
+  }
+
+  AsmBuild Built(double units) {
+    std::optional<AsmBuild> build;
+    user.Start([&] { build = AsmBuildFromProduct("KIT", "R1", kTestToday, units); });
+    EXPECT_TRUE(build);
+    return build.value_or(AsmBuild{});
+  }
+};
+
+TEST_F(BillOfMaterialsTest, EachComponentGivesWhatIsFreeAndCostsOnlyThat) {
+  struct Case {
+    double units;
+    double available, needed, shortage, left, cost;
+    bool isShort;
+  };
+  // The pan: 10 on hand, 4 committed, 2 an assembly, 3 each.
+  for (const Case& want : {Case{3, 6, 6, 0, 0, 18, false}, Case{2, 6, 4, 0, 2, 12, false},
+                           Case{4, 6, 8, 2, 0, 18, true}}) {
+    const AsmBuild build = Built(want.units);
+    ASSERT_EQ(build.lines.size(), 2u);
+    const TagAsmTranLine& pan = build.lines[0].component;
+    EXPECT_EQ(pan.component.str(), "PAN");
+    EXPECT_EQ(*pan.available, want.available) << want.units;
+    EXPECT_EQ(*pan.needed, want.needed) << want.units;
+    EXPECT_EQ(*pan.shortage, want.shortage) << want.units;
+    EXPECT_EQ(*pan.newOnHand, want.left) << want.units;
+    EXPECT_EQ(*pan.cost, want.cost) << want.units;
+    EXPECT_EQ(static_cast<bool>(pan.overridden), want.isShort) << want.units;
+
+    // An hour of labour at 5 is never short.
+    const TagAsmTranLine& labor = build.lines[1].component;
+    EXPECT_EQ(*labor.line, 1);
+    EXPECT_EQ(*labor.available, want.units);
+    EXPECT_EQ(*labor.shortage, 0);
+    EXPECT_EQ(*labor.cost, 5 * want.units);
+    EXPECT_EQ(build.lines[1].product.code.str(), "LABOR");
+    EXPECT_EQ(*build.header.assembly.totalCost, want.cost + 5 * want.units);
+    EXPECT_EQ(build.header.product.code.str(), "KIT");
+  }
+}
+
+TEST_F(BillOfMaterialsTest, AProductWithoutComponentsOrWithAnUnknownOneBuildsNothing) {
+  AddProduct({.code = "BARE"});
+  user.Start([] { EXPECT_FALSE(AsmBuildFromProduct("BARE", "", kTestToday, 1)); });
+  user.Dismiss(Msg::kNoComponentRecords);
+
+  AddComponent("KIT", "GONE", 3, 1);
+  user.Start([] { EXPECT_FALSE(AsmBuildFromProduct("KIT", "", kTestToday, 1)); });
+  user.Dismiss(Msg::kComponentNotOnFile);
+}
+
+TEST_F(BillOfMaterialsTest, TheProductScreenPrintsTheCopiesOfABuild) {
+  OpenProduct("KIT");
+  user.Press(Key::kShiftF7);
+  EXPECT_EQ(user.Read("Product code:"), "KIT");
+  user.Fill("Reference:", "R1");
+  user.Fill("Units to build:", "4");
+  user.Fill("Number of copies:", "2");
+  user.Press(Key::kF10);
+  const PrintedReport report = PreviewReport(user);
+  ASSERT_EQ(report.pages.size(), 2u);
+  EXPECT_EQ(report.pages[0], report.pages[1]);
+  EXPECT_THAT(report.Line("Assembly:"), HasSubstr("KIT"));
+  EXPECT_THAT(report.Line("Cost"), HasSubstr("38.00"));
+  EXPECT_THAT(report.Lines("PAN"), testing::ElementsAre("PAN 6 8 2 0 18.00", "PAN 6 8 2 0 18.00"));
+  EXPECT_THAT(report.Lines("LABOR"), testing::Each("LABOR 4 4 0 20.00"));
+}
+
+TEST_F(BillOfMaterialsTest, OnlyAnAssemblyGetsABillOfMaterials) {
+  OpenProduct("PAN");
+  user.Press(Key::kShiftF7);
+  user.Dismiss(Msg::kNoComponentList);
+  user.Enter("Product code:", "NONE");
+  user.Dismiss(Msg::kProductNotFound);
+}
+
+TEST_F(BillOfMaterialsTest, TheAssemblyScreenSavesAndPrintsWhatItSaved) {
+  user.Pick("Transactions", "Assembly");
+  EXPECT_FALSE(user.CanPress(Key::kShiftF7));
+  user.Press(Key::kEnter);
+  user.Enter("Reference:", "run 1");
+  user.Press(Key::kEnter);
+  user.Enter("Action:", "Assemble");
+  user.Enter("Product code:", "KIT");
+  user.Enter("Quantity:", "2");
+  user.Press(Key::kShiftF7);
+  const PrintedReport report = PreviewReport(user);
+  EXPECT_EQ(*Assembly("00001").totalCost, 22);
+  EXPECT_THAT(report.Line("Reference:"), HasSubstr("run 1"));
+  EXPECT_EQ(report.Line("PAN"), "PAN 6 4 2 12.00");
+}
+
+TEST_F(BillOfMaterialsTest, AStoredTransactionIsReadByItsNumber) {
+  AsmEntry entry = AsmEntryStart(kTestToday);
+  entry.header.product = "KIT";
+  entry.header.quantity = 2;
+  entry.header.kind = AssemblyKind::kAssemble;
+  ASSERT_TRUE(AsmEntryBuildLines(files, entry, CostingMethod::kAverage));
+  ASSERT_TRUE(AsmEntrySave(files, entry));
+
+  TagAsmTranHdr byNumber;
+  byNumber.number = entry.header.number;
+  std::optional<AsmBuild> build;
+  user.Start([&] { build = AsmBuildFromTransaction(byNumber); });
+  ASSERT_TRUE(build);
+  EXPECT_EQ(build->header.assembly.product.str(), "KIT");
+  EXPECT_EQ(build->header.product.code.str(), "KIT");
+  ASSERT_EQ(build->lines.size(), 2u);
+  EXPECT_EQ(*build->lines[0].component.needed, 4);
+  EXPECT_EQ(build->lines[1].product.code.str(), "LABOR");
+}
+
+}  // namespace
