@@ -25,10 +25,12 @@ enum KeyBarOption : unsigned {
 // caption, 1, whether it is listed under F2, and twice whether it checks the field first.
 void KeyBarSetup(KeyBar& keys, unsigned options = 0, LineListId extraKeys = {});
 
-// For Form::onEscape: asks before leaving, unless the form's first field is still blank.
-Hook ScreenConfirmExit(const Form* form);
+// For Form::onEscape: asks before leaving, unless the form's first field is still blank. Without
+// a form it always asks.
+Hook ScreenConfirmExit(const Form& form);
+Hook ScreenConfirmExit();
 inline void ConfirmExitOnEscape(Form& form) {
-  form.onEscape = [&form] { return ScreenConfirmExit(&form); };
+  form.onEscape = [&form] { return ScreenConfirmExit(form); };
 }
 
 // Shows a message and puts the cursor on the field that it is about.

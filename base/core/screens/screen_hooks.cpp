@@ -2,10 +2,13 @@
 #include "base/include/screen.h"
 #include "messages/common.h"
 
-Hook ScreenConfirmExit(const Form* form) {
+Hook ScreenConfirmExit(const Form& form) {
   constexpr int kFirstField = 1;
-  const bool untouched = form && form->IsBlank(kFirstField);
-  return untouched || MsgConfirm(Msg::kAskLeaveScreen) ? Hook::kEndForm : Hook::kContinue;
+  return form.IsBlank(kFirstField) ? Hook::kEndForm : ScreenConfirmExit();
+}
+
+Hook ScreenConfirmExit() {
+  return MsgConfirm(Msg::kAskLeaveScreen) ? Hook::kEndForm : Hook::kContinue;
 }
 
 Hook RefuseAt(Form& form, int field, MessageId message) {

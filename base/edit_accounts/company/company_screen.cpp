@@ -1,3 +1,5 @@
+#include <span>
+
 #include "base/core/settings/save_settings.h"
 #include "base/edit_accounts/company/periods_page.h"
 #include "base/include/address_block.h"
@@ -34,6 +36,7 @@ class CompanyScreen {
   static constexpr int kPeriodsTab = 1;
 
   void BindFields();
+  void OfferF3On(int field, bool offered);
   Hook Load();
   Hook Save();
 
@@ -61,12 +64,24 @@ CompanyScreen::CompanyScreen() {
   form_.keys().Bind(Key::kF3, [this] { return periods_.ToggleCurrentPeriod(); });
   form_.keys().Bind(Key::kShiftF5, ListAddresses);
   form_.keys().Bind(Key::kF10, [this] { return Save(); });
-  for (int field = kCompanyName; field <= PeriodsPage::kLastField; ++field) {
-    form_.OnEnter(field, [this, field] {
-      form_.keys().Enable(Key::kF3, field >= PeriodsPage::kFirstField);
-      return Hook::kContinue;
-    });
+  for (const int field : {kCompanyName, kAddress, kAddressLine2, kCityStateZip, kEMail, kCountry,
+                          kPhone1, kPhone2, kFax, kFederalId, kStateId}) {
+    OfferF3On(field, false);
   }
+  OfferF3On(kNumberOfPeriods, true);
+  for (const std::span<const int> column :
+       {std::span<const int>(kPeriodName), std::span<const int>(kFirstDay),
+        std::span<const int>(kLastDay)}) {
+    for (const int field : column) OfferF3On(field, true);
+  }
+}
+
+// F3 changes the current period, so it is offered only on the fields of the periods.
+void CompanyScreen::OfferF3On(int field, bool offered) {
+  form_.OnEnter(field, [this, offered] {
+    form_.keys().Enable(Key::kF3, offered);
+    return Hook::kContinue;
+  });
 }
 
 void CompanyScreen::BindFields() {

@@ -7,10 +7,6 @@
 // The Periods tab of the company information: the names, dates and statuses of both years.
 class PeriodsPage {
  public:
-  // Its fields, of which these are the first and last that the cursor enters.
-  static constexpr int kFirstField = layouts::RSEditCompanyId::kNumberOfPeriods;
-  static constexpr int kLastField = layouts::RSEditCompanyId::kLastDay[kPeriodSlots - 1];
-
   explicit PeriodsPage(Form& form);
   PeriodsPage(const PeriodsPage&) = delete;
 

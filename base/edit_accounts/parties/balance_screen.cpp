@@ -29,16 +29,14 @@ class BalanceScreen {
     form_.SetText(kFor, poster.party().code);
     form_.SetText(kName, poster.party().address.name);
     form_.onStart = [] { return Hook::kEnterLines; };
-    form_.onEscape = [this] {
-      return lines_.empty() ? Hook::kEndForm : ScreenConfirmExit(nullptr);
-    };
+    form_.onEscape = [this] { return lines_.empty() ? Hook::kEndForm : ScreenConfirmExit(); };
     BindLines();
 
     KeyBar& keys = form_.keys();
     KeyBarSetup(keys, kKeyDelete | kKeyLineDelete);
     keys.Enable(Key::kF4, false);
     keys.SetCaption(Key::kF6, "Discard");
-    keys.Bind(Key::kF6, [] { return ScreenConfirmExit(nullptr); });
+    keys.Bind(Key::kF6, [] { return ScreenConfirmExit(); });
     keys.Bind(Key::kShiftF6, [this] {
       lines_.RemoveCurrent();
       return Hook::kLinesChanged;

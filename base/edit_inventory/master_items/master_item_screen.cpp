@@ -35,7 +35,7 @@ MasterItemScreen::MasterItemScreen()
     form_.OnEnter(field, [this] { return OfferKeys(); });
   }
   form_.onEscape = [this] {
-    return form_.inLines() ? Refuse(Msg::kFinishEntryFirst) : ScreenConfirmExit(&form_);
+    return form_.inLines() ? Refuse(Msg::kFinishEntryFirst) : ScreenConfirmExit(form_);
   };
 
   KeyBar& keys = form_.keys();

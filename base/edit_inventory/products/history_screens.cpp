@@ -61,7 +61,7 @@ class HistoryScreen {
   HistoryScreen(std::string_view layout, DataFile<Item>& file, std::string_view code)
       : file_(file), window_(layout), code_(code) {
     form_.onStart = [this] { return Start(); };
-    form_.onEscape = [] { return ScreenConfirmExit(nullptr); };
+    form_.onEscape = [] { return ScreenConfirmExit(); };
     KeyBarSetup(form_.keys());
     form_.keys().Bind(Key::kF10, [this] {
       return Succeeded(file_.Update(item_)) ? Hook::kEndForm : Hook::kStartOver;

@@ -36,7 +36,7 @@ class AssemblyEntryScreen {
     form_.onStart = [this] { return Start(); };
     form_.onEscape = [this] {
       if (form_.inLines()) return Refuse(Msg::kFinishEntryFirst);
-      return ScreenConfirmExit(&form_);
+      return ScreenConfirmExit(form_);
     };
     form_.OnExit(kNumber, [this] { return CheckNumber(); });
     form_.OnExit(kDate, [this] { return CheckDate(); });

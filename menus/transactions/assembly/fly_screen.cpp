@@ -41,7 +41,7 @@ class FlyScreen {
         method_(SettingsSystemChar(&TagSystemPref::costingMethod)) {
     form_.onEscape = [this] {
       if (form_.inLines()) return Refuse(Msg::kFinishEntryFirst);
-      return ScreenConfirmExit(&form_);
+      return ScreenConfirmExit(form_);
     };
     form_.OnExit(kQuantity, [this] { return Build(); });
     rows_.onShowLine = [this](const FlyRow& row) { ShowRow(row.line); };

@@ -43,7 +43,7 @@ class SerialEntry {
   SerialEntry(const TagSerialDetail& defaults, Flow flow, Linking linking)
       : defaults_(defaults), flow_(flow), linking_(linking) {
     form_.onStart = [] { return Hook::kEnterLines; };
-    form_.onEscape = [] { return ScreenConfirmExit(nullptr); };
+    form_.onEscape = [] { return ScreenConfirmExit(); };
     rows_.onShowLine = [this](const StoredSerialDetail& row) {
       Show(&row - &rows_[0], row.detail);
     };
