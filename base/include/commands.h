@@ -5,7 +5,8 @@
 // The hundreds digit says which menu library runs a command.
 enum class CommandId : int32_t {
   kNone = -1,
-  kNoChain = 0,  // in TagAppState::nextCommand
+  kNoChain = 0,                 // in TagAppState::nextCommand
+  kEditColumnVariables = -100,  // on no menu; the File and Edit library runs it
 
   // Run by the program itself, by a key on the desktop or by a chain.
   kShowMessage = 100,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/include/records/merge_variable.h"
+#include "platform/recmgr/record_file.h"
 
 // What the template is for, and so which groups of variables are offered.
 enum class MergeContext {
@@ -30,3 +31,5 @@ class MergeVarPicker {
 };
 // Changes made in the list are stored at once, whatever is chosen.
 std::optional<TagColumnVar> MergeVarList(MergeGroup group);
+// Every variable of an open file, in the order of its key; the file is left on the one chosen.
+std::optional<TagColumnVar> MergeVarListAll(RecordFile<TagColumnVar>& file);

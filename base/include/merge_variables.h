@@ -36,6 +36,8 @@ inline bool MergeIsControl(const TagColumnVar& variable, MergeControl control) {
 
 // The variables file. These show their failures.
 
+// Edit Column Variables, over the program's own file. Gives 0.
+int EditVarsFile();
 // Opens the company's own copy when it has one.
 Status MergeVarFileOpen(RecordFile<TagColumnVar>& file);
 // Writes all variables, as the initializer of an array, over a file that exists.

@@ -4,9 +4,11 @@
 #include "base/include/app_state.h"
 #include "base/include/code_screens.h"
 #include "base/include/company_screens.h"
+#include "base/include/fixed_assets.h"
 #include "base/include/forms_setup.h"
 #include "base/include/help.h"
 #include "base/include/master_items.h"
+#include "base/include/merge_variables.h"
 #include "base/include/party_screens.h"
 #include "base/include/product_screens.h"
 #include "base/include/program_date.h"
@@ -14,6 +16,7 @@
 #include "base/include/serial_numbers.h"
 #include "base/include/shell.h"
 #include "base/include/user_fields.h"
+#include "menus/file/company/copy_company.h"
 #include "menus/file/desktop_commands.h"
 #include "menus/file/exchange/billing_export.h"
 #include "menus/file/exchange/consolidation.h"
@@ -64,6 +67,8 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kWarehouses, [](CommandArgs) { EditWarehouses(); }},
     {CommandId::kConvertCompany, [](CommandArgs) { ConvertOpenCompany(); }},
     {CommandId::kOpenCompany, [](CommandArgs) { OpenAnotherCompany(); }},
+    {CommandId::kCopyCompany, [](CommandArgs) { CompanyCopy(); }},
+    {CommandId::kEditColumnVariables, [](CommandArgs) { EditVarsFile(); }},
     {CommandId::kImport, [](CommandArgs) { ImportFromFile(); }},
     {CommandId::kExportCTX, [](CommandArgs) { static_cast<void>(ChronotabChartExport()); }},
     {CommandId::kExportBilling, ExportBillingTransactions},
@@ -71,6 +76,7 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kConsolidate, [](CommandArgs) { ConsolidationExport(); }},
     {CommandId::kEasySetup, [](CommandArgs) { SetupChecklistRun(); }},
     {CommandId::kAccounts, EditAccountFromArgs},
+    {CommandId::kFixedAssets, [](CommandArgs) { EditFixedAssets(); }},
     {CommandId::kAccountInterface, [](CommandArgs) { EditInterface(); }},
     {CommandId::kShippingMethods, [](CommandArgs) { EditShipVia(); }},
     {CommandId::kWeightUnits, [](CommandArgs) { EditWUCode(); }},

@@ -1,6 +1,7 @@
 #include "menus/journals/journals_menu.h"
 
 #include "base/include/cash_posting.h"
+#include "base/include/fixed_assets.h"
 #include "base/include/office.h"
 #include "menus/journals/cash/cash_journal.h"
 #include "menus/journals/cash/cash_report_screens.h"
@@ -61,6 +62,7 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kCountSheets, [](CommandArgs) { ProductCountSheets(); }},
     {CommandId::kProductActivityDetail, ProductActivityDetailReport},
     {CommandId::kMasterItemActivity, [](CommandArgs) { WarehouseStatusReport(); }},
+    {CommandId::kGenerateDepreciation, [](CommandArgs) { FixedAssetGenDepreciation(); }},
 };
 
 [[maybe_unused]] const bool kRegisteredOnLoad = JournalsMenuRegister();

@@ -35,7 +35,7 @@ class RouterTest : public CompanyTest {
 
 TEST_F(RouterTest, IdsOutsideTheLibrariesChangeNothing) {
   AppGetState().currentCommand = kAccounts;
-  for (const int id : {-100, -1, 99, 700}) {
+  for (const int id : {-200, -1, 99, 700}) {
     EXPECT_EQ(MenuDispatchCommand(CommandId{id}), Dispatched::kNotHandled) << id;
     EXPECT_EQ(AppGetState().currentCommand, kAccounts);
   }

@@ -1,9 +1,12 @@
 #include "base/include/data_file.h"
+#include "base/include/fixed_assets.h"
 #include "base/include/messages.h"
 #include "base/include/records/price_break.h"
 #include "base/include/records/salesperson.h"
 #include "base/include/records/shipping_method.h"
 #include "base/include/records/warehouse.h"
+#include "platform/values/calendar.h"
+#include "platform/values/numbers.h"
 #include "tools/sample/shares.h"
 
 namespace {
@@ -75,11 +78,52 @@ Outcome AddBlock(const Block& block) {
   block.heading.Fail("there is no such table");
 }
 
+// Bought before the year began (months before its start), or in a period of it; depreciated to
+// the sample's last month.
+TagFixedAsset ToFixedAsset(const TableRow& row, const Sample& sample) {
+  constexpr int kLastGeneratedPeriod = Sample::kCurrentPeriod;
+  const int bought = row.Integer(row["bought"]);
+  const int months = row.Integer(row["months"]);
+  TagFixedAsset asset;
+  asset.code = row["code"];
+  asset.description = row["description"];
+  asset.assetClass = row["class"];
+  asset.status = AssetStatus::kOpen;
+  asset.method = DepreciationMethod::kStraightLine;
+  asset.serviceDate =
+      bought < 0 ? ZqFxDateAddMonths(sample.yearStart, bought) : sample.DayOf(bought, 1);
+  asset.lifeMonths = row.Integer(row["life"]);
+  asset.retireDate = FixedAssetRetireDate(asset);
+  asset.originalValueAccount = row["account"];
+  asset.accumulatedDepreciationAccount = "1590";
+  asset.depreciationExpenseAccount = "6500";
+  asset.originalValue = row.Number(row["cost"]);
+  asset.salvageValue = row.Number(row["salvage"]);
+  const double monthly =
+      ZqFxNumRound(ZqFxNumDivide(asset.originalValue - asset.salvageValue, asset.lifeMonths));
+  asset.accumulatedDepreciation = ZqFxNumRound(row.Number(row["before"]) + months * monthly);
+  asset.bookValue = ZqFxNumRound(asset.originalValue - asset.accumulatedDepreciation);
+  asset.lastGeneration = sample.DayOf(kLastGeneratedPeriod, 28);
+  asset.generationsAvailable = FixedAssetMonthsBetween(asset.lastGeneration, asset.retireDate);
+  return asset;
+}
+
+Outcome AddFixedAssets(const Block& block, const Sample& sample) {
+  DataFile<TagFixedAsset> file{FileNo::kFixedAssets};
+  Outcome outcome = file.Open();
+  for (const TableRow& row : ToTable(block.lines)) {
+    if (outcome) outcome = file.Insert(ToFixedAsset(row, sample));
+  }
+  return outcome;
+}
+
 }  // namespace
 
-Status AddCodes(const Sample&) {
+Status AddCodes(const Sample& sample) {
   for (const Block& block : ToBlocks(SampleLines("codes"))) {
-    if (const Outcome added = AddBlock(block); !added) return Reported(added);
+    const Outcome added =
+        block.heading.text == "fixed assets" ? AddFixedAssets(block, sample) : AddBlock(block);
+    if (!added) return Reported(added);
   }
   return Status::kOk;
 }

@@ -20,6 +20,7 @@ MenuHandler* HandlerIn(MenuSlot slot) {
 
 MenuHandler* HandlerOf(CommandId command) {
   if (command == CommandId::kReconciliation) return HandlerIn(MenuSlot::kTransactions);
+  if (command == CommandId::kEditColumnVariables) return HandlerIn(MenuSlot::kFile);
   return HandlerIn(MenuSlot{static_cast<int>(command) / kCommandsPerSlot - 1});
 }
 

@@ -4,6 +4,7 @@
 #include "base/include/app_state.h"
 #include "base/include/arg_keys.h"
 #include "base/include/arg_string.h"
+#include "base/include/change_code.h"
 #include "base/include/notes.h"
 #include "base/include/office.h"
 #include "base/include/open_item_lookups.h"
@@ -60,6 +61,7 @@ void PartyScreen::BindKeys() {
   if (hasCaller()) return;
 
   add(Key::kShiftF5, "Ship Address", kUnderOptions, [this] { return OpenAddresses(); });
+  add(Key::kShiftF6, "Change Code", kUnderOptions, [this] { return ChangeCode(); });
   add(Key::kF7, "Balance", kUnderOptions, [this] { return OpenBalance(); });
   if (!isCustomer()) {
     add(Key::kShiftF7, "1099 Information", kUnderOptions,
@@ -123,6 +125,12 @@ Hook PartyScreen::ChooseNoteFile() {
     record_.noteFile = *name;
   }
   return Hook::kRefuse;
+}
+
+Hook PartyScreen::ChangeCode() {
+  if (const Hook saved = Save(); saved != Hook::kContinue) return saved;
+  SearchReplaceCode(ledger_.parties, record_.code);
+  return Hook::kStartOver;
 }
 
 Hook PartyScreen::Dial() {

@@ -110,6 +110,7 @@ class PartyScreen : public MasterScreen<TagCustVend> {
   Hook OpenBalance();
   Hook OpenNote();
   Hook ChooseNoteFile();
+  Hook ChangeCode();
   Hook Dial();
   Hook OpenDefaults();
   Hook ListTransactions();

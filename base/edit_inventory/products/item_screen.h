@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "base/include/account_screens.h"
+#include "base/include/app_state.h"
+#include "base/include/change_code.h"
 #include "base/include/interface_accounts.h"
 #include "base/include/item_fields.h"
 #include "base/include/lookups.h"
@@ -63,6 +65,14 @@ class ItemScreen : public MasterScreen<Item> {
       return Hook::kRefuse;
     });
     if (caller) Withdraw({Key::kF6, Key::kF8});
+    if (caller || AppGetState().inTransactionCommand || AppGetState().viewOnly) {
+      Withdraw({Key::kShiftF6});
+    } else {
+      BindAfterSave(Key::kShiftF6, [this] {
+        SearchReplaceCode(fileNumber(), record_.code);
+        return Hook::kStartOver;
+      });
+    }
   }
 
   bool Prepare() override {

@@ -158,6 +158,20 @@ std::optional<std::string> MergeVarPicker::Pick() {
   return field + '}';
 }
 
+std::optional<TagColumnVar> MergeVarListAll(RecordFile<TagColumnVar>& file) {
+  const auto columns = ListColumns();
+  if (!columns) return std::nullopt;
+  LookState state(file);
+  FileRows rows(file);
+  TagLookUp lookup(rows);
+  lookup.title = ZqFxResString(Res::kAllMergeVariables);
+  lookup.columns = *columns;
+  KeyBarSetup(lookup.keys);
+  if (!LookupShow(lookup)) return std::nullopt;
+  state.KeepCurrentRecord();
+  return rows.current();
+}
+
 std::optional<TagColumnVar> MergeVarList(MergeGroup group) {
   RecordFile<TagColumnVar> file;
   if (MergeVarFileOpen(file) != Status::kOk) return std::nullopt;

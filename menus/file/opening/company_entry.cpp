@@ -5,6 +5,9 @@
 #include "base/include/company_list.h"
 #include "base/include/messages.h"
 #include "base/include/router.h"
+#include "base/include/system_preferences.h"
+#include "base/include/users.h"
+#include "menus/file/desktop_commands.h"
 #include "messages/company.h"
 #include "platform/framework/application.h"
 #include "platform/framework/events.h"
@@ -53,4 +56,12 @@ bool ZQACFileOpenSelect(std::string_view name, std::string_view folder, int numb
   const bool opened = CompanyOpenEntry(entry);
   StatusSetCallback({});
   return ZqFxCommit() && opened;
+}
+
+void CompanyReturnTo(const TagAppState& before) {
+  AppGetState() = before;
+  CompanySetOpen(before.dataFolder, before.companyEntry);
+  static_cast<void>(UserLoadPasswords());
+  static_cast<void>(SettingsSystemLoad());
+  RefreshCompanyDisplay();
 }

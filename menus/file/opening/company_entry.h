@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "base/include/app_state.h"
 #include "base/include/records/company_list.h"
 #include "base/include/status_window.h"
 
@@ -13,6 +14,8 @@ bool CompanyCheckVersion(std::string_view folder);
 
 // Points the application state and every file path at the folder, without a check.
 void CompanySetOpen(std::string_view folder, const TagCompanyListEntry& entry);
+// Makes the session as it was: its company, user and settings, and the desktop that shows them.
+void CompanyReturnTo(const TagAppState& before);
 // The same for a row of the list, if it passes CompanyCheckVersion.
 bool CompanyOpenEntry(const TagCompanyListEntry& entry);
 

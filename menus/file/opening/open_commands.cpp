@@ -43,14 +43,6 @@ void ChainRestore(TagAppState& state) {
   state.exitCode = 0;
 }
 
-void ReturnToSession(const TagAppState& before) {
-  AppGetState() = before;
-  CompanySetOpen(before.dataFolder, before.companyEntry);
-  static_cast<void>(UserLoadPasswords());
-  static_cast<void>(SettingsSystemLoad());
-  RefreshCompanyDisplay();
-}
-
 }  // namespace
 
 void OpenDefaultCompany() {
@@ -85,7 +77,7 @@ void OpenAnotherCompany() {
       return;
     }
     // At once, so that the list's keys go by the rights of the user who is logged in.
-    ReturnToSession(before);
+    CompanyReturnTo(before);
   }
 }
 

@@ -1,0 +1,209 @@
+#include "base/include/change_code.h"
+#include "base/include/parties.h"
+#include "base/include/records/alt_address.h"
+#include "base/include/records/cash_transaction.h"
+#include "base/include/records/check_register.h"
+#include "base/include/records/cust_vend.h"
+#include "base/include/records/cust_vend_history.h"
+#include "base/include/records/open_invoice.h"
+#include "base/include/records/product.h"
+#include "base/include/records/serial_number.h"
+#include "base/include/records/service.h"
+#include "base/include/records/user_defined_data.h"
+#include "base/include/records/vendor_1099.h"
+#include "messages/change_code.h"
+#include "messages/file_errors.h"
+#include "messages/inventory.h"
+#include "tests/support/company_test.h"
+
+namespace {
+
+// A customer and a vendor of one code, each with records in the files that they share and in
+// their own.
+class ChangeCodeTest : public CompanyTest {
+ protected:
+  void SetUp() override {
+    CompanyTest::SetUp();
+    const auto interface = books.Settings<TagInterface>();
+    for (const FileNo master : {FileNo::kCustomers, FileNo::kVendors}) {
+      TagCustVend party = CustVendReadDefaults(
+          master == FileNo::kCustomers ? PartyKind::kCustomer : PartyKind::kVendor, interface);
+      party.code = "ACME";
+      party.taxCode = "NONE";
+      party.termsCode = "2-10";
+      party.address.name = master == FileNo::kCustomers ? "Acme Stores" : "Acme Supply";
+      books.Add(master, party);
+    }
+    for (const FileNo file : {FileNo::kCustomerAddresses, FileNo::kVendorAddresses}) {
+      for (const char* ship : {"TRUCK", "MAIL", "AIR"}) {
+        TagAltAddress address;
+        address.owner = "ACME";
+        address.shipVia = ship;
+        books.Add(file, address);
+      }
+    }
+    for (const FileNo file : {FileNo::kReceivablesOpenInvoices, FileNo::kPayablesOpenInvoices}) {
+      TagOpenInvoice item;
+      item.code = "acme";  // as a walk meets it: any case will do
+      item.invoice = "1001";
+      books.Add(file, item);
+    }
+    for (const FileNo file : {FileNo::kCustomerHistorySummary, FileNo::kVendorHistorySummary}) {
+      TagHistSummary history;
+      history.code = "ACME";
+      books.Add(file, history);
+    }
+    TagVendor1099 paid;
+    paid.vendor = "ACME";
+    paid.year = 2026;
+    paid.amount = 900;
+    books.Add(FileNo::kVendor1099Payments, paid);
+
+    AddPayment("00001", PayeeKind::kCustomer, CashApplication::kReceivables);
+    AddPayment("00002", PayeeKind::kVendor, CashApplication::kPayables);
+    TagCheckRegister orphan;  // its header is gone; its application tells
+    orphan.payeeCode = "ACME";
+    orphan.transactionNumber = "00009";
+    orphan.application = CashApplication::kPayables;
+    books.Add(FileNo::kCheckRegister, orphan);
+
+    for (const SerialSource source : {SerialSource::kBilling, SerialSource::kPurchasing}) {
+      TagSerialDetail serial;
+      serial.item = "WIDGET";
+      serial.serial = source == SerialSource::kBilling ? "S1" : "S2";
+      serial.source = source;
+      serial.party = "ACME";
+      books.Add(FileNo::kSerialTranLines, serial);
+    }
+  }
+
+  void AddPayment(std::string_view number, PayeeKind kind, CashApplication application) {
+    TagCashTranHdr header;
+    header.number = number;
+    header.payeeCode = "ACME";
+    header.payeeKind = kind;
+    header.application = application;
+    books.Add(FileNo::kCashTranHeaders, header);
+    TagCashTranLine line;
+    line.number = number;
+    line.payeeCode = "ACME";
+    books.Add(FileNo::kCashTranLines, line);
+    TagCheckRegister entry;
+    entry.transactionNumber = number;
+    entry.payeeCode = "ACME";
+    entry.application = application;
+    books.Add(FileNo::kCheckRegister, entry);
+  }
+
+  // The codes that the records of a file hold, by a member.
+  template <class Record, class Member>
+  std::multiset<std::string> Codes(FileNo file, Member Record::*member) {
+    std::multiset<std::string> codes;
+    for (const Record& record : books.All<Record>(file)) codes.insert((record.*member).str());
+    return codes;
+  }
+
+  void ExpectOnlyTheCustomersMoved(std::string_view code) {
+    using Set = std::multiset<std::string>;
+    const std::string c(code);
+    EXPECT_TRUE(books.Find<TagCustVend>(FileNo::kCustomers, code));
+    EXPECT_FALSE(books.Find<TagCustVend>(FileNo::kCustomers, "ACME"));
+    EXPECT_EQ(books.Get<TagCustVend>(FileNo::kVendors, "ACME").address.name, "Acme Supply");
+    EXPECT_EQ(Codes(FileNo::kCustomerAddresses, &TagAltAddress::owner), (Set{c, c, c}));
+    EXPECT_EQ(Codes(FileNo::kVendorAddresses, &TagAltAddress::owner),
+              (Set{"ACME", "ACME", "ACME"}));
+    EXPECT_EQ(Codes(FileNo::kReceivablesOpenInvoices, &TagOpenInvoice::code), Set{c});
+    EXPECT_EQ(Codes(FileNo::kPayablesOpenInvoices, &TagOpenInvoice::code), Set{"acme"});
+    EXPECT_EQ(Codes(FileNo::kCustomerHistorySummary, &TagHistSummary::code), Set{c});
+    EXPECT_EQ(Codes(FileNo::kVendorHistorySummary, &TagHistSummary::code), Set{"ACME"});
+    EXPECT_EQ(Codes(FileNo::kVendor1099Payments, &TagVendor1099::vendor), Set{"ACME"});
+    EXPECT_EQ(Codes(FileNo::kCashTranHeaders, &TagCashTranHdr::payeeCode), (Set{c, "ACME"}));
+    EXPECT_EQ(Codes(FileNo::kCashTranLines, &TagCashTranLine::payeeCode), (Set{c, "ACME"}));
+    EXPECT_EQ(Codes(FileNo::kCheckRegister, &TagCheckRegister::payeeCode),
+              (Set{c, "ACME", "ACME"}));
+    EXPECT_EQ(Codes(FileNo::kSerialTranLines, &TagSerialDetail::party), (Set{c, "ACME"}));
+  }
+
+  void ExpectNothingMoved() {
+    using Set = std::multiset<std::string>;
+    EXPECT_TRUE(books.Find<TagCustVend>(FileNo::kCustomers, "ACME"));
+    EXPECT_EQ(Codes(FileNo::kCustomerAddresses, &TagAltAddress::owner),
+              (Set{"ACME", "ACME", "ACME"}));
+    EXPECT_EQ(Codes(FileNo::kReceivablesOpenInvoices, &TagOpenInvoice::code), Set{"acme"});
+    EXPECT_EQ(Codes(FileNo::kCashTranHeaders, &TagCashTranHdr::payeeCode), (Set{"ACME", "ACME"}));
+  }
+};
+
+TEST_F(ChangeCodeTest, EveryRecordOfTheCustomerMovesAndNoneOfTheVendors) {
+  ASSERT_TRUE(ChangeCodeEverywhere({FileNo::kCustomers, "ACME", "ACME2"}));
+  ExpectOnlyTheCustomersMoved("ACME2");
+}
+
+TEST_F(ChangeCodeTest, TheVendorsChangeLeavesTheCustomersRecords) {
+  ASSERT_TRUE(ChangeCodeEverywhere({FileNo::kVendors, "ACME", "ZENITH"}));
+  using Set = std::multiset<std::string>;
+  EXPECT_EQ(Codes(FileNo::kVendorAddresses, &TagAltAddress::owner),
+            (Set{"ZENITH", "ZENITH", "ZENITH"}));
+  EXPECT_EQ(Codes(FileNo::kVendor1099Payments, &TagVendor1099::vendor), Set{"ZENITH"});
+  EXPECT_EQ(Codes(FileNo::kCheckRegister, &TagCheckRegister::payeeCode),
+            (Set{"ACME", "ZENITH", "ZENITH"}));
+  EXPECT_EQ(Codes(FileNo::kSerialTranLines, &TagSerialDetail::party), (Set{"ACME", "ZENITH"}));
+  EXPECT_EQ(books.Get<TagCustVend>(FileNo::kCustomers, "ACME").address.name, "Acme Stores");
+}
+
+TEST_F(ChangeCodeTest, AFailurePartWayLeavesEverythingUnderTheOldCode) {
+  for (const char* code : {"ACME", "NEW"}) {
+    TagUDFCustVend fields;
+    fields.code = code;
+    books.Add(FileNo::kCustomerUserFields, fields);
+  }
+  const Outcome changed = ChangeCodeEverywhere({FileNo::kCustomers, "ACME", "NEW"});
+  ASSERT_FALSE(changed);
+  EXPECT_EQ(changed.error().status, Status::kDuplicateKey);
+  ExpectNothingMoved();
+}
+
+TEST_F(ChangeCodeTest, TheScreenRefusesACodeInUseAndChangesFromTheCustomerScreen) {
+  TagCustVend other = books.Get<TagCustVend>(FileNo::kCustomers, "ACME");
+  other.code = "TAKEN";
+  books.Add(FileNo::kCustomers, other);
+
+  user.Pick("Edit", "Customers");
+  user.Enter("Code:", "ACME");
+  user.Press(Key::kShiftF6);
+  EXPECT_EQ(user.Read("Current code"), "ACME");
+  EXPECT_EQ(user.Read("Description"), "Acme Stores");
+  user.Enter("New code:", "TAKEN");
+  user.Dismiss(Msg::kPartyCodeInUse);
+  user.Enter("New code:", "ACME2");
+  user.Answer(Msg::kAskChangeCode, "Cancel");
+  ExpectNothingMoved();
+  user.Press(Key::kF10);
+  user.Answer(Msg::kAskChangeCode, "Change");
+  user.Dismiss(Msg::kCodeChanged);
+  ExpectOnlyTheCustomersMoved("ACME2");
+}
+
+TEST_F(ChangeCodeTest, ProductsAndServicesShareOneCodeSpace) {
+  TagProduct product;
+  product.code = "WIDGET";
+  product.alternativeProducts[0] = "WIDGET";
+  books.Add(FileNo::kProducts, product);
+  TagService service;
+  service.code = "REPAIR";
+  books.Add(FileNo::kServices, service);
+
+  user.Start([] { SearchReplaceCode(FileNo::kProducts, "WIDGET"); });
+  user.Enter("New code:", "REPAIR");
+  user.Dismiss(Msg::kItemCodeInUse);
+  user.Enter("New code:", "GADGET");
+  user.Answer(Msg::kAskChangeCode, "Change");
+  user.Dismiss(Msg::kCodeChanged);
+
+  const auto moved = books.Get<TagProduct>(FileNo::kProducts, "GADGET");
+  EXPECT_EQ(moved.alternativeProducts[0], "GADGET");
+  using Set = std::multiset<std::string>;
+  EXPECT_EQ(Codes(FileNo::kSerialTranLines, &TagSerialDetail::item), (Set{"GADGET", "GADGET"}));
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include "base/include/app_state.h"
+#include "base/include/company_files.h"
+#include "base/include/company_list.h"
+#include "base/include/data_file.h"
+#include "base/include/records/account.h"
+#include "base/include/records/cust_vend.h"
+#include "base/include/records/open_invoice.h"
+#include "base/include/records/passwords.h"
+#include "base/include/records/periods.h"
+#include "base/include/records/system_preferences.h"
+#include "base/include/settings.h"
+#include "messages/common.h"
+#include "messages/company.h"
+#include "platform/framework/files.h"
+#include "tests/support/company_test.h"
+#include "tools/sample/sample_company.h"
+
+namespace {
+
+class CopyCompanyTest : public SampleCompanyTest {
+ protected:
+  void SetUp() override {
+    SampleCompanyTest::SetUp();
+    target = home + "/COPY";
+    CompanyListFile list;
+    ASSERT_EQ(CompanyListOpen(list), Status::kOk);
+    ASSERT_EQ(CompanyListAdd(list, "Sample Books", folder), Status::kOk);
+    Books::Require(WriteWholeFile(folder + "/INVOICE.FMT", "format"));
+    Books::Require(WriteWholeFile(folder + "/ACME.CST", "note"));
+  }
+
+  void StartCopy(std::string_view choice) {
+    user.Pick("File", "Copy");
+    user.Press(Key::kEnter);  // the open company, where the list starts
+    user.Enter("Identification name:", "Copied Books");
+    user.Fill("Path:", target);
+    user.Fill("Zero balances in:", choice);
+  }
+
+  void Copy(std::string_view choice) {
+    StartCopy(choice);
+    user.Press(Key::kF10);
+    user.Answer(Msg::kCompanyCopied, "Continue");
+    ExpectOriginalStillOpen();
+    EXPECT_EQ(FilesDetectVersion(target).version, FolderVersion::kCurrent);
+  }
+
+  void ExpectOriginalStillOpen() {
+    EXPECT_EQ(AppGetState().dataFolder, folder);
+    EXPECT_EQ(FilesGetDataFolder(), folder);
+  }
+
+  template <class Record>
+  std::vector<Record> All(std::string_view in, FileNo file) {
+    DataFile<Record> records{file};
+    Books::Require(records.OpenIn(in));
+    std::vector<Record> all;
+    auto walk = records.All();
+    for (const Record& record : walk) all.push_back(record);
+    Books::Require(walk.outcome());
+    return all;
+  }
+
+  template <class Record>
+  Record Setting(std::string_view in) {
+    SettingsFile general;
+    Books::Require(general.OpenIn(in));
+    const auto record = general.Read<Record>();
+    Books::Require(record);
+    return *record;
+  }
+
+  std::string target;
+};
+
+TEST_F(CopyCompanyTest, NoneCopiesTheBooksAsTheyStand) {
+  Copy("None");
+  const auto accounts = All<TagAccount>(folder, FileNo::kAccounts);
+  const auto copied = All<TagAccount>(target, FileNo::kAccounts);
+  ASSERT_EQ(copied.size(), accounts.size());
+  for (size_t i = 0; i < accounts.size(); ++i) {
+    EXPECT_EQ(copied[i].currentBalance, accounts[i].currentBalance) << accounts[i].number.view();
+  }
+  const auto customers = All<TagCustVend>(folder, FileNo::kCustomers);
+  const auto copiedCustomers = All<TagCustVend>(target, FileNo::kCustomers);
+  ASSERT_EQ(copiedCustomers.size(), customers.size());
+  for (size_t i = 0; i < customers.size(); ++i) {
+    EXPECT_EQ(copiedCustomers[i].currentBalance, customers[i].currentBalance);
+  }
+  EXPECT_EQ(All<TagOpenInvoice>(target, FileNo::kReceivablesOpenInvoices).size(),
+            All<TagOpenInvoice>(folder, FileNo::kReceivablesOpenInvoices).size());
+  EXPECT_TRUE(FileSize(target + "/INVOICE.FMT") && FileSize(target + "/ACME.CST"));
+  EXPECT_EQ(books.Count(FileNo::kCompanyList), 2);
+}
+
+TEST_F(CopyCompanyTest, AllKeepsTheMastersWithEveryBalanceCleared) {
+  Copy("All");
+  const auto customers = All<TagCustVend>(target, FileNo::kCustomers);
+  ASSERT_EQ(customers.size(), All<TagCustVend>(folder, FileNo::kCustomers).size());
+  for (const TagCustVend& customer : customers) {
+    EXPECT_EQ(customer.currentBalance, 0) << customer.code.view();
+    EXPECT_EQ(customer.sales[HistorySlot::kThisYear], 0);
+  }
+  for (const TagAccount& account : All<TagAccount>(target, FileNo::kAccounts)) {
+    EXPECT_EQ(account.currentBalance, 0) << account.number.view();
+    EXPECT_EQ(account.periodAmounts[0], 0);
+  }
+  EXPECT_TRUE(All<TagOpenInvoice>(target, FileNo::kReceivablesOpenInvoices).empty());
+  EXPECT_EQ(Setting<TagPeriods>(target).periodsPerYear, 0);
+  EXPECT_TRUE(Setting<TagPasswords>(target).controllerPassword.blank());
+  EXPECT_FALSE(Setting<TagSystemPref>(target).userAccessRights);
+  EXPECT_TRUE(FileSize(target + "/ACME.CST"));
+}
+
+TEST_F(CopyCompanyTest, AccountsKeepsOnlyTheChartCleared) {
+  Copy("Accounts");
+  EXPECT_EQ(All<TagAccount>(target, FileNo::kAccounts).size(),
+            All<TagAccount>(folder, FileNo::kAccounts).size());
+  EXPECT_TRUE(All<TagCustVend>(target, FileNo::kCustomers).empty());
+  EXPECT_TRUE(FileSize(target + "/INVOICE.FMT"));
+  EXPECT_FALSE(FileSize(target + "/ACME.CST"));
+}
+
+TEST_F(CopyCompanyTest, RefusalsEscAndAFailureLeaveTheOpenCompanyAndNoFileBehind) {
+  StartCopy("None");
+  user.Fill("Path:", folder);
+  user.Press(Key::kTab);
+  user.Dismiss(Msg::kCopyIntoItsOwnFolder);
+
+  ASSERT_TRUE(ZqFxDirCreate(target));
+  Books::Require(WriteWholeFile(target + "/KEEP.TXT", "mine"));
+  Books::Require(
+      ZqFxFileCopy(FileGetPathIn(target, FileNo::kTerms), FileGetPathIn(folder, FileNo::kTerms)));
+  user.Fill("Path:", target);
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kFolderHoldsCompany);
+  Books::Require(ZqFxFileDelete(FileGetPathIn(target, FileNo::kTerms)));
+
+  // A folder where the last of the files should go makes the copy fail.
+  ASSERT_TRUE(ZqFxDirCreate(target + "/INVOICE.FMT"));
+  user.Press(Key::kF10);
+  user.Dismiss("INVOICE.FMT");
+  EXPECT_EQ(ZQACFilesInFolder(target), FileNo::kNone);
+  EXPECT_TRUE(FileSize(target + "/KEEP.TXT"));
+  user.Press(Key::kEsc);
+  user.Answer(Msg::kAskLeaveScreen, "Yes");
+  ExpectOriginalStillOpen();
+  EXPECT_EQ(books.Count(FileNo::kCompanyList), 1);
+}
+
+TEST_F(CopyCompanyTest, ChoosingAnotherSourceDoesNotOpenIt) {
+  const std::string other = home + "/OTHER";
+  ASSERT_EQ(CreateEmptyCompany(other, "Other Books", Date(2026, 1, 1)), Status::kOk);
+  const TagAppState before = AppGetState();
+
+  user.Pick("File", "Copy");
+  user.Choose("Other Books");
+  EXPECT_EQ(user.Read("Path"), AppGetState().programFolder);
+  ExpectOriginalStillOpen();
+  user.Fill("Path:", other);
+  user.Press(Key::kTab);
+  user.Dismiss(Msg::kCopyIntoItsOwnFolder);
+  user.Press(Key::kEsc);
+  ExpectOriginalStillOpen();
+  EXPECT_EQ(AppGetState().userLevel, before.userLevel);
+  EXPECT_EQ(AppGetState().companyEntry.name, before.companyEntry.name);
+}
+
+}  // namespace
