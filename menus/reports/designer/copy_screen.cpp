@@ -115,7 +115,7 @@ class CopyScreen {
 
 Outcome FinFormatCopyLines(RawFile& target, RawFile& source, std::string_view oldName,
                            std::string_view newName) {
-  const ProgressWindow progress("RSCopyRepFormat");
+  const ProgressWindow progress("RSMsgCopyRepFormat");
   const bool sameFile = &target == &source;
   const Text<15> name(newName);
   std::array<std::byte, kRecordRoom> buffer{};

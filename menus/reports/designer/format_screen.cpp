@@ -132,7 +132,7 @@ class FormatScreen : public MasterScreen<TagFinFormatHeader> {
   Outcome DeleteCompanions() override { return FinFormatDeleteLines(); }
 
   Outcome FinFormatDeleteLines() {
-    const ProgressWindow progress("RSRepDelLines");
+    const ProgressWindow progress("RSMsgRepDelLines");
     std::array<std::byte, 2048> buffer{};
     const std::string name(record_.name.view());
     Outcome read = files_.lines.Get(Operation::kGetGreaterOrEqual, {name}, buffer);

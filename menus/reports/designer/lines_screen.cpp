@@ -275,7 +275,7 @@ class LinesScreen {
   Hook DeleteAllLines() {
     if (lines_.empty()) return Hook::kRefuse;
     if (!MsgConfirm(Msg::kAskDeleteStatementLines)) return Hook::kRefuse;
-    const ProgressWindow progress("RSDeletingFormat");
+    const ProgressWindow progress("RSMsgDeletingFormat");
     RecMgrTransaction transaction;
     for (const StoredLine& stored : lines_) {
       TagFinFormatLine onFile{};
@@ -344,7 +344,7 @@ class LinesScreen {
 
   // Inserted lines share number 10 until they are given their places in order.
   void FinLinesRenumber() {
-    const ProgressWindow progress("RSRepRenumber");
+    const ProgressWindow progress("RSMsgRepRenumber");
     RecMgrTransaction transaction;
     int16_t number = TagFinFormatLine::kFirstLine;
     for (StoredLine& stored : lines_) {
