@@ -29,6 +29,7 @@ struct TagAppState {
   Date programDate;  // the default date of every screen
   Date carriedDate;  // left by a screen for itself before it chains to another command
   Date setupDate;    // of Easy Setup's last balances step while the program runs; none at first
+  bool activityIncludesNonInventory = false;  // as the activity reports' last selection chose
 
   bool viewOnly = false;              // master screens offer no editing keys
   bool inTransactionCommand = false;  // master screens leave out their sub-screens

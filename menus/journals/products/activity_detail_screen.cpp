@@ -1,6 +1,7 @@
 // The screen and the command of the product activity detail report.
 #include <algorithm>
 
+#include "base/include/app_state.h"
 #include "base/include/choice_list.h"
 #include "base/include/lookups.h"
 #include "base/include/periods.h"
@@ -63,11 +64,11 @@ class DetailScreen {
   }
 
   bool Run() {
-    ProductIncludeNonInventory() = true;
+    AppGetState().activityIncludesNonInventory = true;
     form_.Show();
     if (ZqFxEventIsCancel(ZqFxFormRun(form_))) return false;
     request_.decimal = form_.Choice(kFractionType) == 1;
-    ProductIncludeNonInventory() = form_.Choice(kExcludeNonInventoryProducts) != 1;
+    AppGetState().activityIncludesNonInventory = form_.Choice(kExcludeNonInventoryProducts) != 1;
     return true;
   }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/include/app_state.h"
 #include "base/include/dictionary.h"
 #include "base/include/messages.h"
 #include "dictionary/inventory.h"
@@ -75,7 +76,7 @@ struct ItemTable<TagProduct> {
     const bool activity = selection.command == CommandId::kProductActivity ||
                           selection.command == CommandId::kProductActivityDetail;
     return activity && product.tracking == InventoryTracking::kNonInventory &&
-           !ProductIncludeNonInventory();
+           !AppGetState().activityIncludesNonInventory;
   }
 };
 
@@ -195,11 +196,6 @@ bool ProductRangeSet(TagProductRange& range, int field, std::string_view from, s
       return range.toDate >= range.fromDate;
     default: return TrimRight(range.from) <= TrimRight(range.to);
   }
-}
-
-bool& ProductIncludeNonInventory() {
-  static bool include = false;
-  return include;
 }
 
 std::optional<MessageId> ProductCostCodeProblem(std::string_view costCode) {

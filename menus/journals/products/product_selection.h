@@ -46,10 +46,6 @@ std::string_view ProductFieldTitle(FileNo file, int field);
 [[nodiscard]] bool ProductRangeSet(TagProductRange& range, int field, std::string_view from = {},
                                    std::string_view to = {}, FileNo file = FileNo::kProducts);
 
-// Whether products that are not kept in stock are printed by the activity reports. The last
-// selection screen of those reports decides, for the rest of the session.
-bool& ProductIncludeNonInventory();
-
 // Ten different characters, none of them blank, or blank for none; else the message that says why.
 std::optional<MessageId> ProductCostCodeProblem(std::string_view costCode);
 // The cost written with the cost code's letters: 1 to 9 are its first nine, 0 its tenth.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/include/app_state.h"
 #include "base/include/lookups.h"
 #include "base/include/messages.h"
 #include "base/include/program_date.h"
@@ -123,11 +124,12 @@ ProductSelectionScreen::ProductSelectionScreen(std::string_view layout, std::str
 }
 
 bool ProductSelectionScreen::Run() {
-  ProductIncludeNonInventory() = false;
+  AppGetState().activityIncludesNonInventory = false;
   form_.Show();
   if (ZqFxEventIsCancel(ZqFxFormRun(form_))) return false;
   if (activity_)
-    ProductIncludeNonInventory() = form_.Choice(activity::kExcludeNonInventoryProducts) != 1;
+    AppGetState().activityIncludesNonInventory =
+        form_.Choice(activity::kExcludeNonInventoryProducts) != 1;
   return true;
 }
 

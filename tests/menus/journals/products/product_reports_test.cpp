@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "base/include/app_state.h"
 #include "base/include/records/price_break.h"
 #include "base/include/records/product_transaction.h"
 #include "dictionary/inventory.h"
@@ -261,7 +262,7 @@ TEST_F(ProductReportsTest, NonInventoryProductsShowInTheActivityOnlyWhenAsked) {
   Add({.code = "GOODS"});
   Add({.code = "SPARE", .tracking = InventoryTracking::kNonInventory});
   for (const bool include : {false, true}) {
-    ProductIncludeNonInventory() = include;
+    AppGetState().activityIncludesNonInventory = include;
     const PrintedReport report =
         Run([](TagProductSelection& s,
                DataFile<TagProduct>& products) { PrintProductActivity(s, products); },
@@ -269,7 +270,7 @@ TEST_F(ProductReportsTest, NonInventoryProductsShowInTheActivityOnlyWhenAsked) {
     EXPECT_EQ(report.Line("SPARE").empty(), !include);
     EXPECT_NE(report.Line("GOODS"), "");
   }
-  ProductIncludeNonInventory() = false;
+  AppGetState().activityIncludesNonInventory = false;
 }
 
 TEST_F(ProductReportsTest, ServicesAreSubtotalledByDepartment) {
