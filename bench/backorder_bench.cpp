@@ -122,10 +122,7 @@ class Company {
 
 int main() {
   const ScratchFolder scratch;
-  InstallProgram(scratch.PathOf("program"));
-  FixClock(kToday);
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  ZqFxStartDisplay(DisplayMode::kDesktop);
+  const BenchDesktop desktop(scratch, kToday);
 
   Company filling(scratch.PathOf("filling"));
   Company entering(scratch.PathOf("entering"));
@@ -137,5 +134,4 @@ int main() {
     entries.push_back(SecondsOf([&] { entering.Enter(); }));
   }
   PrintFigure("backorder_fill", Median(fills), Median(entries));
-  ZqFxStopDisplay();
 }

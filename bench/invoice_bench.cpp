@@ -124,14 +124,10 @@ class Company {
 
 int main() {
   const ScratchFolder scratch;
-  InstallProgram(scratch.PathOf("program"));
-  FixClock(kToday);
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  ZqFxStartDisplay(DisplayMode::kDesktop);
+  const BenchDesktop desktop(scratch, kToday);
 
   Company many(scratch.PathOf("many"), kMany);
   Company few(scratch.PathOf("few"), kFew);
   Compare(
       "invoice_growth", kRounds, [&] { many.EnterInvoice(); }, [&] { few.EnterInvoice(); });
-  ZqFxStopDisplay();
 }

@@ -59,14 +59,10 @@ class Company {
 
 int main() {
   const ScratchFolder scratch;
-  InstallProgram(scratch.PathOf("program"));
-  FixClock(kToday);
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  ZqFxStartDisplay(DisplayMode::kDesktop);
+  const BenchDesktop desktop(scratch, kToday);
 
   Company many(scratch.PathOf("many"), kMany);
   Company few(scratch.PathOf("few"), kFew);
   Compare(
       "product_activity", kRounds, [&] { many.Print(); }, [&] { few.Print(); });
-  ZqFxStopDisplay();
 }

@@ -132,14 +132,10 @@ class Company {
 
 int main() {
   const ScratchFolder scratch;
-  InstallProgram(scratch.PathOf("program"));
-  FixClock(kToday);
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  ZqFxStartDisplay(DisplayMode::kDesktop);
+  const BenchDesktop desktop(scratch, kToday);
 
   Company generated(scratch.PathOf("generated"));
   Company typed(scratch.PathOf("typed"));
   Compare(
       "recurring_run", kRounds, [&] { generated.Generate(); }, [&] { typed.TypeAll(); });
-  ZqFxStopDisplay();
 }

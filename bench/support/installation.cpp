@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "base/include/app_state.h"
@@ -9,6 +10,7 @@
 #include "base/include/catalogue.h"
 #include "base/include/router.h"
 #include "base/include/system_preferences.h"
+#include "platform/framework/events.h"
 #include "platform/values/calendar.h"
 #include "tools/sample/sample_company.h"
 
@@ -39,3 +41,12 @@ Process ReportProcess(const std::string& folder, CommandId command, const std::s
            fmt::format("{}-{:02}-{:02}", today.year(), today.month(), today.day()), "--command",
            std::to_string(static_cast<int>(command)), "--arguments", arguments}};
 }
+
+BenchDesktop::BenchDesktop(const ScratchFolder& scratch, Date today) {
+  InstallProgram(scratch.PathOf("program"));
+  FixClock(today);
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ZqFxStartDisplay(DisplayMode::kDesktop);
+}
+
+BenchDesktop::~BenchDesktop() { ZqFxStopDisplay(); }

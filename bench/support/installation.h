@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/include/commands.h"
+#include "bench/support/bench.h"
 #include "bench/support/process.h"
 #include "platform/values/date.h"
 
@@ -18,3 +19,13 @@ void OpenBenchCompany(const std::string& folder);
 // The installed program, running one report of the company unattended into an HTML file.
 Process ReportProcess(const std::string& folder, CommandId command, const std::string& htmlPath,
                       std::string_view moreArguments = {});
+
+// The program installed under `scratch`, its clock fixed at `today`, and the window system started
+// off screen, as the benchmarks that work the screens need; the window system stops at the end.
+class BenchDesktop {
+ public:
+  BenchDesktop(const ScratchFolder& scratch, Date today);
+  ~BenchDesktop();
+  BenchDesktop(const BenchDesktop&) = delete;
+  BenchDesktop& operator=(const BenchDesktop&) = delete;
+};
