@@ -108,13 +108,20 @@ TagDictRecord Describe(const FieldSet& set, const FieldEntry& field) {
   return record;
 }
 
+// A work file, which the catalogue does not hold, is named by its table: "TEMPBIPO".
+std::string TableNamed(const SourceLine& heading, const std::string& file) {
+  const DictTable work(file + ".DB");
+  if (work.name == file) return work.name;
+  return DictTable(FileNamed(heading, file)).name;
+}
+
 void WriteTables(RecordWriter& writer, const FieldSet& set) {
   std::set<std::string> names;
   for (const FieldEntry& field : set.fields) {
     TagDictRecord record = Describe(set, field);
     record.name = NameOf(field, names);
     for (const std::string& file : set.files) {
-      record.table = DictTable(FileNamed(set.heading, file)).name;
+      record.table = TableNamed(set.heading, file);
       writer.Insert(field.line, record);
     }
   }
