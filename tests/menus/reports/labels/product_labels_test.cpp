@@ -128,6 +128,53 @@ TEST_F(ProductLabelsTest, ARunPutsTheLabelsBelowTheTopLinesOfTheStock) {
   EXPECT_EQ(page.at(4).find("Blue m"), 1);  // as wide as the template's field
 }
 
+// A run on every stock, two rows to a page and a line between them: each label lands in its
+// place across and down, and the third row starts the next page below the top lines.
+TEST_F(ProductLabelsTest, ARunOnEveryStockPlacesItsLabelsAcrossAndDown) {
+  struct Place {
+    int key;
+    size_t firstLine;
+    size_t linesToNextRow;
+    size_t firstColumn;
+    size_t columnsToNext;
+  };
+  constexpr Place kPlaces[] = {{0, 1, 7, 0, 33}, {1, 1, 7, 0, 33}, {2, 1, 10, 0, 39},
+                               {3, 1, 7, 3, 26}, {4, 1, 7, 1, 28}, {5, 1, 7, 1, 41},
+                               {6, 3, 9, 1, 41}};
+  ASSERT_TRUE(WriteWholeFile(JoinPath(FilesGetDataFolder(), "PROD.FMT"), "{CODE.........}\n"));
+  for (const Place& place : kPlaces) {
+    SCOPED_TRACE(place.key);
+    TagLabelStock stock;
+    LabelStockLookup(stock, place.key);
+    stock.down = 2;
+    stock.linesBetweenRows = 1;
+    const int across = stock.across;
+    std::vector<ProductLabelItem> items(2 * across + 1);
+    for (size_t i = 0; i < items.size(); ++i) {
+      items[i].record.code = fmt::format("P{:02}", i + 1);
+      items[i].count = 1;
+    }
+    user.Start([=] {
+      const LabelRun run{.command = CommandId::kProductLabels,
+                         .templateFile = "PROD.FMT",
+                         .stock = stock,
+                         .options = {.quiet = true, .noIndicator = true}};
+      if (const auto labels = LabelRunPrepare(run)) LabelsPrint(run, *labels, items);
+    });
+    const PrintedReport report = ReadPreview(user);
+    ASSERT_EQ(report.pages.size(), 2);
+    for (size_t i = 0; i + 1 < items.size(); ++i) {
+      const size_t line = place.firstLine + i / across * place.linesToNextRow;
+      const size_t column = place.firstColumn + i % across * place.columnsToNext;
+      ASSERT_LT(line, report.pages[0].size());
+      EXPECT_EQ(report.pages[0][line].find(fmt::format("P{:02}", i + 1)), column) << i;
+    }
+    ASSERT_LT(place.firstLine, report.pages[1].size());
+    EXPECT_EQ(report.pages[1][place.firstLine].find(fmt::format("P{:02}", items.size())),
+              place.firstColumn);
+  }
+}
+
 TEST_F(ProductLabelsTest, DocumentLinesQualifyByKindHeaderPostingAndRange) {
   const auto addHeader = [&](const char* number, bool posted) {
     TagDocHdr header;
