@@ -54,6 +54,7 @@ class PrinterTest {
                         return Hook::kEndForm;
                       }});
     form_.keys().Bind(Key::kF10, [this] { return Print(); });
+    form_.keys().SetCaption(Key::kF10, "Print");
     form_.onEscape = [this] {
       escaped_ = true;
       return Hook::kEndForm;

@@ -10,6 +10,7 @@
 #include "base/include/screen.h"
 #include "base/include/users.h"
 #include "messages/common.h"
+#include "messages/document_forms.h"
 #include "messages/reports.h"
 #include "platform/framework/paths.h"
 #include "platform/values/strings.h"
@@ -177,12 +178,23 @@ bool LabelStockFields::SaveMode(SettingsFile& general) {
   return LabelDefaultsSave(general, defaults_) == Status::kOk;
 }
 
-Hook LabelEditTemplate(FormatSlot slot, MergeContext context) {
-  if (!UserHasAccessRight(SecurityFunction::kEditFormFiles)) return Hook::kRefuse;
-  if (const auto formats = FormFormatRead()) {
-    EditorEditBox(FormFormatFilePath(slot, *formats), {.merge = context});
-  }
-  return Hook::kRefuse;
+void LabelBindKeys(Form& form, LabelStockFields& stock, SettingsFile& general,
+                   const LabelKeys& keys) {
+  KeyBarSetup(form.keys(), kKeyLookUp, Lines::kPrintDocumentsKeys);
+  form.keys().Bind(Key::kF3, [slot = keys.slot, context = keys.context] {
+    if (!UserHasAccessRight(SecurityFunction::kEditFormFiles)) return Hook::kRefuse;
+    if (const auto formats = FormFormatRead()) {
+      EditorEditBox(FormFormatFilePath(slot, *formats), {.merge = context});
+    }
+    return Hook::kRefuse;
+  });
+  form.keys().Bind(Key::kF5, keys.lookUp);
+  form.keys().Add({.key = Key::kF7, .caption = "Label Layout", .handler = [&stock, &general] {
+                     return stock.EditLayout(general);
+                   }});
+  form.keys().Bind(Key::kF10, keys.print);
+  form.keys().SetCaption(Key::kF10, "Print");
+  ConfirmExitOnEscape(form);
 }
 
 std::optional<std::string> LabelTemplateFile(FormatSlot slot) {

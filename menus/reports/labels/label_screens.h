@@ -64,8 +64,16 @@ class LabelStockFields {
   TagLabelDefaults defaults_;
 };
 
-// F3: the template of `slot` in the text editor, with the variables of `context` on offer.
-Hook LabelEditTemplate(FormatSlot slot, MergeContext context);
+// The keys of a label screen: F3 edits the template of `slot` with the variables of `context` on
+// offer, F5 looks up, F7 edits the stock's layout and F10 prints.
+struct LabelKeys {
+  FormatSlot slot{};
+  MergeContext context{};
+  HookFn lookUp;
+  HookFn print;
+};
+void LabelBindKeys(Form& form, LabelStockFields& stock, SettingsFile& general,
+                   const LabelKeys& keys);
 // The file name of the template of `slot`, in the company's folder; nothing when the names of the
 // layout files cannot be read, which has been said.
 std::optional<std::string> LabelTemplateFile(FormatSlot slot);

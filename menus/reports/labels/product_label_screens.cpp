@@ -94,16 +94,11 @@ class ProductLabelScreen {
 ProductLabelScreen::ProductLabelScreen() {
   form_.OnExit(kScope, [this] { return CheckScope(); });
   form_.OnExit(kTo, [this] { return LabelCheckRange(form_, kFrom, kTo); });
-  KeyBarSetup(form_.keys(), kKeyLookUp, Lines::kPrintDocumentsKeys);
-  form_.keys().Bind(Key::kF3, [] {
-    return LabelEditTemplate(FormatSlot::kProductLabel, MergeContext::kProductLabels);
-  });
-  form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
-  form_.keys().Add({.key = Key::kF7, .caption = "Label Layout", .handler = [this] {
-                      return stock_.EditLayout(general_);
-                    }});
-  form_.keys().Bind(Key::kF10, [this] { return Print(); });
-  ConfirmExitOnEscape(form_);
+  LabelBindKeys(form_, stock_, general_,
+                {.slot = FormatSlot::kProductLabel,
+                 .context = MergeContext::kProductLabels,
+                 .lookUp = [this] { return LookUp(); },
+                 .print = [this] { return Print(); }});
 }
 
 void ProductLabelScreen::Run() {
@@ -236,16 +231,11 @@ DocProductLabelScreen::DocProductLabelScreen(CommandId command)
   for (const int field : {kFromNumber, kToNumber, kFromProduct, kToProduct}) {
     form_.OnExit(field, [this, field] { return CheckEnd(field); });
   }
-  KeyBarSetup(form_.keys(), kKeyLookUp, Lines::kPrintDocumentsKeys);
-  form_.keys().Bind(Key::kF3, [] {
-    return LabelEditTemplate(FormatSlot::kDocumentProductLabel, MergeContext::kProductLabels);
-  });
-  form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
-  form_.keys().Add({.key = Key::kF7, .caption = "Label Layout", .handler = [this] {
-                      return stock_.EditLayout(general_);
-                    }});
-  form_.keys().Bind(Key::kF10, [this] { return Print(); });
-  ConfirmExitOnEscape(form_);
+  LabelBindKeys(form_, stock_, general_,
+                {.slot = FormatSlot::kDocumentProductLabel,
+                 .context = MergeContext::kProductLabels,
+                 .lookUp = [this] { return LookUp(); },
+                 .print = [this] { return Print(); }});
 }
 
 void DocProductLabelScreen::Run() {

@@ -86,16 +86,11 @@ ShippingLabelScreen::ShippingLabelScreen(CommandId command)
   form_.OnExit(kPrintBy, [this] { return CheckPrintBy(); });
   form_.OnExit(kFrom, [this] { return CheckEnd(kFrom); });
   form_.OnExit(kTo, [this] { return CheckEnd(kTo); });
-  KeyBarSetup(form_.keys(), kKeyLookUp, Lines::kPrintDocumentsKeys);
-  form_.keys().Bind(Key::kF3, [] {
-    return LabelEditTemplate(FormatSlot::kShippingLabel, MergeContext::kShippingLabels);
-  });
-  form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
-  form_.keys().Add({.key = Key::kF7, .caption = "Label Layout", .handler = [this] {
-                      return stock_.EditLayout(general_);
-                    }});
-  form_.keys().Bind(Key::kF10, [this] { return Print(); });
-  ConfirmExitOnEscape(form_);
+  LabelBindKeys(form_, stock_, general_,
+                {.slot = FormatSlot::kShippingLabel,
+                 .context = MergeContext::kShippingLabels,
+                 .lookUp = [this] { return LookUp(); },
+                 .print = [this] { return Print(); }});
 }
 
 void ShippingLabelScreen::Run() {
