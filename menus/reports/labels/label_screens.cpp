@@ -73,6 +73,8 @@ bool PrintItems(const LabelTemplate& labels, TagLabelStock& stock,
 template <class Record>
 void PrintRun(const LabelRun& run, const LabelTemplate& labels,
               std::span<const LabelItem<Record>> items) {
+  // A list in which every row was skipped prints nothing, and asks nothing either.
+  if (items.empty()) return;
   TagLabelStock stock = run.stock;
   LabelRows rows;
   if (!LabelRowsAlloc(rows, stock)) return;

@@ -110,6 +110,14 @@ TEST_F(LabelScreensTest, TheCountsSetInTheListDecideEvenAboveTheCopies) {
   EXPECT_TRUE(user.Finished());
   EXPECT_TRUE(report.Lines("KETTLE").empty());
   EXPECT_EQ(report.Lines("LADLE").size(), 3);
+
+  // Every row skipped: nothing prints, and nothing is asked.
+  user.Start(ProductLabels);
+  user.Fill("Scope", "Select");
+  user.Press(Key::kF10);
+  user.Press(Key::kF3, 3);
+  user.Press(Key::kF10);
+  EXPECT_TRUE(user.Finished());
 }
 
 TEST_F(LabelScreensTest, AListRowWithoutLabelsPrintsNoneUntilItIsRaised) {
