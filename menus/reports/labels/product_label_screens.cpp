@@ -5,13 +5,11 @@
 #include "base/include/messages.h"
 #include "base/include/records/trans_info.h"
 #include "base/include/report.h"
-#include "base/include/screen.h"
 #include "base/include/transaction_lookups.h"
 #include "dictionary/labels.h"
 #include "layouts/RSBIPOProdLabels.h"
 #include "layouts/RSProdLabels.h"
 #include "menus/reports/labels/product_labels.h"
-#include "messages/document_forms.h"
 #include "messages/reports.h"
 #include "platform/framework/progress.h"
 
