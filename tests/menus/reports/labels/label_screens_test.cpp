@@ -146,6 +146,42 @@ TEST_F(LabelScreensTest, AListRowWithoutLabelsPrintsNoneUntilItIsRaised) {
   EXPECT_EQ(raised.Lines("LADLE").size(), 1);
 }
 
+TEST_F(LabelScreensTest, PurchaseLabelsGoByProductCodeInPurchaseUnits) {
+  WriteTemplate("BIPOPROD.FMT", "{CODE..........}\n");
+  AddProduct({.code = "MUG"});
+  AddProduct({.code = "PLATE"});
+  AddHeader(FileNo::kPurchasingHeaders, DocClass::kReturn, "0000000005", "BELL", "Bellwick");
+  for (const auto& [line, item] : {std::pair{int16_t{1}, "MUG"}, {int16_t{2}, "PLATE"}}) {
+    TagDocLine row;
+    row.key.docClass = DocClass::kReturn;
+    row.key.number = "0000000005";
+    row.line = line;
+    row.kind = DocLineKind::kProduct;
+    row.item = item;
+    row.shipped = 24;
+    row.salesFraction = 12;
+    row.purchaseFraction = 6;
+    books.Add(FileNo::kPurchasingLines, row);
+  }
+  const auto print = [&](std::string_view scope) {
+    user.Start([] { DocProductLabels(CommandId::kPurchasingProductLabels); });
+    user.Fill("Print by", "Product Code");
+    user.Fill("Scope", "Range");
+    user.Fill("From", "MUG");
+    user.Fill("To", "MUG");
+    user.Fill("Scope", scope);
+    user.Fill("Number of copies based on", "Purchase Units");
+    user.Fill("Label type", "Standard Label");
+    user.Press(Key::kF10);
+    return PreviewReport(user);
+  };
+  const PrintedReport ranged = print("Range");
+  EXPECT_EQ(ranged.Lines("MUG").size(), 4);  // 24 pieces, 6 to a purchase unit
+  EXPECT_TRUE(ranged.Lines("PLATE").empty());
+  const PrintedReport all = print("All");  // the range typed before no longer limits
+  EXPECT_EQ(all.Lines("PLATE").size(), 4);
+}
+
 TEST(ShippingLabelQualifiesTest, KindDeletionDatePostingAndRangeDecide) {
   struct Case {
     const char* what;
