@@ -95,7 +95,10 @@ TEST_F(LabelScreensTest, TheCountsSetInTheListDecideEvenAboveTheCopies) {
   for (const char* code : {"KETTLE", "LADLE", "MUG"}) AddProduct({.code = code});
   user.Start(ProductLabels);
   user.Fill("Scope", "Select");
-  user.Fill("From", "KETTLE");
+  user.Fill("From", "");
+  user.Press(Key::kF5);
+  user.Choose("KETTLE");
+  EXPECT_EQ(user.Read("From"), "KETTLE");
   user.Fill("To", "LADLE");
   user.Fill("Label type", "Standard Label");
   user.Press(Key::kF10);
@@ -253,6 +256,10 @@ TEST_F(LabelScreensTest, ShippingLabelsOfPickedInvoicesGoToTheirAddresses) {
   user.Fill("Scope", "Select");
   user.Enter("From", "42");
   EXPECT_EQ(user.Read("From"), "0000000042");
+  user.Fill("To", "");
+  user.Press(Key::kF5);
+  user.Choose("0000000043");
+  EXPECT_EQ(user.Read("To"), "0000000043");
   user.Fill("Label type", "Standard Label");
   user.Press(Key::kF10);
   ASSERT_EQ(user.Title(), "Shipping Label LookUp");
