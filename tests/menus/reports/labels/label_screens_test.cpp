@@ -5,6 +5,7 @@
 #include "base/include/settings.h"
 #include "menus/reports/labels/product_labels.h"
 #include "menus/reports/labels/shipping_labels.h"
+#include "messages/common.h"
 #include "messages/reports.h"
 #include "platform/framework/paths.h"
 #include "tests/base/reporting/report_test.h"
@@ -294,6 +295,24 @@ TEST_F(LabelScreensTest, VendorLabelsPrintFromOrdersPostedOrNot) {
   const PrintedReport orders = print("P.O's");
   EXPECT_EQ(orders.Lines("Bellwick").size(), 2);
   EXPECT_TRUE(orders.Lines("Anvil").empty());
+
+  // F5 asks which documents to choose from.
+  user.Start([] { ShippingLabels(CommandId::kVendorShippingLabels); });
+  user.Fill("Scope", "Range");
+  user.Fill("From", "");
+  user.Press(Key::kF5);
+  user.Answer(Msg::kAskShippingLabelDocuments, "P.O.'s");
+  user.Choose("0000000008");
+  EXPECT_EQ(user.Read("From"), "0000000008");
+  user.Fill("To", "");
+  user.Press(Key::kF5);
+  user.Answer(Msg::kAskShippingLabelDocuments, "Cancel");
+  EXPECT_EQ(user.Read("To"), "");
+  user.Press(Key::kF5);
+  user.Answer(Msg::kAskShippingLabelDocuments, "Purchase Returns");
+  user.Choose("0000000007");  // which is tested as if typed
+  user.Dismiss(Msg::kRangeIsReversed);
+  EXPECT_EQ(user.CursorField(), "To");
 }
 
 }  // namespace
