@@ -343,7 +343,7 @@ bool DocProductLabelScreen::Pick(const std::vector<DocLabelLine>& found,
     TagProdLabelWork row;
     row.number = one.line.key.number;
     row.product = one.line.item;
-    row.description = one.line.description.view().substr(0, row.description.kLength - 1);
+    row.description = one.line.description.view();
     row.print = true;
     row.count = static_cast<int16_t>(one.count);
     return row;

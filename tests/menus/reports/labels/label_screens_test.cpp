@@ -115,12 +115,17 @@ TEST_F(LabelScreensTest, TheCountsSetInTheListDecideEvenAboveTheCopies) {
   EXPECT_TRUE(report.Lines("KETTLE").empty());
   EXPECT_EQ(report.Lines("LADLE").size(), 3);
 
-  // Every row skipped: nothing prints, and nothing is asked.
+  // Every row skipped, or Esc in the list: nothing prints, and nothing is asked.
   user.Start(ProductLabels);
   user.Fill("Scope", "Select");
   user.Press(Key::kF10);
   user.Press(Key::kF3, 3);
   user.Press(Key::kF10);
+  EXPECT_TRUE(user.Finished());
+  user.Start(ProductLabels);
+  user.Fill("Scope", "Select");
+  user.Press(Key::kF10);
+  user.Press(Key::kEsc);
   EXPECT_TRUE(user.Finished());
 }
 
@@ -274,6 +279,7 @@ TEST_F(LabelScreensTest, ShippingLabelsOfPickedInvoicesGoToTheirAddresses) {
   EXPECT_TRUE(report.Lines("Alder").empty());
   EXPECT_EQ(report.Lines("Cedar Mill").size(), 3);
   EXPECT_EQ(report.Lines("1 Quay Street").size(), 3);
+  EXPECT_TRUE(ZqFxFindFiles(FilesGetDataFolder(), "TEMPBIPO.*").empty());
 }
 
 TEST_F(LabelScreensTest, VendorLabelsPrintFromOrdersPostedOrNot) {
