@@ -181,10 +181,12 @@ TEST_F(LabelScreensTest, PurchaseLabelsGoByProductCodeInPurchaseUnits) {
     user.Fill("Scope", scope);
     user.Fill("Number of copies based on", "Purchase Units");
     user.Fill("Label type", "Standard Label");
+    user.Fill("Print mode", "Small fonts");
     user.Press(Key::kF10);
     return PreviewReport(user);
   };
   const PrintedReport ranged = print("Range");
+  EXPECT_EQ(StoredDefaults().stocks[LabelKind::kDocumentProduct].isCondensed, 1);
   EXPECT_EQ(ranged.Lines("MUG").size(), 4);  // 24 pieces, 6 to a purchase unit
   EXPECT_TRUE(ranged.Lines("PLATE").empty());
   const PrintedReport all = print("All");  // the range typed before no longer limits
