@@ -108,10 +108,9 @@ TagDictRecord Describe(const FieldSet& set, const FieldEntry& field) {
   return record;
 }
 
-// A work file, which the catalogue does not hold, is named by its table: "TEMPBIPO".
+// A work file of the program, whose name begins with "TEMP", is not in the catalogue.
 std::string TableNamed(const SourceLine& heading, const std::string& file) {
-  const DictTable work(file + ".DB");
-  if (work.name == file) return work.name;
+  if (file.starts_with("TEMP")) return DictTable(file + ".DB").name;
   return DictTable(FileNamed(heading, file)).name;
 }
 
