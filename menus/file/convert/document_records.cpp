@@ -17,6 +17,9 @@
 
 namespace {
 
+// The export marks of invoices, which one intermediate version kept beside the company's files.
+constexpr std::string_view kExportMarksFile = "ZQAINXT.DB";
+
 bool IsOrderOrReceipt(DocClass docClass) {
   return docClass == DocClass::kOrder || docClass == DocClass::kInvoice;
 }
@@ -351,7 +354,7 @@ TagDocHdr ConvDocHeaderCopy(const TagDocHdrV5Ext& from) {
 Status ConvertDocHeadersExt(RecordFile<TagDocHdr>& current, RecordFile<TagDocHdrV5Ext>& old,
                             FileNo document) {
   RecordFile<TagDocExportMarkV5> marks;
-  const std::string marksPath = JoinPath(FilesGetDataFolder(), "ZQAINXT.DB");
+  const std::string marksPath = JoinPath(FilesGetDataFolder(), kExportMarksFile);
   if (document == FileNo::kBillingHeaders && ZqFxFileAccess(marksPath)) {
     if (const Outcome opened = marks.Open(marksPath); !opened) return opened.status();
   }
