@@ -23,7 +23,8 @@ constexpr int kSmallFonts = 2;
 constexpr TagRepFont kLabelFonts[] = {TagRepFont::kWideBody, TagRepFont::kBody};
 
 // The titles of the runs on each stock, in the order of the stocks' keys.
-using StockTitles = std::string_view[7];
+constexpr size_t kStockCount = 7;
+using StockTitles = std::string_view[kStockCount];
 constexpr StockTitles kProductTitles = {
     "Product Labels Standard", "Product Labels 4010", "Product Labels 4011", "Product Labels 4144",
     "Product Labels 5160",     "Product Labels 5161", "Product Labels 5162"};
@@ -119,8 +120,9 @@ bool PickList(WorkFile<Work>& work, std::string_view title, const LookUpColumns&
   });
   lookup.keys.Bind(Key::kF7, [&] {
     if (lookup.empty) return Hook::kRefuse;
+    // Lowering stops at 1, and never raises a row that has no labels.
     return Rewrite<Work>(work, rows, [](Work& row) {
-      row.count = static_cast<int16_t>(std::max(1, row.count - 1));
+      if (row.count > 1) row.count = static_cast<int16_t>(row.count - 1);
     });
   });
   lookup.keys.Bind(Key::kF8, [&] {

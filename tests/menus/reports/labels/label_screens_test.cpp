@@ -144,7 +144,7 @@ TEST_F(LabelScreensTest, AListRowWithoutLabelsPrintsNoneUntilItIsRaised) {
     user.Press(Key::kF10);
     EXPECT_EQ(user.Title(), "Product Label LookUp - LabelPRS1");
     EXPECT_THAT(user.Rows()[0], ElementsAre("0000000001", "LADLE", "Y", "0"));
-    if (raise) user.Press(Key::kF8);
+    user.Press(raise ? Key::kF8 : Key::kF7);  // lowering leaves it without labels
     user.Press(Key::kF10);
     return PreviewReport(user);
   };
@@ -273,7 +273,8 @@ TEST_F(LabelScreensTest, ShippingLabelsOfPickedInvoicesGoToTheirAddresses) {
   ASSERT_EQ(user.Title(), "Shipping Label LookUp");
   ASSERT_EQ(user.Rows().size(), 2);
   user.Press(Key::kF3);     // Birch is skipped, and the cursor goes on to Cedar
-  user.Press(Key::kF8, 2);  // which gets three labels
+  user.Press(Key::kF8, 3);  // which gets three labels
+  user.Press(Key::kF7);
   user.Press(Key::kF10);
   const PrintedReport report = PreviewReport(user);
   EXPECT_TRUE(user.Finished());
