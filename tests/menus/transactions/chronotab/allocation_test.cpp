@@ -1,0 +1,118 @@
+#include "base/include/chronotab_link.h"
+#include "base/include/messages.h"
+#include "menus/transactions/chronotab/chronotab_allocation.h"
+#include "messages/chronotab.h"
+#include "messages/common.h"
+#include "tests/menus/transactions/chronotab/chronotab_test.h"
+
+namespace {
+
+class AllocationTest : public ChronotabTest {
+ protected:
+  void SetUp() override {
+    ChronotabTest::SetUp();
+    AddCompany("Office", chronotab, ChronotabCompanyState::kActive);
+    AddChit("AP", "00001", 100);
+  }
+
+  void Open(std::string_view number) {
+    user.Start(ChronotabAllocate);
+    user.Enter("Transaction:", number);
+  }
+  void Row(std::string_view client, std::string_view account, std::string_view person,
+           std::string_view amount) {
+    user.Enter("Client", client);
+    user.Enter("Activity/Account", account);
+    if (!person.empty()) user.Enter("User", person);
+    user.Press(Key::kEnter);  // the date
+    user.Enter("Applied", amount);
+  }
+};
+
+TEST_F(AllocationTest, WithoutTheLinkItSaysSoAndOpensNothing) {
+  LinkFreeLibraries();
+  user.Start(ChronotabAllocate);
+  user.Dismiss("There are no transactions in Quillet Accounting to allocate to Chronotab.");
+  EXPECT_TRUE(user.Finished());
+}
+
+TEST_F(AllocationTest, SplitsATransactionAndWritesItsLinesToTheLink) {
+  Open("1");
+  EXPECT_EQ(user.Read("Reference:"), "REF00001");
+  EXPECT_EQ(user.Read("Amount:"), "100.00");
+  Row("SMITH", "RESEARCH", "ANN", "60");
+  user.Enter("Client", "JONES");
+  user.Enter("Activity/Account", "TRAVEL");
+  user.Enter("User", "ANN");
+  user.Press(Key::kF7);  // the rest of the transaction
+  EXPECT_EQ(user.Read("To apply:"), "0.00");
+  user.Press(Key::kF10);
+
+  const auto lines = Allocations("AP", "00001");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(*lines[0].line, 10);
+  EXPECT_EQ(lines[0].client, "SMITH");
+  EXPECT_EQ(*lines[0].amount, 60);
+  EXPECT_EQ(*lines[0].date, Date(20260315));
+  EXPECT_EQ(*lines[1].line, 15);
+  EXPECT_EQ(lines[1].client, "JONES");
+  EXPECT_EQ(*lines[1].amount, 40);
+  EXPECT_EQ(Chit("AP", "00001").allocated, kChitAllocated);
+
+  // Lines added later continue the numbers.
+  user.Enter("Transaction:", "1");
+  EXPECT_EQ(user.Read("Total applied:"), "100.00");
+  user.Press(Key::kDown, 2);
+  Row("SMITH", "TRAVEL", "ANN", "5");
+  user.Press(Key::kF10);
+  ASSERT_EQ(Allocations("AP", "00001").size(), 3u);
+  EXPECT_EQ(*Allocations("AP", "00001")[2].line, 20);
+}
+
+TEST_F(AllocationTest, RefusesWhatChronotabDoesNotKnow) {
+  Open("1");
+  user.Enter("Client", "NOBODY");
+  user.Dismiss(Msg::kChronotabClientNotFound);
+  user.Enter("Client", "SMITH");
+  user.Enter("Activity/Account", "GOLF");
+  user.Dismiss(Msg::kChronotabActivityNotFound);
+
+  // A withdrawal draws on a fund account of its own client, and names no user.
+  user.Press(Key::kShiftTab, 2);
+  user.Fill("Type:", "Withdrawal");
+  EXPECT_EQ(user.Read("Client"), "");
+  EXPECT_FALSE(user.CanChange("User"));
+  user.Enter("Client", "SMITH");
+  user.Enter("Activity/Account", "Escrow");
+  user.Dismiss(Msg::kFundAccountNotFound);
+  user.Enter("Activity/Account", "Retainer");
+  user.Press(Key::kEnter);
+  user.Enter("Applied", "0");
+  user.Dismiss(Msg::kMustBeAboveZero);
+  user.Enter("Applied", "25");
+  user.Press(Key::kF10);
+
+  const auto lines = Allocations("AP", "00001");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].kind, ChitKind::kWithdrawal);
+  EXPECT_EQ(lines[0].account, "Retainer");
+  EXPECT_TRUE(lines[0].user.blank());
+}
+
+TEST_F(AllocationTest, AnUnknownTransactionIsRefusedAndRemovingAllEmptiesIt) {
+  user.Start(ChronotabAllocate);
+  user.Enter("Transaction:", "9");
+  user.Dismiss(Msg::kChitNotFound);
+  user.Enter("Transaction:", "1");
+  Row("SMITH", "RESEARCH", "ANN", "30");
+  user.Press(Key::kF10);
+  ASSERT_EQ(Allocations("AP", "00001").size(), 1u);
+
+  user.Enter("Transaction:", "1");
+  user.Press(Key::kF6);
+  user.Answer(Msg::kAskRemoveAllocations, "Yes");
+  EXPECT_TRUE(Allocations("AP", "00001").empty());
+  EXPECT_NE(Chit("AP", "00001").allocated, kChitAllocated);
+}
+
+}  // namespace
