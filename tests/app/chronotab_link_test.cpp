@@ -24,7 +24,7 @@ TEST(ChronotabLinkTest, ForwardsWhatTheLinkLibraryHasEvenWithoutTheDatabaseLibra
   EXPECT_EQ(LinkQltSlipsActive(), 1);
   EXPECT_NE(LinkQSDbGetSlipHeader(), nullptr);
   EXPECT_EQ(LinkDB_HeaderRecords(), 0);  // no link database in the folder kept
-  EXPECT_EQ(LinkQSDbReadActiveCID(), -1);
+  EXPECT_EQ(LinkQSDbCreate(0), 1);       // which the library lacks
   EXPECT_EQ(LinkDB_GetNumRecords(nullptr), 0);
 
   LinkFreeLibraries();

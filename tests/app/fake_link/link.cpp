@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/include/records/arap_transaction.h"
+#include "base/include/records/cash_transaction.h"
 #include "base/include/records/chronotab.h"
 #include "platform/recmgr/recmgr.h"
 #include "tests/app/fake_link/chronotab_data.h"
@@ -48,10 +50,12 @@ FileSpec SpecOf(int length, std::vector<KeySegment> key) {
   return {.recordLength = length, .keys = {{.segments = std::move(key), .duplicates = false}}};
 }
 
-FileHandle OpenOrCreate(std::string_view folder, const char* name, const FileSpec& spec) {
+FileHandle OpenOrCreate(std::string_view folder, const char* name, const FileSpec& spec,
+                        bool* created = nullptr) {
   const std::string path = Path(folder, name);
-  if (!std::filesystem::exists(path) && RecMgrCreate(path, spec) != Status::kOk) {
-    return FileHandle::kNone;
+  if (!std::filesystem::exists(path)) {
+    if (RecMgrCreate(path, spec) != Status::kOk) return FileHandle::kNone;
+    if (created) *created = true;
   }
   const auto opened = RecMgrOpen(path, OpenMode::kNormal);
   return opened ? *opened : FileHandle::kNone;
@@ -64,6 +68,53 @@ Bytes AsBytes(Record& record) {
 template <class Record>
 Bytes AsBytes(const Record& record) {
   return AsBytes(const_cast<Record&>(record));
+}
+
+// Every record of one of the company's files.
+template <class Record, class Take>
+void ReadCompanyFile(std::string_view folder, const char* name, Take take) {
+  const auto opened = RecMgrOpen(Path(folder, name), OpenMode::kNormal);
+  if (!opened) return;
+  Record record{};
+  for (Status status = RecMgrGet(Operation::kGetFirst, *opened, {}, AsBytes(record));
+       status == Status::kOk;
+       status = RecMgrGet(Operation::kGetNext, *opened, {}, AsBytes(record))) {
+    take(record);
+  }
+  static_cast<void>(RecMgrClose(*opened));
+}
+
+void Insert(const TagLinkChit& chit) {
+  static_cast<void>(RecMgrWrite(Operation::kInsert, link.chits, AsBytes(chit)));
+}
+
+// The real link hears of each payables transaction and cash payment as it is entered; a link
+// database made for a company that has them already takes them over.
+void TakeOverTransactions(std::string_view folder) {
+  ReadCompanyFile<TagARAPTranHdr>(folder, "ZQAAPTH.DB", [](const TagARAPTranHdr& header) {
+    if (header.deleted) return;
+    TagLinkChit chit;
+    chit.journal = "AP";
+    chit.number = header.number.view();
+    chit.reference = header.reference.view();
+    chit.party = header.code.view();
+    chit.partyKind = kVendorParty;
+    chit.date = header.date;
+    chit.amount = header.total;
+    Insert(chit);
+  });
+  ReadCompanyFile<TagCashTranHdr>(folder, "ZQACHTH.DB", [](const TagCashTranHdr& header) {
+    if (header.deleted || header.type != CashType::kPayment) return;
+    TagLinkChit chit;
+    chit.journal = "CH";
+    chit.number = header.number.view();
+    chit.reference = header.reference.view();
+    chit.party = header.payeeCode.view();
+    chit.partyKind = header.payeeKind == PayeeKind::kVendor ? kVendorParty : 'C';
+    chit.date = header.date;
+    chit.amount = header.amount;
+    Insert(chit);
+  });
 }
 
 bool SameChit(const TagChitDetail& detail, const TagLinkChit& chit) {
@@ -148,9 +199,12 @@ int QSDbConnect(int, const char* data, const char*, int) {
   link.companies = OpenOrCreate(
       data, kCompanyFile,
       SpecOf(sizeof(TagChronotabCompany), {{.offset = 1, .length = 19, .foldCase = true}}));
+  bool created = false;
   link.chits = OpenOrCreate(
       data, kChitFile,
-      SpecOf(sizeof(TagLinkChit), {{.offset = 0, .length = 7}, {.offset = 7, .length = 6}}));
+      SpecOf(sizeof(TagLinkChit), {{.offset = 0, .length = 7}, {.offset = 7, .length = 6}}),
+      &created);
+  if (created && link.chits != FileHandle::kNone) TakeOverTransactions(data);
   link.details = OpenOrCreate(
       data, kDetailFile,
       SpecOf(sizeof(TagChitDetail), {{.offset = 0, .length = 7},

@@ -1,5 +1,7 @@
 #include "base/include/chronotab_link.h"
+#include "base/include/data_file.h"
 #include "base/include/messages.h"
+#include "base/include/records/arap_transaction.h"
 #include "menus/transactions/chronotab/chronotab_allocation.h"
 #include "messages/chronotab.h"
 #include "messages/common.h"
@@ -113,6 +115,105 @@ TEST_F(AllocationTest, AnUnknownTransactionIsRefusedAndRemovingAllEmptiesIt) {
   user.Answer(Msg::kAskRemoveAllocations, "Yes");
   EXPECT_TRUE(Allocations("AP", "00001").empty());
   EXPECT_NE(Chit("AP", "00001").allocated, kChitAllocated);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> FirstCells(const std::vector<ScriptedUser::Row>& rows) {
+  std::vector<std::string> cells;
+  for (const auto& row : rows) cells.push_back(row.at(0));
+  return cells;
+}
+
+TEST_F(AllocationTest, LooksUpTransactionsChronotabAndTheTransactionsLines) {
+  AddChit("CH", "00004", 12);
+  DataFile<TagARAPTranLine> lines{FileNo::kPayablesTranLines};
+  ASSERT_TRUE(lines.Open());
+  for (const auto& [entry, amount] : {std::pair{"00001", 70.0}, {"00001", 30.0}, {"00002", 5.0}}) {
+    TagARAPTranLine line;
+    line.journal = "AP";
+    line.entry = entry;
+    line.line = static_cast<int16_t>(amount == 30 ? 2 : 1);
+    line.account = "5000";
+    line.amount = amount;
+    ASSERT_TRUE(lines.Insert(line));
+  }
+  lines.Close();
+  static_cast<void>(RecMgrCommit());
+
+  user.Start(ChronotabAllocate);
+  user.Fill("Transaction:", "");
+  user.Press(Key::kF5);
+  EXPECT_EQ(user.Title(), "LookUp Transactions");
+  EXPECT_EQ(user.Rows().size(), 2u);
+  user.Choose("00001");
+  EXPECT_EQ(user.Read("Reference:"), "REF00001");
+
+  user.Press(Key::kTab);
+  user.Press(Key::kF5);
+  EXPECT_EQ(FirstCells(user.Rows()), (std::vector<std::string>{"JONES", "SMITH"}));
+  user.Type("X");  // no nickname begins so: the list stays
+  EXPECT_EQ(user.Rows().size(), 2u);
+  user.Choose("SMITH");
+  EXPECT_EQ(user.Read("Client"), "SMITH");
+
+  // A withdrawal's accounts are its client's only.
+  user.Press(Key::kShiftTab);
+  user.Fill("Type:", "Withdrawal");
+  user.Enter("Client", "SMITH");
+  user.Press(Key::kF5);
+  EXPECT_EQ(FirstCells(user.Rows()), std::vector<std::string>{"Retainer"});
+  user.Choose("Retainer");
+  user.Press(Key::kEnter, 2);  // past the date
+
+  // The amount comes from a line of this transaction.
+  user.Press(Key::kF5);
+  EXPECT_EQ(user.Title(), "LookUp Transaction Details");
+  ASSERT_EQ(user.Rows().size(), 2u);
+  user.Press(Key::kDown);
+  user.Press(Key::kEnter);
+  user.Press(Key::kF10);
+  const auto allocated = Allocations("AP", "00001");
+  ASSERT_EQ(allocated.size(), 1u);
+  EXPECT_EQ(allocated[0].account, "Retainer");
+  EXPECT_EQ(*allocated[0].amount, 30);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AllocationTest, AddsToChronotabWhereItsUserMayAndDescribesALine) {
+  WriteChronotab(chronotab, {"activity|RESEARCH|Research", "user|ANN|Ann Baker", "right|22"});
+  Open("1");
+  user.Fill("Client", "");
+  user.Press(Key::kF8);
+  EXPECT_EQ(user.Title(), "Add Chronotab ID");
+  user.Enter("Nickname 1:", "BROWN");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kFieldIsBlank);  // a full name is needed too
+  user.Fill("Full name:", "Brown Partners");
+  user.Press(Key::kF10);
+  EXPECT_EQ(user.Read("Client"), "BROWN");
+  user.Enter("Client", "BROWN");
+  user.Enter("Activity/Account", "RESEARCH");
+  user.Press(Key::kF8);  // a user
+  user.Dismiss("Your Chronotab user lacks the right for this.");
+  user.Enter("User", "ANN");
+
+  user.Press(AltKey('D'));
+  user.Enter("Description:", "Site visit");
+  user.Press(Key::kF10);
+  user.Press(Key::kEnter);  // the date
+  user.Enter("Applied", "10");
+  user.Press(Key::kF10);
+
+  const auto lines = Allocations("AP", "00001");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].client, "BROWN");
+  EXPECT_EQ(lines[0].description[0], "Site visit");
 }
 
 }  // namespace
