@@ -54,7 +54,7 @@ constexpr int16_t kRightToAddUsers = 21;
 constexpr int16_t kRightToAddClients = 22;
 constexpr int16_t kRightToAddActivities = 23;
 
-constexpr Key kDescriptionKey = Key(0x2000);  // Alt+D
+const Key kDescriptionKey = AltKey('D');
 
 void SayNothingToAllocate() {
   ZqFxMessageBox(ZqFxResString(Res::kNoChronotabTransactions), BoxIcon::kError);
@@ -169,18 +169,13 @@ class AllocationScreen {
   }
 
   void ShowChit() {
-    form_.SetText(kTransaction, chit().number);
-    partyName_ = PartyName(chit());
-    ShowChitTexts();
-    Totals();
-  }
-
-  void ShowChitTexts() {
     const TagLinkChit& shown = chit();
+    form_.SetText(kTransaction, shown.number);
     form_.SetText(kCode, shown.party);
     form_.SetText(kReference, shown.reference);
-    form_.SetText(kName, partyName_);
+    form_.SetText(kName, PartyName(shown));
     form_.SetDate(kDate, shown.date);
+    Totals();
   }
 
   // The vendor's name, or the customer's when there is no such vendor.
@@ -208,7 +203,7 @@ class AllocationScreen {
     if (status != 0)
       return Refuse(FileError{.status = Status(status), .operation = Operation(kGetEqual)});
     if (!LoadLines()) return Hook::kEndForm;
-    Totals();
+    ShowChit();  // as read under the lock
     EnableEditing(true);
     return Hook::kEnterLines;
   }
@@ -265,7 +260,6 @@ class AllocationScreen {
     if (work_.kind != ChitKind::kWithdrawal) work_.kind = ChitKind::kExpense;
     rowChanged_ = false;
     rows_.Protect(kLineUser, work_.kind == ChitKind::kWithdrawal);
-    ShowChitTexts();
     Totals();
     return Hook::kContinue;
   }
@@ -572,7 +566,6 @@ class AllocationScreen {
   Form form_{window_};
   LineList<TagChitDetail> rows_{form_};
   TagChitDetail work_;  // the line being edited
-  std::string partyName_;
   int16_t nextLine_ = kFirstLine;
   bool rowChanged_ = false;  // by a key, beyond what the fields show
   bool refuseUpdate_ = false;
