@@ -1,3 +1,9 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "base/include/catalogue.h"
 #include "base/include/chronotab_link.h"
 #include "base/include/data_file.h"
 #include "base/include/messages.h"
@@ -5,6 +11,7 @@
 #include "menus/transactions/chronotab/chronotab_allocation.h"
 #include "messages/chronotab.h"
 #include "messages/common.h"
+#include "messages/file_errors.h"
 #include "tests/menus/transactions/chronotab/chronotab_test.h"
 
 namespace {
@@ -214,6 +221,57 @@ TEST_F(AllocationTest, AddsToChronotabWhereItsUserMayAndDescribesALine) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].client, "BROWN");
   EXPECT_EQ(lines[0].description[0], "Site visit");
+}
+
+}  // namespace
+
+namespace {
+
+// Another station has the transaction on its screen for as long as this lives.
+class ChitHeldElsewhere {
+ public:
+  ChitHeldElsewhere() { Start(); }
+  ChitHeldElsewhere(const ChitHeldElsewhere&) = delete;
+  ChitHeldElsewhere& operator=(const ChitHeldElsewhere&) = delete;
+  ~ChitHeldElsewhere() {
+    if (process_ <= 0) return;
+    kill(process_, SIGKILL);
+    waitpid(process_, nullptr, 0);
+  }
+
+ private:
+  void Start() {
+    ASSERT_TRUE(RecMgrReleaseFile(FilesGetDataFolder() + "/CTLINKTR").outcome);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const std::string data = FilesGetDataFolder();
+      TagLinkChitKey key{Text<7>("AP"), Text<6>("00001")};
+      if (LinkQSDbConnect(3, data.c_str(), "", 0) == 0 &&
+          LinkQSDbReadSlip(3, 205, nullptr, &key) == 0 && RecMgrCommit().outcome) {
+        raise(SIGSTOP);
+      }
+      _exit(EXIT_FAILURE);
+    }
+    int status = 0;
+    waitpid(child, &status, WUNTRACED);
+    ASSERT_TRUE(WIFSTOPPED(status)) << "the other station could not lock the transaction";
+    process_ = child;
+  }
+
+  pid_t process_ = 0;
+};
+
+TEST_F(AllocationTest, ATransactionThatAnotherStationAllocatesWaits) {
+  {
+    const ChitHeldElsewhere other;
+    Open("1");
+    user.Dismiss(Msg::kStatusRecordLocked);
+    EXPECT_EQ(user.CursorField(), "Journal");
+    EXPECT_FALSE(user.CanPress(Key::kF10));
+  }
+  user.Enter("Transaction:", "1");
+  EXPECT_TRUE(user.CanPress(Key::kF10));
 }
 
 }  // namespace
