@@ -276,10 +276,11 @@ class AllocationScreen {
     work_.kind = kind;
   }
 
-  // A blank line that the user only passes through is no entry.
+  // A blank line that the user only passes through, untouched, is no entry.
   bool PassingBlankLine() const {
+    if (!rows_.onBlankLine() || rows_.LineChanged() || rowChanged_) return false;
     const Key key = form_.lastKey();
-    return rows_.onBlankLine() && key != Key::kEnter && key != Key::kTab && key != Key::kF10;
+    return key != Key::kEnter && key != Key::kTab;
   }
 
   // Going back to an earlier column checks nothing; leaving the line checks it all.
@@ -335,7 +336,7 @@ class AllocationScreen {
   }
 
   Hook CheckAmount() {
-    if (PassingBlankLine() && !rows_.LineChanged() && !rowChanged_) return Hook::kContinue;
+    if (PassingBlankLine()) return Hook::kContinue;
     if (rows_.Number(kLineAmount) <= 0) return Refuse(Msg::kMustBeAboveZero);
     Totals();
     return Hook::kContinue;
@@ -354,9 +355,6 @@ class AllocationScreen {
   Hook LeaveRow() {
     const bool changed = rows_.LineChanged() || rowChanged_;
     if (!changed || form_.lastKey() == Key::kF6) return Hook::kContinue;
-    if (rows_.onBlankLine() && PassingBlankLine() && rows_.IsBlank(kLineClient)) {
-      return Hook::kContinue;
-    }
     if (const Hook check = CheckWholeLine(); check != Hook::kContinue) {
       refuseUpdate_ = true;
       return check;

@@ -1,7 +1,6 @@
 #include "menus/transactions/chronotab/chronotab_lookups.h"
 
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -238,8 +237,8 @@ std::optional<TagLinkChit> CTLookupTransactions(std::string_view start, bool kee
   } lent{file};
   if (!file.isOpen()) return std::nullopt;
 
-  std::optional<LookState> state;
-  if (keepPosition) state.emplace(file, KeyNumber(0));
+  LookState state(file, KeyNumber(0));
+  if (!keepPosition) state.ForgetRecord();
   TagLookUpFile rows(file, sizeof(TagLinkChit));
   TagLookUp lookup(rows);
   lookup.title = "LookUp Transactions";
@@ -256,7 +255,7 @@ std::optional<TagLinkChit> CTLookupTransactions(std::string_view start, bool kee
   lookup.start = start;
   KeyBarSetup(lookup.keys);
   if (!LookupShow(lookup)) return std::nullopt;
-  if (state) state->KeepCurrentRecord();
+  if (keepPosition) state.KeepCurrentRecord();
   return RecordIn<TagLinkChit>(rows.record());
 }
 

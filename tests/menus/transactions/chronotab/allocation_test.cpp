@@ -122,6 +122,13 @@ TEST_F(AllocationTest, AnUnknownTransactionIsRefusedAndRemovingAllEmptiesIt) {
   user.Answer(Msg::kAskRemoveAllocations, "Yes");
   EXPECT_TRUE(Allocations("AP", "00001").empty());
   EXPECT_NE(Chit("AP", "00001").allocated, kChitAllocated);
+
+  // An untouched blank line is no entry, wherever the cursor stands in it.
+  user.Enter("Transaction:", "1");
+  user.Fill("Client", "");
+  user.Press(Key::kF10);
+  EXPECT_FALSE(user.SeesBox());
+  EXPECT_TRUE(Allocations("AP", "00001").empty());
 }
 
 }  // namespace
