@@ -11,6 +11,7 @@
 #include "menus/file/company/create_company.h"
 #include "menus/file/convert/form_formats.h"
 #include "menus/file/convert/preparation.h"
+#include "menus/file/utilities/recover.h"
 #include "messages/company.h"
 #include "platform/framework/files.h"
 #include "platform/recmgr/recmgr.h"
@@ -160,7 +161,10 @@ Status ConvertCompanyFiles(std::string_view folder, const FileList& list, bool d
     return kConversionRefused;
   }
   const FoldersSwitched switched(folder);
-  return ConvertListed(folder, list, deletePrevious);
+  const Status status = ConvertListed(folder, list, deletePrevious);
+  // Only a whole conversion: after a failure the files still have the earlier layout.
+  if (status == Status::kOk) RecoverAll();
+  return status;
 }
 
 Status ConvertCompanyData(std::string_view given, bool showScreen, bool deletePrevious) {
