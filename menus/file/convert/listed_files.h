@@ -17,6 +17,19 @@
 // Fills `converted`, of this version's layout, from `source`, of the earlier one. Shows nothing.
 using ListConverter = std::function<Status(FileNo file, RawFile& converted, RawFile& source)>;
 
+// Runs a converter of typed records on the handles of two raw files.
+template <class Current, class Old, class Convert>
+Status ConvWithTyped(RawFile& converted, RawFile& source, Convert convert) {
+  RecordFile<Current> current;
+  RecordFile<Old> old;
+  current.Attach(converted.handle());
+  old.Attach(source.handle());
+  const Status status = convert(current, old);
+  static_cast<void>(current.Detach());
+  static_cast<void>(old.Detach());
+  return status;
+}
+
 struct ConversionListEntry {
   FileNo file;
   ListConverter convert;

@@ -10,26 +10,13 @@ namespace {
 
 using enum FileNo;
 
-// The converters of the master files read and write typed records through the same handles.
-template <class Current, class Old, class Convert>
-Status Typed(RawFile& converted, RawFile& source, Convert convert) {
-  RecordFile<Current> current;
-  RecordFile<Old> old;
-  current.Attach(converted.handle());
-  old.Attach(source.handle());
-  const Status status = convert(current, old);
-  static_cast<void>(current.Detach());
-  static_cast<void>(old.Detach());
-  return status;
-}
-
 template <class Old, Status (*kConvert)(RecordFile<TagCustVend>&, RecordFile<Old>&)>
 Status CustVend(FileNo, RawFile& converted, RawFile& source) {
-  return Typed<TagCustVend, Old>(converted, source, kConvert);
+  return ConvWithTyped<TagCustVend, Old>(converted, source, kConvert);
 }
 
 Status CustVendV10(FileNo file, RawFile& converted, RawFile& source) {
-  return Typed<TagCustVend, TagCustVendV10>(
+  return ConvWithTyped<TagCustVend, TagCustVendV10>(
       converted, source, [file](auto& current, auto& old) {
         return ConvertCustVendV10(file, current, old);
       });
@@ -37,7 +24,7 @@ Status CustVendV10(FileNo file, RawFile& converted, RawFile& source) {
 
 template <class Old, Status (*kConvert)(RecordFile<TagProduct>&, RecordFile<Old>&)>
 Status Products(FileNo, RawFile& converted, RawFile& source) {
-  return Typed<TagProduct, Old>(converted, source, kConvert);
+  return ConvWithTyped<TagProduct, Old>(converted, source, kConvert);
 }
 
 template <Status (*kConvert)(RawFile&, RawFile&)>

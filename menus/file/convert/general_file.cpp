@@ -1,0 +1,214 @@
+#include "menus/file/convert/general_file.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "base/include/form_formats.h"
+#include "base/include/messages.h"
+#include "base/include/records/aging_schedule.h"
+#include "base/include/records/dialer.h"
+#include "base/include/records/format_files.h"
+#include "base/include/records/interface_accounts.h"
+#include "base/include/records/passwords.h"
+#include "base/include/records/periods.h"
+#include "base/include/records/setup_checklist.h"
+#include "base/include/records/statement_messages.h"
+#include "base/include/settings.h"
+#include "base/include/system_preferences.h"
+#include "menus/file/convert/master_records.h"
+
+namespace {
+
+constexpr char kInDetail = 'D';
+// The kind of transaction whose form options 5.0 did not have.
+constexpr size_t kNewFormKind = 14;
+constexpr char kNewFractionFormat = 'D';
+
+// The lengths of the records that only move.
+struct CopiedRecord {
+  std::string_view key;
+  size_t length;
+};
+
+template <class Record>
+constexpr CopiedRecord Copied() {
+  return {Record::kKey, sizeof(Record)};
+}
+
+YesNo Letter(char letter) {
+  YesNo yes;
+  yes.letter = letter;
+  return yes;
+}
+
+Status ShownFailure(const Outcome& outcome) {
+  FileError error = outcome.error();
+  error.fileNumber = static_cast<int16_t>(FileNo::kGeneral);
+  MsgFileError(error);
+  return outcome.status();
+}
+
+Status Insert(RawFile& current, Bytes record) {
+  const Outcome inserted = current.Write(Operation::kInsert, record);
+  return inserted ? Status::kOk : ShownFailure(inserted);
+}
+
+// A missing record is no failure: it comes back empty but for its key.
+template <class Record>
+Result<Record> ReadOld(RawFile& old, bool required) {
+  Result<Record> record = Record{};
+  const Outcome read = old.Get(Operation::kGetEqual, Record{}.key.view(), BytesOf(*record));
+  if (read || (read.status() == Status::kKeyNotFound && !required)) {
+    record->key = Record{}.key;
+    return record;
+  }
+  static_cast<void>(ShownFailure(read));
+  return read.error();
+}
+
+template <class Old, class Convert>
+Status ConvertRecord(RawFile& current, RawFile& old, bool required, Convert convert) {
+  auto record = ReadOld<Old>(old, required);
+  if (!record) return record.status();
+  auto converted = convert(*record);
+  return Insert(current, BytesOf(converted));
+}
+
+}  // namespace
+
+TagCompany ConvCompanyRecord(const TagCompanyV5& old) {
+  TagCompany company;
+  company.address = ConvAddressBlock(old.address);
+  company.federalId = old.federalId;
+  company.stateId = old.stateId;
+  return company;
+}
+
+TagDefaults ConvDefaultsRecord(const TagDefaultsV5& old) {
+  TagDefaults defaults;
+  defaults.customer = ConvCustVendRecord(old.customer);
+  defaults.vendor = ConvCustVendRecord(old.vendor);
+  defaults.product = ConvProductRecord(old.product);
+  return defaults;
+}
+
+TagSystemPref ConvSystemRecord(const TagSystemPrefV5& old) {
+  using enum PostingLedger;
+  TagSystemPref system = SettingsSystemDefaults();
+  for (int slot = 0; slot < 5; ++slot) {
+    system.siblingFolders[static_cast<SiblingSlot>(slot)] = old.siblingFolders[slot].view();
+  }
+  system.acceleratedFileAccess = Letter(old.acceleratedFileAccess);
+  system.askStationAndDate = Letter(old.askStationAndDate);
+  system.trackCustomerHistory = false;
+  system.trackVendorHistory = false;
+  system.genericCheckStub = Letter(old.genericCheckStub);
+  system.checkPrintOrder = static_cast<CheckPrintOrder>(old.checkPrintOrder);
+  system.cashInvoiceOrder = static_cast<CashInvoiceOrder>(old.cashInvoiceOrder);
+  system.costingMethod = old.costingMethod;
+  system.trackBackOrders = Letter(old.trackBackOrders);
+  system.trackSalesAnalysis = Letter(old.trackSalesAnalysis);
+  system.trackSalespeople = false;
+  system.serviceInvoiceEntry = Letter(old.serviceInvoiceEntry);
+  system.printInPasses = Letter(old.printInPasses);
+  system.trackProductHistory = false;
+  system.userAccessRights = false;
+
+  const PostingLedger journalOrder[] = {kGeneral,    kReceivables, kPayables, kCash,
+                                        kPurchasing, kBilling,     kAssembly, kPhysicalInventory};
+  for (size_t bit = 0; bit < std::size(journalOrder); ++bit) {
+    system.posting[journalOrder[bit]].requireJournal = (old.journalBits >> bit & 1) == 0;
+  }
+  system.posting[kPurchasing].requireForm = (old.formBits & 1) == 0;
+  system.posting[kBilling].requireForm = (old.formBits >> 1 & 1) == 0;
+
+  system.posting[kReceivables].detail = old.partyDetail == kInDetail;
+  system.posting[kPayables].detail = old.partyDetail == kInDetail;
+  system.posting[kCash].detail = old.cashDetail == kInDetail;
+  system.posting[kGeneral].purge = Letter(old.purgeLedger);
+  system.posting[kReceivables].purge = Letter(old.purgeReceivables);
+  system.posting[kPayables].purge = Letter(old.purgePayables);
+  system.posting[kCash].purge = Letter(old.purgeCash);
+  system.posting[kBilling].purge = Letter(old.purgeBilling);
+  system.posting[kPurchasing].purge = Letter(old.purgePurchasing);
+  return system;
+}
+
+TagSystemLookups ConvLookUpsRecord(const TagSystemPrefV5& old) {
+  TagSystemLookups lookups = SettingsLookUpsDefaults();
+  lookups.accounts = old.accountsSort;
+  lookups.customers = lookups.vendors = old.partiesSort;
+  lookups.products = lookups.services = old.itemsSort;
+  const auto codes = static_cast<MasterSort>(old.codesSort);
+  lookups.taxTables = lookups.terms = lookups.messages = lookups.priceBreaks = codes;
+  const auto transactions = static_cast<TransactionSort>(old.transactionsSort);
+  for (TransactionSort* sort :
+       {&lookups.spareTransaction, &lookups.receivables, &lookups.payables, &lookups.cash,
+        &lookups.purchaseOrders, &lookups.merchandiseReceived, &lookups.purchaseReturns,
+        &lookups.invoices, &lookups.salesReturns, &lookups.recurringInvoices, &lookups.assembly}) {
+    *sort = transactions;
+  }
+  return lookups;
+}
+
+TagTransInfo ConvTransInfoRecord(const TagTransInfoV5& old) {
+  TagTransInfo info{};
+  for (size_t kind = 0; kind < kTransKindsV5; ++kind) {
+    info.lastNumber[static_cast<TransKind>(kind)] = old.lastNumber[kind];
+    info.forms[static_cast<TransKind>(kind)] = old.forms[kind];
+  }
+  TagFormOptions& added = info.forms[static_cast<TransKind>(kNewFormKind)];
+  added.fractionFormat = static_cast<FractionFormat>(kNewFractionFormat);
+  added.detailLinesPerItem = 1;
+  return info;
+}
+
+Status ConvCopySettingsRecord(std::string_view key, RawFile& current, RawFile& old,
+                              size_t length) {
+  std::vector<std::byte> record(length);
+  const Outcome read = old.Get(Operation::kGetEqual, key, record);
+  if (!read && read.status() != Status::kKeyNotFound) return ShownFailure(read);
+  if (!read && key == TagFormatFiles::kKey) {
+    const TagFormatFiles defaults = FormFormatDefaults();
+    std::memcpy(record.data(), &defaults, std::min(length, sizeof defaults));
+  }
+  Text<16> head{key};
+  std::memcpy(record.data(), head.bytes, sizeof head.bytes);
+  return Insert(current, record);
+}
+
+Status ConvertGeneralFile(RawFile& current, RawFile& old) {
+  constexpr bool kRequired = true;
+  if (const Status status = ConvertRecord<TagCompanyV5>(current, old, kRequired, ConvCompanyRecord);
+      status != Status::kOk) {
+    return status;
+  }
+  const CopiedRecord unchanged[] = {
+      Copied<TagFormatFiles>(),   Copied<TagInterface>(),     Copied<TagSetupChecklist>(),
+      Copied<TagStatements>(),    Copied<TagAgingSchedule>(), Copied<TagPeriods>(),
+      Copied<TagPasswords>(),
+  };
+  for (const CopiedRecord& record : unchanged) {
+    const Status status = ConvCopySettingsRecord(record.key, current, old, record.length);
+    if (status != Status::kOk) return status;
+  }
+  Status status =
+      ConvertRecord<TagDefaultsV5>(current, old, !kRequired, [](const TagDefaultsV5& record) {
+        return ConvDefaultsRecord(record);
+      });
+  if (status == Status::kOk) {
+    status = ConvertRecord<TagSystemPrefV5>(current, old, kRequired, ConvSystemRecord);
+  }
+  if (status == Status::kOk) {
+    status = ConvertRecord<TagSystemPrefV5>(current, old, kRequired, ConvLookUpsRecord);
+  }
+  if (status == Status::kOk) {
+    const CopiedRecord dialer = Copied<TagDialer>();
+    status = ConvCopySettingsRecord(dialer.key, current, old, dialer.length);
+  }
+  if (status == Status::kOk) {
+    status = ConvertRecord<TagTransInfoV5>(current, old, kRequired, ConvTransInfoRecord);
+  }
+  return status;
+}
