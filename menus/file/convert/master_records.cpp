@@ -16,8 +16,6 @@
 
 namespace {
 
-bool IsNo(char letter) { return letter == 'N' || letter == 'n' || letter == 0; }
-
 // Recall by the product's own code unless it says the vendor's code, or both.
 void DefaultRecallBy(TagProduct& product) {
   if (product.recallBy != RecallBy::kYourCode && product.recallBy != RecallBy::kVendorCode &&
@@ -477,7 +475,7 @@ TagProduct ConvProductRecord(const TagProductV5& from) {
   to.taxable = from.taxable;
   to.commissionable = from.commissionable;
   to.spareFlag = from.spareFlag;
-  to.serialNumbers = !IsNo(from.serialNumbers);
+  to.serialNumbers = !ConvIsNo(from.serialNumbers);
   to.assembledKit = false;
   to.tracking = from.tracking;
   to.recallBy = from.recallBy;
@@ -561,7 +559,7 @@ Status ConvertServices(RecordFile<TagService>& current, RecordFile<TagServiceV5>
         to.taxable = from.taxable;
         to.commissionable = from.commissionable;
         to.spareFlag = from.spareFlag;
-        to.serialNumbers = !IsNo(from.serialNumbers);
+        to.serialNumbers = !ConvIsNo(from.serialNumbers);
         to.fraction = from.fraction;
         to.lastSaleDate = from.lastSaleDate;
         to.price = from.price;

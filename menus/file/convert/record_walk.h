@@ -11,6 +11,9 @@
 #include "base/include/status_window.h"
 #include "platform/recmgr/record_file.h"
 
+// How the old files wrote "no": anything else is yes.
+constexpr bool ConvIsNo(char letter) { return letter == 'N' || letter == 'n' || letter == 0; }
+
 // `build` makes the current record of an old one, or fills it and gives a status: a status other
 // than kOk ends the walk before the insert.
 template <class Record, class Old, class Shown, class Build>

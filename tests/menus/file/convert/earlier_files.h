@@ -31,7 +31,7 @@ class ConverterTest : public CompanyTest {
     EXPECT_EQ(RecMgrCreate(path, {.recordLength = sizeof(Old), .keys = {key}}), Status::kOk);
     RecordFile<Old> file;
     EXPECT_TRUE(file.Open(path));
-    for (const Old& record : records) EXPECT_TRUE(file.Insert(record));
+    for (const Old& record : records) EXPECT_EQ(file.Insert(record).status(), Status::kOk);
     return file;
   }
 
