@@ -11,6 +11,7 @@
 #include "menus/file/company/create_company.h"
 #include "menus/file/convert/form_formats.h"
 #include "menus/file/convert/preparation.h"
+#include "menus/file/convert/version5.h"
 #include "menus/file/utilities/recover.h"
 #include "messages/company.h"
 #include "platform/framework/files.h"
@@ -29,6 +30,11 @@ constexpr int kChoiceNo = 2;
 constexpr std::string_view kPredecessorPattern = "ZA43*.*";
 
 // The catalogue and the record manager name the folder being converted while this lives.
+bool IsVersion5(FolderVersion version) {
+  return version == FolderVersion::kVersion43 || version == FolderVersion::kVersion43WithCustomers ||
+         version == FolderVersion::kVersion43WithQueries;
+}
+
 class FoldersSwitched {
  public:
   explicit FoldersSwitched(std::string_view folder) : kept_(RecMgrGetFolders()) {
@@ -126,13 +132,12 @@ std::string_view ConvertVersionName(FolderVersion version) {
 ConversionSpace ConvertMeasureSpace(std::string_view folder, FolderVersion version) {
   ConversionSpace space;
   if (const auto disk = ZqFxDiskSpace(folder)) space.available = disk->free;
-  const FileList* list = ConvertListOf(version);
-  if (list == nullptr) return space;
   const auto count = [&space](uint64_t size) {
     space.total += size;
     space.largest = std::max(space.largest, size);
   };
-  for (const ConversionListEntry& listed : list->files) {
+  const FileList* list = ConvertListOf(version);
+  for (const ConversionListEntry& listed : list ? list->files : std::span<const ConversionListEntry>()) {
     if (const auto size = FileSize(FileGetPathIn(folder, listed.file))) count(*size);
   }
   for (const FoundFile& found : ZqFxFindFiles(folder, kPredecessorPattern)) count(found.size);
@@ -148,6 +153,10 @@ Status ConvertCompanyFiles(std::string_view folder, FolderVersion version, bool 
   if (version == FolderVersion::kCurrent && FileExistsInFolder(folder, FileNo::kAccounts)) {
     MsgShow(Msg::kCompanyAlreadyCurrent);
     return kConversionRefused;
+  }
+  if (IsVersion5(version)) {
+    const FoldersSwitched switched(folder);
+    return ConvertVersion5(folder, deletePrevious);
   }
   const FileList* list = ConvertListOf(version);
   if (list == nullptr) return kConversionRefused;

@@ -17,6 +17,7 @@
 #include "base/include/settings.h"
 #include "base/include/system_preferences.h"
 #include "menus/file/convert/master_records.h"
+#include "platform/values/password.h"
 
 namespace {
 
@@ -83,6 +84,13 @@ TagCompany ConvCompanyRecord(const TagCompanyV5& old) {
   company.federalId = old.federalId;
   company.stateId = old.stateId;
   return company;
+}
+
+TagPasswords ConvPasswordsRecord(const TagPasswords& old) {
+  TagPasswords passwords = old;
+  for (PasswordField& level : passwords.levelPasswords) level = PasswordMake(level.view());
+  passwords.controllerPassword = PasswordMake(old.controllerPassword.view());
+  return passwords;
 }
 
 TagDefaults ConvDefaultsRecord(const TagDefaultsV5& old) {
@@ -187,16 +195,18 @@ Status ConvertGeneralFile(RawFile& current, RawFile& old) {
   const CopiedRecord unchanged[] = {
       Copied<TagFormatFiles>(),   Copied<TagInterface>(),     Copied<TagSetupChecklist>(),
       Copied<TagStatements>(),    Copied<TagAgingSchedule>(), Copied<TagPeriods>(),
-      Copied<TagPasswords>(),
   };
   for (const CopiedRecord& record : unchanged) {
     const Status status = ConvCopySettingsRecord(record.key, current, old, record.length);
     if (status != Status::kOk) return status;
   }
-  Status status =
-      ConvertRecord<TagDefaultsV5>(current, old, !kRequired, [](const TagDefaultsV5& record) {
-        return ConvDefaultsRecord(record);
-      });
+  Status status = ConvertRecord<TagPasswords>(current, old, !kRequired, ConvPasswordsRecord);
+  if (status == Status::kOk) {
+    status =
+        ConvertRecord<TagDefaultsV5>(current, old, !kRequired, [](const TagDefaultsV5& record) {
+          return ConvDefaultsRecord(record);
+        });
+  }
   if (status == Status::kOk) {
     status = ConvertRecord<TagSystemPrefV5>(current, old, kRequired, ConvSystemRecord);
   }

@@ -9,6 +9,7 @@
 #include "base/include/records/company.h"
 #include "base/include/records/defaults.h"
 #include "base/include/records/earlier_masters.h"
+#include "base/include/records/passwords.h"
 #include "base/include/records/system_lookups.h"
 #include "base/include/records/system_preferences.h"
 #include "base/include/records/trans_info.h"
@@ -82,6 +83,8 @@ struct TagTransInfoV5 {
 static_assert(sizeof(TagTransInfoV5) == 241);
 
 TagCompany ConvCompanyRecord(const TagCompanyV5& old);
+// 5.0 kept the passwords as they were typed; they are kept as digests now.
+TagPasswords ConvPasswordsRecord(const TagPasswords& old);
 TagDefaults ConvDefaultsRecord(const TagDefaultsV5& old);
 TagSystemPref ConvSystemRecord(const TagSystemPrefV5& old);
 TagSystemLookups ConvLookUpsRecord(const TagSystemPrefV5& old);

@@ -424,7 +424,7 @@ Status Version5Run::Run() {
 TagUserRecord LevelUser(int slot, const PasswordField& password, RawFile& functions,
                         Status& status) {
   TagUserRecord user{};
-  user.userId = ZqFxStrTrim(std::string(kUserPrefix) + std::to_string(slot + 1));
+  user.userId = std::string(kUserPrefix) + std::to_string(slot + 1);
   user.password = password;
   UserSetAllRights(user, false);
   TagSecurityFunction function{};
