@@ -31,7 +31,8 @@ constexpr std::string_view kPredecessorPattern = "ZA43*.*";
 
 // The catalogue and the record manager name the folder being converted while this lives.
 bool IsVersion5(FolderVersion version) {
-  return version == FolderVersion::kVersion43 || version == FolderVersion::kVersion43WithCustomers ||
+  return version == FolderVersion::kVersion43 ||
+         version == FolderVersion::kVersion43WithCustomers ||
          version == FolderVersion::kVersion43WithQueries;
 }
 
@@ -137,7 +138,8 @@ ConversionSpace ConvertMeasureSpace(std::string_view folder, FolderVersion versi
     space.largest = std::max(space.largest, size);
   };
   const FileList* list = ConvertListOf(version);
-  for (const ConversionListEntry& listed : list ? list->files : std::span<const ConversionListEntry>()) {
+  for (const ConversionListEntry& listed :
+       list ? list->files : std::span<const ConversionListEntry>()) {
     if (const auto size = FileSize(FileGetPathIn(folder, listed.file))) count(*size);
   }
   for (const FoundFile& found : ZqFxFindFiles(folder, kPredecessorPattern)) count(found.size);

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "base/include/company_files.h"
+#include "base/include/data_file.h"
 #include "base/include/form_formats.h"
 #include "base/include/messages.h"
 #include "base/include/records/aging_schedule.h"
@@ -15,8 +17,10 @@
 #include "base/include/records/setup_checklist.h"
 #include "base/include/records/statement_messages.h"
 #include "base/include/settings.h"
+#include "base/include/status_window.h"
 #include "base/include/system_preferences.h"
 #include "menus/file/convert/master_records.h"
+#include "menus/file/convert/settings_steps.h"
 #include "platform/values/password.h"
 
 namespace {
@@ -160,20 +164,22 @@ TagSystemLookups ConvLookUpsRecord(const TagSystemPrefV5& old) {
   return lookups;
 }
 
-TagTransInfo ConvTransInfoRecord(const TagTransInfoV5& old) {
+TagTransInfo ConvTransInfoWidened(const TagTransInfoV5& old) {
   TagTransInfo info{};
   for (size_t kind = 0; kind < kTransKindsV5; ++kind) {
     info.lastNumber[static_cast<TransKind>(kind)] = old.lastNumber[kind];
     info.forms[static_cast<TransKind>(kind)] = old.forms[kind];
   }
-  TagFormOptions& added = info.forms[static_cast<TransKind>(kNewFormKind)];
-  added.fractionFormat = static_cast<FractionFormat>(kNewFractionFormat);
-  added.detailLinesPerItem = 1;
   return info;
 }
 
-Status ConvCopySettingsRecord(std::string_view key, RawFile& current, RawFile& old,
-                              size_t length) {
+void ConvTransInfoSetNewKind(TagTransInfo& info) {
+  TagFormOptions& added = info.forms[static_cast<TransKind>(kNewFormKind)];
+  added.fractionFormat = static_cast<FractionFormat>(kNewFractionFormat);
+  added.detailLinesPerItem = 1;
+}
+
+Status ConvCopySettingsRecord(std::string_view key, RawFile& current, RawFile& old, size_t length) {
   std::vector<std::byte> record(length);
   const Outcome read = old.Get(Operation::kGetEqual, key, record);
   if (!read && read.status() != Status::kKeyNotFound) return ShownFailure(read);
@@ -193,8 +199,8 @@ Status ConvertGeneralFile(RawFile& current, RawFile& old) {
     return status;
   }
   const CopiedRecord unchanged[] = {
-      Copied<TagFormatFiles>(),   Copied<TagInterface>(),     Copied<TagSetupChecklist>(),
-      Copied<TagStatements>(),    Copied<TagAgingSchedule>(), Copied<TagPeriods>(),
+      Copied<TagFormatFiles>(), Copied<TagInterface>(),     Copied<TagSetupChecklist>(),
+      Copied<TagStatements>(),  Copied<TagAgingSchedule>(), Copied<TagPeriods>(),
   };
   for (const CopiedRecord& record : unchanged) {
     const Status status = ConvCopySettingsRecord(record.key, current, old, record.length);
@@ -202,10 +208,9 @@ Status ConvertGeneralFile(RawFile& current, RawFile& old) {
   }
   Status status = ConvertRecord<TagPasswords>(current, old, !kRequired, ConvPasswordsRecord);
   if (status == Status::kOk) {
-    status =
-        ConvertRecord<TagDefaultsV5>(current, old, !kRequired, [](const TagDefaultsV5& record) {
-          return ConvDefaultsRecord(record);
-        });
+    status = ConvertRecord<TagDefaultsV5>(
+        current, old, !kRequired,
+        [](const TagDefaultsV5& record) { return ConvDefaultsRecord(record); });
   }
   if (status == Status::kOk) {
     status = ConvertRecord<TagSystemPrefV5>(current, old, kRequired, ConvSystemRecord);
@@ -217,8 +222,159 @@ Status ConvertGeneralFile(RawFile& current, RawFile& old) {
     const CopiedRecord dialer = Copied<TagDialer>();
     status = ConvCopySettingsRecord(dialer.key, current, old, dialer.length);
   }
-  if (status == Status::kOk) {
-    status = ConvertRecord<TagTransInfoV5>(current, old, kRequired, ConvTransInfoRecord);
+  if (status != Status::kOk) return status;
+  status = ConvertRecord<TagTransInfoV5>(current, old, kRequired,
+                                         [](const TagTransInfoV5& record) { return record; });
+  if (status != Status::kOk) return status;
+  // Neither of these ends the conversion: the counters stand as they were.
+  if (ConvTransInfoCounters(current) == Status::kOk) {
+    static_cast<void>(ConvTransInfoOptions(current));
   }
-  return status;
+  return Status::kOk;
+}
+
+namespace {
+
+// Reads the record of the old layout and writes what `convert` makes of it in its place. A
+// missing record fails unless `missing` gives a record to insert.
+template <class Old, class Convert>
+Status Rewrite(RawFile& general, Convert convert, bool replace) {
+  Old old{};
+  const Outcome read = general.Get(Operation::kGetEqual, old.key.view(), BytesOf(old));
+  if (!read) return ShownFailure(read);
+  auto record = convert(old);
+  if (!replace) {
+    const Outcome updated = general.Write(Operation::kUpdate, BytesOf(record));
+    return updated ? Status::kOk : ShownFailure(updated);
+  }
+  if (const Outcome deleted = general.Delete(); !deleted) return ShownFailure(deleted);
+  return Insert(general, BytesOf(record));
+}
+
+// As Rewrite, but a missing record is written with its key only.
+template <class Old, class Record, class Convert>
+Status RewriteOrAdd(RawFile& general, Convert convert) {
+  Old probe{};
+  const Outcome read = general.Get(Operation::kGetEqual, probe.key.view(), BytesOf(probe));
+  if (read.status() == Status::kKeyNotFound) {
+    Record added{};
+    return Insert(general, BytesOf(added));
+  }
+  return Rewrite<Old>(general, convert, true);
+}
+
+}  // namespace
+
+TagCompany ConvCompanyRecord484(const TagCompany484& old) {
+  TagCompany company;
+  company.address = ConvAddressBlock(old.address);
+  company.spareText1 = old.spareText1;
+  company.spareText2 = old.spareText2;
+  company.federalId = old.ids[0];
+  company.stateId = old.ids[1];
+  company.otherIds[0] = old.ids[2].view();
+  company.otherIds[1] = old.ids[3].view();
+  company.otherIds[2] = old.lastId.view();
+  return company;
+}
+
+TagDefaults ConvDefaultsRecord1958(const TagDefaults1958& old) {
+  TagDefaults defaults;
+  TagCustVendV5Alt party{};
+  ConvMoveBytes(party, 0, old.customer);
+  defaults.customer = ConvCustVendRecordAlt(party);
+  ConvMoveBytes(party, 0, old.vendor);
+  defaults.vendor = ConvCustVendRecordAlt(party);
+  ConvMoveBytes(defaults, offsetof(TagDefaults, product), old.product);
+  if (defaults.product.purchaseFraction == 0) defaults.product.purchaseFraction = 1;
+  if (defaults.product.salesFraction == 0) defaults.product.salesFraction = 1;
+  return defaults;
+}
+
+TagDefaults ConvDefaultsRecord2166(const TagDefaults2166& old) {
+  TagDefaults defaults;
+  ConvMoveBytes(defaults, offsetof(TagDefaults, customer), old.customer);
+  ConvMoveBytes(defaults, offsetof(TagDefaults, vendor), old.vendor);
+  ConvMoveBytes(defaults, offsetof(TagDefaults, product), old.product);
+  return defaults;
+}
+
+TagSystemPref ConvSystemRecord390(const TagSystemPref390& old) {
+  TagSystemPref system{};
+  ConvMoveBytes(system, offsetof(TagSystemPref390, folders), old.folders);
+  ConvMoveBytes(system, offsetof(TagSystemPref, acceleratedFileAccess), old.options);
+  system.trackProductHistory = false;
+  system.userAccessRights = false;
+  ConvMoveBytes(system, offsetof(TagSystemPref, posting), old.posting);
+  return system;
+}
+
+Status ConvCompany484(RawFile& general) {
+  return Rewrite<TagCompany484>(general, ConvCompanyRecord484, true);
+}
+
+Status ConvDefaults1958(RawFile& general) {
+  return RewriteOrAdd<TagDefaults1958, TagDefaults>(general, ConvDefaultsRecord1958);
+}
+
+Status ConvDefaults2166(RawFile& general) {
+  return RewriteOrAdd<TagDefaults2166, TagDefaults>(general, ConvDefaultsRecord2166);
+}
+
+Status ConvFormatAddBOM(RawFile& general) {
+  return Rewrite<TagFormatFiles>(
+      general,
+      [](TagFormatFiles formats) {
+        formats.names[FormatSlot::kBillOfMaterials] = "BOM";
+        return formats;
+      },
+      false);
+}
+
+Status ConvSystem390(RawFile& general) {
+  return Rewrite<TagSystemPref390>(
+      general,
+      [](const TagSystemPref390& old) {
+        TagSystemPref system = ConvSystemRecord390(old);
+        system.spareLetter = 0;
+        return system;
+      },
+      false);
+}
+
+Status ConvTransInfoCounters(RawFile& general) {
+  return Rewrite<TagTransInfoV5>(general, ConvTransInfoWidened, false);
+}
+
+Status ConvTransInfoOptions(RawFile& general) {
+  return Rewrite<TagTransInfo>(
+      general,
+      [](TagTransInfo info) {
+        ConvTransInfoSetNewKind(info);
+        return info;
+      },
+      false);
+}
+
+Status ConvGeneralFile390(TagPeriods& periods) {
+  SettingsFile general;
+  if (const Status opened = FileOpenList(general); opened != Status::kOk) return opened;
+  const auto read = SettingsRead<TagPeriods>(general);
+  if (read) periods = *read;
+  StatusSetLine(0, FileGetName(FileNo::kGeneral));
+  if (const Outcome stamped = FilesVersionWrite(general); !stamped) return ShownFailure(stamped);
+  static_cast<void>(ConvTransInfoCounters(general));
+  if (const Status system = Rewrite<TagSystemPref390>(general, ConvSystemRecord390, false);
+      system != Status::kOk) {
+    return system;
+  }
+  if (const Status defaults = ConvDefaults2166(general); defaults != Status::kOk) return defaults;
+  return Rewrite<TagSystemLookupsV8>(
+      general,
+      [](const TagSystemLookupsV8& old) {
+        TagSystemLookups lookups = SettingsLookUpsDefaults();
+        ConvMoveBytes(lookups, 0, old);
+        return lookups;
+      },
+      false);
 }

@@ -10,6 +10,7 @@
 #include "base/include/records/defaults.h"
 #include "base/include/records/earlier_masters.h"
 #include "base/include/records/passwords.h"
+#include "base/include/records/periods.h"
 #include "base/include/records/system_lookups.h"
 #include "base/include/records/system_preferences.h"
 #include "base/include/records/trans_info.h"
@@ -82,13 +83,64 @@ struct TagTransInfoV5 {
 };
 static_assert(sizeof(TagTransInfoV5) == 241);
 
+// The layouts between 5.0 and 8.0, which no conversion reads now.
+struct TagCompany484 {
+  Text<16> key{TagCompany::kKey};
+  TagAddressV5Short address;
+  Text<11> spareText1;
+  Text<9> spareText2;
+  Text<31> ids[4];
+  Text<24> lastId;  // the record ends inside the fifth number
+};
+static_assert(sizeof(TagCompany484) == 484);
+
+template <size_t kPartyLength>
+struct TagDefaultsAlt {
+  Text<16> key{TagDefaults::kKey};
+  Reserved<kPartyLength> customer;
+  Reserved<kPartyLength> vendor;
+  Reserved<610> product;  // the product without its beginning quantity and value
+};
+using TagDefaults1958 = TagDefaultsAlt<sizeof(TagCustVendV5Alt)>;
+using TagDefaults2166 = TagDefaultsAlt<sizeof(TagCustVend)>;
+static_assert(sizeof(TagDefaults1958) == 1958);
+static_assert(sizeof(TagDefaults2166) == 2166);
+
+struct TagSystemPref390 {
+  Text<16> key{TagSystemPref::kKey};
+  Reserved<288> folders;
+  Reserved<15> options;
+  Reserved<1> spare;
+  Reserved<70> posting;
+};
+static_assert(sizeof(TagSystemPref390) == 390);
+
 TagCompany ConvCompanyRecord(const TagCompanyV5& old);
 // 5.0 kept the passwords as they were typed; they are kept as digests now.
 TagPasswords ConvPasswordsRecord(const TagPasswords& old);
 TagDefaults ConvDefaultsRecord(const TagDefaultsV5& old);
 TagSystemPref ConvSystemRecord(const TagSystemPrefV5& old);
 TagSystemLookups ConvLookUpsRecord(const TagSystemPrefV5& old);
-TagTransInfo ConvTransInfoRecord(const TagTransInfoV5& old);
+TagTransInfo ConvTransInfoWidened(const TagTransInfoV5& old);
+void ConvTransInfoSetNewKind(TagTransInfo& info);
+
+TagCompany ConvCompanyRecord484(const TagCompany484& old);
+TagDefaults ConvDefaultsRecord1958(const TagDefaults1958& old);
+TagDefaults ConvDefaultsRecord2166(const TagDefaults2166& old);
+TagSystemPref ConvSystemRecord390(const TagSystemPref390& old);
+
+// Each of these rewrites one record of the general file in place. Failures are shown.
+Status ConvCompany484(RawFile& general);
+Status ConvDefaults1958(RawFile& general);
+Status ConvDefaults2166(RawFile& general);
+Status ConvFormatAddBOM(RawFile& general);
+Status ConvSystem390(RawFile& general);
+// "0TransInfo" of 5.0 widened to twenty kinds, and the form options of the new kind set.
+Status ConvTransInfoCounters(RawFile& general);
+Status ConvTransInfoOptions(RawFile& general);
+// The settings of the general file of the company's folder, from the layouts of 7.0 on; the
+// periods are read into `periods`.
+Status ConvGeneralFile390(TagPeriods& periods);
 
 // A record whose layout did not change, from `old` into `current`.
 Status ConvCopySettingsRecord(std::string_view key, RawFile& current, RawFile& old, size_t length);

@@ -9,13 +9,6 @@ namespace {
 // Where the spare sort orders of 8.0 and 9.0 lie now.
 constexpr size_t kSpareSortsAt = offsetof(TagSystemLookups, assembly) + 10;
 
-template <class Target, class Source>
-void MoveInto(Target& target, size_t offset, const Source& source) {
-  static_assert(alignof(Target) == 1 && alignof(Source) == 1);
-  static_assert(sizeof(Source) <= sizeof(Target));
-  std::memcpy(reinterpret_cast<std::byte*>(&target) + offset, &source, sizeof source);
-}
-
 void SetNewSystemOptions(TagSystemPref& system) {
   system.verifyAvailableCredit = CreditVerification::kNo;
   system.verifyOverdueBalances = CreditVerification::kNo;
@@ -27,8 +20,7 @@ void SetNewSystemOptions(TagSystemPref& system) {
 template <class Old, class Convert>
 Status Rewrite(RawFile& general, Convert convert) {
   Old old{};
-  if (const Outcome read = general.Get(Operation::kGetEqual, old.key.view(), BytesOf(old));
-      !read) {
+  if (const Outcome read = general.Get(Operation::kGetEqual, old.key.view(), BytesOf(old)); !read) {
     return read.status();
   }
   auto record = convert(old);
@@ -39,18 +31,18 @@ Status Rewrite(RawFile& general, Convert convert) {
 
 TagSystemLookups ConvLookUpsRecordV8(const TagSystemLookupsV8& old) {
   TagSystemLookups lookups = SettingsLookUpsDefaults();
-  MoveInto(lookups, offsetof(TagSystemLookupsV8, masters), old.masters);
-  MoveInto(lookups, offsetof(TagSystemLookups, spareTransaction), old.transactions);
-  MoveInto(lookups, kSpareSortsAt, old.spare);
+  ConvMoveBytes(lookups, offsetof(TagSystemLookupsV8, masters), old.masters);
+  ConvMoveBytes(lookups, offsetof(TagSystemLookups, spareTransaction), old.transactions);
+  ConvMoveBytes(lookups, kSpareSortsAt, old.spare);
   lookups.shipMethods = MasterSort::kCode;
   return lookups;
 }
 
 TagSystemPref ConvSystemRecordV8(const TagSystemPrefV8& old) {
   TagSystemPref system{};
-  MoveInto(system, offsetof(TagSystemPrefV8, folders), old.folders);
-  MoveInto(system, offsetof(TagSystemPref, acceleratedFileAccess), old.options);
-  MoveInto(system, offsetof(TagSystemPref, posting), old.posting);
+  ConvMoveBytes(system, offsetof(TagSystemPrefV8, folders), old.folders);
+  ConvMoveBytes(system, offsetof(TagSystemPref, acceleratedFileAccess), old.options);
+  ConvMoveBytes(system, offsetof(TagSystemPref, posting), old.posting);
   system.defaultDepositType = DefaultDepositType::kCheck;
   SetNewSystemOptions(system);
   return system;
@@ -58,9 +50,9 @@ TagSystemPref ConvSystemRecordV8(const TagSystemPrefV8& old) {
 
 TagSystemPref ConvSystemRecordV10(const TagSystemPrefV10& old, bool keepDepositKind) {
   TagSystemPref system{};
-  MoveInto(system, offsetof(TagSystemPrefV10, folders), old.folders);
-  MoveInto(system, offsetof(TagSystemPref, acceleratedFileAccess), old.options);
-  MoveInto(system, offsetof(TagSystemPref, posting), old.posting);
+  ConvMoveBytes(system, offsetof(TagSystemPrefV10, folders), old.folders);
+  ConvMoveBytes(system, offsetof(TagSystemPref, acceleratedFileAccess), old.options);
+  ConvMoveBytes(system, offsetof(TagSystemPref, posting), old.posting);
   if (!keepDepositKind) system.defaultDepositType = DefaultDepositType::kCheck;
   SetNewSystemOptions(system);
   return system;
@@ -69,9 +61,9 @@ TagSystemPref ConvSystemRecordV10(const TagSystemPrefV10& old, bool keepDepositK
 template <size_t kPartyLength, size_t kProductLength>
 TagDefaults ConvDefaultsRecord(const TagDefaultsOld<kPartyLength, kProductLength>& old) {
   TagDefaults defaults{};
-  MoveInto(defaults, offsetof(TagDefaults, customer), old.customer);
-  MoveInto(defaults, offsetof(TagDefaults, vendor), old.vendor);
-  MoveInto(defaults, offsetof(TagDefaults, product), old.product);
+  ConvMoveBytes(defaults, offsetof(TagDefaults, customer), old.customer);
+  ConvMoveBytes(defaults, offsetof(TagDefaults, vendor), old.vendor);
+  ConvMoveBytes(defaults, offsetof(TagDefaults, product), old.product);
   defaults.customer.activeMark = TagCustVend::kActive;
   defaults.vendor.activeMark = TagCustVend::kActive;
   return defaults;

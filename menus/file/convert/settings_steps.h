@@ -3,11 +3,21 @@
 // first failure is returned, and shown by the caller.
 #pragma once
 
-#include "platform/recmgr/record_file.h"
+#include <cstring>
+
 #include "base/include/records/defaults.h"
 #include "base/include/records/system_lookups.h"
 #include "base/include/records/system_preferences.h"
+#include "platform/recmgr/record_file.h"
 #include "platform/values/stored.h"
+
+// Puts the bytes of `source` into `target` from `offset` on.
+template <class Target, class Source>
+void ConvMoveBytes(Target& target, size_t offset, const Source& source) {
+  static_assert(alignof(Target) == 1 && alignof(Source) == 1);
+  static_assert(sizeof(Source) <= sizeof(Target));
+  std::memcpy(reinterpret_cast<std::byte*>(&target) + offset, &source, sizeof source);
+}
 
 // "0LookUps" of 8.0 and 9.0.
 struct TagSystemLookupsV8 {

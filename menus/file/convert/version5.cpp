@@ -44,14 +44,23 @@ constexpr std::string_view kUserPrefix = "USER_";
 // Files that no record of 5.0 fills: purchase orders come with the receipts, the queries and
 // report layouts from templates, and the rest from the preparation and the users.
 constexpr FileNo kNotConverted[] = {
-    kPurchaseOrderLines, kPurchaseOrderHeaders, kQueryColumns,       kQueryExpressions,
-    kQueryHeaders,       kReportWriterFields,   kReportWriterHeaders, kReportWriterTexts,
-    kProductActivity,    kVendor1099Payments,   kUsers,               kItemDescriptions,
+    kPurchaseOrderLines,
+    kPurchaseOrderHeaders,
+    kQueryColumns,
+    kQueryExpressions,
+    kQueryHeaders,
+    kReportWriterFields,
+    kReportWriterHeaders,
+    kReportWriterTexts,
+    kProductActivity,
+    kVendor1099Payments,
+    kUsers,
+    kItemDescriptions,
 };
 // Files that 5.0 had but that start empty.
 constexpr FileNo kStartEmpty[] = {
-    kCashTranLines,  kCustomerHistoryDetail, kCustomerHistorySummary, kSerialNumbers,
-    kSerialTranLines, kVendorHistoryDetail,  kVendorHistorySummary,
+    kCashTranLines,   kCustomerHistoryDetail, kCustomerHistorySummary, kSerialNumbers,
+    kSerialTranLines, kVendorHistoryDetail,   kVendorHistorySummary,
 };
 
 struct NotesFile {
@@ -118,9 +127,9 @@ class Version5Run {
   }
   template <class Record>
   Status OpenCurrent(RecordFile<Record>& file, FileNo number) {
-    return Shown(file.Open(FileGetPath(number), OpenMode::kAccelerated,
-                           static_cast<int16_t>(number)),
-                 number);
+    return Shown(
+        file.Open(FileGetPath(number), OpenMode::kAccelerated, static_cast<int16_t>(number)),
+        number);
   }
   void Previous(std::string path) {
     if (std::ranges::find(previous_, path) == previous_.end()) previous_.push_back(std::move(path));
@@ -157,8 +166,8 @@ class Version5Run {
 
 void Version5Run::ReadOldPeriods() {
   RawFile general;
-  const Outcome opened = general.Open(OldPath(kGeneral), OpenMode::kNormal,
-                                      static_cast<int16_t>(kGeneral));
+  const Outcome opened =
+      general.Open(OldPath(kGeneral), OpenMode::kNormal, static_cast<int16_t>(kGeneral));
   if (!opened) return static_cast<void>(Shown(opened, kGeneral));
   static_cast<void>(
       Shown(general.Get(Operation::kGetEqual, TagPeriods::kKey, BytesOf(periods_)), kGeneral));
@@ -184,10 +193,9 @@ Status Version5Run::CashTransactions(RawFile& current, RawFile& old) {
         RecordFile<TagCashTranLineV5> oldLines;
         OpenInvoicePair receivables{.file = kReceivablesOpenInvoices};
         OpenInvoicePair payables{.file = kPayablesOpenInvoices};
-        for (const Status opened :
-             {OpenCurrent(lines, kCashTranLines), OpenOld(oldLines, OldPath(kCashTranLines),
-                                                         kCashTranLines),
-              OpenPair(receivables), OpenPair(payables)}) {
+        for (const Status opened : {OpenCurrent(lines, kCashTranLines),
+                                    OpenOld(oldLines, OldPath(kCashTranLines), kCashTranLines),
+                                    OpenPair(receivables), OpenPair(payables)}) {
           if (opened != Status::kOk) return opened;
         }
         return ConvertCashLines(headers, lines, oldLines, receivables.links(), payables.links());
@@ -206,8 +214,7 @@ Status Version5Run::DocLines(RawFile& current, RawFile& old, FileNo oldHeaders, 
   });
 }
 
-Status Version5Run::DocHeaders(RawFile& current, RawFile& old, FileNo openInvoices,
-                               FileNo kind) {
+Status Version5Run::DocHeaders(RawFile& current, RawFile& old, FileNo openInvoices, FileNo kind) {
   OpenInvoicePair pair{.file = openInvoices};
   RecordFile<TagTaxTableV5> taxTables;
   for (const Status opened : {OpenPair(pair), OpenOld(taxTables, OldPath(kTaxCodes), kTaxCodes)}) {
@@ -230,9 +237,8 @@ Status Version5Run::RunConverter(FileNo row, RawFile& current, RawFile& old) {
     case kPayablesOpenInvoices:
     case kReceivablesOpenInvoices:
       return Typed<TagOpenInvoice, TagOpenInvoiceV5>(
-          current, old, [row](auto& lines, auto& oldLines) {
-            return ConvertOpenInvoices(row, lines, oldLines);
-          });
+          current, old,
+          [row](auto& lines, auto& oldLines) { return ConvertOpenInvoices(row, lines, oldLines); });
     case kPayablesTranLines:
     case kReceivablesTranLines:
     case kJournals:
@@ -247,11 +253,12 @@ Status Version5Run::RunConverter(FileNo row, RawFile& current, RawFile& old) {
     case kAssemblyComponents:
       return Typed<TagAssemblyComponent, TagAssemblyComponent>(current, old,
                                                                ConvertAssemblyComponents);
-    case kFixedAssets: return Typed<TagFixedAsset, TagFixedAssetV5>(current, old, ConvertFixedAssets);
+    case kFixedAssets:
+      return Typed<TagFixedAsset, TagFixedAssetV5>(current, old, ConvertFixedAssets);
     case kAssemblyTranLines: {
       RecordFile<TagAsmTranHdrV5> headers;
-      if (const Status opened = OpenOld(headers, OldPath(kAssemblyTranHeaders),
-                                        kAssemblyTranHeaders);
+      if (const Status opened =
+              OpenOld(headers, OldPath(kAssemblyTranHeaders), kAssemblyTranHeaders);
           opened != Status::kOk) {
         return opened;
       }
@@ -265,7 +272,8 @@ Status Version5Run::RunConverter(FileNo row, RawFile& current, RawFile& old) {
         return ConvertAssemblyHeaders(c, o, periods_);
       });
     case kBillingCodes:
-    case kPurchasingCodes: return Typed<TagBillCode, TagBillCodeV5>(current, old, ConvertBillingCodes);
+    case kPurchasingCodes:
+      return Typed<TagBillCode, TagBillCodeV5>(current, old, ConvertBillingCodes);
     case kBackOrders: return Typed<TagBackOrder, TagBackOrderV5>(current, old, ConvertBackorders);
     case kCheckRegister:
       return Typed<TagCheckRegister, TagCheckRegisterV5>(current, old, ConvertCheckRegister);
@@ -273,9 +281,8 @@ Status Version5Run::RunConverter(FileNo row, RawFile& current, RawFile& old) {
       return Typed<TagCashTranLine, TagRecurringPaymentLineV5>(current, old,
                                                                ConvertRecurringPaymentLines);
     case kRecurringPaymentHeaders:
-      return Typed<TagCashTranHdr, TagCashTranHdrV5>(current, old, [this](auto& c, auto& o) {
-        return ConvertCashHeaders(c, o, periods_);
-      });
+      return Typed<TagCashTranHdr, TagCashTranHdrV5>(
+          current, old, [this](auto& c, auto& o) { return ConvertCashHeaders(c, o, periods_); });
     case kCashTranHeaders: return CashTransactions(current, old);
     case kCustomerAddresses:
     case kCompanyAddresses:
@@ -283,9 +290,8 @@ Status Version5Run::RunConverter(FileNo row, RawFile& current, RawFile& old) {
       return Typed<TagAltAddress, TagAltAddressV5>(current, old, ConvertAltAddresses);
     case kCustomers:
     case kVendors:
-      return Typed<TagCustVend, TagCustVendV5>(current, old, [row](auto& c, auto& o) {
-        return ConvertCustVend(row, c, o);
-      });
+      return Typed<TagCustVend, TagCustVendV5>(
+          current, old, [row](auto& c, auto& o) { return ConvertCustVend(row, c, o); });
     case kGLTranHeaders: return Typed<TagGLTranHdr, TagGLTranHdrV5>(current, old, ConvertGLHeaders);
     case kGeneral: {
       if (const Status status = ConvertGeneralFile(current, old); status != Status::kOk) {
@@ -299,10 +305,11 @@ Status Version5Run::RunConverter(FileNo row, RawFile& current, RawFile& old) {
     case kBillingLines:
       return DocLines<TagDocLine, TagDocLineV5, TagDocHdrV5>(current, old, kBillingHeaders,
                                                              kBillingLines);
-    case kBillingHeaders: return DocHeaders(current, old, kReceivablesOpenInvoices, kBillingHeaders);
+    case kBillingHeaders:
+      return DocHeaders(current, old, kReceivablesOpenInvoices, kBillingHeaders);
     case kRecurringInvoiceLines:
-      return DocLines<TagDocLine, TagDocLineV5, TagDocHdrV5>(
-          current, old, kRecurringInvoiceHeaders, kRecurringInvoiceLines);
+      return DocLines<TagDocLine, TagDocLineV5, TagDocHdrV5>(current, old, kRecurringInvoiceHeaders,
+                                                             kRecurringInvoiceLines);
     case kRecurringInvoiceHeaders:
       return Typed<TagDocHdr, TagDocHdrV5>(current, old, [this](auto& c, auto& o) {
         return ConvertDocHeaders(c, o, periods_, kRecurringInvoiceHeaders);
@@ -314,14 +321,15 @@ Status Version5Run::RunConverter(FileNo row, RawFile& current, RawFile& old) {
                                                              kPurchasingHeaders);
     case kPurchasingHeaders:
       return DocHeaders(current, old, kPayablesOpenInvoices, kPurchasingHeaders);
-    case kPriceBreaks: return Typed<TagPriceBreak, TagPriceBreakV5>(current, old, ConvertPriceBreaks);
+    case kPriceBreaks:
+      return Typed<TagPriceBreak, TagPriceBreakV5>(current, old, ConvertPriceBreaks);
     case kProducts: return Typed<TagProduct, TagProductV5>(current, old, ConvertProducts);
     case kStatementFormatHeaders: {
       RawFile lines;
-      if (const Status opened = Shown(lines.Open(FileGetPath(kStatementFormatLines),
-                                                 OpenMode::kAccelerated,
-                                                 static_cast<int16_t>(kStatementFormatLines)),
-                                      kStatementFormatLines);
+      if (const Status opened =
+              Shown(lines.Open(FileGetPath(kStatementFormatLines), OpenMode::kAccelerated,
+                               static_cast<int16_t>(kStatementFormatLines)),
+                    kStatementFormatLines);
           opened != Status::kOk) {
         return opened;
       }
@@ -379,9 +387,9 @@ Status Version5Run::ConvertNotes() {
     if (!ZqFxFileAccess(path)) continue;
     RawFile masters;
     RecordFile<TagNoteLinkV5> notes;
-    if (const Status opened = Shown(masters.Open(FileGetPath(master), OpenMode::kAccelerated,
-                                                 static_cast<int16_t>(master)),
-                                    master);
+    if (const Status opened = Shown(
+            masters.Open(FileGetPath(master), OpenMode::kAccelerated, static_cast<int16_t>(master)),
+            master);
         opened != Status::kOk) {
       return opened;
     }
@@ -448,7 +456,8 @@ TagGraphReference ConvReportLineRef(const TagGraphReference& old) {
   TagGraphReference graph = old;
   graph.reportKind = ConvReportKind(old.reportKind);
   for (auto& entry : graph.entries) {
-    if (entry.reportLine != 0) entry.reportLine = ConvReportLineMap(graph.reportKind, entry.reportLine);
+    if (entry.reportLine != 0)
+      entry.reportLine = ConvReportLineMap(graph.reportKind, entry.reportLine);
   }
   return graph;
 }
@@ -503,8 +512,8 @@ Status ConvertOrderLines() {
     bool changed = false;
     auto orderLines = lines.Matching({header.key.docClass, header.key.number, header.key.sequence});
     for (TagDocLine& line : orderLines) {
-      const bool partlyReceived = line.ordered > kSmallestQuantity && line.shipped != 0 &&
-                                  line.shipped < line.ordered;
+      const bool partlyReceived =
+          line.ordered > kSmallestQuantity && line.shipped != 0 && line.shipped < line.ordered;
       if (!partlyReceived) continue;
       const TagDocLine before = line;
       DocLineCompute(DocKind::kPurchaseOrder, line);

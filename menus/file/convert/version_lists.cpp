@@ -17,9 +17,8 @@ Status CustVend(FileNo, RawFile& converted, RawFile& source) {
 
 Status CustVendV10(FileNo file, RawFile& converted, RawFile& source) {
   return ConvWithTyped<TagCustVend, TagCustVendV10>(
-      converted, source, [file](auto& current, auto& old) {
-        return ConvertCustVendV10(file, current, old);
-      });
+      converted, source,
+      [file](auto& current, auto& old) { return ConvertCustVendV10(file, current, old); });
 }
 
 template <class Old, Status (*kConvert)(RecordFile<TagProduct>&, RecordFile<Old>&)>

@@ -27,8 +27,8 @@ TagOpenInvoice OpenLine(int32_t id, std::string_view code, std::string_view invo
                         PrecedenceClass kind, double amount) {
   TagOpenInvoice line{.code = Text<11>(code), .invoice = Text<11>(invoice)};
   line.lineId = id;
-  line.type = kind == PrecedenceClass::kDebitMemo ? OpenInvoiceType::kDebitMemo
-                                                   : OpenInvoiceType::kInvoice;
+  line.type =
+      kind == PrecedenceClass::kDebitMemo ? OpenInvoiceType::kDebitMemo : OpenInvoiceType::kInvoice;
   line.status = OpenInvoiceStatus::kPosted;
   line.precedenceClass = kind;
   line.date = Date(2026, 2, 1);
@@ -154,9 +154,8 @@ TEST_F(EarlierCompanyTest, AFailureLeavesTheCompanyExactlyAsItWas) {
   const ConversionListEntry entries[] = {
       {kPayables, [](FileNo file, RawFile& converted,
                      RawFile& source) { return ConvertOpenInvoicesV13(converted, source, file); }},
-      {FileNo::kGeneral, [](FileNo, RawFile& general, RawFile&) {
-         return ConvertSettingsV13(general);
-       }},
+      {FileNo::kGeneral,
+       [](FileNo, RawFile& general, RawFile&) { return ConvertSettingsV13(general); }},
       {kReceivables, [](FileNo, RawFile&, RawFile&) { return Status::kDiskFull; }},
   };
   const FileList failing{.backupExtension = "V11", .files = entries};
@@ -213,13 +212,15 @@ TEST_F(EarlierCompanyTest, VersionsThatNoConversionServesTouchNothing) {
   const Snapshot before = Files();
   for (const FolderVersion version :
        {FolderVersion::kNone, FolderVersion::kVersion4, FolderVersion::kShortCompanyRecord,
-        FolderVersion::kLongCompanyRecord, FolderVersion::kChartFileOnly, FolderVersion::kDamaged}) {
+        FolderVersion::kLongCompanyRecord, FolderVersion::kChartFileOnly,
+        FolderVersion::kDamaged}) {
     EXPECT_EQ(ConvertCompanyFiles(folder, version, false, Plenty()), kConversionRefused);
   }
   EXPECT_EQ(Files(), before);
 
   Status status = Status::kOk;
-  user.Start([&] { status = ConvertCompanyFiles(folder, FolderVersion::kCurrent, false, Plenty()); });
+  user.Start(
+      [&] { status = ConvertCompanyFiles(folder, FolderVersion::kCurrent, false, Plenty()); });
   user.Dismiss(Msg::kCompanyAlreadyCurrent);
   EXPECT_EQ(status, kConversionRefused);
 }

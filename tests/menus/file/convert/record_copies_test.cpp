@@ -192,7 +192,9 @@ TEST(FormFormatsTest, BlanksInsideWordsAreJoined) {
 TEST(FormFormatsTest, LinesAreEndedAndLongOnesCut) {
   const std::string joined(1, kJoinedBlank);
   EXPECT_EQ(FormFormatConvertText("one\r\nTwo words"), "one\r\nTwo" + joined + "words\r\n\x1A");
-  EXPECT_EQ(FormFormatConvertText("kept\n\x1A" "dropped"), "kept\r\n\x1A");
+  EXPECT_EQ(FormFormatConvertText("kept\n\x1A"
+                                  "dropped"),
+            "kept\r\n\x1A");
 
   const std::string converted = FormFormatConvertText(std::string(2500, 'x') + "\r\n");
   EXPECT_EQ(converted, std::string(1000, 'x') + "\r\n" + std::string(1000, 'x') + "\r\n" +
