@@ -9,6 +9,7 @@
 #include "base/include/doc_kind.h"
 #include "base/include/document_totals.h"
 #include "base/include/messages.h"
+#include "base/include/open_invoices.h"
 #include "base/include/records/document.h"
 #include "base/include/records/earlier_documents.h"
 #include "base/include/records/earlier_transactions.h"
@@ -412,6 +413,8 @@ Status Version5Run::Run() {
     ConvertImportLayouts();
     status = preparation.Run();
   }
+  // The converted lines have no headers yet.
+  if (status == Status::kOk) status = OpenInvBuildHeaders(folder_);
   if (status == Status::kOk) {
     static_cast<void>(ConvertLevelUsers());
     static_cast<void>(ConvertOrderLines());
