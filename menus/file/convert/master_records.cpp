@@ -131,8 +131,8 @@ Status ConvertAccounts(RecordFile<TagAccount>& current, RecordFile<TagAccountV5>
         ConvText(to.groupName, from.groupName);
         ConvText(to.consolidationAccount, from.consolidationAccount);
         to.cashFlowGroup = from.cashFlowGroup;
-        to.nextYear.debits = ZqFxScaledToNum(from.nextYearDebitsInCents, 2);
-        to.nextYear.credits = ZqFxScaledToNum(from.nextYearCreditsInCents, 2);
+        to.nextYear.debits = ZqFxScaledToNum(from.nextYearDebitsInCents);
+        to.nextYear.credits = ZqFxScaledToNum(from.nextYearCreditsInCents);
         to.level = from.level;
         to.group = from.group;
         to.kind = from.kind;

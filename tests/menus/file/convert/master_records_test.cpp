@@ -214,6 +214,38 @@ TEST_F(MasterRecordsTest, CustomersOfLaterVersionsKeepTheirBytesAndBecomeActive)
   EXPECT_TRUE(customer.purchasingAccount.blank());
 }
 
+TEST_F(MasterRecordsTest, RecordsOfVersionsEightAndNineGrowIntoTheCurrentLayout) {
+  TagCustVend vendor{};
+  vendor.code = "MILL";
+  vendor.address.email = "orders@mill.test";
+  TagCustVendV10 v10{};
+  std::memcpy(v10.leading.bytes, BytesOf(vendor).data(), sizeof v10);
+  auto oldVendors = OldFile<TagCustVendV10>("ZQAVEND.DB", {v10}, 11);
+  auto vendors = Current<TagCustVend>(FileNo::kVendors);
+  ASSERT_EQ(ConvertCustVendV10(FileNo::kVendors, vendors, oldVendors), Status::kOk);
+  const TagCustVend converted = *vendors.Find("MILL");
+  EXPECT_EQ(converted.address.email, "orders@mill.test");
+  EXPECT_EQ(converted.controlAccount,
+            SettingsRead<TagInterface>()->accounts[InterfaceAccount::kPayables]);
+  EXPECT_FALSE(converted.controlAccount.blank());
+  EXPECT_EQ(converted.activeMark, 'A');
+
+  TagProduct product{};
+  product.code = "BOLT-10";
+  product.onHand = 12.0;
+  product.masterItem = "BOLTS";
+  product.weight = 0.01;
+  TagProductV10 p10{};
+  std::memcpy(p10.leading.bytes, BytesOf(product).data(), sizeof p10);
+  auto oldProducts = OldFile<TagProductV10>("ZQAPROD.DB", {p10}, 15);
+  auto products = Current<TagProduct>(FileNo::kProducts);
+  ASSERT_EQ(ConvertProductsV10(products, oldProducts), Status::kOk);
+  const TagProduct grown = *products.Find("BOLT-10");
+  EXPECT_EQ(grown.onHand, 12.0);
+  EXPECT_TRUE(grown.masterItem.blank());
+  EXPECT_EQ(grown.weight, 0.0);
+}
+
 TEST_F(MasterRecordsTest, ProductsRecallByTheirOwnCodeUnlessTheySayOtherwise) {
   const struct {
     RecallBy old;
