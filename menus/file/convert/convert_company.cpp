@@ -29,28 +29,35 @@ constexpr int kChoiceNo = 2;
 // The earlier version's files beside the converted ones, that are counted with them.
 constexpr std::string_view kPredecessorPattern = "ZA43*.*";
 
-// The catalogue and the record manager name the folder being converted while this lives.
 bool IsVersion5(FolderVersion version) {
   return version == FolderVersion::kVersion43 ||
          version == FolderVersion::kVersion43WithCustomers ||
          version == FolderVersion::kVersion43WithQueries;
 }
 
+// The catalogue and the record manager name the folder being converted while this lives. The
+// company that is opened afterwards sets them again; after a failure they name the company that
+// was open before.
 class FoldersSwitched {
  public:
-  explicit FoldersSwitched(std::string_view folder) : kept_(RecMgrGetFolders()) {
+  explicit FoldersSwitched(std::string_view folder)
+      : keptFolders_(RecMgrGetFolders()), keptData_(FilesGetDataFolder()) {
     const TagAppState& state = AppGetState();
     FilesSetPaths(state.programFolder, folder, state.baseFolder);
-    TagRecMgrFolders switched = kept_;
+    TagRecMgrFolders switched = keptFolders_;
     switched.data = std::string(folder);
     RecMgrSetFolders(switched);
   }
-  ~FoldersSwitched() { RecMgrSetFolders(kept_); }
+  ~FoldersSwitched() {
+    RecMgrSetFolders(keptFolders_);
+    FilesSetPaths({}, keptData_, FilesGetBaseFolder());
+  }
   FoldersSwitched(const FoldersSwitched&) = delete;
   FoldersSwitched& operator=(const FoldersSwitched&) = delete;
 
  private:
-  const TagRecMgrFolders kept_;
+  const TagRecMgrFolders keptFolders_;
+  const std::string keptData_;
 };
 
 // The version's files, and with them the rest of what the run needs, all or nothing.

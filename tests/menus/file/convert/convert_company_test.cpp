@@ -159,11 +159,14 @@ TEST_F(EarlierCompanyTest, AFailureLeavesTheCompanyExactlyAsItWas) {
       {kReceivables, [](FileNo, RawFile&, RawFile&) { return Status::kDiskFull; }},
   };
   const FileList failing{.backupExtension = "V11", .files = entries};
+  const std::string open = home + "/OPEN";  // the company that was open before
+  FilesSetPaths(home, open);
   for (const bool deletePrevious : {false, true}) {
     Convert(failing, deletePrevious);
     user.Dismiss("Btrieve Error");
     EXPECT_EQ(result, Status::kDiskFull);
     EXPECT_EQ(Files(), before);
+    EXPECT_EQ(FilesGetDataFolder(), open);
     EXPECT_EQ(FilesDetectVersion(folder).version, FolderVersion::kVersion11);
   }
 }

@@ -6,6 +6,8 @@
 #include "base/include/data_file.h"
 #include "base/include/records/account.h"
 #include "base/include/records/cust_vend.h"
+#include "base/include/records/document.h"
+#include "base/include/records/document_line.h"
 #include "base/include/records/interface_accounts.h"
 #include "base/include/records/passwords.h"
 #include "base/include/records/periods.h"
@@ -19,6 +21,7 @@
 #include "platform/recmgr/recmgr.h"
 #include "platform/values/password.h"
 #include "tests/support/installed_test.h"
+#include "tools/sample/sample_company.h"
 
 namespace {
 
@@ -166,6 +169,46 @@ TEST_F(Version5Test, AFailureLeavesThePreviousFilesAndAnotherRunConvertsThem) {
   Convert(false);
   EXPECT_EQ(result, Status::kOk) << user.Screen();
   EXPECT_EQ(FilesDetectVersion(folder).version, FolderVersion::kCurrent);
+}
+
+class OrderLinesTest : public InstalledTest {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(CreateEmptyCompany(folder, "Orders", Date(2026, 1, 1), Listing::kUnlisted),
+              Status::kOk);
+    FilesSetPaths(home, folder);
+  }
+  const std::string folder = home + "/ORDERS";
+};
+
+TEST_F(OrderLinesTest, OnlyPartlyReceivedLinesAreComputedAgain) {
+  const TagDocKey order{.docClass = DocClass::kOrder, .number = Text<11>("PO-1")};
+  {
+    DataFile<TagDocHdr> headers{FileNo::kPurchaseOrderHeaders};
+    DataFile<TagDocLine> lines{FileNo::kPurchaseOrderLines};
+    ASSERT_EQ(FileOpenList(headers, lines), Status::kOk);
+    ASSERT_TRUE(headers.Insert(TagDocHdr{.key = order}));
+    const double received[] = {5, 0, 2};
+    for (int16_t number = 1; number <= 3; ++number) {
+      TagDocLine line{.key = order, .line = number, .kind = DocLineKind::kProduct};
+      line.purchaseFraction = 1;
+      line.price = 10;
+      line.ordered = 5;
+      line.shipped = received[number - 1];
+      ASSERT_TRUE(lines.Insert(line));
+    }
+  }
+  ASSERT_EQ(ConvertOrderLines(), Status::kOk);
+
+  DataFile<TagDocLine> lines{FileNo::kPurchaseOrderLines};
+  ASSERT_TRUE(lines.Open());
+  std::vector<double> backOrdered;
+  auto walk = lines.All();
+  for (const TagDocLine& line : walk) backOrdered.push_back(line.backOrdered);
+  EXPECT_THAT(backOrdered, testing::ElementsAre(0, 0, 3));
+  DataFile<TagDocHdr> headers{FileNo::kPurchaseOrderHeaders};
+  ASSERT_TRUE(headers.Open());
+  EXPECT_EQ(headers.First()->subtotal, 50);
 }
 
 TEST(GraphReferencesTest, KindAndLinesAreRenumbered) {
