@@ -8,6 +8,7 @@
 #include "menus/file/convert/record_copies.h"
 #include "menus/file/convert/settings_steps.h"
 #include "menus/file/opening/company_entry.h"
+#include "messages/common.h"
 #include "messages/company.h"
 #include "platform/framework/events.h"
 #include "platform/framework/files.h"
@@ -261,6 +262,27 @@ TEST_F(EarlierCompanyTest, TheScreenShowsTheSpaceOfTheChoiceAndConverts) {
   ASSERT_TRUE(user.Finished());
   EXPECT_EQ(status, Status::kOk);
   EXPECT_TRUE(ZqFxFileAccess(JoinPath(folder, "ZQAAPOP.V11")));
+}
+
+TEST_F(EarlierCompanyTest, TheListAsksFirstAndEscLeavesTheCompanyUnopened) {
+  const Snapshot before = Files();
+  TagCompanyListEntry entry{.name = Text<19>("Old Books")};
+  entry.folder.SetUnpadded(folder);
+  bool opened = true;
+  user.Start([&] { opened = CompanyOpenEntry(entry, ConversionStart::kAsk); });
+  EXPECT_EQ(user.Title(), "File Conversion");
+  user.Press(Key::kEsc);
+  user.Answer(Msg::kAskLeaveScreen, "Yes");
+  ASSERT_TRUE(user.Finished());
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(Files(), before);
+
+  user.Start([&] { opened = CompanyOpenEntry(entry, ConversionStart::kAsk); });
+  user.Press(Key::kF10);
+  ASSERT_TRUE(user.Finished());
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(AppGetState().dataFolder, folder);
+  EXPECT_EQ(FilesDetectVersion(folder).version, FolderVersion::kCurrent);
 }
 
 TEST_F(EarlierCompanyTest, OpeningTheCompanyConvertsItFirst) {
