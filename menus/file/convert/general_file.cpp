@@ -19,6 +19,7 @@
 #include "base/include/settings.h"
 #include "base/include/status_window.h"
 #include "base/include/system_preferences.h"
+#include "menus/file/convert/listed_files.h"
 #include "menus/file/convert/master_records.h"
 #include "menus/file/convert/settings_steps.h"
 #include "platform/values/password.h"
@@ -47,12 +48,7 @@ YesNo Letter(char letter) {
   return yes;
 }
 
-Status ShownFailure(const Outcome& outcome) {
-  FileError error = outcome.error();
-  error.fileNumber = static_cast<int16_t>(FileNo::kGeneral);
-  MsgFileError(error);
-  return outcome.status();
-}
+Status ShownFailure(const Outcome& outcome) { return ConvReported(outcome, FileNo::kGeneral); }
 
 Status Insert(RawFile& current, Bytes record) {
   const Outcome inserted = current.Write(Operation::kInsert, record);

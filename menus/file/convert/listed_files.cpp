@@ -23,15 +23,15 @@ void ShowFailure(Status status, Operation operation, FileNo file, std::string_vi
                 .path = std::string(path)});
 }
 
-Status Shown(const Outcome& outcome, FileNo file) {
+}  // namespace
+
+Status ConvReported(const Outcome& outcome, FileNo file) {
   if (outcome) return Status::kOk;
   FileError error = outcome.error();
   error.fileNumber = static_cast<int16_t>(file);
   MsgFileError(error);
   return outcome.status();
 }
-
-}  // namespace
 
 ListedConversion::~ListedConversion() {
   if (!kept_) Undo();
@@ -68,7 +68,7 @@ Status ListedConversion::Rebuild(const ConversionListEntry& listed, Converted& n
   const int16_t number = static_cast<int16_t>(file);
   if (file == FileNo::kGeneral) {
     if (const Outcome copied = ZqFxFileCopy(names.temporary, names.source); !copied) {
-      return Shown(copied, file);
+      return ConvReported(copied, file);
     }
   } else if (const Status created = FileCreate(file, {}, kTemporaryExtension);
              created != Status::kOk) {
@@ -78,10 +78,10 @@ Status ListedConversion::Rebuild(const ConversionListEntry& listed, Converted& n
   RawFile converted, source;
   if (const Outcome opened = converted.Open(names.temporary, OpenMode::kAccelerated, number);
       !opened) {
-    return Shown(opened, file);
+    return ConvReported(opened, file);
   }
   if (const Outcome opened = source.Open(names.source, OpenMode::kNormal, number); !opened) {
-    return Shown(opened, file);
+    return ConvReported(opened, file);
   }
   const Status status = listed.convert(file, converted, source);
   if (status != Status::kOk) ShowFailure(status, Operation::kInsert, file, names.temporary);
@@ -90,11 +90,11 @@ Status ListedConversion::Rebuild(const ConversionListEntry& listed, Converted& n
 
 Status ListedConversion::Swap(Converted& file) {
   if (const Outcome kept = ZqFxFileRename(file.backup, file.source); !kept) {
-    return Shown(kept, file.file);
+    return ConvReported(kept, file.file);
   }
   if (const Outcome placed = ZqFxFileRename(file.source, file.temporary); !placed) {
     static_cast<void>(ZqFxFileRename(file.source, file.backup));
-    return Shown(placed, file.file);
+    return ConvReported(placed, file.file);
   }
   file.swapped = true;
   return Status::kOk;

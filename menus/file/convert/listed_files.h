@@ -17,6 +17,9 @@
 // Fills `converted`, of this version's layout, from `source`, of the earlier one. Shows nothing.
 using ListConverter = std::function<Status(FileNo file, RawFile& converted, RawFile& source)>;
 
+// Shows the error box for a failure, naming the file of the catalogue, and gives its status.
+Status ConvReported(const Outcome& outcome, FileNo file);
+
 // Runs a converter of typed records on the handles of two raw files.
 template <class Current, class Old, class Convert>
 Status ConvWithTyped(RawFile& converted, RawFile& source, Convert convert) {

@@ -83,14 +83,6 @@ bool CameLater(FileNo file) {
          static_cast<int>(file) <= static_cast<int>(kWarehouseRights);
 }
 
-Status Shown(const Outcome& outcome, FileNo file) {
-  if (outcome) return Status::kOk;
-  FileError error = outcome.error();
-  error.fileNumber = static_cast<int16_t>(file);
-  MsgFileError(error);
-  return outcome.status();
-}
-
 void ShowStatus(Status status, Operation operation, FileNo file) {
   MsgFileError({.status = status,
                 .operation = operation,
@@ -124,11 +116,11 @@ class Version5Run {
   template <class Record>
   Status OpenOld(RecordFile<Record>& file, std::string_view path, FileNo number) {
     Previous(std::string(path));
-    return Shown(file.Open(path, OpenMode::kNormal, static_cast<int16_t>(number)), number);
+    return ConvReported(file.Open(path, OpenMode::kNormal, static_cast<int16_t>(number)), number);
   }
   template <class Record>
   Status OpenCurrent(RecordFile<Record>& file, FileNo number) {
-    return Shown(
+    return ConvReported(
         file.Open(FileGetPath(number), OpenMode::kAccelerated, static_cast<int16_t>(number)),
         number);
   }
@@ -169,9 +161,9 @@ void Version5Run::ReadOldPeriods() {
   RawFile general;
   const Outcome opened =
       general.Open(OldPath(kGeneral), OpenMode::kNormal, static_cast<int16_t>(kGeneral));
-  if (!opened) return static_cast<void>(Shown(opened, kGeneral));
-  static_cast<void>(
-      Shown(general.Get(Operation::kGetEqual, TagPeriods::kKey, BytesOf(periods_)), kGeneral));
+  if (!opened) return static_cast<void>(ConvReported(opened, kGeneral));
+  static_cast<void>(ConvReported(
+      general.Get(Operation::kGetEqual, TagPeriods::kKey, BytesOf(periods_)), kGeneral));
 }
 
 Status Version5Run::Headers(RawFile& current, RawFile& old, FileNo openInvoices) {
@@ -298,8 +290,8 @@ Status Version5Run::RunConverter(FileNo row, RawFile& current, RawFile& old) {
       if (const Status status = ConvertGeneralFile(current, old); status != Status::kOk) {
         return status;
       }
-      return Shown(current.Get(Operation::kGetEqual, TagPeriods::kKey, BytesOf(periods_)),
-                   kGeneral);
+      return ConvReported(current.Get(Operation::kGetEqual, TagPeriods::kKey, BytesOf(periods_)),
+                          kGeneral);
     }
     case kGraphs:
       return Typed<TagGraphReference, TagGraphReference>(current, old, ConvertReportLineRefs);
@@ -328,9 +320,9 @@ Status Version5Run::RunConverter(FileNo row, RawFile& current, RawFile& old) {
     case kStatementFormatHeaders: {
       RawFile lines;
       if (const Status opened =
-              Shown(lines.Open(FileGetPath(kStatementFormatLines), OpenMode::kAccelerated,
-                               static_cast<int16_t>(kStatementFormatLines)),
-                    kStatementFormatLines);
+              ConvReported(lines.Open(FileGetPath(kStatementFormatLines), OpenMode::kAccelerated,
+                                      static_cast<int16_t>(kStatementFormatLines)),
+                           kStatementFormatLines);
           opened != Status::kOk) {
         return opened;
       }
@@ -361,10 +353,10 @@ Status Version5Run::ConvertRow(FileNo row) {
   RawFile current, old;
   const int16_t number = static_cast<int16_t>(row);
   if (const Outcome opened = current.Open(path, OpenMode::kAccelerated, number); !opened) {
-    return Shown(opened, row);
+    return ConvReported(opened, row);
   }
   if (const Outcome opened = old.Open(oldPath, OpenMode::kNormal, number); !opened) {
-    return Shown(opened, row);
+    return ConvReported(opened, row);
   }
   Previous(oldPath);
   const Status status = RunConverter(row, current, old);
@@ -388,7 +380,7 @@ Status Version5Run::ConvertNotes() {
     if (!ZqFxFileAccess(path)) continue;
     RawFile masters;
     RecordFile<TagNoteLinkV5> notes;
-    if (const Status opened = Shown(
+    if (const Status opened = ConvReported(
             masters.Open(FileGetPath(master), OpenMode::kAccelerated, static_cast<int16_t>(master)),
             master);
         opened != Status::kOk) {
@@ -445,7 +437,7 @@ TagUserRecord LevelUser(int slot, const PasswordField& password, RawFile& functi
                  function.levelHasRight[slot] != 0);
   }
   user.limitWarehouses = false;
-  status = read.failed() ? Shown(read, kSecurityFunctions) : Status::kOk;
+  status = read.failed() ? ConvReported(read, kSecurityFunctions) : Status::kOk;
   return user;
 }
 
@@ -489,7 +481,8 @@ Status ConvertLevelUsers() {
       Status status = Status::kOk;
       const TagUserRecord user = LevelUser(slot, password, functions, status);
       if (status != Status::kOk) return status;
-      if (const Status inserted = Shown(users.Insert(user), kUsers); inserted != Status::kOk) {
+      if (const Status inserted = ConvReported(users.Insert(user), kUsers);
+          inserted != Status::kOk) {
         return inserted;
       }
     }
@@ -497,13 +490,13 @@ Status ConvertLevelUsers() {
   SettingsFile general;
   if (const Status opened = FileOpenList(general); opened != Status::kOk) return opened;
   auto system = general.Read<TagSystemPref>();
-  if (!system) return Shown(system, kGeneral);
+  if (!system) return ConvReported(system, kGeneral);
   system->userAccessRights = false;
-  static_cast<void>(Shown(general.Update(*system), kGeneral));
+  static_cast<void>(ConvReported(general.Update(*system), kGeneral));
   auto passwords = general.Read<TagPasswords>();
-  if (!passwords) return Shown(passwords, kGeneral);
+  if (!passwords) return ConvReported(passwords, kGeneral);
   passwords->scheme = AccessScheme::kUsers;
-  return Shown(general.Update(*passwords), kGeneral);
+  return ConvReported(general.Update(*passwords), kGeneral);
 }
 
 Status ConvertOrderLines() {
@@ -521,19 +514,20 @@ Status ConvertOrderLines() {
       const TagDocLine before = line;
       DocLineCompute(DocKind::kPurchaseOrder, line);
       DocTotalsReplaceLine(header, line, before);
-      if (const Status updated = Shown(lines.Update(line), kPurchaseOrderLines);
+      if (const Status updated = ConvReported(lines.Update(line), kPurchaseOrderLines);
           updated != Status::kOk) {
         break;
       }
       changed = true;
     }
-    if (orderLines.failed()) static_cast<void>(Shown(orderLines.outcome(), kPurchaseOrderLines));
+    if (orderLines.failed())
+      static_cast<void>(ConvReported(orderLines.outcome(), kPurchaseOrderLines));
     if (changed) {
-      if (const Status updated = Shown(headers.Update(header), kPurchaseOrderHeaders);
+      if (const Status updated = ConvReported(headers.Update(header), kPurchaseOrderHeaders);
           updated != Status::kOk) {
         return updated;
       }
     }
   }
-  return walk.failed() ? Shown(walk.outcome(), kPurchaseOrderHeaders) : Status::kOk;
+  return walk.failed() ? ConvReported(walk.outcome(), kPurchaseOrderHeaders) : Status::kOk;
 }
