@@ -5,6 +5,7 @@
 #include "base/include/fiscal_year_rules.h"
 #include "base/include/periods.h"
 #include "keys/open_invoices.h"
+#include "platform/framework/paths.h"
 #include "tests/menus/file/convert/earlier_files.h"
 
 namespace {
@@ -279,6 +280,40 @@ TEST_F(DocumentRecordsTest, LinesMoveTheirFieldsAndTakeThePeriodOfTheirHeader) {
   EXPECT_EQ(current.Find({DocClass::kInvoice, "0999", 0, 1})->periodStamp, 0);
   auto orderLines = CompanyFile<TagDocLine>(FileNo::kPurchaseOrderLines);
   EXPECT_TRUE(All(orderLines).empty());
+}
+
+TEST_F(DocumentRecordsTest, ShiftedInvoicesTakeTheirExportMarksFromTheFileBeside) {
+  const auto shifted = [](DocClass docClass, std::string_view number) {
+    TagDocHdrV5Ext header{};
+    header.docClass = docClass;
+    header.number = number;
+    return header;
+  };
+  auto old = OldFile<TagDocHdrV5Ext>(
+      "ZA43INHD.DB",
+      {shifted(DocClass::kInvoice, "1001"), shifted(DocClass::kInvoice, "1002"),
+       shifted(DocClass::kOrder, "1003")},
+      kDocumentKey);
+  const std::string marksPath = JoinPath(folder, "ZQAINXT.DB");
+  ASSERT_EQ(
+      RecMgrCreate(marksPath, {.recordLength = sizeof(TagDocExportMarkV5), .keys = {kDocumentKey}}),
+      Status::kOk);
+  {
+    RecordFile<TagDocExportMarkV5> marks;
+    ASSERT_TRUE(marks.Open(marksPath));
+    for (std::string_view number : {"1001", "1003"}) {
+      TagDocExportMarkV5 mark{};
+      mark.docClass = number == "1001" ? DocClass::kInvoice : DocClass::kOrder;
+      mark.number = number;
+      mark.exportMark = 42;
+      ASSERT_TRUE(marks.Insert(mark));
+    }
+  }
+  auto current = Current<TagDocHdr>(FileNo::kBillingHeaders);
+  ASSERT_EQ(ConvertDocHeadersExt(current, old, FileNo::kBillingHeaders), Status::kOk);
+  EXPECT_EQ(current.Find({DocClass::kInvoice, "1001", 0})->exportMark, 42);
+  EXPECT_EQ(current.Find({DocClass::kInvoice, "1002", 0})->exportMark, 0);
+  EXPECT_EQ(current.Find({DocClass::kOrder, "1003", 0})->exportMark, 0);
 }
 
 TEST(DocumentCopyTest, TheShiftedLayoutsMoveUpAroundTheirNewMembers) {
