@@ -69,11 +69,12 @@ Status ConvertListed(std::string_view folder, const FileList& list, bool deleteP
   if (const Status converted = listed.Run(); converted != Status::kOk) return converted;
   if (CompanyInitUDFLabels(folder) != Status::kOk) return kConversionLabelsFailed;
   if (const Status built = OpenInvBuildHeaders(folder); built != Status::kOk) return built;
-  ConvertFormFormats();
   if (const Status stamped = FilesStampVersion(folder); stamped != Status::kOk) {
     MsgFileErrorPath(stamped, Operation::kInsert, FileGetPath(FileNo::kGeneral));
     return stamped;
   }
+  // Once the books are of this version: rewriting a form cannot be undone.
+  ConvertFormFormats();
   listed.Keep(deletePrevious);
   preparation.Keep();
   return Status::kOk;
@@ -120,7 +121,22 @@ class ConversionScreen {
   Form form_{window_};
 };
 
+// Before the screen, which would offer nothing.
+Status Refused(FolderVersion version) {
+  switch (version) {
+    case FolderVersion::kCurrent: MsgShow(Msg::kCompanyAlreadyCurrent); break;
+    case FolderVersion::kNone:
+    case FolderVersion::kDamaged: MsgShow(Msg::kCompanyFilesMissing); break;
+    default: MsgAsk(Msg::kCompanyTooOld, {.buttons = "Continue"});
+  }
+  return kConversionRefused;
+}
+
 }  // namespace
+
+bool ConvertServes(FolderVersion version) {
+  return IsVersion5(version) || ConvertListOf(version) != nullptr;
+}
 
 std::string_view ConvertVersionName(FolderVersion version) {
   switch (version) {
@@ -190,6 +206,7 @@ Status ConvertCompanyData(std::string_view given, bool showScreen, bool deletePr
   const FolderVersion version = FilesDetectVersion(folder).version;
   const ConversionSpace space = ConvertMeasureSpace(folder, version);
   if (!showScreen) return ConvertCompanyFiles(folder, version, deletePrevious, space);
+  if (!ConvertServes(version)) return Refused(version);
   return ConversionScreen(folder, version, space).Run();
 }
 

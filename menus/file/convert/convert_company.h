@@ -29,6 +29,8 @@ struct ConversionSpace {
 };
 ConversionSpace ConvertMeasureSpace(std::string_view folder, FolderVersion version);
 
+// Whether a conversion can bring a folder of that version to this one.
+bool ConvertServes(FolderVersion version);
 // "8.0" for a version code that a conversion serves, else "N/A".
 std::string_view ConvertVersionName(FolderVersion version);
 // The list of files that converts a version; none for a version that no list serves.

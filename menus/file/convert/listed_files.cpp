@@ -104,9 +104,11 @@ Status ListedConversion::Run() {
   RestoreInterrupted();
   ProgressWindow progress(kProgressMessage,
                           static_cast<int64_t>(list_.files.size()) * kStepsPerFile);
+  int64_t done = 0;
   for (const ConversionListEntry& listed : list_.files) {
+    done += kStepsPerFile;
     if (IsCurrent(listed.file)) {
-      progress.SetDone(static_cast<int64_t>(converted_.size() + 1) * kStepsPerFile);
+      progress.SetDone(done);
       continue;
     }
     const std::string source = FileGetPath(listed.file);

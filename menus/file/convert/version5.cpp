@@ -401,10 +401,7 @@ Status Version5Run::Run() {
   if (const Status prepared = preparation.Run(); prepared != Status::kOk) return prepared;
   Status status = ConvertFiles();
   if (status == Status::kOk) status = ConvertNotes();
-  if (status == Status::kOk) {
-    ConvertImportLayouts();
-    status = preparation.Run();
-  }
+  if (status == Status::kOk) status = preparation.Run();
   // The converted lines have no headers yet.
   if (status == Status::kOk) status = OpenInvBuildHeaders(folder_);
   if (status == Status::kOk) {
@@ -417,6 +414,8 @@ Status Version5Run::Run() {
 
   preparation.Keep();
   kept_ = true;
+  // Once the books are of this version: a layout converted twice would be wrong.
+  ConvertImportLayouts();
   if (deletePrevious_) {
     Previous(OldPath(kOldFinanceCharges));
     for (const std::string& path : previous_) static_cast<void>(ZqFxFileDelete(path));

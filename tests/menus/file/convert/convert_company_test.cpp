@@ -285,6 +285,19 @@ TEST_F(EarlierCompanyTest, TheListAsksFirstAndEscLeavesTheCompanyUnopened) {
   EXPECT_EQ(FilesDetectVersion(folder).version, FolderVersion::kCurrent);
 }
 
+TEST_F(EarlierCompanyTest, TheScreenIsNotOfferedForBooksThatNothingConverts) {
+  Status status = Status::kOk;
+  user.Start([&] { status = ConvertCompanyWithScreen(home + "/NOWHERE"); });
+  user.Dismiss(Msg::kCompanyFilesMissing);
+  EXPECT_EQ(status, kConversionRefused);
+
+  user.Start([&] { status = ConvertCompanyData(folder, false, true); });
+  ASSERT_EQ(status, Status::kOk);
+  user.Start([&] { status = ConvertCompanyWithScreen(folder); });
+  user.Dismiss(Msg::kCompanyAlreadyCurrent);
+  EXPECT_EQ(status, kConversionRefused);
+}
+
 TEST_F(EarlierCompanyTest, OpeningTheCompanyConvertsItFirst) {
   bool opened = false;
   user.Start([&] { opened = CompanyCheckVersion(folder, ConversionStart::kAtOnce); });

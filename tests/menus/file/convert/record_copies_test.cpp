@@ -177,7 +177,7 @@ TEST(SettingsStepsTest, DefaultPartiesAndProductMoveAndAreActive) {
 TEST(FormFormatsTest, BlanksInsideWordsAreJoined) {
   const std::string joined(1, kJoinedBlank);
   const struct {
-    std::string_view line, marked;
+    std::string line, marked;
   } kCases[] = {
       {"Ship to", "Ship" + joined + "to"},
       {"a  b", "a  b"},
