@@ -84,7 +84,7 @@ void OpenAnotherCompany() {
 
 void ConvertOpenCompany() {
   TagAppState& state = AppGetState();
-  const Status converted = ConvertCompanyWithScreen(state.dataFolder);
-  state.exitCode = static_cast<int>(converted);
-  if (converted != kConversionRefused && !UserLoginPrompt()) state.exitCode = kExitRequested;
+  // Books that were not converted are not opened: the failure has been shown.
+  const bool converted = ConvertCompanyWithScreen(state.dataFolder) == Status::kOk;
+  state.exitCode = converted && UserLoginPrompt() ? 0 : kExitRequested;
 }

@@ -8,6 +8,7 @@
 #include "menus/file/convert/record_copies.h"
 #include "menus/file/convert/settings_steps.h"
 #include "menus/file/opening/company_entry.h"
+#include "menus/file/opening/open_commands.h"
 #include "messages/common.h"
 #include "messages/company.h"
 #include "platform/framework/events.h"
@@ -296,6 +297,21 @@ TEST_F(EarlierCompanyTest, TheScreenIsNotOfferedForBooksThatNothingConverts) {
   user.Start([&] { status = ConvertCompanyWithScreen(folder); });
   user.Dismiss(Msg::kCompanyAlreadyCurrent);
   EXPECT_EQ(status, kConversionRefused);
+}
+
+TEST_F(EarlierCompanyTest, TheConvertCommandLogsInOnlyToConvertedBooks) {
+  AppGetState().dataFolder = folder;
+  AppGetState().exitCode = 0;
+  user.Start(ConvertOpenCompany);
+  user.Press(Key::kEsc);
+  user.Answer(Msg::kAskLeaveScreen, "Yes");
+  EXPECT_EQ(AppGetState().exitCode, kExitRequested);
+
+  user.Start(ConvertOpenCompany);
+  user.Press(Key::kF10);
+  ASSERT_TRUE(user.Finished());
+  EXPECT_EQ(AppGetState().exitCode, 0);
+  EXPECT_EQ(FilesDetectVersion(folder).version, FolderVersion::kCurrent);
 }
 
 TEST_F(EarlierCompanyTest, OpeningTheCompanyConvertsItFirst) {
