@@ -15,10 +15,13 @@
 #include "menus/file/convert/convert_company.h"
 #include "menus/file/convert/record_copies.h"
 #include "menus/file/convert/settings_steps.h"
+#include "menus/journals/parties/party_reports.h"
+#include "menus/journals/products/product_reports.h"
 #include "platform/framework/events.h"
 #include "platform/framework/files.h"
 #include "platform/recmgr/recmgr.h"
 #include "tests/support/installed_test.h"
+#include "tests/support/printed_report.h"
 #include "tools/sample/sample_company.h"
 
 namespace {
@@ -226,6 +229,17 @@ TEST_P(EarlierVersionTest, EveryListedFileTakesTheCurrentLayoutAndKeepsItsRecord
   EXPECT_EQ(invoice->total, 150);
   EXPECT_TRUE(invoice->updatePayables);
   EXPECT_TRUE(SettingsRead<TagSystemPref>());
+
+  // The vendor's invoice, less its debit memo, ages as one balance.
+  user.Start([] { CustVendAgingReport(PartyKind::kVendor, "input='default' output='view'"); });
+  EXPECT_THAT(ReadPreview(user).Line("Grand"), testing::StartsWith("Grand Total 280.00"));
+
+  user.Start([] {
+    TagProductSelection selection(CommandId::kProductListing);
+    DataFile<TagProduct> listed{kProducts};
+    if (FileOpenList(listed) == Status::kOk) PrintProductListing(selection, listed);
+  });
+  EXPECT_THAT(PreviewReport(user).Line("WIDGET"), testing::HasSubstr("Blue widget"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, EarlierVersionTest, testing::ValuesIn(kVersions),
