@@ -5,6 +5,7 @@
 #include "base/include/editors.h"
 #include "base/include/form_formats.h"
 #include "base/include/form_printing.h"
+#include "base/include/forms_setup.h"
 #include "base/include/lookups.h"
 #include "base/include/merge_picker.h"
 #include "base/include/messages.h"
@@ -184,6 +185,7 @@ class PrintBomScreen {
     form_.keys().SetCaption(Key::kF10, "Print");
     form_.keys().Bind(Key::kF3, [this] { return EditLayout(); });
     form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
+    form_.keys().Bind(Key::kF9, [] { return FormatNamesKey(); });
     form_.keys().Bind(Key::kF10, [this] { return Print(); });
     form_.onStart = [this] {
       if (!form_.IsBlank(kProductCode)) CheckProduct();
