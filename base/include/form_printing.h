@@ -21,6 +21,11 @@ enum class Indicator { kShown, kNone };
                                   std::string_view formatFile,
                                   Indicator indicator = Indicator::kShown);
 
+// A field's value at its column, aligned as its variable says. A figure that outgrows its field
+// does so to the left, so that its point stays in line.
+struct MergeField;
+void ReportWriteMergeValue(TagRepInfo& report, const MergeField& field, std::string_view value);
+
 // Prints each word of a layout's own text at its column, and stays on the line. A middle dot is a
 // blank that joins words; three or more '-' or '=' are a rule.
 void ReportWriteLayoutLine(TagRepInfo& report, std::string_view line);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/include/laser_forms.h"
+#include "base/include/merge_variables.h"
 #include "base/include/messages.h"
 #include "base/include/settings.h"
 #include "messages/reports.h"
@@ -39,6 +40,18 @@ void TestPrint(std::string_view formatFile, bool wide, const TagRepSetup& setup)
                      .fixedLinesPerPage = kFormLinesPerInch});
   report.setup = setup;
   FormPrintFormatFile(report, formatFile);
+}
+
+Align FormFieldAlignment(const TagColumnVar& variable) {
+  const ValueType type = variable.dataType;
+  const bool hasDecimals = type >= ValueType::kFloat && type <= ValueType::kQuantity;
+  switch (variable.justify) {
+    case MergeAlignment::kCentre: return Align::kCentre;
+    case MergeAlignment::kRight: return Align::kRight;
+    case MergeAlignment::kAsFormatted: return hasDecimals ? Align::kRight : Align::kLeft;
+    case MergeAlignment::kLeft: break;
+  }
+  return Align::kLeft;
 }
 
 bool OnPaper(const TagRepInfo& report) {
@@ -108,6 +121,14 @@ bool FormPrintBegin(TagRepInfo& report, TransKind form, const TagFormOptions& op
   if (FormLaserBegin(report, options.laserTemplate, formatFile)) return true;
   ReportClose(report);
   return false;
+}
+
+void ReportWriteMergeValue(TagRepInfo& report, const MergeField& field, std::string_view value) {
+  const Align align = FormFieldAlignment(field.variable);
+  const size_t excess =
+      align == Align::kRight ? value.size() - std::min(value.size(), field.length) : 0;
+  ReportWriteField(report, static_cast<int>(field.start - std::min(excess, field.start)), value,
+                   static_cast<int>(value.size()), align, 0);
 }
 
 void ReportWriteLayoutLine(TagRepInfo& report, std::string_view line) {
