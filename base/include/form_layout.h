@@ -90,7 +90,8 @@ std::optional<FormLayoutFile> FormLayoutOpen(std::string_view path);
 // False, after the field error with its line and column, when a field is not closed or names
 // no variable; nothing has printed then.
 bool FormLayoutScan(TagFormLayoutState& state, FormLayoutFile& layout);
-// Keeps the detail band, of the state's band height, in the state.
+// Keeps the detail band, of the state's band height, in the state. A band taller than the detail
+// area is cut to it.
 bool FormLayoutLoadBand(TagFormLayoutState& state, FormLayoutFile& layout);
 
 enum class FormLayoutResult { kDone, kNoItems, kStopped };

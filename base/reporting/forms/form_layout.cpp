@@ -152,7 +152,9 @@ class DocumentPrinter {
   FormLayoutResult PrintPages() {
     const bool toEntryLine = state_.bandMode == FormBandMode::kAtEntryLine;
     if (!FormLayoutPrintHeader(true)) return FormLayoutResult::kStopped;
-    if (toEntryLine || !state_.hasDetail()) return FormLayoutResult::kDone;
+    if (toEntryLine) return FormLayoutResult::kDone;
+    // A layout without a detail band is one page of header.
+    if (!state_.hasDetail()) return ReportNewPage(report_), FormLayoutResult::kDone;
     if (waiting_.empty()) return FormLayoutResult::kNoItems;
     for (;;) {
       if (!FormLayoutPrintItem()) return FormLayoutResult::kStopped;
@@ -264,14 +266,15 @@ bool FormLayoutFile::Skip(int count) {
 
 std::optional<FormLayoutFile> FormLayoutOpen(std::string_view path) {
   auto reader = ZqFxTextFileOpen(path);
-  std::vector<std::string> lines;
-  if (reader) {
-    while (auto line = reader->ReadLine()) lines.push_back(std::move(*line));
-  }
-  const Outcome& outcome = reader ? reader->outcome() : Outcome(reader);
-  if (!reader || outcome.failed()) {
-    const bool missing = !reader && reader.status() == Status::kFileNotFound;
+  if (!reader) {
+    const bool missing = reader.status() == Status::kFileNotFound;
     MsgShow(missing ? Msg::kOutOfMemory : Msg::kCannotOpenFormLayout);
+    return std::nullopt;
+  }
+  std::vector<std::string> lines;
+  while (auto line = reader->ReadLine()) lines.push_back(std::move(*line));
+  if (reader->outcome().failed()) {
+    MsgShow(Msg::kCannotOpenFormLayout);
     return std::nullopt;
   }
   auto variables = MergeVarTableLoad(kLayoutGroups, NewPageVariable::kLeftOut);
@@ -305,12 +308,15 @@ bool FormLayoutScan(TagFormLayoutState& state, FormLayoutFile& layout) {
   return true;
 }
 
+// A band is never taller than the detail area, so that every component finds room on a page.
 bool FormLayoutLoadBand(TagFormLayoutState& state, FormLayoutFile& layout) {
   state.band.clear();
   if (!state.hasDetail()) return true;
+  const int area = state.lastDetailLine + 1 - state.firstDetailLine;
+  state.bandHeight = std::clamp(state.bandHeight, 1, area);
   layout.Rewind();
   layout.Skip(state.firstDetailLine);
-  for (int line = 0; line < std::max(state.bandHeight, 1); ++line) {
+  for (int line = 0; line < state.bandHeight; ++line) {
     state.band.emplace_back(layout.ReadLine().value_or(""));
   }
   return true;

@@ -124,6 +124,13 @@ TEST_F(FormLayoutTest, AFaultyFieldStopsTheScanWithItsPlace) {
   user.Dismiss(Msg::kOutOfMemory);
 }
 
+TEST_F(FormLayoutTest, ABandTallerThanTheDetailAreaIsCutToIt) {
+  const std::vector<Page> pages =
+      Print("{ASSM_CODE.....}\n{COMP_CODE.....}\n{COMP_CODE.....}\n", 5);
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_THAT(pages[2], ElementsAre("KIT", "HANDLE", "HANDLE"));
+}
+
 TEST_F(FormLayoutTest, ADocumentWithoutComponentsPrintsItsHeaderOnly) {
   lines_.clear();
   const std::vector<Page> pages =
