@@ -30,8 +30,7 @@ void ReportWriteMergeValue(TagRepInfo& report, const MergeField& field, std::str
 // blank that joins words; three or more '-' or '=' are a rule.
 void ReportWriteLayoutLine(TagRepInfo& report, std::string_view line);
 // Opens the report, which must be closed, and prints the layout with a run of 'X' for each field.
-// A laser listing prints over the laser form compiled from the layout's source, and nothing
-// without it.
+// A laser listing starts the laser print program first, and prints nothing when it cannot.
 enum class FormListing { kPlain, kLaser };
 void FormPrintFormatFile(TagRepInfo& report, std::string_view formatFile,
                          FormListing listing = FormListing::kPlain);

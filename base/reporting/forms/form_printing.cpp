@@ -145,7 +145,7 @@ void ReportWriteLayoutLine(TagRepInfo& report, std::string_view line) {
 void FormPrintFormatFile(TagRepInfo& report, std::string_view formatFile, FormListing listing) {
   const auto lines = FormLayoutRead(formatFile);
   if (!lines || !ReportOpen(report, "Custom Format")) return;
-  if (listing == FormListing::kLaser && !LaserFormPrepare(report, formatFile)) {
+  if (listing == FormListing::kLaser && !LaserPrint(report, formatFile)) {
     report.discard = true;
     return ReportClose(report);
   }

@@ -91,6 +91,13 @@ TEST_F(FormatNamesTest, ALaserStatementAsksBeforeItsListingPrints) {
   user.Press(Key::kF10);  // the Report Layout dialog
   user.Dismiss(Msg::kLaserProgramMissing);
 
+  const std::string printProgram = JoinPath(FilesGetProgramFolder(), kLaserPrintProgram);
+  InstallStandIn(printProgram);
+  user.Press(Key::kF7);
+  user.Answer(Msg::kAskPrintLaserForm, "Yes");
+  EXPECT_EQ(PreviewReport(user).Line("Statement"), "Statement for XXXXXXXXXXXXX");
+  EXPECT_THAT(StandInArguments(printProgram), HasSubstr("\nSTATE\n"));
+
   user.Press(Key::kF7);
   user.Answer(Msg::kAskPrintLaserForm, "No");
   EXPECT_EQ(PreviewReport(user).Line("Statement"), "Statement for XXXXXXXXXXXXX");
