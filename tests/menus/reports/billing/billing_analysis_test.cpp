@@ -1,11 +1,14 @@
 #include "menus/reports/billing/billing_analysis.h"
 
+#include <fmt/core.h>
+
 #include <gmock/gmock.h>
 
 #include "base/include/commands.h"
 #include "menus/reports/billing/analysis_print.h"
 #include "messages/common.h"
 #include "messages/reports.h"
+#include "platform/values/numbers.h"
 #include "tests/support/company_test.h"
 #include "tests/support/printed_report.h"
 
@@ -153,6 +156,55 @@ TEST_F(BillingAnalysisTest, ScreenRefusesAReversedRangeAndPrintsByCustomer) {
   const PrintedReport report = PreviewReport(user);
   EXPECT_EQ(report.Line("ALDER"), "ALDER Alder Kitchens EAST 120.0000 35.0000 85.0000");
   EXPECT_EQ(report.Line("Grand Total"), "Grand Total 180.0000 50.0000 130.0000");
+}
+
+}  // namespace
+
+namespace {
+
+// The sample company's invoices and returns, line by line, against the analysis of them all.
+class SampleBillingAnalysisTest : public SampleCompanyTest {
+ protected:
+  struct Sums {
+    double sales = 0;
+    double cost = 0;
+  };
+
+  Sums FromTheLines() {
+    Sums sums;
+    for (const TagDocHdr& header : books.All<TagDocHdr>(FileNo::kBillingHeaders)) {
+      if (header.deleted) continue;
+      const double sign = header.key.docClass == DocClass::kReturn ? -1 : 1;
+      for (const TagDocLine& line : books.All<TagDocLine>(FileNo::kBillingLines)) {
+        if (!(line.key == header.key) || !BillLineIncluded(line.kind, {})) continue;
+        sums.sales += sign * line.extendedAmount;
+        sums.cost += ZqFxNumRound(sign * line.shipped * line.unitCost);
+      }
+    }
+    return sums;
+  }
+};
+
+TEST_F(SampleBillingAnalysisTest, TotalsAgreeWithTheInvoiceLinesByItemAndByCustomer) {
+  const Sums sums = FromTheLines();
+  ASSERT_GT(sums.sales, 0);
+  for (const std::string_view focus : {"Items", "Customer"}) {
+    // By customer the totals keep the four decimals of the lines.
+    const std::string expected = focus == "Items"
+                                     ? fmt::format("Grand Total {:.2f} {:.2f} {:.2f}", sums.sales,
+                                                   sums.cost, sums.sales - sums.cost)
+                                     : fmt::format("Grand Total {:.4f} {:.4f} {:.4f}", sums.sales,
+                                                   sums.cost, sums.sales - sums.cost);
+    for (const std::string_view type : {"Summary", "Detail"}) {
+      user.Pick("Reports", "Billing Analysis");
+      user.Enter("Report focus:", focus);
+      user.Enter("Report type:", type);
+      user.Fill("From:", "");
+      user.Press(Key::kF10);
+      const PrintedReport report = PreviewReport(user);
+      EXPECT_EQ(report.Line("Grand Total"), expected) << focus << " " << type;
+    }
+  }
 }
 
 }  // namespace
