@@ -8,6 +8,7 @@
 #include "menus/reports/billing/analysis_print.h"
 #include "messages/common.h"
 #include "messages/reports.h"
+#include "platform/framework/files.h"
 #include "platform/values/numbers.h"
 #include "tests/support/company_test.h"
 #include "tests/support/printed_report.h"
@@ -205,6 +206,16 @@ TEST_F(SampleBillingAnalysisTest, TotalsAgreeWithTheInvoiceLinesByItemAndByCusto
       EXPECT_EQ(report.Line("Grand Total"), expected) << focus << " " << type;
     }
   }
+}
+
+TEST_F(SampleBillingAnalysisTest, RunsUnattendedFromTheCommandLine) {
+  const std::string path = home + "/Analysis.HTM";
+  StartProgram({folder, "--embedded", "--command", "403", "--arguments",
+                "input='default' output='" + path + "'"});
+  EXPECT_EQ(exitStatus, 0);
+  const std::string html = *ReadWholeFile(path);
+  EXPECT_THAT(html, testing::HasSubstr("SKILLET-12"));
+  EXPECT_THAT(html, testing::HasSubstr("Grand Total"));
 }
 
 }  // namespace
