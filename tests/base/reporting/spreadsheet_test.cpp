@@ -211,6 +211,8 @@ TEST_F(SheetExportTest, PagesBecomeWorksheetsAndValuesCellsOfTheLayout) {
   InstallOffice();
   Print(
       [](TagRepInfo& report) {
+        EXPECT_EQ(ReportSheetColumnAt(report, 25), 3);  // the even grid of a normal report
+        EXPECT_EQ(ReportSheetColumnAt(report, 95), 8);
         ASSERT_TRUE(ReportSheetColumns(report, kLedgerColumns, kSheetColumns));
         EXPECT_EQ(ReportSheetColumnAt(report, 25), 2);
         EXPECT_EQ(ReportSheetColumnAt(report, 95), 4);  // past the last: the last
