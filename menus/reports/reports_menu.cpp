@@ -1,5 +1,6 @@
 #include "menus/reports/reports_menu.h"
 
+#include "menus/reports/billing/billing_analysis.h"
 #include "menus/reports/designer/statement_print.h"
 #include "menus/reports/labels/product_labels.h"
 #include "menus/reports/labels/shipping_labels.h"
@@ -24,6 +25,7 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kCashFlow, [](CommandArgs) { CashFlowReport(); }},
     {CommandId::kAccountActivity, AcctActivityReport},
     {CommandId::kFinancialReporter, FinStatementCommand},
+    {CommandId::kBillingAnalysis, BillingAnalysis},
     {CommandId::kVendorShippingLabels,
      [](CommandArgs) { ShippingLabels(CommandId::kVendorShippingLabels); }},
     {CommandId::kCustomerShippingLabels,

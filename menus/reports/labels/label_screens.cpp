@@ -196,6 +196,7 @@ void LabelBindKeys(Form& form, LabelStockFields& stock, SettingsFile& general,
   form.keys().Add({.key = Key::kF7, .caption = "Label Layout", .handler = [&stock, &general] {
                      return stock.EditLayout(general);
                    }});
+  form.keys().Bind(Key::kF9, [] { return FormatNamesKey(); });
   form.keys().Bind(Key::kF10, keys.print);
   form.keys().SetCaption(Key::kF10, "Print");
   ConfirmExitOnEscape(form);

@@ -65,7 +65,7 @@ class LabelStockFields {
 };
 
 // The keys of a label screen: F3 edits the template of `slot` with the variables of `context` on
-// offer, F5 looks up, F7 edits the stock's layout and F10 prints.
+// offer, F5 looks up, F7 edits the stock's layout, F9 names the format files and F10 prints.
 struct LabelKeys {
   FormatSlot slot{};
   MergeContext context{};

@@ -91,6 +91,20 @@ TEST_F(LabelScreensTest, PassingThroughLabelTypeKeepsTheLayoutEditedForTheStock)
   EXPECT_EQ(*StoredDefaults().stocks[LabelKind::kProduct].stockKey, 4);
 }
 
+TEST_F(LabelScreensTest, F9RenamesTheTemplateThatTheRunThenUses) {
+  WriteTemplate("SHELF.FMT", "Shelf {CODE..........}\n");
+  AddProduct({.code = "MUG"});
+  user.Start(ProductLabels);
+  user.Press(Key::kF9);
+  EXPECT_EQ(user.Title(), "Format File Names");
+  user.Fill("Inventory product", "SHELF");
+  user.Press(Key::kF10);
+  user.Fill("Label type", "Standard Label");
+  user.Press(Key::kF10);
+  const PrintedReport report = PreviewReport(user);
+  EXPECT_EQ(report.Line("MUG"), "Shelf MUG");
+}
+
 TEST_F(LabelScreensTest, TheCountsSetInTheListDecideEvenAboveTheCopies) {
   WriteTemplate("INVPROD.FMT", "{CODE..........}\n");
   for (const char* code : {"KETTLE", "LADLE", "MUG"}) AddProduct({.code = code});
