@@ -30,6 +30,8 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kCustomerMailMerge, [](CommandArgs) { MailMergeCustomers(std::nullopt); }},
     {CommandId::kVendorMailMerge, [](CommandArgs) { MailMergeVendors(std::nullopt); }},
     {CommandId::kVendorPayments, [](CommandArgs) { VendorPaymentsReport(); }},
+    {CommandId::kCustomerStatements, [](CommandArgs) { CustVendStatements(PartyKind::kCustomer); }},
+    {CommandId::kVendorStatements, [](CommandArgs) { CustVendStatements(PartyKind::kVendor); }},
     {CommandId::kVendor1099Forms, [](CommandArgs) { Vendor1099Print(); }},
     {CommandId::kPurchasingJournal, [](CommandArgs) { PurchasingJournal(); }},
     {CommandId::kBillingJournal, [](CommandArgs) { BillingJournal(); }},

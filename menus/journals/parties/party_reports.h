@@ -10,6 +10,9 @@ void CustVendAgingReport(PartyKind kind, std::string_view arguments);
 // Addresses, telephone numbers, terms and balances.
 void CustVendDirectory(PartyKind kind);
 
+// A statement of the open items, their aging and a reminder for each chosen customer or vendor.
+void CustVendStatements(PartyKind kind);
+
 // The year's 1099 forms, two to a page, for the 1099 vendors paid at least a minimum.
 void Vendor1099Print();
 // The payables open items as a plan of what to pay by the discount and the due dates.
