@@ -87,6 +87,12 @@ Status CustVendSelectNext(TagCVSelection& selection, Operation operation);
 // Drops the sort index and deletes the work file. Every way out after CustVendSelect calls it.
 void CustVendSelectEnd(TagCVSelection& selection);
 
+// Prints the statements of a selection that is ready, and ends it. `output` as for ReportOptions.
+struct TagCompany;
+struct TagFormOptions;
+void CustVendStatementsPrint(TagCVSelection& selection, const TagFormOptions& options,
+                             const TagCompany& company, std::string_view output = {});
+
 // These serve the steps above, and tests.
 
 // The aging of `party` as of the selection's date, from its open items.

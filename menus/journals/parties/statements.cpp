@@ -124,7 +124,8 @@ enum class Zone { kHeading, kDetail, kBalanceDue, kClosing };
 class StatementRun {
  public:
   StatementRun(TagCVSelection& selection, const TagCompany& company, const TagFormOptions& options,
-               const MergeVarTable& table, StatementForm form, StatementForm balanceForm)
+               const MergeVarTable& table, StatementForm form, StatementForm balanceForm,
+               std::string_view output)
       : selection_(selection),
         company_(company),
         options_(options),
@@ -132,7 +133,8 @@ class StatementRun {
         form_(std::move(form)),
         balanceForm_(std::move(balanceForm)),
         perItem_(std::clamp<size_t>(*options.detailLinesPerItem, 1,
-                                    std::max<size_t>(form_.detailLines(), 1))) {}
+                                    std::max<size_t>(form_.detailLines(), 1))),
+        report_({.output = std::string(output)}) {}
 
   TagRepInfo& report() { return report_; }
   bool anyPrinted() const { return anyPrinted_; }
@@ -386,7 +388,11 @@ void CustVendStatements(PartyKind kind) {
   TagCVSelection selection(command, files);
   selection.suppressBlankLines = static_cast<bool>(options.suppressBlankAddressLines);
   if (CustVendSelect(selection) != Selected::kReady) return;
+  CustVendStatementsPrint(selection, options, *company);
+}
 
+void CustVendStatementsPrint(TagCVSelection& selection, const TagFormOptions& options,
+                             const TagCompany& company, std::string_view output) {
   const auto table = MergeVarTableLoad(kStatementGroups, NewPageVariable::kIncluded);
   const auto texts = FormLayoutRead(FormFormatFileName(FormatSlot::kStatement, selection.formats));
   const auto balanceTexts =
@@ -398,9 +404,10 @@ void CustVendStatements(PartyKind kind) {
   }
   if (!form || !balanceForm) return CustVendSelectEnd(selection);
 
-  TagCompany packed = *company;
+  TagCompany packed = company;
   AddressPackCompany(packed.address);
-  StatementRun run(selection, packed, options, *table, std::move(*form), std::move(*balanceForm));
+  StatementRun run(selection, packed, options, *table, std::move(*form), std::move(*balanceForm),
+                   output);
   if (!FormPrintBegin(run.report(), TransKind::kStatement, options,
                       FormFormatFileName(FormatSlot::kStatement, selection.formats))) {
     return CustVendSelectEnd(selection);
