@@ -74,7 +74,7 @@ void PrintStatements(const std::string& html) {
   selection.formats = *formats;
   Require(CustVendSelectPrepare(selection) == Selected::kReady, "the selection");
   CustVendStatementsPrint(selection, info->forms[TransKind::kStatement], *company, html);
-  Require(std::ssize(LinesWith(html, "Balance due:")) >= kCustomers, "a statement each");
+  Require(std::ssize(LinesWith(html, ">Account:<")) == kCustomers, "a statement each");
 }
 
 }  // namespace

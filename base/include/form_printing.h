@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/include/records/merge_variable.h"
 #include "base/include/records/trans_info.h"
 #include "base/include/report.h"
 
@@ -18,6 +19,10 @@ enum class Indicator { kShown, kNone };
 [[nodiscard]] bool FormPrintBegin(TagRepInfo& report, TransKind form, const TagFormOptions& options,
                                   std::string_view formatFile,
                                   Indicator indicator = Indicator::kShown);
+
+// How a field's value stands in the field: by the variable's justification, and a figure with
+// decimals to the right when the variable leaves it to the format.
+Align FormFieldAlign(const TagColumnVar& variable);
 
 // Prints each word of a layout's own text at its column, and stays on the line. A middle dot is a
 // blank that joins words; three or more '-' or '=' are a rule.

@@ -90,6 +90,18 @@ bool FormPrintBegin(TagRepInfo& report, TransKind form, const TagFormOptions& op
   return ReportOpen(report, FormTitle(form));
 }
 
+Align FormFieldAlign(const TagColumnVar& variable) {
+  const ValueType type = variable.dataType;
+  const bool hasDecimals = type >= ValueType::kFloat && type <= ValueType::kQuantity;
+  switch (variable.justify) {
+    case MergeAlignment::kCentre: return Align::kCentre;
+    case MergeAlignment::kRight: return Align::kRight;
+    case MergeAlignment::kAsFormatted: return hasDecimals ? Align::kRight : Align::kLeft;
+    case MergeAlignment::kLeft: break;
+  }
+  return Align::kLeft;
+}
+
 void ReportWriteLayoutLine(TagRepInfo& report, std::string_view line) {
   const auto isGap = [](char character) { return character == ' ' || character == '\0'; };
   for (auto start = std::ranges::find_if_not(line, isGap); start != line.end();) {

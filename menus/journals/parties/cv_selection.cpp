@@ -148,7 +148,7 @@ const TagCVRange& Following(const TagCVSelection& selection) {
   return &Leading(selection) == &selection.sort ? selection.rank : selection.sort;
 }
 
-Status CreateWorkFile(TagCVSelection& selection) {
+Status CustVendWorkFileCreate(TagCVSelection& selection) {
   DictFile dictionary;
   if (const Status opened = DictOpen(dictionary); opened != Status::kOk) return opened;
   std::vector<KeySegment> segments;
@@ -167,7 +167,7 @@ Status CreateWorkFile(TagCVSelection& selection) {
   return created;
 }
 
-Status FillWorkFile(TagCVSelection& selection) {
+Status CustVendWorkFileFill(TagCVSelection& selection) {
   selection.aging = AgingInit(selection.date, kBucketDays, kBucketCount);
   auto& parties = selection.files.parties;
   const auto count = parties.Count();
@@ -212,7 +212,7 @@ Hook ChangePicked(TagLookUp& lookup, TagCVSelection& selection, Change change) {
   return Hook::kContinue;
 }
 
-Status PickRecords(TagCVSelection& selection) {
+Status CustVendPickList(TagCVSelection& selection) {
   const auto columns = DictReadColumns(WorkTable(), PickColumns(selection.sort.columnId));
   if (!columns) return Status::kIoError;
   FileRows<TagCVWorkRecord> rows(selection.workFile);
@@ -251,10 +251,10 @@ Selected CustVendSelectPrepare(TagCVSelection& selection) {
                     IsComputed(selection.rank.columnId);
   Status status = Status::kOk;
   if (work) {
-    status = CreateWorkFile(selection);
-    if (status == Status::kOk) status = FillWorkFile(selection);
+    status = CustVendWorkFileCreate(selection);
+    if (status == Status::kOk) status = CustVendWorkFileFill(selection);
     if (status == Status::kOk && selection.scope == CVScope::kSelect) {
-      status = PickRecords(selection);
+      status = CustVendPickList(selection);
     }
   } else if (selection.sort.columnId != CVWorkField::kCode ||
              selection.rank.columnId != CVWorkField::kCode) {

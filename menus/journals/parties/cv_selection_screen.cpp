@@ -171,7 +171,7 @@ class CVSelectionScreen {
   bool Load();
   void ShowRecord();
   int ChosenColumn(const Side& side) const;
-  void ShowPair(const Side& side);
+  void CustVendShowPair(const Side& side);
   Hook EditLayout();
   Hook LookUp();
   Hook Accept();
@@ -197,7 +197,7 @@ CVSelectionScreen::CVSelectionScreen(TagCVSelection& selection)
   window_.SetTitle(TitleOf(selection));
   for (const Side* side : {&sort_, &rank_}) {
     form_.SetChoices(side->choiceField, ChoiceListText(choices_));
-    form_.OnChoose(side->choiceField, [this, side] { ShowPair(*side); });
+    form_.OnChoose(side->choiceField, [this, side] { CustVendShowPair(*side); });
     for (const int field : {side->from[kDatePair], side->to[kDatePair]}) {
       form_.OnExit(field, [this] { return DateFieldExit(form_); });
     }
@@ -273,7 +273,7 @@ void CVSelectionScreen::ShowRecord() {
   for (const Side* side : {&sort_, &rank_}) {
     const auto row = std::ranges::find(choices_, side->range.columnId, &ChoiceRow::value);
     form_.SetChoice(side->choiceField, row == choices_.end() ? 1 : int(row - choices_.begin()) + 1);
-    ShowPair(*side);
+    CustVendShowPair(*side);
   }
 }
 
@@ -281,7 +281,7 @@ int CVSelectionScreen::ChosenColumn(const Side& side) const {
   return ChoiceListGetValue(form_, choices_, side.choiceField).value_or(F::kCode);
 }
 
-void CVSelectionScreen::ShowPair(const Side& side) {
+void CVSelectionScreen::CustVendShowPair(const Side& side) {
   const Pair shown = PairOf(ChosenColumn(side));
   for (size_t pair = 0; pair < side.from.size(); ++pair) {
     form_.Hide({side.from[pair], side.to[pair]}, pair != shown);

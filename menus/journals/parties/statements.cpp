@@ -24,18 +24,6 @@
 
 namespace {
 
-Align FormFieldAlignment(const TagColumnVar& variable) {
-  const ValueType type = variable.dataType;
-  const bool hasDecimals = type >= ValueType::kFloat && type <= ValueType::kQuantity;
-  switch (variable.justify) {
-    case MergeAlignment::kCentre: return Align::kCentre;
-    case MergeAlignment::kRight: return Align::kRight;
-    case MergeAlignment::kAsFormatted: return hasDecimals ? Align::kRight : Align::kLeft;
-    case MergeAlignment::kLeft: break;
-  }
-  return Align::kLeft;
-}
-
 constexpr MergeGroup kStatementGroups[] = {MergeGroup::kControl, MergeGroup::kCompany,
                                            MergeGroup::kCustVend, MergeGroup::kStatementLine,
                                            MergeGroup::kStatementFooting};
@@ -361,7 +349,7 @@ void StatementRun::PrintLine(const StatementLine& line, Zone zone) {
     if (keepText || (lastPageOnly && itemsLeft_)) continue;
     const auto value = ValueOf(field, zone, totalsLine);
     if (!value || ZqFxStrIsBlank(*value)) continue;
-    const Align align = FormFieldAlignment(variable);
+    const Align align = FormFieldAlign(variable);
     ReportWriteField(report_, static_cast<int>(field.start), *value,
                      static_cast<int>(std::max(field.length, value->size())), align, 0);
   }

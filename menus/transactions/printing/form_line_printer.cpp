@@ -31,18 +31,6 @@ void FormPrintQuantityText(TagRepInfo& report, std::string_view text) {
   ReportWriteColumns(report, columns, {text.substr(0, kKitNameLength), kKitWord, quantity}, 0);
 }
 
-Align FormFieldAlignment(const TagColumnVar& variable) {
-  const ValueType type = variable.dataType;
-  const bool hasDecimals = type >= ValueType::kFloat && type <= ValueType::kQuantity;
-  switch (variable.justify) {
-    case MergeAlignment::kCentre: return Align::kCentre;
-    case MergeAlignment::kRight: return Align::kRight;
-    case MergeAlignment::kAsFormatted: return hasDecimals ? Align::kRight : Align::kLeft;
-    case MergeAlignment::kLeft: break;
-  }
-  return Align::kLeft;
-}
-
 class LinePrinter {
  public:
   LinePrinter(TagRepInfo& report, const FormTemplateLine& line, const FormValues& values)
@@ -153,7 +141,7 @@ class LinePrinter {
       return FormPrintQuantityText(report_, value);
     }
     // A figure that outgrows its field does so to the left, so that its point stays in line.
-    const Align align = FormFieldAlignment(field.variable);
+    const Align align = FormFieldAlign(field.variable);
     const size_t excess =
         align == Align::kRight ? value.size() - std::min(value.size(), field.length) : 0;
     ReportWriteField(report_, static_cast<int>(field.start - std::min(excess, field.start)), value,

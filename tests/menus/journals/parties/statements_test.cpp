@@ -1,5 +1,12 @@
 #include <string>
 
+#include <fmt/core.h>
+
+#include <map>
+
+#include "base/include/records/aging_schedule.h"
+#include "keys/open_invoices.h"
+#include "menus/journals/parties/aged_lines.h"
 #include "menus/journals/parties/party_reports.h"
 #include "messages/reports.h"
 #include "tests/support/company_test.h"
@@ -119,6 +126,54 @@ TEST_F(CustVendStatementsTest, RefusesWhatCannotBePrinted) {
   user.Press(Key::kF10);
   user.Dismiss(Msg::kNothingToReport);
   EXPECT_TRUE(user.Finished());
+}
+
+class SampleCustomerStatementsTest : public SampleCompanyTest {};
+
+// What the aging report makes of each customer's items, as a statement's aging line prints it.
+std::map<std::string, std::string> AgingReportLines(const TagAgingSchedule& schedule, Date date) {
+  TagAgingSchedule copy = schedule;
+  const AgingRules rules{
+      .ledger = FileNo::kReceivablesOpenInvoices, .buckets = copy.receivables, .closingDate = date};
+  DataFile<TagOpenInvoice> file{rules.ledger};
+  EXPECT_TRUE(file.Open());
+  file.UseKey(OpenInvoiceKey::kCodeInvoice);
+  std::map<std::string, std::vector<TagOpenInvoice>> byCustomer;
+  for (const TagOpenInvoice& item : file.All()) byCustomer[item.code.str()].push_back(item);
+
+  std::map<std::string, std::string> lines;
+  for (const auto& [code, items] : byCustomer) {
+    AgingTotals totals;
+    for (const AgedLine& line : AgeOpenItems(rules, items)) totals.Add(line);
+    const double notDue = totals.total - totals.buckets[0] - totals.buckets[1] - totals.buckets[2];
+    // The default schedule runs from over 60 days, through 31-60 and 1-30, to what is not due.
+    lines[code] = fmt::format("{:.2f} {:.2f} {:.2f} {:.2f} {:.2f}", notDue, totals.buckets[2],
+                              totals.buckets[1], totals.buckets[0], totals.total);
+  }
+  return lines;
+}
+
+TEST_F(SampleCustomerStatementsTest, EachStatementAgesLikeTheAgingReport) {
+  user.Start([] { CustVendStatements(PartyKind::kCustomer); });
+  user.Press(Key::kF10);
+  const PrintedReport report = PreviewReport(user);
+  const auto expected = AgingReportLines(books.Settings<TagAgingSchedule>(), kTestToday);
+
+  std::map<std::string, std::string> printed;
+  for (const auto& page : report.pages) {
+    const PrintedReport one{.pages = {page}};
+    const std::string code = one.Line("Account:").substr(std::string("Account: ").size());
+    const auto totals = one.Lines("Balance due");
+    ASSERT_FALSE(totals.empty());
+    // The line under the aging headings.
+    const auto heading = std::ranges::find(page, std::string(), [](const std::string& line) {
+      return line.find("Over 60 days") == std::string::npos ? std::string("-") : std::string();
+    });
+    ASSERT_NE(heading, page.end());
+    printed[code] = PrintedReport{.pages = {{*(heading + 1)}}}.Line(".");
+  }
+  EXPECT_EQ(printed, expected);
+  EXPECT_GE(printed.size(), 8);
 }
 
 }  // namespace
