@@ -4,6 +4,7 @@
 
 #include "base/include/dictionary.h"
 #include "base/include/lookup_list.h"
+#include "base/include/merge_values.h"
 #include "base/include/messages.h"
 #include "base/include/screen.h"
 #include "dictionary/cust_vend.h"
@@ -81,6 +82,19 @@ TagCVSelection::TagCVSelection(CommandId commandId, CVSelectionFiles& selectionF
   const TagCVReportSelection order(files.kind);
   sort = order.sort;
   rank = order.rank;
+}
+
+MergeBalances AgingBalances(const TagAging& aging) {
+  return {.closingDate = aging.asOf,
+          .lastInvoiceDate = aging.lastInvoiceDate,
+          .lastPaymentDate = aging.lastPaymentDate,
+          .balance = aging.balance,
+          .currentDue = aging.notAged,
+          .pastDue = aging.aged,
+          .creditAvailable = aging.availableCredit,
+          .due1To30 = aging.buckets[0].amount,
+          .due31To60 = aging.buckets[1].amount,
+          .dueOver60 = aging.buckets[2].amount};
 }
 
 Status CustVendRecordAge(TagCVSelection& selection, const TagCustVend& party) {

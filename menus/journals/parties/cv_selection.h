@@ -93,6 +93,10 @@ struct TagFormOptions;
 void CustVendStatementsPrint(TagCVSelection& selection, const TagFormOptions& options,
                              const TagCompany& company, std::string_view output = {});
 
+// What the merge variables of a customer or vendor print of its aging.
+struct MergeBalances;
+MergeBalances AgingBalances(const TagAging& aging);
+
 // These serve the steps above, and tests.
 
 // The aging of `party` as of the selection's date, from its open items.

@@ -86,19 +86,6 @@ std::optional<StatementForm> ScanForm(const std::vector<std::string>& texts,
   return form;
 }
 
-MergeBalances BalancesOf(const TagAging& aging) {
-  return {.closingDate = aging.asOf,
-          .lastInvoiceDate = aging.lastInvoiceDate,
-          .lastPaymentDate = aging.lastPaymentDate,
-          .balance = aging.balance,
-          .currentDue = aging.notAged,
-          .pastDue = aging.aged,
-          .creditAvailable = aging.availableCredit,
-          .due1To30 = aging.buckets[0].amount,
-          .due31To60 = aging.buckets[1].amount,
-          .dueOver60 = aging.buckets[2].amount};
-}
-
 // The reminder for the oldest amount past due.
 StatementMessage ReminderOf(const TagStatements& messages, const TagAging& aging) {
   if (ZqFxNumIsPositive(aging.buckets[2].amount)) return messages.dueOver60;
@@ -285,7 +272,7 @@ std::optional<std::string> StatementRun::ValueOf(const MergeField& field, Zone z
   const TagColumnVar& variable = field.variable;
   const bool heading = zone == Zone::kHeading;
   const TagAging& aging = heading ? kept_ : running_;
-  MergeBalances balances = BalancesOf(aging);
+  MergeBalances balances = AgingBalances(aging);
   switch (*variable.group) {
     case MergeGroup::kControl: return MergeSystemVarValue(variable, report_);
     case MergeGroup::kCompany: return MergeCompanyVarValue(variable, field.length, company_);
@@ -296,8 +283,8 @@ std::optional<std::string> StatementRun::ValueOf(const MergeField& field, Zone z
         totalsLine = true;
         if (itemsLeft_) return std::nullopt;
       }
-      return MergeCVVarValue(variable, field.length, party_, BalancesOf(heading ? kept_ : running_),
-                             table_);
+      return MergeCVVarValue(variable, field.length, party_,
+                             AgingBalances(heading ? kept_ : running_), table_);
     }
     case MergeGroup::kStatementLine: {
       if (!item_ || heading || zone == Zone::kClosing) return std::nullopt;

@@ -1,0 +1,196 @@
+// Form letters and mailing labels for the chosen customers or vendors, from the letter and label
+// layouts of the company folder.
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "base/include/address_lines.h"
+#include "base/include/form_formats.h"
+#include "base/include/form_printing.h"
+#include "base/include/label_template.h"
+#include "base/include/labels.h"
+#include "base/include/merge_values.h"
+#include "base/include/messages.h"
+#include "menus/journals/parties/cv_selection.h"
+#include "menus/journals/parties/party_reports.h"
+#include "platform/values/strings.h"
+
+namespace {
+
+constexpr MergeGroup kLetterGroups[] = {MergeGroup::kControl, MergeGroup::kCustVend};
+// Printed as a blank that keeps the words of a value together.
+constexpr char kHardBlank = '\xB7';
+constexpr int kLabelWidth = 80;
+constexpr int kCondensedLabelWidth = 136;
+
+std::string LabelTitle(PartyKind kind, int stockKey) {
+  const std::string_view who = kind == PartyKind::kCustomer ? "Customer" : "Vendor";
+  const auto stocks = LabelStockList();
+  const auto stock = std::ranges::find(stocks, stockKey, &LabelStockRow::key);
+  if (stock == stocks.end() || stock->key == 0) return fmt::format("{} Labels Standard", who);
+  // "Avery 4010 Dot Matrix" gives "4010".
+  const std::string_view text = stock->text;
+  const size_t number = text.find_first_of("0123456789");
+  const size_t end = text.find(' ', number);
+  return fmt::format("{} Labels {}", who, text.substr(number, end - number));
+}
+
+class LetterRun {
+ public:
+  LetterRun(TagCVSelection& selection, const MergeVarTable& table,
+            const std::vector<std::string>& lines)
+      : selection_(selection),
+        table_(table),
+        lines_(lines),
+        summary_(MergeScanTemplate(lines)),
+        report_({.width = kLabelWidth}) {}
+
+  TagRepInfo& report() { return report_; }
+  // All copies for the current record. False when the user stopped the run.
+  bool PrintRecord() {
+    const TagCustVend party = PreparedParty(selection_, summary_);
+    for (int copy = 0; copy < selection_.copies; ++copy) {
+      if (!PrintLetter(party)) return false;
+    }
+    return true;
+  }
+
+  static TagCustVend PreparedParty(const TagCVSelection& selection,
+                                   const MergeTemplateSummary& summary) {
+    TagCustVend party = selection.party();
+    TagAddress& address = party.address;
+    if (summary.usesCityLine) address.cityLine = ReportCityStateZip(address);
+    if (!selection.suppressBlankLines) return party;
+    const ContactLine contact =
+        summary.usesContact ? ContactLine::kMovesUp : ContactLine::kKeepsItsPlace;
+    AddressCompactLines(address, contact);
+    if (summary.usesCountry) AddressMoveExtraLine(address, contact);
+    return party;
+  }
+
+ private:
+  bool PrintLetter(const TagCustVend& party) {
+    report_.pageNumber = 1;
+    int lineNumber = 0;
+    for (const std::string& text : lines_) {
+      if (ReportCheckBreakInfo(report_)) {
+        ReportNewPage(report_);
+        return false;
+      }
+      ++lineNumber;
+      PrintLine(party, text, lineNumber);
+    }
+    if (!summary_.endsWithNewPage) ReportNewPage(report_);
+    return true;
+  }
+
+  void PrintLine(const TagCustVend& party, std::string line, int lineNumber) {
+    bool control = false;
+    bool values = false;
+    size_t from = 0;
+    while (auto field = MergeFindNextField(table_, line, from)) {
+      if (field->fault != MergeFault::kNone) return MergeFieldError(*field, lineNumber);
+      MergeBlankField(line, field->start);
+      from = field->end();
+      std::string value;
+      if (field->variable.group == MergeGroup::kControl) {
+        const auto text = MergeSystemVarValue(field->variable, report_);
+        if (!text) {
+          control = true;
+          continue;
+        }
+        value = *text;
+      } else {
+        value = MergeCVVarValue(field->variable, field->length, party,
+                                AgingBalances(selection_.aging), table_);
+      }
+      values = true;
+      std::string joined = ZqFxStrTrim(value);
+      std::ranges::replace(joined, ' ', kHardBlank);
+      line.replace(field->start, std::min(joined.size(), line.size() - field->start), joined);
+    }
+    // A line of fonts or page breaks alone takes no line of the letter.
+    if (control && !values && ZqFxStrIsBlank(line)) return;
+    ReportWriteLayoutLine(report_, line);
+    ReportNewLines(report_);
+  }
+
+  TagCVSelection& selection_;
+  const MergeVarTable& table_;
+  const std::vector<std::string>& lines_;
+  const MergeTemplateSummary summary_;
+  TagRepInfo report_;
+};
+
+void PrintLetters(TagCVSelection& selection) {
+  const FormatSlot slot =
+      selection.customers() ? FormatSlot::kCustomerLetter : FormatSlot::kVendorLetter;
+  const auto lines = FormLayoutRead(FormFormatFileName(slot, selection.formats));
+  if (!lines) return;
+  const auto table = MergeVarTableLoad(kLetterGroups, NewPageVariable::kIncluded);
+  if (!table) return;
+  LetterRun run(selection, *table, *lines);
+  if (!ReportOpen(run.report(), selection.customers() ? "Customer Letter" : "Vendor Letter")) {
+    return;
+  }
+  Status status = Status::kOk;
+  while (status == Status::kOk && run.PrintRecord()) {
+    status = CustVendSelectNext(selection, Operation::kGetNext);
+  }
+  ReportClose(run.report());
+}
+
+void PrintLabels(TagCVSelection& selection) {
+  const std::string path = FormFormatFilePath(FormatSlot::kCustVendLabel, selection.formats);
+  auto labels = LabelTemplateOpen(selection.command, path);
+  TagLabelStock stock = selection.labelDefaults.stocks[selection.labelEntry];
+  LabelRows rows;
+  if (!labels || !LabelRowsAlloc(rows, stock)) return;
+  labels->suppressBlankAddressLines = selection.suppressBlankLines;
+
+  static constexpr TagRepFont kFonts[] = {TagRepFont::kWideBody, TagRepFont::kBody};
+  const bool condensed = stock.isCondensed != 0;
+  const LabelJob job{.layoutFile = path,
+                     .title = LabelTitle(selection.files.kind, stock.stockKey),
+                     .entry = stock};
+  TagRepInfo report(
+      {.wide = condensed,
+       .width = condensed ? kCondensedLabelWidth : kLabelWidth,
+       .fixedLinesPerPage = kFormLinesPerInch,
+       .fontList = kFonts,
+       .keyHandler = [job](const TagRepSetup& setup) { PrintLabelAlign(job, setup); }});
+  LabelSetupLayout(report, job.title, stock);
+  if (!ReportOpen(report, job.title)) return;
+  stock.currentAcross = stock.currentRow = 1;
+  Status status = Status::kOk;
+  while (status == Status::kOk) {
+    bool stopped = false;
+    for (int copy = 0; copy < selection.copies && !stopped; ++copy) {
+      stopped = !LabelPrintCustVend(*labels, stock, selection.party(),
+                                    AgingBalances(selection.aging), rows, report);
+      if (!stopped) LabelPageBreak(report, stock);
+    }
+    if (stopped) break;
+    status = CustVendSelectNext(selection, Operation::kGetNext);
+  }
+  LabelPageBreak(report, stock);
+  ReportClose(report);
+}
+
+}  // namespace
+
+void CustVendLabelsLetters(CommandId command) {
+  const bool customers =
+      command == CommandId::kCustomerLabels || command == CommandId::kCustomerLetters;
+  CVSelectionFiles files(customers ? PartyKind::kCustomer : PartyKind::kVendor);
+  if (files.Open() != Status::kOk) return;
+  TagCVSelection selection(command, files);
+  if (LabelDefaultsRead(files.general, selection.labelDefaults) != Status::kOk) return;
+  if (CustVendSelect(selection) != Selected::kReady) return;
+  if (selection.report() == CVReport::kLabels) {
+    PrintLabels(selection);
+  } else {
+    PrintLetters(selection);
+  }
+  CustVendSelectEnd(selection);
+}
