@@ -221,7 +221,6 @@ void StatementRun::MakeRoom(size_t lines) {
   if (detailUsed_ + lines <= form_.detailLines() || detailUsed_ == 0) return;
   PrintClosing(false);
   EndPage();
-  report_.pageNumber += 1;
   PrintPageTop();
 }
 

@@ -93,4 +93,23 @@ TEST_F(LettersLabelsTest, LabelsFillTheRowsOfTheStockAcrossAndDown) {
   EXPECT_EQ(page[13].find("A", 3), std::string::npos);
 }
 
+TEST_F(LettersLabelsTest, SortingByNameWithARankGoesByTheRankFirst) {
+  for (const auto& [code, name, zip] : {std::tuple{"V1", "Cobalt", "44100"},
+                                        {"V2", "Amber", "44200"},
+                                        {"V3", "Birch", "44100"},
+                                        {"V4", "Dune", "44300"}}) {
+    AddVendor({.code = code, .name = name});
+    DataFile<TagCustVend> vendors{FileNo::kVendors};
+    ASSERT_TRUE(vendors.Open());
+    auto stored = vendors.Find(code);
+    stored->address.zip = zip;
+    ASSERT_TRUE(vendors.Update(*stored));
+  }
+  WriteLayout("CVLABEL.FMT", "{NAME.......}\n");
+  Start(CommandId::kVendorLabels);
+  user.Fill("Sort by", "Vendor Name");
+  user.Fill("Rank by", "Zip Code");
+  EXPECT_THAT(Print().Lines(), ElementsAre("Birch", "Cobalt", "Amber", "Dune"));
+}
+
 }  // namespace

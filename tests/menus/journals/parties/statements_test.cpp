@@ -93,6 +93,7 @@ TEST_F(CustVendStatementsTest, AStatementLongerThanAPageCarriesItsTotalsOnTheLas
   ASSERT_EQ(report.pages.size(), 2);
   EXPECT_THAT(report.Lines("Balance due:"),
               ElementsAre("Balance due: 20.00", "Balance due: 20.00"));
+  EXPECT_THAT(report.Lines("Page:"), ElementsAre("Page: 1", "Page: 2"));
   EXPECT_THAT(report.Lines("20.00"), ElementsAre("Balance due: 20.00", "Balance due: 20.00",
                                                  "0.00 0.00 0.00 20.00 20.00"));
 }
@@ -112,6 +113,16 @@ TEST_F(CustVendStatementsTest, TheSelectionChoosesWhoAndInWhatOrder) {
   user.Press(Key::kF8);     // two of COLE
   user.Press(Key::kF10);
   EXPECT_THAT(PreviewReport(user).Lines("Account:"), ElementsAre("Account: COLE", "Account: COLE"));
+}
+
+TEST_F(CustVendStatementsTest, ABalanceRangeFromABlankStartTakesEveryoneWhoOwesOrIsOwed) {
+  AddAccounts();
+  AddCustomer({.code = "DOYLE"});
+  AddReceivable({.code = "DOYLE", .invoice = "400", .amount = 25, .type = kCreditMemo});
+  Start();
+  user.Fill("Sort by", "Closing Date Balance");
+  // BAKER owes nothing, and COLE has nothing on file; DOYLE is owed 25.00.
+  EXPECT_THAT(Print().Lines("Account:"), ElementsAre("Account: ABLE", "Account: DOYLE"));
 }
 
 TEST_F(CustVendStatementsTest, RefusesWhatCannotBePrinted) {
