@@ -23,16 +23,26 @@ constexpr char kHardBlank = '\xB7';
 constexpr int kLabelWidth = 80;
 constexpr int kCondensedLabelWidth = 136;
 
+// The titles, which also name the report layouts, by the key of the stock.
+struct LabelTitles {
+  int stockKey;
+  std::string_view customers;
+  std::string_view vendors;
+};
+constexpr LabelTitles kLabelTitles[] = {
+    {0, "Customer Labels Standard", "Vendor Labels Standard"},
+    {1, "Customer Labels 4010", "Vendor Labels 4010"},
+    {2, "Customer Labels 4011", "Vendor Labels 4011"},
+    {3, "Customer Labels 4144", "Vendor Labels 4144"},
+    {4, "Customer Labels 5160", "Vendor Labels 5160"},
+    {5, "Customer Labels 5161", "Vendor Labels 5161"},
+    {6, "Customer Labels 5162", "Vendor Labels 5162"},
+};
+
 std::string LabelTitle(PartyKind kind, int stockKey) {
-  const std::string_view who = kind == PartyKind::kCustomer ? "Customer" : "Vendor";
-  const auto stocks = LabelStockList();
-  const auto stock = std::ranges::find(stocks, stockKey, &LabelStockRow::key);
-  if (stock == stocks.end() || stock->key == 0) return fmt::format("{} Labels Standard", who);
-  // "Avery 4010 Dot Matrix" gives "4010".
-  const std::string_view text = stock->text;
-  const size_t number = text.find_first_of("0123456789");
-  const size_t end = text.find(' ', number);
-  return fmt::format("{} Labels {}", who, text.substr(number, end - number));
+  const auto* titles = std::ranges::find(kLabelTitles, stockKey, &LabelTitles::stockKey);
+  if (titles == std::end(kLabelTitles)) titles = std::begin(kLabelTitles);
+  return std::string(kind == PartyKind::kCustomer ? titles->customers : titles->vendors);
 }
 
 class LetterRun {
