@@ -297,8 +297,7 @@ std::optional<std::string> StatementRun::ValueOf(const MergeField& field, Zone z
         if (second && (!balanceLine_ || paidUp)) return std::nullopt;
         if (zone == Zone::kBalanceDue && paidUp) return std::nullopt;
       }
-      if (*variable.fieldId == kDaysPastDue &&
-          (!balanceLine_ || item.daysPastDue <= 0 || (zone == Zone::kBalanceDue && paidUp))) {
+      if (*variable.fieldId == kDaysPastDue && (!balanceLine_ || item.daysPastDue <= 0 || paidUp)) {
         return std::nullopt;
       }
       // An invoice's balance stands on the line that ends it, or on its balance due line.

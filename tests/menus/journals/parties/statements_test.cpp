@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
 #include <map>
 
+#include "base/include/catalogue.h"
 #include "base/include/records/aging_schedule.h"
 #include "keys/open_invoices.h"
 #include "menus/journals/parties/aged_lines.h"
@@ -137,6 +139,10 @@ TEST_F(CustVendStatementsTest, RefusesWhatCannotBePrinted) {
   user.Press(Key::kF10);
   user.Dismiss(Msg::kNothingToReport);
   EXPECT_TRUE(user.Finished());
+  // The work file of the selection is gone with it.
+  for (const auto& entry : std::filesystem::directory_iterator(FilesGetDataFolder())) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with("TEMPCSVD")) << entry.path();
+  }
 }
 
 class SampleCustomerStatementsTest : public SampleCompanyTest {};
