@@ -42,9 +42,6 @@ FileSpec WorkFileSpec(std::span<const KeySegment> segments) {
           .keys = {{.segments = {segments.begin(), segments.end()}}}};
 }
 
-// Esc in the pick list, which is no failure of a file.
-constexpr Status kLeftTheList = Status{-27};
-
 Status Failed(const Outcome& outcome) {
   MsgFileError(outcome.error());
   return outcome.error().status;
@@ -226,9 +223,9 @@ Hook ChangePicked(TagLookUp& lookup, TagCVSelection& selection, Change change) {
   return Hook::kContinue;
 }
 
-Status CustVendPickList(TagCVSelection& selection) {
+Selected CustVendPickList(TagCVSelection& selection) {
   const auto columns = DictReadColumns(WorkTable(), PickColumns(selection.sort.columnId));
-  if (!columns) return Status::kIoError;
+  if (!columns) return Selected::kNothing;
   FileRows<TagCVWorkRecord> rows(selection.workFile);
   TagLookUp lookup(rows);
   lookup.title = " Record Selection ";
@@ -253,7 +250,7 @@ Status CustVendPickList(TagCVSelection& selection) {
   });
   lookup.keys.Bind(Key::kF10, [&] { return Hook::kEndForm; });
   lookup.onChoose = [] { return Hook::kEndForm; };
-  return LookupShow(lookup) ? Status::kOk : kLeftTheList;
+  return LookupShow(lookup) ? Selected::kReady : Selected::kLeft;
 }
 
 }  // namespace
@@ -268,7 +265,10 @@ Selected CustVendSelectPrepare(TagCVSelection& selection) {
     status = CustVendWorkFileCreate(selection);
     if (status == Status::kOk) status = CustVendWorkFileFill(selection);
     if (status == Status::kOk && selection.scope == CVScope::kSelect) {
-      status = CustVendPickList(selection);
+      if (const Selected picked = CustVendPickList(selection); picked != Selected::kReady) {
+        CustVendSelectEnd(selection);
+        return picked;
+      }
     }
   } else if (selection.sort.columnId != CVWorkField::kCode ||
              selection.rank.columnId != CVWorkField::kCode) {
@@ -284,7 +284,7 @@ Selected CustVendSelectPrepare(TagCVSelection& selection) {
   }
   if (status == Status::kOk) return Selected::kReady;
   CustVendSelectEnd(selection);
-  return status == kLeftTheList ? Selected::kLeft : Selected::kNothing;
+  return Selected::kNothing;
 }
 
 Status CustVendSelectNext(TagCVSelection& selection, Operation operation) {
