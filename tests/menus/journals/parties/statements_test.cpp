@@ -177,9 +177,11 @@ TEST_F(SampleCustomerStatementsTest, EachStatementAgesLikeTheAgingReport) {
   const auto expected = AgingReportLines(books.Settings<TagAgingSchedule>(), kTestToday);
 
   std::map<std::string, std::string> printed;
+  std::map<std::string, std::string> reminders;
   for (const auto& page : report.pages) {
     const PrintedReport one{.pages = {page}};
     const std::string code = one.Line("Account:").substr(std::string("Account: ").size());
+    reminders[code] = one.Line("Please");
     const auto totals = one.Lines("Balance due");
     ASSERT_FALSE(totals.empty());
     // The line under the aging headings.
@@ -191,6 +193,8 @@ TEST_F(SampleCustomerStatementsTest, EachStatementAgesLikeTheAgingReport) {
   }
   EXPECT_EQ(printed, expected);
   EXPECT_GE(printed.size(), 8);
+  EXPECT_EQ(reminders["MARLOW"], "Please call us to arrange payment.");
+  EXPECT_EQ(reminders["ALDER"], "");  // nothing past due: it is thanked
 }
 
 }  // namespace
