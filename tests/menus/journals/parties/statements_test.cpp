@@ -115,6 +115,23 @@ TEST_F(CustVendStatementsTest, TheSelectionChoosesWhoAndInWhatOrder) {
   user.Press(Key::kF8);     // two of COLE
   user.Press(Key::kF10);
   EXPECT_THAT(PreviewReport(user).Lines("Account:"), ElementsAre("Account: COLE", "Account: COLE"));
+
+  Start();
+  user.Fill("Print", "Select");
+  user.Press(Key::kF10);
+  user.Press(Key::kEsc);
+  EXPECT_TRUE(user.Finished());
+}
+
+TEST_F(CustVendStatementsTest, AVendorStatementShowsWhatIsOwedToTheVendor) {
+  AddVendor({.code = "ALDER", .name = "Alder Mills"});
+  AddPayable({.code = "ALDER", .invoice = "A-1", .amount = 500, .due = {2026, 2, 14}});
+  AddPayable({.code = "ALDER", .invoice = "A-1", .amount = 60, .type = kDebitMemo});
+  Start(PartyKind::kVendor);
+  const PrintedReport report = Print();
+  EXPECT_EQ(report.Line("Balance due:"), "Balance due: 440.00");
+  EXPECT_THAT(report.Lines("Debit"), ElementsAre("01/15/26 Debit -60.00"));
+  EXPECT_EQ(report.Line("440.00 0.00 440.00"), "0.00 0.00 440.00 0.00 440.00");  // 45 days
 }
 
 TEST_F(CustVendStatementsTest, ABalanceRangeFromABlankStartTakesEveryoneWhoOwesOrIsOwed) {
