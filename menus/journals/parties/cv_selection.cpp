@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "base/include/address_lines.h"
 #include "base/include/dictionary.h"
 #include "base/include/lookup_list.h"
 #include "base/include/merge_values.h"
+#include "base/include/merge_variables.h"
 #include "base/include/messages.h"
+#include "base/include/report.h"
 #include "base/include/screen.h"
 #include "dictionary/cust_vend.h"
 #include "keys/open_invoices.h"
@@ -92,6 +95,19 @@ MergeBalances AgingBalances(const TagAging& aging) {
           .due1To30 = aging.buckets[0].amount,
           .due31To60 = aging.buckets[1].amount,
           .dueOver60 = aging.buckets[2].amount};
+}
+
+TagCustVend CustVendPrintedParty(const TagCVSelection& selection,
+                                 const MergeTemplateSummary& layout) {
+  TagCustVend party = selection.party();
+  TagAddress& address = party.address;
+  if (layout.usesCityLine) address.cityLine = ReportCityStateZip(address);
+  if (!selection.suppressBlankLines) return party;
+  const ContactLine contact =
+      layout.usesContact ? ContactLine::kMovesUp : ContactLine::kKeepsItsPlace;
+  AddressCompactLines(address, contact);
+  if (layout.usesCountry) AddressMoveExtraLine(address, contact);
+  return party;
 }
 
 Status CustVendRecordAge(TagCVSelection& selection, const TagCustVend& party) {

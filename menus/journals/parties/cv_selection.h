@@ -97,6 +97,12 @@ void CustVendStatementsPrint(TagCVSelection& selection, const TagFormOptions& op
 struct MergeBalances;
 MergeBalances AgingBalances(const TagAging& aging);
 
+// The current record with its address as the layout prints it: with the city, state and zip line
+// when the layout has one, and closed up when the selection suppresses blank lines.
+struct MergeTemplateSummary;
+TagCustVend CustVendPrintedParty(const TagCVSelection& selection,
+                                 const MergeTemplateSummary& layout);
+
 // These serve the steps above, and tests.
 
 // The aging of `party` as of the selection's date, from its open items.

@@ -1,10 +1,7 @@
 // Form letters and mailing labels for the chosen customers or vendors, from the letter and label
 // layouts of the company folder.
-#include <fmt/core.h>
-
 #include <algorithm>
 
-#include "base/include/address_lines.h"
 #include "base/include/form_formats.h"
 #include "base/include/form_printing.h"
 #include "base/include/label_template.h"
@@ -58,24 +55,11 @@ class LetterRun {
   TagRepInfo& report() { return report_; }
   // All copies for the current record. False when the user stopped the run.
   bool PrintRecord() {
-    const TagCustVend party = PreparedParty(selection_, summary_);
+    const TagCustVend party = CustVendPrintedParty(selection_, summary_);
     for (int copy = 0; copy < selection_.copies; ++copy) {
       if (!PrintLetter(party)) return false;
     }
     return true;
-  }
-
-  static TagCustVend PreparedParty(const TagCVSelection& selection,
-                                   const MergeTemplateSummary& summary) {
-    TagCustVend party = selection.party();
-    TagAddress& address = party.address;
-    if (summary.usesCityLine) address.cityLine = ReportCityStateZip(address);
-    if (!selection.suppressBlankLines) return party;
-    const ContactLine contact =
-        summary.usesContact ? ContactLine::kMovesUp : ContactLine::kKeepsItsPlace;
-    AddressCompactLines(address, contact);
-    if (summary.usesCountry) AddressMoveExtraLine(address, contact);
-    return party;
   }
 
  private:

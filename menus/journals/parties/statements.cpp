@@ -119,7 +119,7 @@ class StatementRun {
  private:
   bool PrintStatement(const TagCustVend& party, const std::vector<StatementItem>& items);
   void PrintPageTop();
-  bool PrintItem(const StatementItem& item, bool topOfPage);
+  bool PrintItem(const StatementItem& item);
   void PrintBalanceDue(const StatementItem& last);
   void MakeRoom(size_t lines);
   void PrintClosing(bool lastPage);
@@ -146,20 +146,12 @@ class StatementRun {
   bool showInvoice_ = false;
   bool balanceLine_ = false;
   bool itemsLeft_ = true;
-  bool detailPrinted_ = false;
   size_t detailUsed_ = 0;  // lines of the detail zone on this page
   int blockInField_ = 0;   // the number of the "{INV_NO" field being filled on the line
 };
 
 bool StatementRun::PrintRecord() {
-  TagCustVend party = selection_.party();
-  if (form_.summary.usesCityLine) party.address.cityLine = ReportCityStateZip(party.address);
-  if (selection_.suppressBlankLines) {
-    const ContactLine contact =
-        form_.summary.usesContact ? ContactLine::kMovesUp : ContactLine::kKeepsItsPlace;
-    AddressCompactLines(party.address, contact);
-    if (form_.summary.usesCountry) AddressMoveExtraLine(party.address, contact);
-  }
+  const TagCustVend party = CustVendPrintedParty(selection_, form_.summary);
   const auto items = StatementItems(selection_);
   if (!items) return false;
   if (items->empty()) return true;
@@ -195,7 +187,7 @@ bool StatementRun::PrintStatement(const TagCustVend& party,
     showInvoice_ = item.beginsInvoice || topOfPage;
     balanceLine_ = item.endsInvoice && item.beginsInvoice;
     if (item.beginsInvoice) blocks = 0;
-    if (PrintItem(item, topOfPage)) ++blocks;
+    if (PrintItem(item)) ++blocks;
     if (!item.endsInvoice) continue;
     if (blocks > 1) PrintBalanceDue(item);
     blocks = 0;
@@ -209,7 +201,6 @@ bool StatementRun::PrintStatement(const TagCustVend& party,
 
 void StatementRun::PrintPageTop() {
   detailUsed_ = 0;
-  detailPrinted_ = false;
   for (size_t line = 0; line < form_.firstDetail; ++line) {
     PrintLine(form_.lines[line], Zone::kHeading);
   }
@@ -224,7 +215,7 @@ void StatementRun::MakeRoom(size_t lines) {
   PrintPageTop();
 }
 
-bool StatementRun::PrintItem(const StatementItem& item, bool /*topOfPage*/) {
+bool StatementRun::PrintItem(const StatementItem& item) {
   item_ = &item;
   bool filled = false;
   for (size_t i = 0; i < perItem_ && detailUsed_ < form_.detailLines(); ++i) {
@@ -232,7 +223,6 @@ bool StatementRun::PrintItem(const StatementItem& item, bool /*topOfPage*/) {
     filled |= line.hasFields();
     PrintLine(line, Zone::kDetail);
   }
-  detailPrinted_ = true;
   return filled;
 }
 
