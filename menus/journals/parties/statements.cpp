@@ -59,7 +59,9 @@ std::optional<StatementForm> ScanForm(const std::vector<std::string>& texts,
                                       const MergeVarTable& table) {
   StatementForm form;
   form.summary = MergeScanTemplate(texts);
-  form.endsWithNewPage = form.summary.endsWithNewPage;
+  // A form whose last line starts a new page starts its own pages.
+  const auto last = std::ranges::find_if_not(texts.rbegin(), texts.rend(), ZqFxStrIsBlank);
+  form.endsWithNewPage = last != texts.rend() && MergeFindTag("{NEW_PG}", *last).has_value();
   std::optional<size_t> first;
   for (const std::string& text : texts) {
     StatementLine line{.text = text};

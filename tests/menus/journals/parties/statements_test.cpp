@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "base/include/catalogue.h"
@@ -11,6 +12,7 @@
 #include "menus/journals/parties/aged_lines.h"
 #include "menus/journals/parties/party_reports.h"
 #include "messages/reports.h"
+#include "platform/framework/paths.h"
 #include "tests/support/company_test.h"
 #include "tests/support/parties.h"
 #include "tests/support/printed_report.h"
@@ -98,6 +100,21 @@ TEST_F(CustVendStatementsTest, AStatementLongerThanAPageCarriesItsTotalsOnTheLas
   EXPECT_THAT(report.Lines("Page:"), ElementsAre("Page: 1", "Page: 2"));
   EXPECT_THAT(report.Lines("20.00"), ElementsAre("Balance due: 20.00", "Balance due: 20.00",
                                                  "0.00 0.00 0.00 20.00 20.00"));
+}
+
+TEST_F(CustVendStatementsTest, AFormThatEndsWithANewPageStartsItsOwnPages) {
+  AddAccounts();
+  std::ofstream form(JoinPath(FilesGetDataFolder(), "STATE.FMT"));
+  form << "Account {CODE....}\n";
+  for (int line = 0; line < 6; ++line) form << "{INV_NO..} {AMOUNT....}\n";
+  form << "Total {BALANCE...}\n{NEW_PG}\n";
+  form.close();
+  Start();
+  user.Fill("Include paid invoices", "Yes");
+  const PrintedReport report = Print();
+  ASSERT_EQ(report.pages.size(), 2);
+  EXPECT_THAT(report.pages[0], testing::Contains("Account ABLE"));
+  EXPECT_THAT(report.pages[1], testing::Contains("Account BAKER"));
 }
 
 TEST_F(CustVendStatementsTest, TheSelectionChoosesWhoAndInWhatOrder) {
