@@ -326,9 +326,7 @@ void StatementRun::PrintLine(const StatementLine& line, Zone zone) {
     if (keepText || (lastPageOnly && itemsLeft_)) continue;
     const auto value = ValueOf(field, zone, totalsLine);
     if (!value || ZqFxStrIsBlank(*value)) continue;
-    const Align align = FormFieldAlign(variable);
-    ReportWriteField(report_, static_cast<int>(field.start), *value,
-                     static_cast<int>(std::max(field.length, value->size())), align, 0);
+    ReportWriteMergeValue(report_, field, *value);
   }
   // With 'N' in its place of the options, the total lines print on the last page only.
   const bool totalsOnLastPage = options_.spareFlag.letter == 'N';
