@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "base/include/company_files.h"
+#include "base/include/key_segments.h"
 #include "base/include/messages.h"
 
 namespace {
@@ -12,12 +14,22 @@ Outcome OpenListed(ListedFile listed, std::string_view folder) {
   return FileOpenAs(*listed.file, folder, listed.id, listed.typed);
 }
 
+// As the key-definition file describes them. When that file cannot say, the keys go unchecked:
+// its own failure shows where it is opened.
+bool HasCatalogueKeys(const FileSpec& spec, FileNo number) {
+  if (number == FileNo::kKeyDefinitions) return true;
+  KeyDefinitionFile definitions{FileNo::kKeyDefinitions};
+  if (!definitions.Open()) return true;
+  const auto keys = FileKeySpecOf(FileGetName(number), definitions);
+  return !keys || FileSpecWithKeys(number, *keys).keys == spec.keys;
+}
+
 bool IsOfKind(const RawFile& file, FileNo number) {
   const FileSpec* spec = RecMgrGetFileSpec(file.handle());
   const TagDataFile& entry = FileGetEntry(number);
   if (!spec || entry.recordLength == 0) return true;
   return spec->recordLength == entry.recordLength &&
-         spec->variableLength == FileHasVariableLength(number);
+         spec->variableLength == FileHasVariableLength(number) && HasCatalogueKeys(*spec, number);
 }
 
 Outcome CheckAccess(DataFileId id) {

@@ -144,7 +144,10 @@ void UtilitiesScreen::ForEachFile(const UtilityFile& file, FileOperation operati
     result = UtilityForEachFile(table_, file, operation, run);
     stopped = run.stopped();
   }
-  if (recover) table_.CheckOpen(file);
+  if (recover) {
+    table_.CheckOpen(file);
+    MsgLogClose();
+  }
   if (stopped) {
     MsgAsk(Msg::kUtilityStopped, kNotice);
   } else if (result.status == Status::kOk) {

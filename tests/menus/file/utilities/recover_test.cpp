@@ -11,6 +11,7 @@
 #include "base/include/status_window.h"
 #include "messages/utilities.h"
 #include "platform/framework/files.h"
+#include "platform/recmgr/engine/sqlite.h"
 #include "platform/recmgr/recmgr.h"
 #include "tests/support/company_test.h"
 
@@ -134,6 +135,39 @@ TEST_F(RecoverTest, DamageNeverEndsInAFileWithFewerRecordsThanCouldBeRead) {
     EXPECT_FALSE(SideFilesLeft());
   }
   Overwrite(sound);
+}
+
+TEST_F(RecoverTest, ADamagedRecordIsLeftOutAndTheRestRebuiltSound) {
+  const int before = books.Count(FileNo::kAccounts);
+  ASSERT_TRUE(RecMgrReleaseFile(Path()).outcome);
+  {
+    recmgr::Connection raw;
+    ASSERT_EQ(raw.Open(Path()), Status::kOk);
+    ASSERT_EQ(raw.Execute("UPDATE records SET data = CAST(replace(CAST(data AS TEXT), 'Checking',"
+                          " 'Chucking') AS BLOB) WHERE instr(data, CAST('Checking' AS BLOB)) > 0"),
+              Status::kOk);
+  }
+  EXPECT_EQ(Recover(), Status::kOk);
+  DataFile<TagAccount> accounts{FileNo::kAccounts};
+  ASSERT_TRUE(accounts.Open());
+  const auto damage = RecMgrFindDamage(accounts.handle());
+  ASSERT_TRUE(damage);
+  EXPECT_TRUE(damage->records.empty());
+  EXPECT_EQ(accounts.Count().value_or(0), static_cast<uint32_t>(before - 1));
+  EXPECT_FALSE(SideFilesLeft());
+}
+
+TEST_F(RecoverTest, AFailedSwapLeavesTheLiveFileUnderItsName) {
+  const std::string old = FilePathWithExtension(Path(), "OLD");
+  std::filesystem::create_directory(old);
+  std::ofstream(old + "/in the way") << "x";
+  ASSERT_TRUE(RecMgrReleaseFile(Path()).outcome);
+  const std::string sound = *ReadWholeFile(Path());
+
+  EXPECT_NE(Recover(), Status::kOk);
+  EXPECT_EQ(*ReadWholeFile(Path()), sound);
+  EXPECT_FALSE(ZqFxFileAccess(FilePathWithExtension(Path(), "NEW")));
+  std::filesystem::remove_all(old);
 }
 
 TEST_F(RecoverTest, RecoverAllRebuildsFileByFileUntilOneCannotBeOpened) {
