@@ -1,5 +1,7 @@
 #include "app/desktop.h"
 
+#include <utility>
+
 #include "app/menu_tables.h"
 #include "base/include/app_state.h"
 #include "base/include/router.h"
@@ -13,8 +15,6 @@ namespace {
 constexpr std::string_view kToolbarFile = "zqastb.ini";
 constexpr std::string_view kDefaultToolbar = "Default";
 constexpr std::string_view kCompanionFile = "WINPOP.INI";
-
-std::vector<ToolbarButton> toolbar;
 
 std::string ToolbarPath() { return JoinPath(AppGetState().baseFolder, kToolbarFile); }
 
@@ -38,17 +38,17 @@ void BuildMenus() {
 }
 
 void LoadToolbar() {
-  toolbar = ZqFxToolbarLoad(ToolbarPath(), AppGetState().stationId);
+  auto toolbar = ZqFxToolbarLoad(ToolbarPath(), AppGetState().stationId);
   if (toolbar.empty()) toolbar = ZqFxToolbarLoad(ToolbarPath(), kDefaultToolbar);
   for (const ToolbarButton& button : toolbar) EnableIfKnown(button.command);
-  ZqFxToolbarShow(toolbar);
+  ZqFxToolbarShow(std::move(toolbar));
 }
 
 void SaveToolbar() {
+  const std::vector<ToolbarButton>& toolbar = ZqFxToolbarButtons();
   if (toolbar.empty()) return;
   // Without its own section the station gets the default layout again: nothing to report.
   static_cast<void>(ZqFxToolbarSave(ToolbarPath(), AppGetState().stationId, toolbar));
-  toolbar.clear();
 }
 
 void StartCompanionProgram() {

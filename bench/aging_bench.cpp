@@ -44,7 +44,7 @@ void AddInvoices(int customers, std::ostream& journal) {
   SettingsFile general;
   DataFile<TagOpenInvoice> lines{ledger};
   Require(general.Open() && lines.Open(), "the open invoices");
-  ZqOIHeader headers(ledger, nullptr, &lines);
+  ZqOIHeader headers(ledger, lines);
   Require(headers.Init(), "their headers");
 
   std::mt19937 random;
@@ -62,7 +62,7 @@ void AddInvoices(int customers, std::ostream& journal) {
                         .amount = (1 + random() % kMostCents) / 100.0,
                         .sourceNumber = Text<11>(fmt::format("{:010}", number)),
                         .source = OpenInvoiceSource::kDocument};
-    Require(OpenInvInsert(general, lines, ledger, line, &headers) == Status::kOk, "an invoice");
+    Require(OpenInvInsert(general, lines, ledger, line, headers) == Status::kOk, "an invoice");
     journal << fmt::format("{} {}\n  Receivables:{}  ${:.2f}\n  Sales\n\n",
                            FormatDate(date, DateStyle::kLongYearMonthDay), line.invoice.view(),
                            line.code.view(), *line.amount);

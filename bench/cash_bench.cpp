@@ -59,7 +59,7 @@ void EnterReceipts() {
   DataFile<TagCashTranHdr> headers{FileNo::kCashTranHeaders};
   DataFile<TagCashTranLine> lines{FileNo::kCashTranLines};
   Require(FileOpenList(general, items, headers, lines) == Status::kOk, "the cash files");
-  ZqOIHeader openHeaders(FileNo::kReceivablesOpenInvoices, nullptr, &items);
+  ZqOIHeader openHeaders(FileNo::kReceivablesOpenInvoices, items);
   Require(openHeaders.Init(), "the open invoices");
   for (int count = 0; count < kTransactions; ++count) {
     TagCashTranHdr header;
@@ -79,9 +79,9 @@ void EnterReceipts() {
       TagOpenInvoice invoice = OpenItem(count, which, OpenInvoiceType::kInvoice);
       TagOpenInvoice payment = OpenItem(count, which, OpenInvoiceType::kPayment);
       Require(OpenInvInsert(general, items, FileNo::kReceivablesOpenInvoices, invoice,
-                            &openHeaders) == Status::kOk &&
+                            openHeaders) == Status::kOk &&
                   OpenInvInsert(general, items, FileNo::kReceivablesOpenInvoices, payment,
-                                &openHeaders) == Status::kOk,
+                                openHeaders) == Status::kOk,
               "the open invoices");
       TagCashTranLine line;
       line.number = header.number;

@@ -63,7 +63,7 @@ void AddMasterRecords(DocBooks& books) {
 
 void AddInvoices(DocBooks& books, int count) {
   const FileNo ledger = FileNo::kReceivablesOpenInvoices;
-  ZqOIHeader openHeaders(ledger, nullptr, &books.openInvoices);
+  ZqOIHeader openHeaders(ledger, books.openInvoices);
   Require(openHeaders.Init(), "the open invoices");
   const TagCustVend customer = *books.parties.First();
   for (int number = 1; number <= count; ++number) {
@@ -73,7 +73,7 @@ void AddInvoices(DocBooks& books, int count) {
                      .total = kPrice};
     TagOpenInvoice open = DocFillOpenInvoice(books.kind, header, 0);
     const TagDocLine line{.key = header.key, .line = 5, .item = Text<15>(ProductCode(number))};
-    Require(OpenInvInsert(books.general, books.openInvoices, ledger, open, &openHeaders) ==
+    Require(OpenInvInsert(books.general, books.openInvoices, ledger, open, openHeaders) ==
                     Status::kOk &&
                 books.history.HistWriteOpenInvoice(Operation::kInsert, open, customer, header) &&
                 books.headers.Insert(header) && books.lines.Insert(line),

@@ -102,10 +102,12 @@ PostOutcome CashPostCheckCustVend(CashPostWork& work);
 TagGLTranHdr CashPostGLHeader(std::string_view reference, Date date);
 // Starts the generated transaction: takes its number and stores its header.
 PostOutcome CashPostStartTransaction(CashPostWork& work);
-// A void of a receipt writes nothing. A transfer line names the other bank account.
+// A void of a receipt writes nothing.
 Outcome CashPostCheckRegister(bool isVoid, RecordFile<TagCheckRegister>& checks,
-                              const TagCashTranHdr& header,
-                              const TagCashTranLine* transfer = nullptr);
+                              const TagCashTranHdr& header);
+// The other side of a transfer: the line names the other bank account and its amount.
+Outcome CashPostCheckRegister(RecordFile<TagCheckRegister>& checks, const TagCashTranHdr& header,
+                              const TagCashTranLine& transfer);
 PostOutcome CashPostDistribution(CashPostWork& work);
 PostOutcome CashPostApplyOpenInvoices(CashPostWork& work);
 // Lines of the generated transaction, not yet written; the number is the caller's.

@@ -1,6 +1,6 @@
 // The only writer of open-invoice headers. Whoever writes an open-invoice line tells it so:
 //
-//   ZqOIHeader header(FileNo::kReceivablesOpenInvoices, nullptr, &lines);
+//   ZqOIHeader header(FileNo::kReceivablesOpenInvoices, lines);
 //   if (!header.Init()) return header.GetResultError();
 //
 //   insert the line;                                  header.UpdateDtlInsertion(line);
@@ -42,8 +42,12 @@ class ZqOIHeader {
   // The files that are given must be open and outlive this object; Init opens the others. The lines
   // keep their key and their current record through every call. The headers get their key back at
   // the end.
-  explicit ZqOIHeader(FileNo file, RecordFile<TagOpenInvoiceHdr>* headers = nullptr,
-                      RecordFile<TagOpenInvoice>* lines = nullptr);
+  explicit ZqOIHeader(FileNo file) : ZqOIHeader(file, nullptr, nullptr) {}
+  ZqOIHeader(FileNo file, RecordFile<TagOpenInvoice>& lines) : ZqOIHeader(file, nullptr, &lines) {}
+  ZqOIHeader(FileNo file, RecordFile<TagOpenInvoiceHdr>& headers)
+      : ZqOIHeader(file, &headers, nullptr) {}
+  ZqOIHeader(FileNo file, RecordFile<TagOpenInvoiceHdr>& headers, RecordFile<TagOpenInvoice>& lines)
+      : ZqOIHeader(file, &headers, &lines) {}
   ZqOIHeader(const ZqOIHeader&) = delete;
   ZqOIHeader& operator=(const ZqOIHeader&) = delete;
   ~ZqOIHeader();
@@ -66,10 +70,16 @@ class ZqOIHeader {
   [[nodiscard]] bool UpdateDtlDeletion(const TagOpenInvoice& line);
 
   // Builds the headers of the range, which must have none yet, from their lines.
-  [[nodiscard]] bool CompressFromExistingDtl(const InvoiceRange& range = {},
-                                             ProgressWindow* progress = nullptr);
-  [[nodiscard]] bool CompressDtl(const InvoiceRange& range = {},
-                                 ProgressWindow* progress = nullptr) {
+  [[nodiscard]] bool CompressFromExistingDtl(const InvoiceRange& range = {}) {
+    return Compress(range, nullptr);
+  }
+  [[nodiscard]] bool CompressFromExistingDtl(const InvoiceRange& range, ProgressWindow& progress) {
+    return Compress(range, &progress);
+  }
+  [[nodiscard]] bool CompressDtl(const InvoiceRange& range = {}) {
+    return CompressFromExistingDtl(range);
+  }
+  [[nodiscard]] bool CompressDtl(const InvoiceRange& range, ProgressWindow& progress) {
     return CompressFromExistingDtl(range, progress);
   }
 
@@ -79,12 +89,20 @@ class ZqOIHeader {
   FileError error() const;
 
  private:
+  // A file left out is one of this object's own.
+  ZqOIHeader(FileNo file, RecordFile<TagOpenInvoiceHdr>* headers,
+             RecordFile<TagOpenInvoice>* lines);
+  bool Compress(const InvoiceRange& range, ProgressWindow* progress);
   bool Took(const Outcome& outcome);
   void Unlock();
   void InitNewHdr();
   bool Save();
   bool Delete();
-  std::optional<TagOpenInvoice> GetMainDtl(const TagOpenInvoice* leaving = nullptr);
+  std::optional<TagOpenInvoice> GetMainDtl() { return FirstDtlBut(std::nullopt); }
+  std::optional<TagOpenInvoice> GetMainDtl(const TagOpenInvoice& leaving) {
+    return FirstDtlBut(leaving.lineId);
+  }
+  std::optional<TagOpenInvoice> FirstDtlBut(std::optional<int32_t> leavingLineId);
   bool IsMainDtl(const TagOpenInvoice& line) const { return line.lineId == header_.mainLineId; }
   void RankAgainstMainDtl(const TagOpenInvoice& line);
   void ApplyTotalsFromDtl(const TagOpenInvoice& line, int sign);

@@ -38,19 +38,23 @@ std::string OpenInvPickNumber(std::string_view first, std::string_view second,
 // The invoice number under which a billing or purchasing document is an open item.
 std::string OpenInvNumberOfDoc(TransKind kind, const TagDocHdr& document);
 
-// Writing. Without `header` one is made for the call.
+// Writing. Without a header object one is made for the call.
 
 // Gives the line a new id and its precedence, inserts it and brings its header in step. It ends all
 // locks of `general`.
 Status OpenInvInsert(SettingsFile& general, RecordFile<TagOpenInvoice>& lines, FileNo file,
-                     TagOpenInvoice& line, ZqOIHeader* header = nullptr);
+                     TagOpenInvoice& line);
+Status OpenInvInsert(SettingsFile& general, RecordFile<TagOpenInvoice>& lines, FileNo file,
+                     TagOpenInvoice& line, ZqOIHeader& header);
 // Only uses up an id, for a line that goes into the history alone. `file` may be a history file.
 Result<int32_t> OpenInvTakeId(SettingsFile& general, FileNo file);
 // Makes the line the current record, whatever the file's key. Shows nothing.
 Result<TagOpenInvoice> OpenInvFind(RecordFile<TagOpenInvoice>& lines, int32_t lineId);
 // Gives the line as it was. An id of 0 deletes nothing, and succeeds.
+Result<TagOpenInvoice> OpenInvDelete(RecordFile<TagOpenInvoice>& lines, FileNo file,
+                                     int32_t lineId);
 Result<TagOpenInvoice> OpenInvDelete(RecordFile<TagOpenInvoice>& lines, FileNo file, int32_t lineId,
-                                     ZqOIHeader* header = nullptr);
+                                     ZqOIHeader& header);
 // Creates both header files afresh from the lines; by default those of the open company.
 Status OpenInvBuildHeaders(std::string_view folder = {});
 

@@ -9,8 +9,9 @@
 
 // The line becomes the file's current record. With `header` its header must exist and is made the
 // current one, and the line is kept as the image before a change.
+Result<TagOpenInvoice> PostReadOpenInvoice(RecordFile<TagOpenInvoice>& lines, int32_t lineId);
 Result<TagOpenInvoice> PostReadOpenInvoice(RecordFile<TagOpenInvoice>& lines, int32_t lineId,
-                                           ZqOIHeader* header = nullptr);
+                                           ZqOIHeader& header);
 // Rewrites the file's current record as `line`, posted. Without `before`, the header object holds
 // the image before the change already.
 TagPostError PostMarkOpenInvoicePosted(RecordFile<TagOpenInvoice>& lines, FileNo file,

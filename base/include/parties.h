@@ -27,6 +27,8 @@ struct PartyLedger {
   InterfaceAccount otherControlAccount;  // the twin's
   AccountGroup controlGroup;             // of the control account
   HistKind history;
+  FileNo historySummaries;
+  FileNo historyDetails;
   Stored<double> TagCustVend::*periodIncrease;  // the side of the period that an invoice adds to
   TagCustVend TagDefaults::*defaults;
   TagAgingBucket (TagAgingSchedule::*agingBuckets)[TagAgingSchedule::kBucketCount];

@@ -8,7 +8,6 @@
 #include "base/include/post_error.h"
 #include "base/include/records/interface_accounts.h"
 
-class ProgressWindow;
 struct TagARAPTranHdr;
 struct TagAsmTranHdr;
 struct TagAsmTranLine;
@@ -39,8 +38,7 @@ Result<Header> PostNextUnposted(DeletedTrans deleted, WalkStep step, RecordFile<
 // Also gives a deleted manual payment, whose void is still to be recorded.
 Result<TagCashTranHdr> PostNextUnpostedCash(DeletedTrans deleted, WalkStep step,
                                             RecordFile<TagCashTranHdr>& headers,
-                                            const Period& period,
-                                            ProgressWindow* progress = nullptr);
+                                            const Period& period);
 // The same, starting from the transaction with that value of the current key.
 Result<TagCashTranHdr> PostNextUnpostedCash(DeletedTrans deleted, const KeyValue& key,
                                             RecordFile<TagCashTranHdr>& headers,

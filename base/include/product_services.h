@@ -35,10 +35,10 @@ TagProduct ProdCompanyDefaults();
 
 // Product history.
 
-// Numbers the movement, completes it from the product, or else the service, and stores it as
-// posted. Does nothing when the company keeps no history, or without quantity and amount.
-Status ProdAddTranHistory(DataFile<TagProdTran>* history, const TagProduct* product,
-                          const TagService* service, TagProdTran& movement);
+// Numbers the movement, completes it from the product or the service, and stores it as posted.
+// Does nothing when the company keeps no history, or without quantity and amount.
+Status ProdAddTranHistory(const TagProduct& product, TagProdTran& movement);
+Status ProdAddTranHistory(const TagService& service, TagProdTran& movement);
 // The quantity of a movement in purchase measures, as its decimal column shows it.
 double ProdTranDecimalQuantity(double parts, int purchaseFraction);
 bool ProdHasTranHistory(std::string_view product);

@@ -133,7 +133,7 @@ void ReportNewPage(TagRepInfo& report);
 
 // Straight onto the page, wherever the current line is. Disk files get nothing of these.
 void ReportEngineText(TagRepInfo& report, int column, int line, std::string_view text, int width,
-                      Align align = Align::kLeft, const TagHotLink* link = nullptr);
+                      Align align = Align::kLeft, const TagHotLink& link = kNoLink);
 // `weight` is in quarters of a point.
 void ReportDrawLine(TagRepInfo& report, int fromColumn, int fromLine, int toColumn, int toLine,
                     int weight = 2);

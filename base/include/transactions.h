@@ -60,12 +60,14 @@ enum class MovementKind { kOrdered = 1, kReceived, kPurchaseReturn, kInvoiced, k
 MovementKind TranBiPoMovementKind(FileNo linesFile, DocClass docClass);
 HistorySlot TranBiPoYearSlot(Date date);
 
-// Takes back what the line did to its product: in the record given, or in the file.
+// Takes back what the line did to its product: in the record given, or in the file. A receipt
+// whose link holds its order line gives back to the product what the line still has on order.
 PostingCode TranBiPoApplyLineToProduct(MovementKind movement, HistorySlot year, TagProduct& product,
-                                       const TagDocLine& line, const PurchLink* link = nullptr);
+                                       const TagDocLine& line);
+PostingCode TranBiPoApplyLineToProduct(MovementKind movement, HistorySlot year, TagProduct& product,
+                                       const TagDocLine& line, const PurchLink& link);
 TagPostError TranBiPoUpdateProduct(RecordFile<TagProduct>& products, MovementKind movement,
-                                   HistorySlot year, const TagDocLine& line,
-                                   const PurchLink* link = nullptr);
+                                   HistorySlot year, const TagDocLine& line, const PurchLink& link);
 
 using ProductCallback = std::function<decltype(TranBiPoUpdateProduct)>;
 // With a callback, normally TranBiPoUpdateProduct, the lines' stock is taken back, and what a

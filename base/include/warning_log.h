@@ -18,9 +18,12 @@ bool ZqWarnMCreateFile();
 std::optional<WarningLog> GetWarnMDbio();
 Result<TagWarning> GetWarnMRecord(std::string_view firstKey, std::string_view secondKey,
                                   WarningLog& log);
-// Whether the warning is on record now; an earlier record stays as it is.
+// Whether the warning is on record now; an earlier record stays as it is. Without a log, the
+// company's own is opened for it.
+bool InsertWarnMRecord(std::string_view firstKey, std::string_view secondKey,
+                       std::string_view text);
 bool InsertWarnMRecord(std::string_view firstKey, std::string_view secondKey, std::string_view text,
-                       WarningLog* log = nullptr);
+                       WarningLog& log);
 
 // "20251231 14:05:09:042". Left out, the time is now and the date is today.
 std::string GetDateTimeStamp(std::optional<TimeOfDay> time = {}, Date date = kNoDate);

@@ -34,7 +34,7 @@ void ReportEngineOpen(TagRepInfo& report, std::string_view title) {
 }
 
 void ReportEngineText(TagRepInfo& report, int column, int line, std::string_view text, int width,
-                      Align align, const TagHotLink* link) {
+                      Align align, const TagHotLink& link) {
   QltReportEngine* engine = EngineOf(report);
   if (engine == nullptr || report.stopped) return;
   switch (align) {

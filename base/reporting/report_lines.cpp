@@ -86,9 +86,11 @@ void PutOnPage(TagRepInfo& report, const TagRepColumn& column, const ReportValue
   }
   // A figure too long for its column grows to the left, so its point stays in line.
   const int width = picture.width > 0 ? picture.width : static_cast<int>(text.size());
-  const TagHotLink* link = value.link != nullptr ? value.link : &lineLink;
+  const TagHotLink& link = !report.hotLinks        ? kNoLink
+                           : value.link != nullptr ? *value.link
+                                                   : lineLink;
   ReportEngineText(report, std::max(column.column, 0) + value.indent, report.currentLine, text,
-                   width, AlignOnPage(column, picture, value), report.hotLinks ? link : nullptr);
+                   width, AlignOnPage(column, picture, value), link);
 }
 
 void PutInFile(TagRepInfo& report, const TagRepColumn& column, const ReportValue& value) {

@@ -24,3 +24,5 @@ Outcome ZqFxToolbarSave(std::string_view path, std::string_view section,
                         const std::vector<ToolbarButton>& buttons);
 // Without buttons there is no toolbar.
 void ZqFxToolbarShow(std::vector<ToolbarButton> buttons);
+// The buttons shown last.
+const std::vector<ToolbarButton>& ZqFxToolbarButtons();

@@ -57,16 +57,16 @@ Mark QltReportEngine::MarkAt(MarkKind kind, int column, int line, int width) con
 }
 
 void QltReportEngine::Text(int column, int line, std::string_view text, int width, Align align,
-                           const TagHotLink* link) {
+                           const TagHotLink& link) {
   text = text.substr(0, kLongestText);
   const size_t start = text.find_first_not_of(' ');
   if (start == std::string_view::npos) return;
 
   Mark mark = MarkAt(MarkKind::kText, column, line, width);
-  if (link != nullptr && link->kind != LinkKind::kNone) {
-    mark.linkKind = link->kind;
-    mark.command = link->command;
-    mark.linkArguments = link->arguments;
+  if (link.kind != LinkKind::kNone) {
+    mark.linkKind = link.kind;
+    mark.command = link.command;
+    mark.linkArguments = link.arguments;
   }
   const std::string_view trimmed = TrimRight(text.substr(start));
   const size_t padding = text.size() - start - trimmed.size();

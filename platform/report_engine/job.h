@@ -37,7 +37,7 @@ class QltReportEngine {
   // `align` is kLeft, kCentre or kRight within `width`. The blanks in a text say where its pieces
   // stand: figures keep their decimal points in line, and a run of dashes becomes a rule.
   void Text(int column, int line, std::string_view text, int width, Align align,
-            const TagHotLink* link = nullptr);
+            const TagHotLink& link = kNoLink);
   void Rule(int column, int line, int width, char fill);
   void Stroke(int fromColumn, int fromLine, int toColumn, int toLine, int weight);
   void NewPage() { pages_.EndPage(); }

@@ -30,3 +30,6 @@ struct TagHotLink {
   int16_t command = 0;
   std::string arguments;
 };
+
+// What a piece of text carries when it leads nowhere.
+inline const TagHotLink kNoLink{};

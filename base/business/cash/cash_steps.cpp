@@ -109,8 +109,8 @@ Status CashFiles::Open() {
 
 CashOpenItems::CashOpenItems(CashFiles& files)
     : files_(files),
-      payables_(FileNo::kPayablesOpenHeaders, &files.payableHeaders, &files.payables),
-      receivables_(FileNo::kReceivablesOpenHeaders, &files.receivableHeaders, &files.receivables) {}
+      payables_(FileNo::kPayablesOpenHeaders, files.payableHeaders, files.payables),
+      receivables_(FileNo::kReceivablesOpenHeaders, files.receivableHeaders, files.receivables) {}
 
 bool CashOpenItems::Init() { return payables_.Init() && receivables_.Init(); }
 
@@ -215,11 +215,12 @@ PostOutcome CashPostStartTransaction(CashPostWork& work) {
   return PostOutcome::kContinue;
 }
 
-Outcome CashPostCheckRegister(bool isVoid, RecordFile<TagCheckRegister>& checks,
-                              const TagCashTranHdr& header, const TagCashTranLine* transfer) {
-  if (isVoid && header.type == CashType::kReceipt) return {};
+namespace {
+
+TagCheckRegister RegisterEntryOf(const TagCashTranHdr& header, std::string_view bankAccount,
+                                 CashMethod method) {
   TagCheckRegister entry;
-  entry.bankAccount = transfer != nullptr ? transfer->account.view() : header.bankAccount.view();
+  entry.bankAccount = bankAccount;
   entry.checkNumber = header.checkNumber;
   entry.transactionNumber = header.number;
   entry.payeeCode = header.payeeCode;
@@ -227,16 +228,28 @@ Outcome CashPostCheckRegister(bool isVoid, RecordFile<TagCheckRegister>& checks,
   entry.reference = header.reference;
   entry.status = CheckStatus::kOutstanding;
   entry.application = header.application;
-  if (isVoid) {
-    entry.method = CashMethod::kVoid;
-  } else if (transfer != nullptr) {
-    entry.method = IsDeposit(header) ? CashMethod::kManualCheck : CashMethod::kDeposit;
-  } else {
-    entry.method = header.method;
-  }
-  entry.kindCode = KindCodeOf(entry.method);
+  entry.method = method;
+  entry.kindCode = KindCodeOf(method);
   entry.date = header.date;
-  entry.amount = transfer != nullptr ? *transfer->amount : *header.amount;
+  return entry;
+}
+
+}  // namespace
+
+Outcome CashPostCheckRegister(bool isVoid, RecordFile<TagCheckRegister>& checks,
+                              const TagCashTranHdr& header) {
+  if (isVoid && header.type == CashType::kReceipt) return {};
+  TagCheckRegister entry = RegisterEntryOf(header, header.bankAccount.view(),
+                                           isVoid ? CashMethod::kVoid : header.method);
+  entry.amount = *header.amount;
+  return checks.Insert(entry);
+}
+
+Outcome CashPostCheckRegister(RecordFile<TagCheckRegister>& checks, const TagCashTranHdr& header,
+                              const TagCashTranLine& transfer) {
+  const CashMethod method = IsDeposit(header) ? CashMethod::kManualCheck : CashMethod::kDeposit;
+  TagCheckRegister entry = RegisterEntryOf(header, transfer.account.view(), method);
+  entry.amount = *transfer.amount;
   return checks.Insert(entry);
 }
 
@@ -270,7 +283,7 @@ PostOutcome CashPostDistribution(CashPostWork& work) {
     if (!account) return CashDbError(account.error(), PostOutcome::kAbort);
     if (ZqFxNumIsZero(line.amount)) continue;
     if (account->bank) {
-      const Outcome transfer = CashPostCheckRegister(false, files.checks, cash, &line);
+      const Outcome transfer = CashPostCheckRegister(files.checks, cash, line);
       if (!transfer) return CashDbError(transfer.error(), PostOutcome::kAbort);
     }
     const TagGLTranLine posted =
@@ -293,7 +306,7 @@ PostOutcome CashPostApplyOpenInvoices(CashPostWork& work) {
   files.lines.UseKey(CashTranLineKey::kLine);
   auto walk = files.lines.Matching({cash.journal, cash.number});
   for (const TagCashTranLine& line : walk) {
-    auto item = PostReadOpenInvoice(openItems, line.openInvoiceId, &header);
+    auto item = PostReadOpenInvoice(openItems, line.openInvoiceId, header);
     if (item.missing()) {
       return CashStop(
           receivables ? Msg::kPostReceivableInvoiceMissing : Msg::kPostPayableInvoiceMissing,

@@ -229,14 +229,14 @@ class CheckVoider {
       const auto paid = OpenInvFind(lines, line.openInvoiceId);
       if (paid.failed()) return Failed(paid);
       if (paid) {
-        const auto deleted = OpenInvDelete(lines, file, line.openInvoiceId, &header);
+        const auto deleted = OpenInvDelete(lines, file, line.openInvoiceId, header);
         if (!deleted) return Failed(deleted);
         const Outcome forgotten =
             history_.HistWriteOpenInvoice(Operation::kDelete, *paid, party, line);
         return forgotten ? true : Failed(forgotten);
       }
       TagOpenInvoice memo = RestoringMemo(line);
-      const Status inserted = OpenInvInsert(general_, lines, file, memo, &header);
+      const Status inserted = OpenInvInsert(general_, lines, file, memo, header);
       if (inserted != Status::kOk) return false;
       const Outcome kept = history_.HistWriteOpenInvoice(Operation::kInsert, memo, party, line);
       return kept ? true : Failed(kept);

@@ -91,7 +91,7 @@ TagProdTran Movement(const TagAsmTranHdr& header, const TagProduct& product, dou
 Outcome WriteProduct(RecordFile<TagProduct>& products, const TagProduct& product,
                      TagProdTran movement) {
   if (Outcome updated = products.Update(product); !updated) return updated;
-  if (ProdAddTranHistory(nullptr, &product, nullptr, movement) != Status::kOk) {
+  if (ProdAddTranHistory(product, movement) != Status::kOk) {
     return products.ErrorOf(Status::kIoError, Operation::kInsert);
   }
   return {};

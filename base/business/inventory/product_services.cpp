@@ -68,33 +68,33 @@ Outcome DeleteMessages(std::string_view item, DataFile<TagItemDescr>* descriptio
                   [&](DataFile<TagItemDescr>& file) { return DeleteMatching(file, item); });
 }
 
-}  // namespace
-
-Status ProdAddTranHistory(DataFile<TagProdTran>* history, const TagProduct* product,
-                          const TagService* service, TagProdTran& movement) {
+// Numbers the movement and stores it as posted, in a company that keeps history.
+Status StoreMovement(TagProdTran& movement) {
   if (!SettingsSystemYes(&TagSystemPref::trackProductHistory)) return Status::kOk;
   if (ZqFxNumIsZero(movement.quantity, kCostDecimals) && ZqFxNumIsZero(movement.amount)) {
     return Status::kOk;
   }
-  DataFile<TagProdTran> own{FileNo::kProductActivity};
-  if (!history) {
-    if (const Outcome opened = own.Open(); !opened) return Reported(opened);
-    history = &own;
-  }
-
+  DataFile<TagProdTran> history{FileNo::kProductActivity};
+  if (const Outcome opened = history.Open(); !opened) return Reported(opened);
   const auto number = DocNextNumberText(TransKind::kInventoryAdjustment, Numbering::kTake);
   if (!number) return Status::kIoError;
   movement.number = *number;
-  if (product) {
-    movement.department = product->department;
-    movement.masterItem = product->masterItem;
-    movement.warehouse = product->warehouse;
-  } else if (service) {
-    movement.department = service->department;
-  }
   movement.posted = true;
-  const LookState state(*history);
-  return Reported(history->Insert(movement));
+  return Reported(history.Insert(movement));
+}
+
+}  // namespace
+
+Status ProdAddTranHistory(const TagProduct& product, TagProdTran& movement) {
+  movement.department = product.department;
+  movement.masterItem = product.masterItem;
+  movement.warehouse = product.warehouse;
+  return StoreMovement(movement);
+}
+
+Status ProdAddTranHistory(const TagService& service, TagProdTran& movement) {
+  movement.department = service.department;
+  return StoreMovement(movement);
 }
 
 double ProdUnitCost(const TagProduct& product, CostingMethod method) {

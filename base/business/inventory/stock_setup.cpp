@@ -89,7 +89,7 @@ bool StockSetupAddHistory(const StockSetup& setup, const TagProduct& product) {
   movement.salesFraction = product.salesFraction;
   movement.purchaseFraction = product.purchaseFraction;
   movement.decimalQuantity = ZqFxNumRound(measures, kCostDecimals);
-  return ProdAddTranHistory(nullptr, &product, nullptr, movement) == Status::kOk;
+  return ProdAddTranHistory(product, movement) == Status::kOk;
 }
 
 bool ProdSetUpStock(std::string_view code, const StockSetup& setup) {

@@ -41,7 +41,12 @@ HistorySlot TranBiPoYearSlot(Date date) {
 }
 
 PostingCode TranBiPoApplyLineToProduct(MovementKind movement, HistorySlot year, TagProduct& product,
-                                       const TagDocLine& line, const PurchLink* link) {
+                                       const TagDocLine& line) {
+  return TranBiPoApplyLineToProduct(movement, year, product, line, PurchLink());
+}
+
+PostingCode TranBiPoApplyLineToProduct(MovementKind movement, HistorySlot year, TagProduct& product,
+                                       const TagDocLine& line, const PurchLink& link) {
   const double quantity =
       movement == kReceived || movement == kInvoiced ? line.shipped : line.ordered;
   const bool lowersAvailable = movement == kReceived || movement == kSalesReturn;
@@ -53,8 +58,8 @@ PostingCode TranBiPoApplyLineToProduct(MovementKind movement, HistorySlot year, 
     case kOrdered: AddOnOrder(product, -quantity); break;
     case kReceived:
       AddStock(product, year, -quantity, -line.extendedAmount);
-      if (link && link->line) {
-        AddOnOrder(product, std::min(quantity, link->line->ordered - link->line->shipped));
+      if (link.line) {
+        AddOnOrder(product, std::min(quantity, link.line->ordered - link.line->shipped));
       }
       break;
     case kPurchaseReturn: AddStock(product, year, quantity, line.extendedAmount); break;
@@ -66,7 +71,7 @@ PostingCode TranBiPoApplyLineToProduct(MovementKind movement, HistorySlot year, 
 
 TagPostError TranBiPoUpdateProduct(RecordFile<TagProduct>& products, MovementKind movement,
                                    HistorySlot year, const TagDocLine& line,
-                                   const PurchLink* link) {
+                                   const PurchLink& link) {
   auto product = products.Find(line.item, Lock::kMultiple);
   if (!product) return {product, line.item};
   const PostingCode refusal = TranBiPoApplyLineToProduct(movement, year, *product, line, link);
@@ -98,7 +103,7 @@ TagPostError TranBiPoDeleteLines(RecordFile<TagDocLine>& lines, RecordFile<TagPr
       link.line->backOrdered = link.line->ordered - link.line->shipped;
     }
     if (KeepsStock(line)) {
-      auto updated = updateProduct(products, movement, year, line, &link);
+      auto updated = updateProduct(products, movement, year, line, link);
       if (updated.failed()) return updated;
     }
     return {PurchLinkWrite(link, {.line = true}), line.item};

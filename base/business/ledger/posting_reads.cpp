@@ -10,7 +10,6 @@
 #include "base/include/records/service.h"
 #include "messages/posting.h"
 #include "messages/posting_errors.h"
-#include "platform/framework/progress.h"
 
 namespace {
 
@@ -49,10 +48,8 @@ Result<Header> Step(WalkStep step, RecordFile<Header>& headers, const Period& pe
 
 template <class Header>
 Result<Header> SkipToUnposted(Result<Header> header, DeletedTrans deleted,
-                              RecordFile<Header>& headers, const Period& period,
-                              ProgressWindow* progress = nullptr) {
+                              RecordFile<Header>& headers, const Period& period) {
   while (header) {
-    if (progress) progress->Step();
     const TranStatus status = PostTranStatusFields(*header);
     if (status.date < period.firstDay || status.date > period.lastDay) {
       return headers.ErrorOf(Status::kEndOfFile, Operation::kGetNext);
@@ -98,8 +95,8 @@ template Result<TagDocHdr> PostNextUnposted(DeletedTrans, WalkStep, RecordFile<T
 
 Result<TagCashTranHdr> PostNextUnpostedCash(DeletedTrans deleted, WalkStep step,
                                             RecordFile<TagCashTranHdr>& headers,
-                                            const Period& period, ProgressWindow* progress) {
-  return SkipToUnposted(Step(step, headers, period), deleted, headers, period, progress);
+                                            const Period& period) {
+  return SkipToUnposted(Step(step, headers, period), deleted, headers, period);
 }
 
 Result<TagCashTranHdr> PostNextUnpostedCash(DeletedTrans deleted, const KeyValue& key,

@@ -162,12 +162,12 @@ bool ZqOIHeader::Delete() {
 }
 
 // The first line of the current header's invoice, other than the one given.
-std::optional<TagOpenInvoice> ZqOIHeader::GetMainDtl(const TagOpenInvoice* leaving) {
+std::optional<TagOpenInvoice> ZqOIHeader::FirstDtlBut(std::optional<int32_t> leavingLineId) {
   const RecMgrDetour detour(lines_, OpenInvoiceKey::kCodeInvoice);
   result_ = {};
   auto walk = lines_.Matching({header_.code, header_.invoice});
   for (const TagOpenInvoice& line : walk) {
-    if (leaving == nullptr || line.lineId != leaving->lineId) return line;
+    if (!leavingLineId || line.lineId != *leavingLineId) return line;
   }
   Took(walk.outcome());
   return std::nullopt;
@@ -241,7 +241,7 @@ bool ZqOIHeader::UpdateDtlModification(const TagOpenInvoice& line) {
 bool ZqOIHeader::UpdateDtlDeletion(const TagOpenInvoice& line) {
   if (!HdrExists(line, Lock::kMultipleWait)) return false;
   if (IsMainDtl(line)) {
-    const auto next = GetMainDtl(&line);
+    const auto next = GetMainDtl(line);
     if (result_.failed()) return false;
     if (!next) return Delete();
     CopyInfoFromDtl(header_, *next);
@@ -250,7 +250,7 @@ bool ZqOIHeader::UpdateDtlDeletion(const TagOpenInvoice& line) {
   return Save();
 }
 
-bool ZqOIHeader::CompressFromExistingDtl(const InvoiceRange& range, ProgressWindow* progress) {
+bool ZqOIHeader::Compress(const InvoiceRange& range, ProgressWindow* progress) {
   const RecMgrDetour detour(lines_, OpenInvoiceKey::kCodeInvoice);
   KeyValue start;
   if (!range.fromCode.empty()) start.Append(range.fromCode);

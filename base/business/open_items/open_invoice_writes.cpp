@@ -12,7 +12,7 @@ using HeaderUpdate = bool (ZqOIHeader::*)(const TagOpenInvoice&);
 Outcome UpdateHeader(HeaderUpdate update, ZqOIHeader* header, FileNo file,
                      RecordFile<TagOpenInvoice>& lines, const TagOpenInvoice& line) {
   if (header != nullptr) return (header->*update)(line) ? Outcome() : header->error();
-  ZqOIHeader own(file, nullptr, &lines);
+  ZqOIHeader own(file, lines);
   return own.Init() && (own.*update)(line) ? Outcome() : own.error();
 }
 
@@ -41,15 +41,13 @@ Status BuildHeaders(FileNo file, std::string_view folder) {
   const auto count = lines.Count();
   if (!count || *count == 0) return Reported(count);
   ProgressWindow progress("RSMsgConversionStatus", *count);
-  ZqOIHeader header(file, &headers, &lines);
-  const bool built = header.Init() && header.CompressFromExistingDtl({}, &progress);
+  ZqOIHeader header(file, headers, lines);
+  const bool built = header.Init() && header.CompressFromExistingDtl({}, progress);
   return built ? Status::kOk : header.GetResultError();
 }
 
-}  // namespace
-
-Status OpenInvInsert(SettingsFile& general, RecordFile<TagOpenInvoice>& lines, FileNo file,
-                     TagOpenInvoice& line, ZqOIHeader* header) {
+Status InsertLine(SettingsFile& general, RecordFile<TagOpenInvoice>& lines, FileNo file,
+                  TagOpenInvoice& line, ZqOIHeader* header) {
   auto counters = IndexValuesRead(general);
   if (!counters) return counters.status();
 
@@ -60,6 +58,39 @@ Status OpenInvInsert(SettingsFile& general, RecordFile<TagOpenInvoice>& lines, F
   }
   const Status written = IndexValuesWrite(general, *counters);
   return status == Status::kOk ? written : status;
+}
+
+Result<TagOpenInvoice> DeleteLine(RecordFile<TagOpenInvoice>& lines, FileNo file, int32_t lineId,
+                                  ZqOIHeader* header) {
+  if (lineId == 0) return TagOpenInvoice{};
+  const auto line = OpenInvFind(lines, lineId);
+  if (!Succeeded(line)) return line;
+  if (const Outcome deleted = lines.Delete(); !Succeeded(deleted)) return deleted.error();
+  const Outcome updated = UpdateHeader(&ZqOIHeader::UpdateDtlDeletion, header, file, lines, *line);
+  if (!updated) return updated.error();
+  return line;
+}
+
+}  // namespace
+
+Status OpenInvInsert(SettingsFile& general, RecordFile<TagOpenInvoice>& lines, FileNo file,
+                     TagOpenInvoice& line) {
+  return InsertLine(general, lines, file, line, nullptr);
+}
+
+Status OpenInvInsert(SettingsFile& general, RecordFile<TagOpenInvoice>& lines, FileNo file,
+                     TagOpenInvoice& line, ZqOIHeader& header) {
+  return InsertLine(general, lines, file, line, &header);
+}
+
+Result<TagOpenInvoice> OpenInvDelete(RecordFile<TagOpenInvoice>& lines, FileNo file,
+                                     int32_t lineId) {
+  return DeleteLine(lines, file, lineId, nullptr);
+}
+
+Result<TagOpenInvoice> OpenInvDelete(RecordFile<TagOpenInvoice>& lines, FileNo file, int32_t lineId,
+                                     ZqOIHeader& header) {
+  return DeleteLine(lines, file, lineId, &header);
 }
 
 Result<int32_t> OpenInvTakeId(SettingsFile& general, FileNo file) {
@@ -76,17 +107,6 @@ Result<TagOpenInvoice> OpenInvFind(RecordFile<TagOpenInvoice>& lines, int32_t li
   lines.UseKey(OpenInvoiceKey::kLineId);
   auto line = lines.Find(lineId);
   lines.UseKey(key);
-  return line;
-}
-
-Result<TagOpenInvoice> OpenInvDelete(RecordFile<TagOpenInvoice>& lines, FileNo file, int32_t lineId,
-                                     ZqOIHeader* header) {
-  if (lineId == 0) return TagOpenInvoice{};
-  const auto line = OpenInvFind(lines, lineId);
-  if (!Succeeded(line)) return line;
-  if (const Outcome deleted = lines.Delete(); !Succeeded(deleted)) return deleted.error();
-  const Outcome updated = UpdateHeader(&ZqOIHeader::UpdateDtlDeletion, header, file, lines, *line);
-  if (!updated) return updated.error();
   return line;
 }
 

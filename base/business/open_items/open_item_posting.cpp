@@ -31,7 +31,7 @@ Outcome RemoveLine(OpenItemLedger ledger, const Origin& origin, int32_t lineId) 
   if (forgotten.failed()) return forgotten;
   if (const Outcome deleted = ledger.lines->Delete(); !deleted) return deleted;
 
-  ZqOIHeader own(origin.file, nullptr, ledger.lines);
+  ZqOIHeader own(origin.file, *ledger.lines);
   ZqOIHeader& header = ledger.header != nullptr ? *ledger.header : own;
   if (&header == &own && !own.Init()) return own.error();
   return header.UpdateDtlDeletion(*line) ? Outcome() : header.error();
@@ -59,12 +59,16 @@ FileNo LinesOfDocuments(FileNo headersFile) {
 
 }  // namespace
 
+Result<TagOpenInvoice> PostReadOpenInvoice(RecordFile<TagOpenInvoice>& lines, int32_t lineId) {
+  return OpenInvFind(lines, lineId);
+}
+
 Result<TagOpenInvoice> PostReadOpenInvoice(RecordFile<TagOpenInvoice>& lines, int32_t lineId,
-                                           ZqOIHeader* header) {
+                                           ZqOIHeader& header) {
   auto line = OpenInvFind(lines, lineId);
-  if (!line || header == nullptr) return line;
-  if (!header->HdrExists(*line)) return header->error();
-  header->SaveDtlBeforeModification(*line);
+  if (!line) return line;
+  if (!header.HdrExists(*line)) return header.error();
+  header.SaveDtlBeforeModification(*line);
   return line;
 }
 

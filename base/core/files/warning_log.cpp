@@ -52,13 +52,15 @@ Result<TagWarning> GetWarnMRecord(std::string_view firstKey, std::string_view se
   return warning;
 }
 
+bool InsertWarnMRecord(std::string_view firstKey, std::string_view secondKey,
+                       std::string_view text) {
+  auto own = GetWarnMDbio();
+  return own && InsertWarnMRecord(firstKey, secondKey, text, *own);
+}
+
 bool InsertWarnMRecord(std::string_view firstKey, std::string_view secondKey, std::string_view text,
-                       WarningLog* log) {
-  if (!log) {
-    auto own = GetWarnMDbio();
-    return own && InsertWarnMRecord(firstKey, secondKey, text, &*own);
-  }
-  if (const auto earlier = GetWarnMRecord(firstKey, secondKey, *log); !earlier.missing()) {
+                       WarningLog& log) {
+  if (const auto earlier = GetWarnMRecord(firstKey, secondKey, log); !earlier.missing()) {
     return !earlier.failed();
   }
   TagWarning warning;
@@ -68,7 +70,7 @@ bool InsertWarnMRecord(std::string_view firstKey, std::string_view secondKey, st
   warning.station = AppGetState().stationId;
   warning.stamp = GetDateTimeStamp();
   warning.text.SetUnpadded(text);
-  return Succeeded(log->Insert(warning));
+  return Succeeded(log.Insert(warning));
 }
 
 std::string GetDateTimeStamp(std::optional<TimeOfDay> time, Date date) {

@@ -91,14 +91,14 @@ double OpeningItemPoster::TotalOf(std::span<const OpeningItem> items) const {
 }
 
 bool OpeningItemPoster::WriteItems(const TagTerms& terms, std::span<const OpeningItem> items) {
-  ZqOIHeader header(ledger_.openInvoices, nullptr, &openInvoices_);
+  ZqOIHeader header(ledger_.openInvoices, openInvoices_);
   if (!header.Init()) return false;
 
   StatusWindow status(StatusTemplate::kUpdateBalances);
   return std::ranges::all_of(items, [&](const OpeningItem& item) {
     status.SetLines({party_.code.view(), item.invoice});
     TagOpenInvoice line = LineOf(item, terms);
-    return OpenInvInsert(general_, openInvoices_, ledger_.openInvoices, line, &header) ==
+    return OpenInvInsert(general_, openInvoices_, ledger_.openInvoices, line, header) ==
                Status::kOk &&
            Succeeded(history_.HistWriteOpenInvoice(Operation::kInsert, line, party_,
                                                    {kSetupJournal, entry_}));

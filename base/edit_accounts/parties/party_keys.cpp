@@ -151,10 +151,8 @@ Hook PartyScreen::OpenDefaults() {
 }
 
 Hook PartyScreen::ListTransactions() {
-  DataFile<TagHistSummary> summaries{isCustomer() ? FileNo::kCustomerHistorySummary
-                                                  : FileNo::kVendorHistorySummary};
-  DataFile<TagHistDetail> details{isCustomer() ? FileNo::kCustomerHistoryDetail
-                                               : FileNo::kVendorHistoryDetail};
+  DataFile<TagHistSummary> summaries{ledger_.historySummaries};
+  DataFile<TagHistDetail> details{ledger_.historyDetails};
   if (FileOpenList(summaries, details) != Status::kOk) return Hook::kRefuse;
   const auto list = isCustomer() ? LookupCustomerHistory : LookupVendorHistory;
   list(form_.Text(kCode), summaries, details);

@@ -112,7 +112,7 @@ int RebuildHeader(FileNo headers, const char* code, const char* invoice) {
   }
   DataFile<TagOpenInvoiceHdr> file{headers};
   if (Outcome opened = file.Open(); !opened) return static_cast<int>(opened.status());
-  ZqOIHeader header(headers, &file);
+  ZqOIHeader header(headers, file);
   if (!header.Init()) return static_cast<int>(header.GetResult());
   if (header.HdrExists(code, invoice)) {
     const auto existing = file.Find({code, invoice});

@@ -319,7 +319,7 @@ class Rebuild {
   }
 
   Status Headers() {
-    ZqOIHeader header(ledger_.lines, &newHeaders_, &newLines_);
+    ZqOIHeader header(ledger_.lines, newHeaders_, newLines_);
     if (!header.Init() || !header.CompressFromExistingDtl()) return header.GetResultError();
     return Status::kOk;
   }

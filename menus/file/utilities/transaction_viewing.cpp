@@ -209,7 +209,7 @@ void ShowRecPay(const RecordViewList& list, FileNo file) {
 
   if (file == headersFile) {
     Show<TagARAPTranHdr>(list, headers, Deleting::kTransaction, [&](TagARAPTranHdr header) {
-      ZqOIHeader keeper(openFile, nullptr, &openLines);
+      ZqOIHeader keeper(openFile, openLines);
       if (!keeper.Init()) return;
       Done(TranRecPayRemove(Removal::kDelete, headers, lines, {&openLines, &keeper}, headersFile,
                             header));
@@ -217,7 +217,7 @@ void ShowRecPay(const RecordViewList& list, FileNo file) {
     return;
   }
   Show<TagARAPTranLine>(list, lines, Deleting::kLine, [&](TagARAPTranLine line) {
-    ZqOIHeader keeper(openFile, nullptr, &openLines);
+    ZqOIHeader keeper(openFile, openLines);
     if (!keeper.Init()) return;
     if (!Done(lines.Delete())) return;
     if (!TranRecPayReadFirstLine(lines, linesFile, line.entry).missing()) return;
@@ -243,8 +243,8 @@ void ShowCash(const RecordViewList& list, FileNo file) {
   // Both ledgers' open invoices, for one deletion.
   struct Keepers {
     Keepers(RecordFile<TagOpenInvoice>& receivable, RecordFile<TagOpenInvoice>& payable)
-        : receivables(FileNo::kReceivablesOpenInvoices, nullptr, &receivable),
-          payables(FileNo::kPayablesOpenInvoices, nullptr, &payable) {}
+        : receivables(FileNo::kReceivablesOpenInvoices, receivable),
+          payables(FileNo::kPayablesOpenInvoices, payable) {}
     ZqOIHeader receivables;
     ZqOIHeader payables;
   };
@@ -349,7 +349,7 @@ bool ReverseLine(const TagDocHdr& header, const TagDocLine& line, FileNo linesFi
       link.line->backOrdered = link.line->ordered - link.line->shipped;
     }
   }
-  if (!Done(TranBiPoUpdateProduct(products, movement, year, line, &link))) return false;
+  if (!Done(TranBiPoUpdateProduct(products, movement, year, line, link))) return false;
   return !PurchLinkWrite(link, {.line = true}).failed();
 }
 
@@ -364,7 +364,7 @@ void ShowDocuments(const RecordViewList& list, FileNo file) {
 
   if (file == files.headers) {
     Show<TagDocHdr>(list, headers, Deleting::kTransaction, [&](TagDocHdr header) {
-      ZqOIHeader keeper(files.openInvoices, nullptr, &openLines);
+      ZqOIHeader keeper(files.openInvoices, openLines);
       if (!keeper.Init()) return;
       Done(TranBiPoRemove(Removal::kDelete, headers, lines, {&openLines, &keeper}, products,
                           files.headers, header, TranBiPoUpdateProduct));
@@ -372,7 +372,7 @@ void ShowDocuments(const RecordViewList& list, FileNo file) {
     return;
   }
   Show<TagDocLine>(list, lines, Deleting::kLine, [&](TagDocLine line) {
-    ZqOIHeader keeper(files.openInvoices, nullptr, &openLines);
+    ZqOIHeader keeper(files.openInvoices, openLines);
     if (!keeper.Init()) return;
     const auto header = TranBiPoRead(headers, files.headers, line.key);
     if (header.failed()) {

@@ -284,8 +284,7 @@ struct Assemblies : LedgerDefaults {
 
 // The open invoices of one ledger, for what a removal takes back.
 struct OpenItems {
-  explicit OpenItems(FileNo openInvoices)
-      : lines(openInvoices), header(openInvoices, nullptr, &lines) {}
+  explicit OpenItems(FileNo openInvoices) : lines(openInvoices), header(openInvoices, lines) {}
   Status Open() { return FileOpenList(lines); }
   OpenItemLedger ledger() { return {&lines, &header}; }
 

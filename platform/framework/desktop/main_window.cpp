@@ -126,6 +126,8 @@ void ZqFxToolbarShow(std::vector<ToolbarButton> buttons) {
   if (window) window->BuildToolbar();
 }
 
+const std::vector<ToolbarButton>& ZqFxToolbarButtons() { return state.buttons; }
+
 DesktopEvent ZqFxEventGet() {
   if (!window || !BeginWait(ZqFxAppTitle)) return {.key = Key::kEsc};
   for (;;) {

@@ -34,7 +34,7 @@ class RandomLedger {
   }
 
   void Run(int steps) {
-    ZqOIHeader header(file_, nullptr, &lines_);
+    ZqOIHeader header(file_, lines_);
     ASSERT_TRUE(header.Init());
     while (steps-- > 0 && !testing::Test::HasFailure()) {
       const int action = ids_.empty() ? 0 : Below(10);
@@ -65,7 +65,7 @@ class RandomLedger {
 
   void Insert(ZqOIHeader& header) {
     TagOpenInvoice line = AnyLine();
-    ASSERT_EQ(OpenInvInsert(general_, lines_, file_, line, &header), Status::kOk);
+    ASSERT_EQ(OpenInvInsert(general_, lines_, file_, line, header), Status::kOk);
     ids_.push_back(line.lineId);
   }
 
@@ -153,7 +153,7 @@ TEST_F(OpenInvoiceHeaderTest, LetsTheOwnerOfTheLinesWalkOnFromADeletedLine) {
   }
   DataFile<TagOpenInvoice> lines{kReceivables};
   Books::Require(lines.Open());
-  ZqOIHeader header(kReceivables, nullptr, &lines);
+  ZqOIHeader header(kReceivables, lines);
   ASSERT_TRUE(header.Init());
   for (const TagOpenInvoice& line : lines.All()) {
     ASSERT_TRUE(lines.Delete());

@@ -89,7 +89,7 @@ TEST_F(HistoryTest, RemovingATransactionTakesOnlyTheOpenInvoiceThatIsStillItsOwn
   DataFile<TagARAPTranHdr> headers{FileNo::kReceivablesTranHeaders};
   DataFile<TagARAPTranLine> tranLines{FileNo::kReceivablesTranLines};
   ASSERT_EQ(FileOpenList(headers, tranLines), Status::kOk);
-  ZqOIHeader header(kReceivables, nullptr, &lines);
+  ZqOIHeader header(kReceivables, lines);
   ASSERT_TRUE(header.Init());
   for (const std::string_view number : {"1", "2"}) {
     auto line = Enter({.code = "A",
@@ -97,7 +97,7 @@ TEST_F(HistoryTest, RemovingATransactionTakesOnlyTheOpenInvoiceThatIsStillItsOwn
                        .amount = 9,
                        .status = OpenInvoiceStatus::kFromLedgerEntry});
     if (number == "2") {
-      ASSERT_TRUE(PostReadOpenInvoice(lines, line.lineId, &header));
+      ASSERT_TRUE(PostReadOpenInvoice(lines, line.lineId, header));
       ASSERT_TRUE(PostMarkOpenInvoicePosted(lines, kReceivables, line, header));
     }
     TagARAPTranHdr transaction{.number = Text<6>(number), .openInvoiceId = line.lineId};

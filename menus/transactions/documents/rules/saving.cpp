@@ -166,7 +166,7 @@ class Save {
     line.sourceSequence = old.sourceSequence;
     line.precedence = ZqOIHeader::GetPrecedence(ledger_, line.precedenceClass);
 
-    ZqOIHeader invoice(ledger_, nullptr, &state_.openInvoices);
+    ZqOIHeader invoice(ledger_, state_.openInvoices);
     if (!invoice.Init()) return false;
     invoice.SaveDtlBeforeModification(old);
     if (!Succeeded(OpenInvFind(state_.openInvoices, old.lineId)) ||

@@ -13,7 +13,7 @@ TEST_F(ProductServicesTest, OnlyARealMovementInACompanyWithHistoryTakesANumber) 
   const auto add = [&](double quantity) {
     TagProdTran movement{.quantity = quantity};
     movement.product = "MUG";
-    EXPECT_EQ(ProdAddTranHistory(nullptr, &mug, nullptr, movement), Status::kOk);
+    EXPECT_EQ(ProdAddTranHistory(mug, movement), Status::kOk);
   };
   add(1);
   add(0);
