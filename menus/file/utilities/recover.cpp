@@ -120,6 +120,7 @@ class Recovery {
     const bool byPosition = key == kInOrderOfPositions;
     std::vector<std::byte> record(kLongestRecord);
     Outcome read = live_.Get(byPosition ? Operation::kStepFirst : Operation::kGetFirst, {}, record);
+    uint32_t lastDamaged = 0;
     for (;;) {
       if (read) {
         if (copied_.insert(static_cast<uint32_t>(live_.position())).second) {
@@ -127,8 +128,10 @@ class Recovery {
         }
       } else if (read.missing()) {
         return Status::kOk;
-      } else if (read.status() == Status::kDamagedRecord && byPosition) {
-        Log(fmt::format("record {} is damaged and is left out", read.error().record));
+      } else if (read.status() == Status::kDamagedRecord && byPosition &&
+                 read.error().record != lastDamaged) {
+        lastDamaged = read.error().record;
+        Log(fmt::format("record {} is damaged and is left out", lastDamaged));
       } else {
         if (byPosition) Log("a part of it cannot be read; its records are sought by their keys");
         return kPartlyRead;

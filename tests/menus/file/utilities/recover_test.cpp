@@ -138,7 +138,7 @@ TEST_F(RecoverTest, DamageNeverEndsInAFileWithFewerRecordsThanCouldBeRead) {
 }
 
 TEST_F(RecoverTest, ADamagedRecordIsLeftOutAndTheRestRebuiltSound) {
-  const int before = books.Count(FileNo::kAccounts);
+  const auto before = static_cast<size_t>(books.Count(FileNo::kAccounts));
   ASSERT_TRUE(RecMgrReleaseFile(Path()).outcome);
   {
     recmgr::Connection raw;
@@ -147,13 +147,20 @@ TEST_F(RecoverTest, ADamagedRecordIsLeftOutAndTheRestRebuiltSound) {
                           " 'Chucking') AS BLOB) WHERE instr(data, CAST('Checking' AS BLOB)) > 0"),
               Status::kOk);
   }
+  size_t damaged = 0;
+  {
+    DataFile<TagAccount> accounts{FileNo::kAccounts};
+    ASSERT_TRUE(accounts.Open());
+    damaged = RecMgrFindDamage(accounts.handle())->records.size();
+    ASSERT_GT(damaged, 0u);
+  }
   EXPECT_EQ(Recover(), Status::kOk);
   DataFile<TagAccount> accounts{FileNo::kAccounts};
   ASSERT_TRUE(accounts.Open());
   const auto damage = RecMgrFindDamage(accounts.handle());
   ASSERT_TRUE(damage);
   EXPECT_TRUE(damage->records.empty());
-  EXPECT_EQ(accounts.Count().value_or(0), static_cast<uint32_t>(before - 1));
+  EXPECT_EQ(*accounts.Count(), before - damaged);
   EXPECT_FALSE(SideFilesLeft());
 }
 
