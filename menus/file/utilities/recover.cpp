@@ -109,6 +109,12 @@ class Recovery {
     }
     if (status == kPartlyRead) status = Status::kOk;
     if (status != Status::kOk) return status;
+    // Sound bytes under damaged keys: the new file's keys are made from the bytes.
+    for (const Position position : damage ? damage->records : std::vector<Position>()) {
+      const auto number = static_cast<uint32_t>(position);
+      if (copied_.contains(number))
+        Log(fmt::format("the keys of record {} are damaged and are built anew", number));
+    }
     return CheckRebuilt();
   }
 

@@ -137,31 +137,47 @@ TEST_F(RecoverTest, DamageNeverEndsInAFileWithFewerRecordsThanCouldBeRead) {
   Overwrite(sound);
 }
 
-TEST_F(RecoverTest, ADamagedRecordIsLeftOutAndTheRestRebuiltSound) {
-  const auto before = static_cast<size_t>(books.Count(FileNo::kAccounts));
+// Damaged bytes lose the record; sound bytes under a damaged key keep it, with its keys made anew.
+TEST_F(RecoverTest, DamagedRecordsAreLeftOutAndTheRestIsRebuiltSound) {
+  const struct {
+    const char* name;
+    const char* sql;
+    bool lost;
+  } kDamage[] = {
+      {"bytes",
+       "UPDATE records SET data = CAST(replace(CAST(data AS TEXT), 'Checking', 'Chucking') AS BLOB)"
+       " WHERE instr(data, CAST('Checking' AS BLOB)) > 0",
+       true},
+      {"key", "UPDATE records SET key1 = CAST('Chucking' AS BLOB) WHERE position = 2", false},
+  };
   ASSERT_TRUE(RecMgrReleaseFile(Path()).outcome);
-  {
-    recmgr::Connection raw;
-    ASSERT_EQ(raw.Open(Path()), Status::kOk);
-    ASSERT_EQ(raw.Execute("UPDATE records SET data = CAST(replace(CAST(data AS TEXT), 'Checking',"
-                          " 'Chucking') AS BLOB) WHERE instr(data, CAST('Checking' AS BLOB)) > 0"),
-              Status::kOk);
-  }
-  size_t damaged = 0;
-  {
+  const std::string sound = *ReadWholeFile(Path());
+  const auto before = static_cast<size_t>(books.Count(FileNo::kAccounts));
+  for (const auto& damage : kDamage) {
+    SCOPED_TRACE(damage.name);
+    Overwrite(sound);
+    {
+      recmgr::Connection raw;
+      ASSERT_EQ(raw.Open(Path()), Status::kOk);
+      ASSERT_EQ(raw.Execute(damage.sql), Status::kOk);
+    }
+    size_t damaged = 0;
+    {
+      DataFile<TagAccount> accounts{FileNo::kAccounts};
+      ASSERT_TRUE(accounts.Open());
+      damaged = RecMgrFindDamage(accounts.handle())->records.size();
+      ASSERT_GT(damaged, 0u);
+    }
+    EXPECT_EQ(Recover(), Status::kOk);
     DataFile<TagAccount> accounts{FileNo::kAccounts};
     ASSERT_TRUE(accounts.Open());
-    damaged = RecMgrFindDamage(accounts.handle())->records.size();
-    ASSERT_GT(damaged, 0u);
+    const auto found = RecMgrFindDamage(accounts.handle());
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(found->records.empty());
+    EXPECT_FALSE(found->indexesDamaged);
+    EXPECT_EQ(*accounts.Count(), damage.lost ? before - damaged : before);
+    EXPECT_FALSE(SideFilesLeft());
   }
-  EXPECT_EQ(Recover(), Status::kOk);
-  DataFile<TagAccount> accounts{FileNo::kAccounts};
-  ASSERT_TRUE(accounts.Open());
-  const auto damage = RecMgrFindDamage(accounts.handle());
-  ASSERT_TRUE(damage);
-  EXPECT_TRUE(damage->records.empty());
-  EXPECT_EQ(*accounts.Count(), before - damaged);
-  EXPECT_FALSE(SideFilesLeft());
 }
 
 TEST_F(RecoverTest, AFailedSwapLeavesTheLiveFileUnderItsName) {
