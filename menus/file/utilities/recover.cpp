@@ -100,7 +100,7 @@ class Recovery {
   // out and named in the log; one that shares a unique key with one before is shown and left out.
   Status Copy() {
     const auto damage = RecMgrFindDamage(live_.handle());
-    if (damage && damage->indexesDamaged) Log("its indexes are damaged and are built anew");
+    if (damage && damage->indexesDamaged) Log("its indexes were damaged and were built again");
     Status status = Walk(kInOrderOfPositions);
     const FileSpec* spec = RecMgrGetFileSpec(live_.handle());
     for (int key = 0; status == kPartlyRead && spec && key < std::ssize(spec->keys); ++key) {
@@ -113,7 +113,8 @@ class Recovery {
     for (const Position position : damage ? damage->records : std::vector<Position>()) {
       const auto number = static_cast<uint32_t>(position);
       if (copied_.contains(number))
-        Log(fmt::format("the keys of record {} are damaged and are built anew", number));
+        Log(fmt::format("the keys of record {} were damaged and were made again from the record",
+                        number));
     }
     return CheckRebuilt();
   }
@@ -137,9 +138,10 @@ class Recovery {
       } else if (read.status() == Status::kDamagedRecord && byPosition &&
                  read.error().record != lastDamaged) {
         lastDamaged = read.error().record;
-        Log(fmt::format("record {} is damaged and is left out", lastDamaged));
+        Log(fmt::format("record {} is damaged and was left out of the rebuilt file", lastDamaged));
       } else {
-        if (byPosition) Log("a part of it cannot be read; its records are sought by their keys");
+        if (byPosition)
+          Log("a part of it cannot be read, so its records were also sought by their keys");
         return kPartlyRead;
       }
       std::ranges::fill(record, std::byte{0});

@@ -144,10 +144,7 @@ void UtilitiesScreen::ForEachFile(const UtilityFile& file, FileOperation operati
     result = UtilityForEachFile(table_, file, operation, run);
     stopped = run.stopped();
   }
-  if (recover) {
-    table_.CheckOpen(file);
-    MsgLogClose();
-  }
+  if (recover) table_.CheckOpen(file);
   if (stopped) {
     MsgAsk(Msg::kUtilityStopped, kNotice);
   } else if (result.status == Status::kOk) {
@@ -155,6 +152,7 @@ void UtilitiesScreen::ForEachFile(const UtilityFile& file, FileOperation operati
   } else if (IsOpenRefusal(result.status)) {
     UtilityFileError(result.status, result.current);
   }
+  MsgLogClose();
   table_.Collect();
 }
 
