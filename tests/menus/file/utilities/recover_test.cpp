@@ -84,6 +84,41 @@ TEST_F(RecoverTest, AReceiptWithoutItsPeriodGetsThatOfItsDate) {
   EXPECT_NE(headers[0].periodStamp, 0);
 }
 
+TEST_F(RecoverTest, WithoutThePeriodsReceiptsAreRebuiltAsTheyAre) {
+  TagCashTranHdr receipt;
+  receipt.number = "00001";
+  receipt.date = Date(2026, 3, 10);
+  books.Add(FileNo::kCashTranHeaders, receipt);
+  const std::string general = FileGetPath(FileNo::kGeneral);
+  ASSERT_TRUE(RecMgrReleaseFile(general).outcome);
+  {
+    recmgr::Connection raw;
+    ASSERT_EQ(raw.Open(general), Status::kOk);
+    ASSERT_EQ(raw.Execute("DELETE FROM records WHERE instr(data, CAST('0Periods' AS BLOB)) = 1"),
+              Status::kOk);
+  }
+  Status result = Status::kEndOfFile;
+  user.Start([&] {
+    const FileStatusTable table;
+    UtilityRun run(StatusTemplate::kRecoverFile);
+    result = RecoverFile(*table.Find(UtilityFile::Catalogue(FileNo::kCashTranHeaders)), run);
+  });
+  user.Dismiss("ZQAGNRL.DB");  // the periods cannot be read, and the recovery goes on
+  EXPECT_TRUE(user.Finished()) << user.Screen();
+  EXPECT_EQ(result, Status::kOk);
+  const auto headers = books.All<TagCashTranHdr>(FileNo::kCashTranHeaders);
+  ASSERT_EQ(headers.size(), 1u);
+  EXPECT_EQ(headers[0].periodStamp, 0);
+}
+
+TEST_F(RecoverTest, AFileThatStillDoesNotOpenIsMarked) {
+  Overwrite(std::string(8192, 'x'));
+  FileStatusTable table;
+  table.CheckOpen(UtilityFile::Group(FileGroup::kLedger));
+  EXPECT_EQ(table.Find(UtilityFile::Catalogue(FileNo::kAccounts))->mark, kUnopenable);
+  EXPECT_EQ(table.Find(UtilityFile::Catalogue(FileNo::kTerms))->mark, 0);
+}
+
 TEST_F(RecoverTest, AGroupIsRebuiltFileByFileAndIndexesAreDropped) {
   const int accounts = books.Count(FileNo::kAccounts);
   const int terms = books.Count(FileNo::kTerms);
