@@ -9,6 +9,18 @@
 #include "platform/framework/progress.h"
 #include "platform/report_engine/job.h"
 
+// A laser form compiled for the report, which goes with it.
+struct LaserFormFile {
+  LaserFormFile() = default;
+  LaserFormFile(const LaserFormFile&) = delete;
+  LaserFormFile& operator=(const LaserFormFile&) = delete;
+  ~LaserFormFile() { Remove(); }
+  void Remove();
+
+  std::string path;
+  std::string handedToJob;  // the pages print over it
+};
+
 // What a report holds from ReportOpen to ReportClose.
 struct ReportState {
   // One of these two.
@@ -24,6 +36,8 @@ struct ReportState {
   int blockStartLine = 0;
   TagRepFont fontBeforeBlock = TagRepFont::kBody;
   uint64_t damageBefore = 0;  // the count of damage reported when it opened
+  // Declared last, so that the job has run when the file goes.
+  LaserFormFile laserForm;
 };
 
 inline bool IsPrinting(const TagRepInfo& report) { return report.isOpen() && !report.stopped; }
@@ -36,3 +50,5 @@ inline QltReportEngine* EngineOf(TagRepInfo& report) {
 void ReportEngineOpen(TagRepInfo& report, std::string_view title);
 // A run of `fill` on the current line.
 void ReportEngineLine(TagRepInfo& report, int column, int width, char fill);
+// The laser form that the job's pages print over; an empty name hands nothing.
+void ReportEngineSendFormFile(TagRepInfo& report, std::string_view fileName);

@@ -5,6 +5,7 @@
 #include "base/include/product_screens.h"
 #include "menus/transactions/assembly/assembly_entry_screen.h"
 #include "menus/transactions/assembly/bill_of_materials.h"
+#include "menus/transactions/chronotab/chronotab_allocation.h"
 #include "menus/transactions/documents/document_entry.h"
 #include "menus/transactions/inventory/adjustment_screen.h"
 #include "menus/transactions/inventory/backorder_screens.h"
@@ -36,6 +37,7 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kPrintSalesReturns, [](CommandArgs) { PrintDocuments(DocKind::kSalesReturn); }},
     {CommandId::kProducts, EditProductFromArgs},
     {CommandId::kPriceBreaks, [](CommandArgs) { EditPriceBreaks(); }},
+    {CommandId::kChronotabAllocation, [](CommandArgs) { ChronotabAllocate(); }},
 };
 
 [[maybe_unused]] const bool kRegisteredOnLoad = TransactionsMenuRegister();

@@ -22,9 +22,9 @@ TEST(ChronotabLinkTest, ForwardsWhatTheLinkLibraryHasEvenWithoutTheDatabaseLibra
   EXPECT_FALSE(LinkLoadLibraries("/data", "/base"));
 
   EXPECT_EQ(LinkQltSlipsActive(), 1);
-  EXPECT_EQ(LinkQSDbConnect(2, "", "", 1), 21);
-  EXPECT_EQ(LinkDB_HeaderRecords(), 1);
-  EXPECT_EQ(LinkQSDbReadActiveCID(), -1);
+  EXPECT_NE(LinkQSDbGetSlipHeader(), nullptr);
+  EXPECT_EQ(LinkDB_HeaderRecords(), 0);  // no link database in the folder kept
+  EXPECT_EQ(LinkQSDbCreate(0), 1);       // which the library lacks
   EXPECT_EQ(LinkDB_GetNumRecords(nullptr), 0);
 
   LinkFreeLibraries();

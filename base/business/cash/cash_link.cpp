@@ -62,7 +62,7 @@ bool CashPostLink::Open() {
     return false;
   }
   if (!LinkTestPostRights()) {
-    MsgBoxLines({ZqFxResString(Res::kNoChronotabPostingRights)}, kNoHelp, BoxIcon::kInformation);
+    MsgBoxLines({ZqFxResString(Res::kNoChronotabRight)}, kNoHelp, BoxIcon::kInformation);
     Release(kLinkOnly, 0);
     return false;
   }
