@@ -6,6 +6,7 @@
 
 #include "base/include/report.h"
 #include "base/reporting/disk_file.h"
+#include "base/reporting/sheet_export.h"
 #include "platform/framework/progress.h"
 #include "platform/report_engine/job.h"
 
@@ -23,9 +24,10 @@ struct LaserFormFile {
 
 // What a report holds from ReportOpen to ReportClose.
 struct ReportState {
-  // One of these two.
+  // One of these three.
   std::optional<QltReportEngine> engineJob;
   std::unique_ptr<ReportDiskFile> diskFile;
+  std::unique_ptr<ReportSheetExport> sheetExport;
   std::optional<ProgressWindow> indicator;
 
   std::string dateText;
@@ -44,6 +46,10 @@ inline bool IsPrinting(const TagRepInfo& report) { return report.isOpen() && !re
 // Null for a disk file, and for a report that is not open.
 inline QltReportEngine* EngineOf(TagRepInfo& report) {
   return report.isOpen() && report.state->engineJob ? &*report.state->engineJob : nullptr;
+}
+
+inline ReportSheetExport* SheetExportOf(TagRepInfo& report) {
+  return IsPrinting(report) ? report.state->sheetExport.get() : nullptr;
 }
 
 // Starts the engine's job for the report's destination, and sets the lines per page.
