@@ -145,10 +145,11 @@ TEST_F(OutsideProgramTest, TheInformationOfTheCompanyIsWrittenWithinItsFields) {
   EXPECT_EQ(version, 0);
 }
 
-// What the program of the family prints, run in a process of its own.
+// What the program of the family prints, run in a process of its own; what it says of its
+// failures goes to the test's log.
 std::string RunOutsideProgram(const std::string& library, const std::string& company) {
   const std::string command =
-      fmt::format("'{}' '{}' '{}' 2>&1", QUILLET_OUTSIDE_PROGRAM, library, company);
+      fmt::format("'{}' '{}' '{}'", QUILLET_OUTSIDE_PROGRAM, library, company);
   std::string output;
   FILE* program = popen(command.c_str(), "r");
   if (program == nullptr) return output;
