@@ -140,6 +140,36 @@ TEST_F(CustVendStatementsTest, TheSelectionChoosesWhoAndInWhatOrder) {
   EXPECT_TRUE(user.Finished());
 }
 
+// Statements, letters and labels print the customers that one choice on the screen picks out, in
+// one order and as many times.
+TEST_F(CustVendStatementsTest, StatementsLettersAndLabelsTakeTheSameChoiceOfCustomers) {
+  AddAccounts();
+  AddReceivable({.code = "COLE", .invoice = "300", .amount = 500, .due = {2026, 3, 1}});
+  for (const std::string_view name : {"CUSTLETT.FMT", "CVLABEL.FMT"}) {
+    std::ofstream(JoinPath(FilesGetDataFolder(), name)) << "Account: {CODE......}\n";
+  }
+  // By name, COLE, BAKER and ABLE; BAKER is left out and ABLE taken twice.
+  const auto choose = [this] {
+    user.Fill("Sort by", "Customer Name");
+    user.Fill("Rank by", "Customer Name");
+    user.Fill("Print", "Select");
+    user.Press(Key::kF10);
+    user.Press(Key::kDown);
+    user.Press(Key::kF3);
+    user.Press(Key::kF8);
+    user.Press(Key::kF10);
+    return PreviewReport(user).Lines("Account:");
+  };
+  const auto expected = ElementsAre("Account: COLE", "Account: ABLE", "Account: ABLE");
+
+  Start();
+  EXPECT_THAT(choose(), expected) << "statements";
+  for (const CommandId command : {CommandId::kCustomerLetters, CommandId::kCustomerLabels}) {
+    user.Start([=] { CustVendLabelsLetters(command); });
+    EXPECT_THAT(choose(), expected) << static_cast<int>(command);
+  }
+}
+
 TEST_F(CustVendStatementsTest, AVendorStatementShowsWhatIsOwedToTheVendor) {
   AddVendor({.code = "ALDER", .name = "Alder Mills"});
   AddPayable({.code = "ALDER", .invoice = "A-1", .amount = 500, .due = {2026, 2, 14}});
