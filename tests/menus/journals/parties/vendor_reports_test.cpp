@@ -95,6 +95,24 @@ TEST_F(VendorReportsTest, NoQualifyingVendorPrintsNothing) {
   EXPECT_TRUE(user.Finished());
 }
 
+class Sample1099Test : public SampleCompanyTest {};
+
+// The sample's one contract-labor vendor gets this year's form, with both tax numbers filled in.
+TEST_F(Sample1099Test, TheContractorsFormCarriesThePayerAndBothTaxNumbers) {
+  user.Start(Vendor1099Print);
+  user.Press(Key::kF10);
+  const PrintedReport report = PreviewReport(user);
+  ASSERT_EQ(report.pages.size(), 1);
+  const auto& page = report.pages[0];
+  EXPECT_EQ(ColumnOf(page, 1, "Larkfield Kitchen Supply"), 4);
+  EXPECT_EQ(ColumnOf(page, 11, "00-4812736"), 4);
+  EXPECT_EQ(ColumnOf(page, 11, "31-5550151"), 21);
+  EXPECT_EQ(ColumnOf(page, 13, "Tallis Repair and Maintenance"), 4);
+  EXPECT_EQ(page[15].substr(38, 11), "     425.00");
+  EXPECT_EQ(ColumnOf(page, 25, "OH-51190742"), 54);
+  EXPECT_EQ(ColumnOf(page, 32, "X"), 21);
+}
+
 class VendorPaymentsTest : public VendorReportsTest {
  protected:
   void AddPlan() {
