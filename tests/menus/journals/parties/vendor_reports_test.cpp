@@ -179,4 +179,26 @@ TEST_F(VendorPaymentsTest, TheRangeIsOfTheDatesThatMakeTheSubtotals) {
   EXPECT_TRUE(user.Finished());
 }
 
+TEST_F(VendorPaymentsTest, LinesFollowTheDatesOfTheirSubtotals) {
+  AddPlan();
+  StartPayments();
+  user.Fill("Subtotals", "Due Date");
+  const PrintedReport byDue = PrintPayments();
+  // The payment, due when it was made on 02/01, comes before the invoice that it pays; the
+  // invoice, first under its own subtotal, still says whose it is and shows its dates.
+  EXPECT_THAT(byDue.Lines("A-1"),
+              ElementsAre("ALDER Alder Mills A-1 -5.00 -95.00 -100.00 ________________",
+                          "ALDER Alder Mills A-1 10.00 02/10/26 490.00 02/28/26 500.00 "
+                          "________________"));
+  EXPECT_EQ(byDue.Lines("Date Total").size(), 4);
+  EXPECT_THAT(byDue.Lines("B-7"), ElementsAre(testing::StartsWith("BIRCH Birch & Sons B-7")));
+
+  // By vendor, the range is still of due dates.
+  StartPayments();
+  user.Fill("From", "030126");
+  user.Fill("To", "043026");
+  EXPECT_THAT(PrintPayments().Lines("Vendor Total"),
+              ElementsAre("Vendor Total 0.00 40.00 40.00", "Vendor Total 0.00 12.00 12.00"));
+}
+
 }  // namespace
