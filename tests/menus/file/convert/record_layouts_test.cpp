@@ -7,6 +7,8 @@
 
 #include "base/include/records/document_line.h"
 #include "base/include/records/earlier_documents.h"
+#include "base/include/settings.h"
+#include "base/include/system_preferences.h"
 #include "menus/file/convert/document_records.h"
 #include "menus/file/convert/general_file.h"
 #include "menus/file/convert/master_records.h"
@@ -91,9 +93,11 @@ Old Patterned(const Layout& layout) {
 }
 
 // What differs from the layout, one line each; empty when the record is right.
+// Bytes that no field reaches must be those of `base`, zeros unless given.
 template <class Record>
-std::string Differences(const Record& record, const Layout& layout) {
+std::string Differences(const Record& record, const Layout& layout, const Record& base = {}) {
   const auto* bytes = reinterpret_cast<const char*>(&record);
+  const auto* unreached = reinterpret_cast<const char*>(&base);
   std::vector<bool> reached(sizeof(Record));
   std::string differences;
   const auto expect = [&](size_t at, char value, const std::string& what) {
@@ -135,7 +139,7 @@ std::string Differences(const Record& record, const Layout& layout) {
     for (size_t i = 0; i < span.width; ++i) reached.at(span.at + i) = true;
   }
   for (size_t at = 0; at < sizeof(Record); ++at) {
-    if (!reached[at]) expect(at, '\0', "unnamed");
+    if (!reached[at]) expect(at, unreached[at], "unnamed");
   }
   return differences;
 }
@@ -215,6 +219,56 @@ TEST(RecordLayoutsTest, RecordsOfTheEarliestFilesMoveEachFieldToItsPlace) {
   EXPECT_EQ(Differences(ConvOpenInvoiceLine(FileNo::kReceivablesOpenInvoices,
                                             Patterned<TagOpenInvoiceV5>(line)),
                         line),
+            "");
+}
+
+// "0System" of 5.0 held the lookups' sort orders too; the rest of the record is the defaults.
+TEST(RecordLayoutsTest, SettingsOfTheEarliestSystemRecordTakeTheirPlaces) {
+  std::vector<Mapped> moved = {
+      {38, 1, 304, Move::kBytes}, {33, 1, 305, Move::kBytes},          {39, 1, 309, Move::kBytes},
+      {43, 1, 310, Move::kBytes}, {41, 1, 311, Move::kBytes},          {16, 1, 312, Move::kBytes},
+      {37, 1, 313, Move::kBytes}, {44, 1, 314, Move::kBytes},          {34, 1, 316, Move::kBytes},
+      {40, 1, 317, Move::kBytes}, {27, 1, 345, Move::kBytes},          {23, 1, 352, Move::kBytes},
+      {24, 1, 359, Move::kBytes}, {28, 1, 366, Move::kBytes},          {25, 1, 373, Move::kBytes},
+      {26, 1, 380, Move::kBytes}, {30, 1, 351, Move::kGiven, 'D', 'Y'}};
+  for (size_t slot = 0; slot < 5; ++slot) moved.push_back({119 + 36 * slot, 36, 16 + 36 * slot});
+  const Layout system = {.moved = moved,
+                         .fixed = {{306, 'N'},
+                                   {307, 'N'},
+                                   {315, 'N'},
+                                   {319, 'N'},
+                                   {320, 'N'},
+                                   {358, 'Y'},
+                                   // journals: bits 0, 2, 5 and 7 are set
+                                   {346, 'N'},
+                                   {353, 'Y'},
+                                   {360, 'N'},
+                                   {367, 'Y'},
+                                   {381, 'Y'},
+                                   {374, 'N'},
+                                   {388, 'Y'},
+                                   {395, 'N'},
+                                   // forms: bit 0 is set
+                                   {382, 'N'},
+                                   {375, 'Y'},
+                                   // cash in summary
+                                   {365, 'N'}}};
+  TagSystemPrefV5 old = Patterned<TagSystemPrefV5>(system);
+  old.cashDetail = 'S';
+  old.journalBits = 0b10100101;
+  old.formBits = 0b01;
+  EXPECT_EQ(Differences(ConvSystemRecord(old), system, SettingsSystemDefaults()), "");
+
+  std::vector<Mapped> sorts = {{17, 1, 16, Move::kBytes},
+                               {18, 1, 17, Move::kBytes},
+                               {18, 1, 18, Move::kBytes},
+                               {19, 1, 19, Move::kBytes},
+                               {19, 1, 20, Move::kBytes}};
+  for (size_t at = 25; at <= 28; ++at) sorts.push_back({21, 1, at, Move::kBytes});
+  for (size_t at = 36; at <= 46; ++at) sorts.push_back({20, 1, at, Move::kBytes});
+  const Layout lookups = {.moved = sorts};
+  EXPECT_EQ(Differences(ConvLookUpsRecord(Patterned<TagSystemPrefV5>(lookups)), lookups,
+                        SettingsLookUpsDefaults()),
             "");
 }
 
