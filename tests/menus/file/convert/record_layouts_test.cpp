@@ -539,4 +539,48 @@ TEST_F(RecordLayoutFilesTest, DocumentLinesMoveEachFieldToItsPlace) {
             "");
 }
 
+TEST_F(RecordLayoutFilesTest, DocumentHeadersMoveEachFieldToItsPlace) {
+  // The last byte of the old delivery address's country is the shipping choice.
+  const Layout headers = With(With(With({.moved = {{0, 1, 0, Move::kGiven, 'I', 'I'},
+                                                   {1, 11, 1},
+                                                   {12, 11, 16},
+                                                   {23, 6, 417},
+                                                   {29, 6, 27},
+                                                   {35, 18, 33},
+                                                   {53, 16, 51},
+                                                   {69, 16, 67},
+                                                   {85, 11, 83},
+                                                   {96, 11, 94},
+                                                   {107, 6, 105, Move::kUpper},
+                                                   {113, 6, 111, Move::kPadded},
+                                                   {119, 31, 117},
+                                                   {181, 11, 148},
+                                                   {192, 9, 159},
+                                                   {201, 11, 168},
+                                                   {212, 205, 179, Move::kBytes},
+                                                   {417, 5, 384, Move::kBytes},
+                                                   {422, 4, 397, Move::kBytes},
+                                                   {426, 4, 401, Move::kBytes},
+                                                   {430, 4, 405, Move::kBytes},
+                                                   {442, 8, 428, Move::kBytes},
+                                                   {458, 8, 495, Move::kBytes},
+                                                   {466, 8, 487, Move::kBytes},
+                                                   {474, 8, 471, Move::kBytes},
+                                                   {506, 8, 436, Move::kBytes},
+                                                   {522, 8, 479, Move::kBytes},
+                                                   {530, 24, 511, Move::kBytes}},
+                                         .derived = {{393, 4}}},
+                                        AddressA(570, 535)),
+                                   AddressA(886, 892)),
+                              {{1185, 1, 390, Move::kGiven, 'U', 'U'}});
+  EXPECT_EQ(Differences(Converted<TagDocHdr, TagDocHdrV5>(FileNo::kRecurringInvoiceHeaders, headers,
+                                                          [](auto& current, auto& old) {
+                                                            return ConvertDocHeaders(
+                                                                current, old, kNoPeriods,
+                                                                FileNo::kRecurringInvoiceHeaders);
+                                                          }),
+                        headers),
+            "");
+}
+
 }  // namespace
