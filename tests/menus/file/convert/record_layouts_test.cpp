@@ -12,6 +12,7 @@
 #include "menus/file/convert/document_records.h"
 #include "menus/file/convert/general_file.h"
 #include "menus/file/convert/master_records.h"
+#include "menus/file/convert/report_formats.h"
 #include "menus/file/convert/transaction_records.h"
 #include "tests/menus/file/convert/earlier_files.h"
 
@@ -207,6 +208,20 @@ TEST(RecordLayoutsTest, RecordsOfTheEarliestFilesMoveEachFieldToItsPlace) {
   EXPECT_EQ(Differences(ConvProductRecord(Patterned<TagProductV5>(kProduct)), kProduct), "");
   EXPECT_EQ(Differences(ConvCompanyRecord(Patterned<TagCompanyV5>(kCompany)), kCompany), "");
 
+  // The kind is renumbered by the conversion of the statements; here it only moves.
+  const Layout statement = {.moved = {{0, 15, 0},
+                                      {15, 15, 15},
+                                      {30, 1, 30, Move::kBytes},
+                                      {31, 1, 31, Move::kBytes},
+                                      {32, 1, 33, Move::kBytes},
+                                      {33, 1, 34, Move::kBytes},
+                                      {34, 2, 35, Move::kBytes},
+                                      {36, 2, 37, Move::kBytes},
+                                      {38, 1275, 39, Move::kBytes}},
+                            .fixed = {{32, 'N'}}};
+  EXPECT_EQ(Differences(ConvReportHeader(Patterned<TagFinFormatHeaderV5>(statement)), statement),
+            "");
+
   const Layout line = {.moved = {{0, 11, 0},
                                  {11, 11, 11},
                                  {22, 6, 22, Move::kUpper},
@@ -316,6 +331,25 @@ TEST_F(RecordLayoutFilesTest, MasterFilesMoveEachFieldToItsPlace) {
   EXPECT_EQ(Differences(
                 Converted<TagFixedAsset, TagFixedAssetV5>(kFixedAssets, assets, ConvertFixedAssets),
                 assets),
+            "");
+
+  const Layout accounts = {.moved = {{0, 11, 0},
+                                     {11, 11, 11},
+                                     {22, 26, 22},
+                                     {48, 16, 48},
+                                     {64, 11, 64},
+                                     {75, 1, 76, Move::kBytes},
+                                     {86, 1, 75, Move::kBytes},
+                                     {87, 1, 77, Move::kBytes},
+                                     {88, 1, 78, Move::kBytes},
+                                     {89, 1, 79, Move::kBytes},
+                                     {90, 56, 80, Move::kBytes},
+                                     {146, 208, 152, Move::kBytes},
+                                     {354, 104, 360, Move::kBytes},
+                                     {458, 104, 464, Move::kBytes}},
+                           .derived = {{136, 16}}};  // the hundredths, as amounts
+  EXPECT_EQ(Differences(Converted<TagAccount, TagAccountV5>(kAccounts, accounts, ConvertAccounts),
+                        accounts),
             "");
 
   const Layout services = {.moved = {{0, 15, 0},
