@@ -14,6 +14,7 @@
 #include "base/include/records/passwords.h"
 #include "base/include/records/periods.h"
 #include "base/include/records/statement_format.h"
+#include "base/include/records/udf_settings.h"
 #include "base/include/records/user.h"
 #include "base/include/settings.h"
 #include "base/include/settings_defaults.h"
@@ -149,6 +150,10 @@ TEST_F(Version5Test, TheCompanyBecomesCurrentWithItsRecordsAndUsers) {
   const auto passwords = SettingsRead<TagPasswords>();
   EXPECT_EQ(passwords->scheme, AccessScheme::kUsers);
   EXPECT_NE(passwords->levelPasswords[0], "secret");
+
+  SettingsFile general;
+  ASSERT_TRUE(general.Open());
+  EXPECT_TRUE(general.ReadByKey<TagUDFSettings>(TagUDFSettings::kServiceKey));
 
   EXPECT_TRUE(ZqFxFileAccess(Old(FileNo::kAccounts)));  // kept
 }
