@@ -63,7 +63,6 @@ TEST_F(WorkbookTest, EachReportLaysOutItsWorksheetByItsColumns) {
                 "heading ends at row 12\nrow 12 column 1: \"AS\"",
                 "Report type:",
                 "Listing"},
-           // The line of the record, not the heading's, whose amounts are texts.
            Case{"Reports", "Receivables", "Directory", "directory",
                 "layout 1: 0-12 13-48 49-63 64-69 70-77 78-85 86-93 94-104 105-112 113-124 "
                 "125-136 edges 1 4 11",
