@@ -11,6 +11,7 @@
 #include "keys/open_invoices.h"
 #include "menus/journals/parties/aged_lines.h"
 #include "menus/journals/parties/party_reports.h"
+#include "messages/common.h"
 #include "messages/reports.h"
 #include "platform/framework/paths.h"
 #include "tests/support/company_test.h"
@@ -207,6 +208,21 @@ TEST_F(CustVendStatementsTest, RefusesWhatCannotBePrinted) {
   for (const auto& entry : std::filesystem::directory_iterator(FilesGetDataFolder())) {
     EXPECT_FALSE(entry.path().filename().string().starts_with("TEMPCSVD")) << entry.path();
   }
+}
+
+TEST_F(CustVendStatementsTest, F5FillsTheRangeOfTheChosenFieldAndAReversedRangeIsRefused) {
+  AddAccounts();
+  Start();
+  user.Fill("Sort by", "Customer Name");
+  user.Fill("From", "");
+  user.Press(Key::kF5);
+  user.Choose("BAKER");
+  EXPECT_EQ(user.Read("From"), "Yan Baker");
+  user.Fill("To", "Xia Cole");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kRangeIsReversed);
+  user.Fill("To", "Zed Able");
+  EXPECT_THAT(Print().Lines("Account:"), ElementsAre("Account: ABLE"));
 }
 
 TEST_F(CustVendStatementsTest, F9NamesTheFormatFilesAndComesBackToTheSelection) {
