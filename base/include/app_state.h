@@ -42,8 +42,11 @@ struct TagAppState {
   std::string commonFolder;
   std::string baseFolder;
   std::string dictionaryFolder;
-  std::string dataFolder;  // empty until a company is chosen
-  std::string pdfFolder;   // of the PDF file saved last; empty for the user's documents folder
+  std::string dataFolder;      // empty until a company is chosen
+  std::string pdfFolder;       // of the PDF file saved last; empty for the user's documents folder
+  std::string formsSetFolder;  // of the electronic forms set, once found
+  bool formsSetDownloaded = false;
+  bool formsSetInRun = false;  // the forms run in hand sent its forms set
   TagCompanyListEntry companyEntry;
 };
 

@@ -13,14 +13,24 @@
 std::optional<std::vector<std::string>> FormLayoutRead(std::string_view formatFile);
 
 // Opens the report for a run of forms, with the form's width and copies, and a test print of the
-// layout on the dialog's F8. False when cancelled or failed.
+// layout on the dialog's F8. On the screen or the printer, a custom laser template compiles its
+// laser form first, and a default laser template prints nothing here. False when cancelled or
+// failed, and the report is then closed.
 enum class Indicator { kShown, kNone };
 [[nodiscard]] bool FormPrintBegin(TagRepInfo& report, TransKind form, const TagFormOptions& options,
                                   std::string_view formatFile,
                                   Indicator indicator = Indicator::kShown);
 
+// A field's value at its column, aligned as its variable says. A figure that outgrows its field
+// does so to the left, so that its point stays in line.
+struct MergeField;
+void ReportWriteMergeValue(TagRepInfo& report, const MergeField& field, std::string_view value);
+
 // Prints each word of a layout's own text at its column, and stays on the line. A middle dot is a
 // blank that joins words; three or more '-' or '=' are a rule.
 void ReportWriteLayoutLine(TagRepInfo& report, std::string_view line);
 // Opens the report, which must be closed, and prints the layout with a run of 'X' for each field.
-void FormPrintFormatFile(TagRepInfo& report, std::string_view formatFile);
+// A laser listing starts the laser print program first, and prints nothing when it cannot.
+enum class FormListing { kPlain, kLaser };
+void FormPrintFormatFile(TagRepInfo& report, std::string_view formatFile,
+                         FormListing listing = FormListing::kPlain);

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,11 +26,21 @@
 #include "platform/report_engine/setup.h"
 
 enum class Destination : uint8_t { kScreen = 1, kPrinter = 2, kDiskFile = 3, kExportFile = 4 };
-enum class FileKind : uint8_t { kText = 0, kDelimited = 1, kHtml = 2 };
+enum class FileKind : uint8_t {
+  kText = 0,
+  kDelimited = 1,
+  kHtml = 2,
+  // Worksheets: a row for each line, a cell for each value.
+  kSheetXls = 3,
+  kSheetXlsAlso = 4,  // the same ".XLS" file
+  kSheetWk3 = 5,
+  kSheetWkw = 6,
+};
 enum class ExportMode : uint8_t {
   kAny = 0,
-  kHtml = 3,        // one long page that looks like the printed report
-  kLinkedHtml = 4,  // asked for by an argument string: no page heading, no underlines
+  kSpreadsheet = 1,  // a workbook made by the office library, a worksheet for each page
+  kHtml = 3,         // one long page that looks like the printed report
+  kLinkedHtml = 4,   // asked for by an argument string: no page heading, no underlines
 };
 
 inline constexpr int kNormalReportWidth = 80;
@@ -52,6 +63,9 @@ struct ReportOptions {
   std::string exportPath;
   bool openAfter = false;  // hand the exported file to the desktop
   bool hotLinks = false;
+  // The dialog offers the office library's workbook when the library is there. A report that
+  // sets this tells the workbook its columns (ReportSheetColumns) and where its heading ends.
+  bool offerSpreadsheet = false;
 
   int fixedLinesPerPage = 0;  // kFormLinesPerInch for forms and labels: positions are exact
   int copies = 0;             // 0 leaves it to the layout
@@ -105,8 +119,22 @@ void ReportNoteDamage();
 
 bool ReportIsExportFile(const TagRepInfo& report);
 bool ReportIsExportMode(const TagRepInfo& report, ExportMode mode);
-// A delimited file: it takes only rows printed in a body font.
+// A delimited or worksheet file: it takes only rows printed in a body font.
 bool ReportIsDataFile(const TagRepInfo& report);
+bool ReportIsSheetFile(const TagRepInfo& report);
+
+// The office library's workbook (ExportMode::kSpreadsheet).
+bool ReportIsSheetExport(const TagRepInfo& report);
+// The worksheet's columns, which also lie under the values of every later line. Mode 1 is an even
+// grid, which the workbook starts with; mode 2 takes `columns`, hidden ones too, and mode 3 adds
+// them after the present ones. False for any other mode and when the library refused.
+enum SheetColumnsMode { kSheetGrid = 1, kSheetColumns = 2, kSheetMoreColumns = 3 };
+bool ReportSheetColumns(TagRepInfo& report, ReportColumns columns, int mode);
+// The worksheet column of a position on the line; nothing when the layout has none.
+std::optional<int> ReportSheetColumnAt(const TagRepInfo& report, int position);
+// The page heading ends at that row (the current line + 1), which the library may keep apart.
+bool ReportSheetHeadingEnd(TagRepInfo& report, int row);
+bool ReportSheetEnd(TagRepInfo& report);
 
 // Lines. Each writer prints on the current line and then ends `newLines` lines.
 

@@ -24,7 +24,8 @@ constexpr std::string_view kWideHtmlSize = "1";
 std::optional<WriteMode> AskWriteMode(const TagRepInfo& report) {
   enum Answer { kOverwrite = 1, kAppend = 2 };
   if (!ZqFxFileAccess(report.filePath)) return WriteMode::kReplace;
-  const bool appendable = report.fileKind != FileKind::kHtml;
+  const bool appendable =
+      report.fileKind == FileKind::kText || report.fileKind == FileKind::kDelimited;
   const int answer = MsgAsk(appendable ? Msg::kAskOverwriteOrAppend : Msg::kAskOverwriteFile);
   if (answer == kOverwrite) return WriteMode::kReplace;
   if (answer == kAppend && appendable) return WriteMode::kAppend;
@@ -49,6 +50,12 @@ void EscapeHtml(std::string& text) {
 std::unique_ptr<ReportDiskFile> ReportDiskFile::Open(TagRepInfo& report) {
   const auto mode = AskWriteMode(report);
   if (!mode) return nullptr;
+  if (ReportIsSheetFile(report)) {
+    const bool xls =
+        report.fileKind == FileKind::kSheetXls || report.fileKind == FileKind::kSheetXlsAlso;
+    return std::make_unique<ReportDiskFile>(
+        report, SheetFileWriter(report.filePath, xls ? SheetFormat::kXls : SheetFormat::kLotus));
+  }
   auto writer = ZqFxTextFileCreate(report.filePath, *mode);
   if (!writer) {
     MsgShow(Msg::kCannotCreateFile);
@@ -61,6 +68,9 @@ std::unique_ptr<ReportDiskFile> ReportDiskFile::Open(TagRepInfo& report) {
 
 ReportDiskFile::ReportDiskFile(TagRepInfo& report, TextFileWriter writer)
     : report_(report), writer_(std::move(writer)) {}
+
+ReportDiskFile::ReportDiskFile(TagRepInfo& report, SheetFileWriter sheet)
+    : report_(report), sheet_(std::move(sheet)) {}
 
 bool ReportDiskFile::WriteHtmlHead() {
   auto lines = MsgLoadLines(Msg::kHtmlTemplate);
@@ -97,6 +107,17 @@ void ReportDiskFile::AddField(std::string_view text, bool quoted) {
   lineBuffer_ += quote;
 }
 
+void ReportDiskFile::AddCell(std::string_view text, bool number) {
+  lineHasText_ = true;
+  if (number) {
+    sheet_->Number(LeadingNumber(text));
+  } else if (text.empty()) {
+    sheet_->Skip();
+  } else {
+    sheet_->Text(text);
+  }
+}
+
 std::string ReportDiskFile::TakeLine() {
   std::string line = std::exchange(lineBuffer_, {});
   if (std::exchange(lineHasText_, false) && !ReportIsDataFile(report_)) {
@@ -110,6 +131,13 @@ std::string ReportDiskFile::TakeLine() {
 
 int ReportDiskFile::EndLines(int count) {
   if (lineHasText_ && ReportIsDataFile(report_)) count = 1;
+  if (sheet_) {
+    lineHasText_ = false;
+    for (int line = 0; line < count && !report_.stopped; ++line) {
+      if (!sheet_->NewRow()) FailSheet();
+    }
+    return count;
+  }
   // However far the caller has moved the line counter on by hand, the file shows one empty line.
   std::string text = report_.currentLine > lastWrittenLine_ + 1 ? "\n" : "";
   text += TakeLine();
@@ -133,6 +161,10 @@ void ReportDiskFile::WriteCopies() {
 }
 
 void ReportDiskFile::Close() {
+  if (sheet_) {
+    if (!report_.stopped && !sheet_->Close()) FailSheet();
+    return;
+  }
   // A report need not end its last page, but that page has its copies too.
   WriteCopies();
   for (std::string& line : htmlTail_) Write(line.append(kLineEnd));
@@ -141,6 +173,11 @@ void ReportDiskFile::Close() {
 
 void ReportDiskFile::Write(std::string_view bytes) {
   if (writer_.outcome() && !writer_.Write(ToUtf8(bytes))) Fail();
+}
+
+void ReportDiskFile::FailSheet() {
+  report_.stopped = true;
+  MsgShow(Msg::kCannotWriteSpreadsheet);
 }
 
 void ReportDiskFile::Fail() {

@@ -1,15 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/include/report.h"
+#include "platform/framework/sheet_file.h"
 #include "platform/framework/text_file.h"
 
-// A report on its way into a text, delimited or plain HTML file, a line at a time. A write that
-// fails is shown, and stops the report.
+// A report on its way into a text, delimited or plain HTML file, a line at a time, or into a
+// worksheet, a row for each line. A write that fails is shown, and stops the report.
 class ReportDiskFile {
  public:
   static constexpr int kLinesPerPage = 64;
@@ -20,9 +22,11 @@ class ReportDiskFile {
   // has been shown.
   static std::unique_ptr<ReportDiskFile> Open(TagRepInfo& report);
   ReportDiskFile(TagRepInfo& report, TextFileWriter writer);
+  ReportDiskFile(TagRepInfo& report, SheetFileWriter sheet);
 
   void Put(int position, std::string_view text);
   void AddField(std::string_view text, bool quoted);
+  void AddCell(std::string_view text, bool number);
   // Gives the number of lines that it ended: a row of a delimited file is always one.
   int EndLines(int count);
   void EndPage();
@@ -35,9 +39,11 @@ class ReportDiskFile {
   void WriteCopies();
   void Write(std::string_view bytes);
   void Fail();
+  void FailSheet();
 
   TagRepInfo& report_;
   TextFileWriter writer_;
+  std::optional<SheetFileWriter> sheet_;
   std::string lineBuffer_;
   bool lineHasText_ = false;
   bool formFeedDue_ = false;

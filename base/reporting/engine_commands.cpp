@@ -48,6 +48,10 @@ void ReportEngineText(TagRepInfo& report, int column, int line, std::string_view
   engine->Text(column, line, text, width, Align::kLeft, link);
 }
 
+void ReportEngineSendFormFile(TagRepInfo& report, std::string_view fileName) {
+  if (report.isOpen() && report.state->engineJob) report.state->laserForm.handedToJob = fileName;
+}
+
 void ReportEngineLine(TagRepInfo& report, int column, int width, char fill) {
   EngineOf(report)->Rule(column, report.currentLine, width, fill);
 }

@@ -58,6 +58,8 @@ void ReportWriteTime(TagRepInfo& report, int column, int newLines) {
 }
 
 void ReportWritePageNo(TagRepInfo& report, int column, int newLines) {
+  // A worksheet is a page of its own, and numbers itself.
+  if (ReportIsSheetExport(report)) return ReportNewLines(report, newLines);
   const std::string text = "Page no. " + std::to_string(report.pageNumber);
   if (column == kNearRightEdge) {
     column = report.width - static_cast<int>(text.size()) - kPageNumberInset;
@@ -81,11 +83,13 @@ void ReportBlockBegin(TagRepInfo& report, TagRepFont font) {
   if (!report.isOpen()) return;
   report.state->fontBeforeBlock = report.font;
   report.state->blockStartLine = report.currentLine;
-  if (EngineOf(report)) ReportSetFont(report, font);
+  if (EngineOf(report) || SheetExportOf(report)) ReportSetFont(report, font);
 }
 
 int ReportBlockEnd(TagRepInfo& report) {
   if (!report.isOpen()) return 0;
   ReportSetFont(report, report.state->fontBeforeBlock);
-  return EngineOf(report) ? report.currentLine - report.state->blockStartLine : 1;
+  return EngineOf(report) || report.state->sheetExport
+             ? report.currentLine - report.state->blockStartLine
+             : 1;
 }

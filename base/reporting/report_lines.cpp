@@ -96,7 +96,12 @@ void PutOnPage(TagRepInfo& report, const TagRepColumn& column, const ReportValue
 void PutInFile(TagRepInfo& report, const TagRepColumn& column, const ReportValue& value) {
   ReportDiskFile& file = *report.state->diskFile;
   const Picture picture = PictureOf(column);
-  if (ReportIsDataFile(report)) {
+  if (ReportIsSheetFile(report)) {
+    // Amounts and counts are numbers there; a quantity keeps its form of measures and parts.
+    const bool number = value.kind == Kind::kInteger || value.kind == Kind::kAmount;
+    const std::string text = FormatValue(column, picture, value);
+    file.AddCell(IsShown(value) ? TrimView(text) : std::string_view(), number && IsShown(value));
+  } else if (ReportIsDataFile(report)) {
     const bool quoted = value.kind == Kind::kText || value.kind == Kind::kDate;
     const std::string text = FormatValue(column, picture, value);
     file.AddField(TrimView(text, quoted ? Trim::kRight : Trim::kBoth), quoted);
@@ -107,10 +112,43 @@ void PutInFile(TagRepInfo& report, const TagRepColumn& column, const ReportValue
   }
 }
 
+// The values of a line for a workbook, at their places on the line.
+std::vector<ReportSheetExport::Cell> SheetCells(const TagRepInfo& report, ReportColumns columns,
+                                                ReportRow row) {
+  std::vector<ReportSheetExport::Cell> cells;
+  for (size_t i = 0; i < std::min(columns.size(), row.size()); ++i) {
+    const TagRepColumn& column = columns[i];
+    const ReportValue& value = row[i];
+    if (column.hidden || !IsShown(value)) continue;
+    const Picture picture = PictureOf(column);
+    std::string text = std::string(TrimView(FormatForReading(column, picture, value)));
+    if (value.kind == Kind::kText && picture.maxLength > 0)
+      text.resize(std::min<size_t>(text.size(), picture.maxLength));
+    const bool right = IsNumber(value) || value.kind == Kind::kDate;
+    const int length = static_cast<int>(text.size());
+    const int position = column.column == kCentred || column.column == kRightEdge
+                             ? column.column
+                             : StartOf(report, column.column, length) + value.indent;
+    cells.push_back(
+        {std::move(text), position, right ? Align::kRight : AlignOfText(column, picture)});
+  }
+  return cells;
+}
+
 // Under every column, or with a row under those whose values it shows.
 void Underline(TagRepInfo& report, ReportColumns columns, const ReportRow* row, int newLines,
                char fill) {
   if (!IsPrinting(report) || ReportIsDataFile(report)) return;
+  if (ReportSheetExport* sheet = SheetExportOf(report)) {
+    std::vector<int> positions;
+    for (size_t i = 0; i < columns.size(); ++i) {
+      if (columns[i].hidden || (row != nullptr && (i >= row->size() || !IsShown((*row)[i]))))
+        continue;
+      positions.push_back(std::max(columns[i].column, 0));
+    }
+    (void)sheet->Underline(positions, fill);
+    return ReportNewLines(report, newLines);
+  }
   if (ReportIsExportMode(report, ExportMode::kLinkedHtml)) {
     const bool heading =
         report.font == TagRepFont::kHeading || report.font == TagRepFont::kWideHeading;
@@ -145,6 +183,10 @@ int ReportColumnWidth(const TagRepColumn& column) {
 void ReportWriteColumns(TagRepInfo& report, ReportColumns columns, ReportRow row, int newLines,
                         const TagHotLink& lineLink) {
   if (!IsPrinting(report)) return;
+  if (ReportSheetExport* sheet = SheetExportOf(report)) {
+    sheet->WriteLine(SheetCells(report, columns, row));
+    return ReportNewLines(report, newLines);
+  }
   const bool bodyFont = report.font == TagRepFont::kBody || report.font == TagRepFont::kWideBody;
   if (ReportIsDataFile(report) && !bodyFont) return;
   // The caller may have changed the context's font by hand.
@@ -228,6 +270,8 @@ void ReportNewLines(TagRepInfo& report, int count) {
 void ReportNewPage(TagRepInfo& report) {
   if (QltReportEngine* engine = EngineOf(report)) {
     engine->NewPage();
+  } else if (ReportSheetExport* sheet = SheetExportOf(report)) {
+    sheet->NewPage();
   } else if (IsPrinting(report)) {
     report.state->diskFile->EndPage();
   }

@@ -4,10 +4,13 @@
 #include "base/include/address_lines.h"
 #include "base/include/app_state.h"
 #include "base/include/arg_string.h"
+#include "base/include/messages.h"
+#include "base/include/office.h"
 #include "base/include/records/company.h"
 #include "base/include/settings.h"
 #include "base/reporting/output_path.h"
 #include "base/reporting/report_state.h"
+#include "messages/reports.h"
 #include "platform/framework/paths.h"
 #include "platform/report_engine/dialogs.h"
 #include "platform/values/calendar.h"
@@ -62,12 +65,41 @@ void ReadLayout(TagRepInfo& report, std::string_view title) {
   if (report.copies > 0) setup.copies = report.copies;
 }
 
+std::string_view ExtensionOf(FileKind kind) {
+  switch (kind) {
+    case FileKind::kHtml: return ".HTM";
+    case FileKind::kSheetXls:
+    case FileKind::kSheetXlsAlso: return ".XLS";
+    case FileKind::kSheetWk3: return ".WK3";
+    case FileKind::kSheetWkw: return ".WKW";
+    default: return ".PRN";
+  }
+}
+
 bool UseDiskFile(TagRepInfo& report, FileKind kind, std::string_view typed) {
-  const auto path = CompleteOutputPath(typed, kind == FileKind::kHtml ? ".HTM" : ".PRN");
+  const auto path = CompleteOutputPath(typed, ExtensionOf(kind));
   if (!path) return false;
   report.destination = Destination::kDiskFile;
   report.fileKind = kind;
   report.filePath = *path;
+  return true;
+}
+
+FileKind SheetKindOf(SheetType type) {
+  switch (type) {
+    case SheetType::kWk3: return FileKind::kSheetWk3;
+    case SheetType::kWkw: return FileKind::kSheetWkw;
+    default: return FileKind::kSheetXls;
+  }
+}
+
+bool UseSheetExport(TagRepInfo& report, const Disposition& choice) {
+  const auto path = CompleteOutputPath(choice.path, ".XLS");
+  if (!path || !CheckExportFile(*path)) return false;
+  report.destination = Destination::kExportFile;
+  report.exportMode = ExportMode::kSpreadsheet;
+  report.exportPath = *path;
+  report.openAfter = choice.openAfter;
   return true;
 }
 
@@ -82,12 +114,16 @@ bool UseHtmlExport(TagRepInfo& report, const Disposition& choice) {
 }
 
 bool AskDestination(TagRepInfo& report) {
-  const auto choice = ReportDisposition({.baseFolder = FilesGetBaseFolder(),
-                                         .fileFolder = FilesGetProgramFolder(),
-                                         .setup = report.setup,
-                                         .wide = report.wide,
-                                         .fontList = report.fontList,
-                                         .testPrint = report.keyHandler});
+  const auto choice = ReportDisposition(
+      {.baseFolder = FilesGetBaseFolder(),
+       .fileFolder = FilesGetProgramFolder(),
+       .setup = report.setup,
+       .wide = report.wide,
+       .offerSpreadsheet = report.offerSpreadsheet &&
+                           OfficeSpreadsheetAvailable(OfficeReport::kQuiet, OfficeUnload::kKeep,
+                                                      OfficeProbe::kCached),
+       .fontList = report.fontList,
+       .testPrint = report.keyHandler});
   if (!choice) return false;
   report.setup = choice->setup;
   report.quoteChar = choice->quoteChar;
@@ -99,11 +135,18 @@ bool AskDestination(TagRepInfo& report) {
     case Target::kDelimitedFile: return UseDiskFile(report, FileKind::kDelimited, choice->path);
     case Target::kPlainHtmlFile: return UseDiskFile(report, FileKind::kHtml, choice->path);
     case Target::kHtmlFile: return UseHtmlExport(report, *choice);
+    case Target::kSheetFile:
+      return UseDiskFile(report, SheetKindOf(choice->sheetType), choice->path);
+    case Target::kSpreadsheet: return UseSheetExport(report, *choice);
   }
   return true;
 }
 
 bool StartDestination(TagRepInfo& report, std::string_view title) {
+  if (ReportIsSheetExport(report)) {
+    report.state->sheetExport = ReportSheetExport::Start(report);
+    return report.state->sheetExport != nullptr;
+  }
   if (report.destination != Destination::kDiskFile) {
     ReportEngineOpen(report, title);
     return true;
@@ -157,6 +200,11 @@ void ReportClose(TagRepInfo& report) {
   const std::unique_ptr<ReportState> state = std::move(report.state);
   if (!state) return;
   state->indicator.reset();
+  // The library holds the workbook, which it writes as it closes it.
+  if (state->sheetExport) {
+    if (!state->sheetExport->Finish()) MsgShow(Msg::kCannotWriteSpreadsheet);
+    return;
+  }
   const bool damaged = state->damageBefore != DamageReported() && !report.keepAfterDamage;
   if (report.discard || damaged) return;
   if (state->diskFile) {
@@ -176,4 +224,34 @@ bool ReportIsExportMode(const TagRepInfo& report, ExportMode mode) {
   return ReportIsExportFile(report) && (mode == ExportMode::kAny || mode == report.exportMode);
 }
 
-bool ReportIsDataFile(const TagRepInfo& report) { return report.fileKind == FileKind::kDelimited; }
+bool ReportIsDataFile(const TagRepInfo& report) {
+  return report.fileKind != FileKind::kText && report.fileKind != FileKind::kHtml;
+}
+
+bool ReportIsSheetExport(const TagRepInfo& report) {
+  return ReportIsExportFile(report) && report.exportMode == ExportMode::kSpreadsheet;
+}
+
+bool ReportSheetColumns(TagRepInfo& report, ReportColumns columns, int mode) {
+  ReportSheetExport* sheet = SheetExportOf(report);
+  return sheet != nullptr && sheet->SetColumns(columns, mode);
+}
+
+std::optional<int> ReportSheetColumnAt(const TagRepInfo& report, int position) {
+  if (!report.isOpen() || !report.state->sheetExport) return std::nullopt;
+  return report.state->sheetExport->ColumnAt(position);
+}
+
+bool ReportSheetHeadingEnd(TagRepInfo& report, int row) {
+  ReportSheetExport* sheet = SheetExportOf(report);
+  return sheet != nullptr && sheet->HeadingEnd(row);
+}
+
+bool ReportSheetEnd(TagRepInfo& report) {
+  ReportSheetExport* sheet = SheetExportOf(report);
+  return sheet != nullptr && sheet->End();
+}
+
+bool ReportIsSheetFile(const TagRepInfo& report) {
+  return ReportIsDataFile(report) && report.fileKind != FileKind::kDelimited;
+}

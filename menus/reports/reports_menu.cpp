@@ -1,5 +1,6 @@
 #include "menus/reports/reports_menu.h"
 
+#include "menus/reports/billing/billing_analysis.h"
 #include "menus/reports/designer/statement_print.h"
 #include "menus/reports/ledger/account_activity.h"
 #include "menus/reports/ledger/balance_sheet.h"
@@ -22,6 +23,7 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kCashFlow, [](CommandArgs) { CashFlowReport(); }},
     {CommandId::kAccountActivity, AcctActivityReport},
     {CommandId::kFinancialReporter, FinStatementCommand},
+    {CommandId::kBillingAnalysis, BillingAnalysis},
     {CommandId::kCustomerLabels, DoNothing},  // the router gives these two to the Journals library
     {CommandId::kVendorLabels, DoNothing},
     {kSpareReport, DoNothing},

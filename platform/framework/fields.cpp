@@ -77,6 +77,7 @@ std::string Fields::ChoiceCode(int field) const {
 void Fields::SetChoices(int field, std::vector<std::string> items) {
   ZqFxFieldSetList(At(field), std::move(items));
 }
+std::vector<std::string> Fields::ChoicesOf(int field) const { return At(field).items; }
 
 bool Fields::IsYes(int field) const { return FieldGetYesNo(At(field)); }
 void Fields::SetYes(int field, bool yes) { FieldSetYesNo(At(field), yes); }

@@ -52,6 +52,7 @@ class Fields {
   // The code of a chosen "code|label" item, or else its label.
   std::string ChoiceCode(int field) const;
   void SetChoices(int field, std::vector<std::string> items);
+  std::vector<std::string> ChoicesOf(int field) const;
   // These two allow for whether Yes or No comes first.
   bool IsYes(int field) const;
   void SetYes(int field, bool yes);

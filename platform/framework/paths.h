@@ -19,6 +19,10 @@ std::string PathName(std::string_view path);
 std::string PathStem(std::string_view path);
 std::string PathExtension(std::string_view path);
 
+// A name that can only mean a file directly in the folder it is joined to: not empty, and
+// without '/', '\\' or ':'.
+bool IsBareFileName(std::string_view name);
+
 // "//server/share": a path that must be taken as it stands.
 inline bool ZqFxPathIsNetwork(std::string_view path) { return path.starts_with("//"); }
 

@@ -10,13 +10,24 @@
 #include "platform/report_engine/setup.h"
 
 // In the order of the dialog's list.
-enum class Target { kScreen = 1, kPrinter, kTextFile, kDelimitedFile, kHtmlFile, kPlainHtmlFile };
+enum class Target {
+  kScreen = 1,
+  kPrinter,
+  kTextFile,
+  kDelimitedFile,
+  kHtmlFile,
+  kPlainHtmlFile,
+  kSheetFile,
+  kSpreadsheet,  // made by the office library; only offered when it is there
+};
+enum class SheetType { kXls = 1, kWk3, kWkw };
 
 struct DispositionRequest {
   std::string baseFolder;  // of the layout store
   std::string fileFolder;  // where files are proposed
   TagRepSetup setup;
   bool wide = false;
+  bool offerSpreadsheet = false;
   std::span<const TagRepFont> fontList;  // those that can be changed; none for the usual ones
   std::function<void(const TagRepSetup&)> testPrint;  // without it there is no F8
 };
@@ -25,6 +36,7 @@ struct Disposition {
   Target target = Target::kScreen;
   TagRepSetup setup;
   std::string path;  // as typed
+  SheetType sheetType = SheetType::kXls;
   char quoteChar = '"';
   char separatorChar = ',';
   bool openAfter = false;

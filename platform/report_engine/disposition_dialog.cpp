@@ -53,6 +53,13 @@ DispositionDialog::DispositionDialog(const DispositionRequest& request)
   form_.BindChoice(kSeparator, choice_.separatorChar, {',', ';', '\t', '|'});
   form_.BindChoice(kQuoteTextsWith, choice_.quoteChar, {'"', '\''});
   form_.Bind(kOpenWhenDone, choice_.openAfter);
+  form_.BindChoice(kSpreadsheetType, choice_.sheetType,
+                   {SheetType::kXls, SheetType::kWk3, SheetType::kWkw});
+  if (!request.offerSpreadsheet) {
+    std::vector<std::string> targets = form_.ChoicesOf(kPrintTo);
+    targets.pop_back();
+    form_.SetChoices(kPrintTo, std::move(targets));
+  }
   form_.OnChoose(kPrintTo, [this] { ShowFieldsOfTarget(); });
 
   AcceptOnEnter(form_, kPrintTo, [this] { return target() == Target::kScreen; });
@@ -60,6 +67,7 @@ DispositionDialog::DispositionDialog(const DispositionRequest& request)
   AcceptOnEnter(form_, kFileName, [this] {
     return target() == Target::kTextFile || target() == Target::kPlainHtmlFile;
   });
+  AcceptOnEnter(form_, kSpreadsheetType);
   AcceptOnEnter(form_, kQuoteTextsWith);
   AcceptOnEnter(form_, kOpenWhenDone);
   if (request.testPrint) {
@@ -85,7 +93,8 @@ void DispositionDialog::ShowFieldsOfTarget() {
   form_.Hide({kPrinter, kCopies}, !printer);
   form_.Hide(kFileName, screen || printer);
   form_.Hide({kSeparator, kQuoteTextsWith}, target() != Target::kDelimitedFile);
-  form_.Hide(kOpenWhenDone, target() != Target::kHtmlFile);
+  form_.Hide(kSpreadsheetType, target() != Target::kSheetFile);
+  form_.Hide(kOpenWhenDone, target() != Target::kHtmlFile && target() != Target::kSpreadsheet);
   form_.keys().SetCaption(Key::kF10, screen ? "Preview" : printer ? "Print" : "Save");
 }
 

@@ -70,10 +70,12 @@ class FormsSetupScreen {
   void CollectKind();
   Hook LeaveKind();
   Hook LeaveLastNumber();
+  void CollectLaserTemplate();
   Hook LeaveLaserTemplate();
   // False when the user would rather not lower a counter.
   bool ConfirmLoweredNumbers() const;
   Hook EditLayout();
+  Hook EditNames();
   Hook Save();
 
   TagFormOptions& options() { return info_.forms[kind_]; }
@@ -96,6 +98,7 @@ FormsSetupScreen::FormsSetupScreen() {
   form_.OnExit(kLaserTemplate, [this] { return LeaveLaserTemplate(); });
   KeyBarSetup(form_.keys(), 0, Lines::kFormsSetupKeys);
   form_.keys().Bind(Key::kF3, [this] { return EditLayout(); });
+  form_.keys().Bind(Key::kF9, [this] { return EditNames(); });
   form_.keys().Bind(Key::kF10, [this] { return Save(); });
   ConfirmExitOnEscape(form_);
 }
@@ -188,9 +191,13 @@ Hook FormsSetupScreen::LeaveLastNumber() {
   return fits ? Hook::kContinue : Refuse(Msg::kLastNumberOutOfRange);
 }
 
-Hook FormsSetupScreen::LeaveLaserTemplate() {
+void FormsSetupScreen::CollectLaserTemplate() {
   options().laserTemplate =
       form_.Choice(kLaserTemplate) == 2 ? LaserTemplate::kCustom : LaserTemplate::kNone;
+}
+
+Hook FormsSetupScreen::LeaveLaserTemplate() {
+  CollectLaserTemplate();
   return form_.GoTo(kNumberOfDetailLinesPerItem);
 }
 
@@ -214,6 +221,15 @@ Hook FormsSetupScreen::EditLayout() {
   EditorEditBox(FormFormatFilePath(slot, formats_),
                 {.merge = MergeContextOf(kind_),
                  .widePrint = options().printMode == FormPrintMode::kCondensed});
+  return Hook::kRefuse;
+}
+
+// The working options go along, so that a listing follows what is on show; the numbers stay locked.
+Hook FormsSetupScreen::EditNames() {
+  if (form_.field() == kLaserTemplate) CollectLaserTemplate();
+  CollectKind();
+  EditFormatNames(formats_, info_);
+  if (!SettingsRead<TagTransInfo>(general_, Lock::kMultiple)) return Hook::kEndForm;
   return Hook::kRefuse;
 }
 

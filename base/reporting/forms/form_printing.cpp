@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/include/laser_forms.h"
+#include "base/include/merge_variables.h"
 #include "base/include/messages.h"
 #include "base/include/settings.h"
 #include "messages/reports.h"
@@ -38,6 +40,34 @@ void TestPrint(std::string_view formatFile, bool wide, const TagRepSetup& setup)
                      .fixedLinesPerPage = kFormLinesPerInch});
   report.setup = setup;
   FormPrintFormatFile(report, formatFile);
+}
+
+Align FormFieldAlignment(const TagColumnVar& variable) {
+  const ValueType type = variable.dataType;
+  const bool hasDecimals = type >= ValueType::kFloat && type <= ValueType::kQuantity;
+  switch (variable.justify) {
+    case MergeAlignment::kCentre: return Align::kCentre;
+    case MergeAlignment::kRight: return Align::kRight;
+    case MergeAlignment::kAsFormatted: return hasDecimals ? Align::kRight : Align::kLeft;
+    case MergeAlignment::kLeft: break;
+  }
+  return Align::kLeft;
+}
+
+bool OnPaper(const TagRepInfo& report) {
+  return report.destination == Destination::kScreen || report.destination == Destination::kPrinter;
+}
+
+// A custom laser form is compiled for the run; the default laser templates print nothing here.
+bool FormLaserBegin(TagRepInfo& report, LaserTemplate laser, std::string_view formatFile) {
+  if (!OnPaper(report)) return true;
+  switch (laser) {
+    case LaserTemplate::kCustom: return LaserFormPrepare(report, formatFile);
+    case LaserTemplate::kProduct:
+    case LaserTemplate::kService:
+    case LaserTemplate::kStatement: return false;
+    default: return true;
+  }
 }
 
 std::string WithPlaceholders(std::string line) {
@@ -87,7 +117,18 @@ bool FormPrintBegin(TagRepInfo& report, TransKind form, const TagFormOptions& op
   report.keyHandler = [file = std::string(formatFile), wide](const TagRepSetup& setup) {
     TestPrint(file, wide, setup);
   };
-  return ReportOpen(report, FormTitle(form));
+  if (!ReportOpen(report, FormTitle(form))) return false;
+  if (FormLaserBegin(report, options.laserTemplate, formatFile)) return true;
+  ReportClose(report);
+  return false;
+}
+
+void ReportWriteMergeValue(TagRepInfo& report, const MergeField& field, std::string_view value) {
+  const Align align = FormFieldAlignment(field.variable);
+  const size_t excess =
+      align == Align::kRight ? value.size() - std::min(value.size(), field.length) : 0;
+  ReportWriteField(report, static_cast<int>(field.start - std::min(excess, field.start)), value,
+                   static_cast<int>(value.size()), align, 0);
 }
 
 void ReportWriteLayoutLine(TagRepInfo& report, std::string_view line) {
@@ -101,9 +142,13 @@ void ReportWriteLayoutLine(TagRepInfo& report, std::string_view line) {
   }
 }
 
-void FormPrintFormatFile(TagRepInfo& report, std::string_view formatFile) {
+void FormPrintFormatFile(TagRepInfo& report, std::string_view formatFile, FormListing listing) {
   const auto lines = FormLayoutRead(formatFile);
   if (!lines || !ReportOpen(report, "Custom Format")) return;
+  if (listing == FormListing::kLaser && !LaserPrint(report, formatFile)) {
+    report.discard = true;
+    return ReportClose(report);
+  }
   for (const std::string& line : *lines) {
     if (ReportCheckBreakInfo(report)) break;
     ReportWriteLayoutLine(report, WithPlaceholders(line));

@@ -7,6 +7,7 @@
 #include "base/include/router.h"
 #include "base/include/system_preferences.h"
 #include "base/include/users.h"
+#include "menus/file/convert/convert_company.h"
 #include "menus/file/desktop_commands.h"
 #include "messages/company.h"
 #include "platform/framework/application.h"
@@ -21,7 +22,11 @@ FolderState CompanyFolderState(std::string_view folder) {
   }
 }
 
-bool CompanyCheckVersion(std::string_view folder) {
+bool CompanyCheckVersion(std::string_view folder, ConversionStart start) {
+  const FolderVersion version = FilesDetectVersion(folder).version;
+  if (ConvertListOf(version) != nullptr) {
+    return ConvertCompanyData(folder, start == ConversionStart::kAsk, false) == Status::kOk;
+  }
   const FolderState state = CompanyFolderState(folder);
   if (state == FolderState::kFilesMissing) MsgShow(Msg::kCompanyFilesMissing);
   if (state == FolderState::kEarlierVersion) MsgAsk(Msg::kCompanyTooOld, {.buttons = "Continue"});
@@ -37,8 +42,8 @@ void CompanySetOpen(std::string_view folder, const TagCompanyListEntry& entry) {
   ZqFxSetDataFolder(state.dataFolder);
 }
 
-bool CompanyOpenEntry(const TagCompanyListEntry& entry) {
-  if (!CompanyCheckVersion(entry.folder)) return false;
+bool CompanyOpenEntry(const TagCompanyListEntry& entry, ConversionStart start) {
+  if (!CompanyCheckVersion(entry.folder, start)) return false;
   CompanySetOpen(entry.folder, entry);
   return true;
 }
@@ -53,7 +58,7 @@ bool ZQACFileOpenSelect(std::string_view name, std::string_view folder, int numb
   entry.folder.SetUnpadded(folder);
   entry.number = number;
   StatusSetCallback(std::move(callback));
-  const bool opened = CompanyOpenEntry(entry);
+  const bool opened = CompanyOpenEntry(entry, ConversionStart::kAtOnce);
   StatusSetCallback({});
   return ZqFxCommit() && opened;
 }

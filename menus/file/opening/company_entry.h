@@ -9,15 +9,20 @@
 
 enum class FolderState { kCurrent, kEarlierVersion, kFilesMissing };
 FolderState CompanyFolderState(std::string_view folder);
-// Whether the folder holds a company that this version can work on. Says why not.
-bool CompanyCheckVersion(std::string_view folder);
+// Whether the folder holds a company that this version can work on, once a company of the
+// versions that can be converted has been. Says why not.
+enum class ConversionStart {
+  kAsk,     // on the conversion's screen
+  kAtOnce,  // keeping the previous files
+};
+bool CompanyCheckVersion(std::string_view folder, ConversionStart start);
 
 // Points the application state and every file path at the folder, without a check.
 void CompanySetOpen(std::string_view folder, const TagCompanyListEntry& entry);
 // Makes the session as it was: its company, user and settings, and the desktop that shows them.
 void CompanyReturnTo(const TagAppState& before);
 // The same for a row of the list, if it passes CompanyCheckVersion.
-bool CompanyOpenEntry(const TagCompanyListEntry& entry);
+bool CompanyOpenEntry(const TagCompanyListEntry& entry, ConversionStart start);
 
 // For other programs: opens a company that need not be in the list, and is not added to it.
 bool ZQACFileOpenSelect(std::string_view name, std::string_view folder, int number,

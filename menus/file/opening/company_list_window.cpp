@@ -57,7 +57,8 @@ CompanyListWindow::CompanyListWindow(CompanyListFile& list) : list_(list) {
   lookup_.keys.Bind(Key::kF8, [this] { return Add(); });
   lookup_.keys.Bind(Key::kShiftF8, [this] { return MakeDefault(); });
   lookup_.onChoose = [this] {
-    return CompanyOpenEntry(rows_.current()) ? Hook::kEndForm : Hook::kRefuse;
+    return CompanyOpenEntry(rows_.current(), ConversionStart::kAsk) ? Hook::kEndForm
+                                                                    : Hook::kRefuse;
   };
 }
 

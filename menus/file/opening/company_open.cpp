@@ -45,7 +45,8 @@ Opening OpenOrRestore(CompanyListFile& list, FolderState state, std::string_view
 Opening OpenGivenFolder(CompanyListFile& list) {
   const TagAppState given = AppGetState();
   const FolderState state = CompanyFolderState(given.dataFolder);
-  if (state == FolderState::kEarlierVersion && !CompanyCheckVersion(given.dataFolder)) {
+  if (state == FolderState::kEarlierVersion &&
+      !CompanyCheckVersion(given.dataFolder, ConversionStart::kAsk)) {
     return Opening::kFailed;
   }
   return OpenOrRestore(list, state, given.dataFolder, given.companyEntry);

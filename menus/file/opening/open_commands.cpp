@@ -5,6 +5,7 @@
 #include "base/include/records/system_lookups.h"
 #include "base/include/system_preferences.h"
 #include "base/include/users.h"
+#include "menus/file/convert/convert_company.h"
 #include "menus/file/desktop_commands.h"
 #include "menus/file/exchange/journal_import.h"
 #include "menus/file/opening/company_entry.h"
@@ -83,5 +84,7 @@ void OpenAnotherCompany() {
 
 void ConvertOpenCompany() {
   TagAppState& state = AppGetState();
-  state.exitCode = CompanyCheckVersion(state.dataFolder) && UserLoginPrompt() ? 0 : kExitRequested;
+  // Books that were not converted are not opened: the failure has been shown.
+  const bool converted = ConvertCompanyWithScreen(state.dataFolder) == Status::kOk;
+  state.exitCode = converted && UserLoginPrompt() ? 0 : kExitRequested;
 }

@@ -5,5 +5,5 @@
 void OpenDefaultCompany();
 // File > Open. Unless the user logs in to another company, the session stays as it was.
 void OpenAnotherCompany();
-// Sees that the open folder is of this version and asks for the password, or else asks to leave.
+// Converts the open folder from an earlier version, and then asks for the password.
 void ConvertOpenCompany();

@@ -209,6 +209,17 @@ void FileStatusTable::Collect() {
   }
 }
 
+void FileStatusTable::CheckOpen(const UtilityFile& file) {
+  std::optional<ProgressWindow> progress;
+  if (file.isGroup()) progress.emplace("Checking File Status", static_cast<int64_t>(rows_.size()));
+  for (FileStatusRow& row : rows_) {
+    if (progress) progress->Step();
+    if (row.file.isGroup() || (!file.isGroup() && row.file != file)) continue;
+    const std::string path = UtilityFilePath(row.file);
+    if (ZqFxFileAccess(path) && !RawFile().Open(path, OpenMode::kReadOnly)) row.mark = kUnopenable;
+  }
+}
+
 const FileStatusRow* FileStatusTable::Find(const UtilityFile& file) const {
   const auto found = std::ranges::find(rows_, file, &FileStatusRow::file);
   return found == rows_.end() ? nullptr : &*found;

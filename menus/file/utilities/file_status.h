@@ -44,7 +44,11 @@ struct FileStatusRow {
   std::string_view description;
   int32_t count = -1;    // -1 for a file that is missing; a group's total
   bool required = true;  // a missing file is an error
+  // kUnopenable once a check found that the file exists but does not open.
+  char mark = 0;
 };
+
+inline constexpr char kUnopenable = ' ';
 
 class FileStatusTable {
  public:
@@ -55,6 +59,9 @@ class FileStatusTable {
   void Collect();
 
   std::span<const FileStatusRow> rows() const { return rows_; }
+  // Marks the file, or after a group every file, that exists and does not open.
+  void CheckOpen(const UtilityFile& file);
+
   const FileStatusRow* Find(const UtilityFile& file) const;
   // The files of a group, in the list's order. Group A is every file.
   std::vector<UtilityFile> Members(FileGroup group) const;

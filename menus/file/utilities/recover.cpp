@@ -1,5 +1,6 @@
 #include "menus/file/utilities/recover.h"
 
+#include <optional>
 #include <vector>
 
 #include "base/include/company_files.h"
@@ -8,20 +9,30 @@
 #include "base/include/periods.h"
 #include "base/include/records/cash_transaction.h"
 #include "base/include/settings.h"
+#include "base/include/status_window.h"
+#include "layouts/RSUtilityScreen.h"
 #include "messages/utilities.h"
 #include "platform/framework/files.h"
+#include "platform/framework/window.h"
 #include "platform/recmgr/recmgr.h"
 #include "platform/values/numbers.h"
-
-namespace {
-
-constexpr size_t kLongestRecord = 4096;
-constexpr int kPercentStep = 10;
 
 bool IsOpenRefusal(Status status) {
   return status == Status::kPermissionDenied || status == Status::kFileLocked ||
          status == Status::kFileNotFound || status == Status::kIncompatibleMode;
 }
+
+namespace {
+
+// A conversion's progress shows the names of the files, the screen their descriptions.
+std::string_view ShownName(const FileStatusRow& row, std::string& name) {
+  if (!StatusHasCallback()) return row.description;
+  name = UtilityFileName(row.file);
+  return name;
+}
+
+constexpr size_t kLongestRecord = 4096;
+constexpr int kPercentStep = 10;
 
 // Only receipts and payments need them.
 std::optional<TagPeriods> PeriodsFor(const UtilityFile& file) {
@@ -148,14 +159,16 @@ class Recovery {
 }  // namespace
 
 Status RecoverFile(const FileStatusRow& row, UtilityRun& run, BreakTest breakTest) {
-  run.status().SetLines({row.description, 0, 0});
+  std::string name;
+  run.status().SetLines({ShownName(row, name), 0, 0});
   return Recovery(row, run, breakTest).Run();
 }
 
 // The indexes that a report makes live only as long as the report's own handle, so a file that
 // opens has none left to drop.
 Status DropIndexes(const FileStatusRow& row, UtilityRun& run) {
-  run.status().SetLine(0, row.description);
+  std::string name;
+  run.status().SetLine(0, ShownName(row, name));
   const std::string path = UtilityFilePath(row.file);
   if (!ZqFxFileAccess(path)) return row.required ? Status::kFileNotFound : Status::kOk;
   if (FileCheckAccess(path) == Status::kPermissionDenied) return Status::kPermissionDenied;
@@ -169,4 +182,49 @@ Status DropIndexes(const FileStatusRow& row, UtilityRun& run) {
     return stat.status();
   }
   return Status::kKeyNotFound;
+}
+
+ForEachResult UtilityForEachFile(const FileStatusTable& table, const UtilityFile& file,
+                                 FileOperation operation, UtilityRun& run, BreakTest breakTest) {
+  const bool recover = operation == FileOperation::kRecover;
+  const std::vector<UtilityFile> files =
+      file.isGroup() ? table.Members(*file.group) : std::vector{file};
+  ForEachResult result;
+  for (const UtilityFile& each : files) {
+    result.current = table.Find(each);
+    if (result.current == nullptr) {
+      result.status = Status::kFileNotFound;
+      break;
+    }
+    result.status =
+        recover ? RecoverFile(*result.current, run, breakTest) : DropIndexes(*result.current, run);
+    if (result.status == Status::kKeyNotFound && !recover) result.status = Status::kOk;
+    if (file.isGroup() && recover && result.status == Status::kFileNotFound) {
+      result.status = Status::kOk;
+    }
+    if (result.status != Status::kOk || run.stopped()) break;
+  }
+  return result;
+}
+
+void UtilityFileError(Status status, const FileStatusRow* file) {
+  MsgFileErrorPath(status, Operation::kOpen,
+                   file ? UtilityFilePath(file->file) : FileGetPath(FileNo::kNone));
+}
+
+void RecoverAll() {
+  FileStatusTable table;
+  std::optional<Window> backdrop;
+  if (!StatusHasCallback()) {
+    table.Collect();
+    backdrop.emplace(layouts::RSUtilityScreen::kLayoutName);
+    backdrop->Update();
+  }
+  ForEachResult result;
+  {
+    UtilityRun run(StatusTemplate::kRecoverFile);
+    result = UtilityForEachFile(table, UtilityFile::Group(FileGroup::kAll), FileOperation::kRecover,
+                                run, BreakTest::kOff);
+  }
+  if (IsOpenRefusal(result.status)) UtilityFileError(result.status, result.current);
 }

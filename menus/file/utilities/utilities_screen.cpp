@@ -36,12 +36,6 @@ constexpr OperationRow kOperations[] = {
      SecurityFunction::kTransactionUtility},
 };
 
-// The failures to open a file that Recover leaves for its caller to show.
-bool IsOpenRefusalOf(Status status) {
-  return status == Status::kPermissionDenied || status == Status::kFileLocked ||
-         status == Status::kFileNotFound || status == Status::kIncompatibleMode;
-}
-
 std::string Describe(const FileStatusRow& row) {
   return fmt::format("{:<4}{}", row.code, row.description);
 }
@@ -55,7 +49,7 @@ class UtilitiesScreen {
   Hook CheckFile();
   Hook FileStatusShow();
   Hook RunOperation();
-  void ForEachFile(const UtilityFile& file, StatusTemplate which);
+  void ForEachFile(const UtilityFile& file, FileOperation operation);
   void Verify(const UtilityFile& file);
   void ViewTransactions(const UtilityFile& file);
   void Show(const FileStatusRow& row);
@@ -128,10 +122,10 @@ Hook UtilitiesScreen::RunOperation() {
   if (!UserHasAccessRight(operation.right)) return Hook::kRefuse;
   switch (operation.operation) {
     case UtilityOperation::kDropIndexes:
-      ForEachFile(file.value_or(UtilityFile()), StatusTemplate::kDropIndexes);
+      ForEachFile(file.value_or(UtilityFile()), FileOperation::kDropIndexes);
       break;
     case UtilityOperation::kRecover:
-      ForEachFile(file.value_or(UtilityFile()), StatusTemplate::kRecoverFile);
+      ForEachFile(file.value_or(UtilityFile()), FileOperation::kRecover);
       break;
     case UtilityOperation::kVerify: Verify(file.value_or(UtilityFile())); break;
     case UtilityOperation::kTransactionViewing:
@@ -141,38 +135,22 @@ Hook UtilitiesScreen::RunOperation() {
   return Hook::kRefuse;  // the screen stays for the next operation
 }
 
-// Drop Indexes or Recover, as the status window says, of one file or of each file of a group in
-// turn; the first failure ends the run. A group's Recover passes over a missing file, and a file
-// without indexes to drop is no failure.
-void UtilitiesScreen::ForEachFile(const UtilityFile& file, StatusTemplate which) {
-  const bool recover = which == StatusTemplate::kRecoverFile;
-  Status result = Status::kOk;
-  const FileStatusRow* current = nullptr;
+void UtilitiesScreen::ForEachFile(const UtilityFile& file, FileOperation operation) {
+  const bool recover = operation == FileOperation::kRecover;
+  ForEachResult result;
   bool stopped;
   {
-    UtilityRun run(which);
-    const std::vector<UtilityFile> files =
-        file.isGroup() ? table_.Members(*file.group) : std::vector{file};
-    for (const UtilityFile& each : files) {
-      current = table_.Find(each);
-      if (current == nullptr) {
-        result = Status::kFileNotFound;
-        break;
-      }
-      result = recover ? RecoverFile(*current, run) : DropIndexes(*current, run);
-      if (result == Status::kKeyNotFound && !recover) result = Status::kOk;
-      if (file.isGroup() && recover && result == Status::kFileNotFound) result = Status::kOk;
-      if (result != Status::kOk || run.stopped()) break;
-    }
+    UtilityRun run(recover ? StatusTemplate::kRecoverFile : StatusTemplate::kDropIndexes);
+    result = UtilityForEachFile(table_, file, operation, run);
     stopped = run.stopped();
   }
+  if (recover) table_.CheckOpen(file);
   if (stopped) {
     MsgAsk(Msg::kUtilityStopped, kNotice);
-  } else if (result == Status::kOk) {
+  } else if (result.status == Status::kOk) {
     MsgAsk(recover ? Msg::kRecoverFinished : Msg::kIndexesDropped, kNotice);
-  } else if (IsOpenRefusalOf(result)) {
-    MsgFileErrorPath(result, ::Operation::kOpen,
-                     current ? UtilityFilePath(current->file) : FileGetPath(FileNo::kNone));
+  } else if (IsOpenRefusal(result.status)) {
+    UtilityFileError(result.status, result.current);
   }
   table_.Collect();
 }

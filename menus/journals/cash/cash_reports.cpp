@@ -108,6 +108,7 @@ class CashReportPrinter {
  private:
   static ReportOptions WideOptions(ReportOptions options) {
     options.wide = true;
+    options.offerSpreadsheet = true;
     return options;
   }
   bool receipts() const { return selection_.kind == CashType::kReceipt; }
@@ -224,6 +225,7 @@ class CashReportPrinter {
     const bool firstPage = !std::exchange(printed_, true);
     if (ReportIsDataFile(report_) || (!firstPage && !report_.pageFull(lines))) return;
     if (!firstPage) ReportNewPage(report_);
+    if (ReportIsSheetExport(report_)) (void)ReportSheetColumns(report_, columns(), kSheetColumns);
     ReportPageHeading(report_);
     {
       const ReportBlock title(report_, TagRepFont::kTitle);
@@ -242,6 +244,7 @@ class CashReportPrinter {
       ReportWriteHeadings(report_, columns());
     }
     ReportUnderlineColumns(report_, columns());
+    if (ReportIsSheetExport(report_)) (void)ReportSheetHeadingEnd(report_, report_.currentLine + 1);
   }
 
   const CashReportSelection& selection_;

@@ -4,7 +4,9 @@
 #include "base/include/data_file.h"
 #include "base/include/editors.h"
 #include "base/include/form_formats.h"
+#include "base/include/form_layout.h"
 #include "base/include/form_printing.h"
+#include "base/include/forms_setup.h"
 #include "base/include/lookups.h"
 #include "base/include/merge_picker.h"
 #include "base/include/messages.h"
@@ -17,7 +19,6 @@
 #include "base/include/users.h"
 #include "layouts/RSGetPrnBOM.h"
 #include "menus/transactions/assembly/assembly_lines.h"
-#include "menus/transactions/printing/form_pages.h"
 #include "messages/assembly.h"
 #include "messages/document_forms.h"
 #include "messages/documents.h"
@@ -143,25 +144,29 @@ bool AsmBuildPrint(const AsmBuild& build, int copies) {
   const auto transInfo = general.Read<TagTransInfo>();
   if (!transInfo) return MsgShow(Msg::kDocumentSettingsMissing), false;
   const auto stored = general.Read<TagCompany>();
-  TagCompany company = stored ? *stored : TagCompany{};
-  AddressPackCompany(company.address);
+  TagFormLayoutState state{.company = stored ? *stored : TagCompany{}};
+  AddressPackCompany(state.company.address);
   const auto formats = FormFormatRead(general);
   if (!formats) return false;
 
   constexpr TransKind kForm = TransKind::kBillOfMaterials;
   const TagFormOptions& options = transInfo->forms[kForm];
-  const std::string formatFile = FormFormatFileName(FormFormatIndex(kForm), *formats);
-  const auto layout =
-      FormTemplateOpen(formatFile, options.detailLinesPerItem, FormFields::kAssembly);
+  const FormatSlot slot = FormFormatIndex(kForm);
+  auto layout = FormLayoutOpen(FormFormatFilePath(slot, *formats));
   if (!layout) return false;
   TagRepInfo report;
-  if (!FormPrintBegin(report, kForm, options, formatFile, Indicator::kNone)) return false;
-
-  bool whole = true;
-  for (int copy = 0; copy < std::max(copies, 1) && whole; ++copy) {
-    whole = FormPrintPages(report, *layout, BomValues{options, company, build.header}, build.lines);
+  if (!FormPrintBegin(report, kForm, options, FormFormatFileName(slot, *formats),
+                      Indicator::kNone)) {
+    return false;
   }
-  const bool printed = !report.stopped;
+
+  state.bandHeight = options.detailLinesPerItem;
+  bool printed = FormLayoutScan(state, *layout) && FormLayoutLoadBand(state, *layout);
+  for (int copy = 0; copy < std::max(copies, 1) && printed; ++copy) {
+    printed = FormLayoutPrintDocument(report, options, *layout, state, build.header, build.lines) !=
+              FormLayoutResult::kStopped;
+  }
+  // What a failed layout or a stop left half done is not shown.
   report.discard = !printed;
   ReportClose(report);
   return printed;
@@ -184,6 +189,7 @@ class PrintBomScreen {
     form_.keys().SetCaption(Key::kF10, "Print");
     form_.keys().Bind(Key::kF3, [this] { return EditLayout(); });
     form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
+    form_.keys().Bind(Key::kF9, [] { return FormatNamesKey(); });
     form_.keys().Bind(Key::kF10, [this] { return Print(); });
     form_.onStart = [this] {
       if (!form_.IsBlank(kProductCode)) CheckProduct();

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "menus/transactions/printing/form_line_printer.h"
+#include "base/include/form_layout.h"
 
 struct AsmBuild {
   BomHeader header;

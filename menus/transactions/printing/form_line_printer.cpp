@@ -31,24 +31,10 @@ void FormPrintQuantityText(TagRepInfo& report, std::string_view text) {
   ReportWriteColumns(report, columns, {text.substr(0, kKitNameLength), kKitWord, quantity}, 0);
 }
 
-Align FormFieldAlignment(const TagColumnVar& variable) {
-  const ValueType type = variable.dataType;
-  const bool hasDecimals = type >= ValueType::kFloat && type <= ValueType::kQuantity;
-  switch (variable.justify) {
-    case MergeAlignment::kCentre: return Align::kCentre;
-    case MergeAlignment::kRight: return Align::kRight;
-    case MergeAlignment::kAsFormatted: return hasDecimals ? Align::kRight : Align::kLeft;
-    case MergeAlignment::kLeft: break;
-  }
-  return Align::kLeft;
-}
-
 class LinePrinter {
  public:
   LinePrinter(TagRepInfo& report, const FormTemplateLine& line, const FormValues& values)
-      : report_(report), values_(&values), fields_(line.fields), text_(line.text) {}
-  LinePrinter(TagRepInfo& report, const FormTemplateLine& line, const BomValues& values)
-      : report_(report), bom_(&values), fields_(line.fields), text_(line.text) {}
+      : report_(report), values_(values), fields_(line.fields), text_(line.text) {}
 
   void Print(FormPlace place) {
     ReportSetFont(report_, report_.bodyFont());
@@ -71,11 +57,10 @@ class LinePrinter {
     }
   }
 
-  bool ItemsLeft() const { return bom_ ? bom_->line != nullptr : values_->line != nullptr; }
+  bool ItemsLeft() const { return values_.line != nullptr; }
 
   bool IsTextDescription(const MergeField& field) const {
-    return !bom_ && field.variable.group == MergeGroup::kDocumentLine &&
-           FormIsTextLine(*values_->line) &&
+    return field.variable.group == MergeGroup::kDocumentLine && FormIsTextLine(*values_.line) &&
            MergeFieldId<MergeLineField>(field.variable) == MergeLineField::kDescription;
   }
 
@@ -83,60 +68,35 @@ class LinePrinter {
     if (field.variable.group == MergeGroup::kControl) {
       return MergeSystemVarValue(field.variable, report_);
     }
-    if (bom_) return AssemblyValue(field);
     switch (*field.variable.group) {
       case MergeGroup::kCompany:
-        return MergeCompanyVarValue(field.variable, field.length, values_->company);
-      case MergeGroup::kDocumentLine: return values_->line ? LineValue(field) : std::nullopt;
+        return MergeCompanyVarValue(field.variable, field.length, values_.company);
+      case MergeGroup::kDocumentLine: return values_.line ? LineValue(field) : std::nullopt;
       case MergeGroup::kDocumentFooting:
-        if (values_->line && values_->itemsBegun) return std::nullopt;
+        if (values_.line && values_.itemsBegun) return std::nullopt;
         [[fallthrough]];
       default: return DocumentValue(field, field.length);
     }
   }
 
-  // In the detail area a product's fields are those of the component, and blank after the last.
-  std::optional<std::string> AssemblyValue(const MergeField& field) const {
-    const TagColumnVar& variable = field.variable;
-    const BomLine* line = bom_->line;
-    const bool inDetail = bom_->itemsBegun;
-    const bool decimal = bom_->options.fractionFormat == FractionFormat::kDecimal;
-    const QuantityForm form = decimal ? QuantityForm::kDecimal : QuantityForm::kFraction;
-    switch (*variable.group) {
-      case MergeGroup::kCompany: return MergeCompanyVarValue(variable, field.length, bom_->company);
-      case MergeGroup::kProduct:
-        if (!inDetail)
-          return MergeRecordVarValue(variable, field.length, BytesOf(bom_->header.product), form);
-        if (!line) return std::nullopt;
-        return MergeRecordVarValue(variable, field.length, BytesOf(line->product), form);
-      case MergeGroup::kAssemblyComponent:
-        if (!line) return std::nullopt;
-        return FormFieldToText(variable, field.length, bom_->header.assembly, line->component,
-                               form);
-      default:
-        return FormFieldToText(variable, field.length, bom_->header.assembly,
-                               line ? line->component : TagAsmTranLine{}, form);
-    }
-  }
-
   std::optional<std::string> LineValue(const MergeField& field) {
     if (IsTextDescription(field)) {
-      if (!values_->options.printExtendedDescription) return DocumentValue(field, field.length);
+      if (!values_.options.printExtendedDescription) return DocumentValue(field, field.length);
       if (field.length < kWideDescription) FormBlankWidenedField(field);
       return DocumentValue(field, kWideDescription);
     }
     const bool amountOfCode =
-        values_->line->kind == DocLineKind::kCode &&
+        values_.line->kind == DocLineKind::kCode &&
         MergeFieldId<MergeLineField>(field.variable) == MergeLineField::kExtendedAmount;
-    if (FormIsTextLine(*values_->line) && !amountOfCode) return std::nullopt;
+    if (FormIsTextLine(*values_.line) && !amountOfCode) return std::nullopt;
     return DocumentValue(field, field.length);
   }
 
   std::string DocumentValue(const MergeField& field, size_t length) const {
-    const bool decimal = values_->options.fractionFormat == FractionFormat::kDecimal;
+    const bool decimal = values_.options.fractionFormat == FractionFormat::kDecimal;
     return MergeDocumentVarValue(
         field.variable, length,
-        {values_->header, values_->line ? *values_->line : TagDocLine{}, values_->terms,
+        {values_.header, values_.line ? *values_.line : TagDocLine{}, values_.terms,
          decimal ? QuantityForm::kDecimal : QuantityForm::kFraction});
   }
 
@@ -152,12 +112,7 @@ class LinePrinter {
     if (IsTextDescription(field) && FormIsQuantityText(value)) {
       return FormPrintQuantityText(report_, value);
     }
-    // A figure that outgrows its field does so to the left, so that its point stays in line.
-    const Align align = FormFieldAlignment(field.variable);
-    const size_t excess =
-        align == Align::kRight ? value.size() - std::min(value.size(), field.length) : 0;
-    ReportWriteField(report_, static_cast<int>(field.start - std::min(excess, field.start)), value,
-                     static_cast<int>(value.size()), align, 0);
+    ReportWriteMergeValue(report_, field, value);
   }
 
   void BlankText(size_t from, size_t to) {
@@ -165,8 +120,7 @@ class LinePrinter {
   }
 
   TagRepInfo& report_;
-  const FormValues* values_ = nullptr;
-  const BomValues* bom_ = nullptr;
+  const FormValues& values_;
   std::span<const MergeField> fields_;
   std::string text_;
   size_t coveredUpTo_ = 0;
@@ -184,10 +138,5 @@ bool FormIsTextLine(const TagDocLine& line) {
 
 void FormPrintTemplateLine(TagRepInfo& report, const FormTemplateLine& line,
                            const FormValues& values, FormPlace place) {
-  LinePrinter(report, line, values).Print(place);
-}
-
-void FormPrintTemplateLine(TagRepInfo& report, const FormTemplateLine& line,
-                           const BomValues& values, FormPlace place) {
   LinePrinter(report, line, values).Print(place);
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "base/include/merge_values.h"
-#include "base/include/records/assembly.h"
 #include "base/include/records/product.h"
 #include "base/include/records/trans_info.h"
 #include "base/include/report.h"
@@ -18,24 +17,6 @@ struct FormValues {
   bool itemsBegun = false;
 };
 
-// A bill of materials: an assembly with its product, and each component with its own (a service
-// is shaped as a product).
-struct BomHeader {
-  TagAsmTranHdr assembly;
-  TagProduct product;
-};
-struct BomLine {
-  TagAsmTranLine component;
-  TagProduct product;
-};
-struct BomValues {
-  const TagFormOptions& options;
-  const TagCompany& company;
-  const BomHeader& header;
-  const BomLine* line = nullptr;
-  bool itemsBegun = false;
-};
-
 // Code, description and message lines have no quantities, and print as a single row.
 bool FormIsTextLine(const TagDocLine& line);
 
@@ -44,5 +25,3 @@ enum class FormPlace { kAboveBottom, kBottom };
 // Moves on to the next line of the page, unless this one asks to be printed over.
 void FormPrintTemplateLine(TagRepInfo& report, const FormTemplateLine& line,
                            const FormValues& values, FormPlace place = FormPlace::kAboveBottom);
-void FormPrintTemplateLine(TagRepInfo& report, const FormTemplateLine& line,
-                           const BomValues& values, FormPlace place = FormPlace::kAboveBottom);

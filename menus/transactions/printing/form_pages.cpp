@@ -1,22 +1,15 @@
 #include "menus/transactions/printing/form_pages.h"
 
 #include <algorithm>
-#include <type_traits>
 
 #include "base/include/records/document_line.h"
 
 namespace {
 
-bool IsTextItem(const TagDocLine& line) { return FormIsTextLine(line); }
-bool IsTextItem(const BomLine&) { return false; }
-
-template <class Values, class Item>
 class PagePrinter {
  public:
-  static constexpr bool kAssembly = std::is_same_v<Item, BomLine>;
-
-  PagePrinter(TagRepInfo& report, const FormTemplate& form, const Values& values,
-              std::span<const Item> lines)
+  PagePrinter(TagRepInfo& report, const FormTemplate& form, const FormValues& values,
+              std::span<const TagDocLine> lines)
       : report_(report), form_(form), values_(values), waiting_(lines) {
     values_.line = lines.empty() ? nullptr : &lines.front();
   }
@@ -40,21 +33,11 @@ class PagePrinter {
   bool Stopped() const { return report_.stopped || ReportCheckBreak(); }
 
   bool PrintPage(FormTemplate::Part top) {
-    if constexpr (kAssembly) values_.itemsBegun = false;
     bool going = PrintLines(top);
-    if (going && HasItems()) going = FillDetailArea() && PrintBottom();
+    if (going && HasItems())
+      going = FillDetailArea() && PrintLines(form_.bottom(), FormPlace::kBottom);
     ReportNewPage(report_);
     return going;
-  }
-
-  // The lines below a bill of materials' components are left empty.
-  bool PrintBottom() {
-    if constexpr (kAssembly) {
-      ReportNewLines(report_, static_cast<int>(form_.bottom().size()));
-      return true;
-    } else {
-      return PrintLines(form_.bottom(), FormPlace::kBottom);
-    }
   }
 
   bool PrintLines(FormTemplate::Part lines, FormPlace place = FormPlace::kAboveBottom) {
@@ -79,7 +62,7 @@ class PagePrinter {
 
   // A text line has one row, and keeps the block's blank rows so that the spacing stays even.
   void FormPrintItem() {
-    const bool textLine = IsTextItem(*values_.line);
+    const bool textLine = FormIsTextLine(*values_.line);
     if (textLine) PrintRow(form_.textRow);
     for (const FormTemplateLine& row : form_.block().subspan(textLine ? 1 : 0)) {
       if (!textLine || FormTemplateLineIsBlank(row)) PrintRow(row);
@@ -93,8 +76,8 @@ class PagePrinter {
 
   TagRepInfo& report_;
   const FormTemplate& form_;
-  Values values_;
-  std::span<const Item> waiting_;
+  FormValues values_;
+  std::span<const TagDocLine> waiting_;
 };
 
 }  // namespace
@@ -102,9 +85,4 @@ class PagePrinter {
 bool FormPrintPages(TagRepInfo& report, const FormTemplate& form, FormValues values,
                     std::span<const TagDocLine> lines, FormPass pass) {
   return PagePrinter(report, form, values, lines).Print(pass);
-}
-
-bool FormPrintPages(TagRepInfo& report, const FormTemplate& form, BomValues values,
-                    std::span<const BomLine> lines) {
-  return PagePrinter(report, form, values, lines).Print(FormPass::kWhole);
 }

@@ -12,6 +12,3 @@ enum class FormPass { kWhole, kFirstPart, kRest };
 // the user or a failure stopped the printing.
 [[nodiscard]] bool FormPrintPages(TagRepInfo& report, const FormTemplate& form, FormValues values,
                                   std::span<const TagDocLine> lines, FormPass pass);
-// A bill of materials: its product's fields in the top are those of the assembled product.
-[[nodiscard]] bool FormPrintPages(TagRepInfo& report, const FormTemplate& form, BomValues values,
-                                  std::span<const BomLine> lines);

@@ -12,14 +12,6 @@ namespace {
 constexpr MergeGroup kDocumentGroups[] = {
     MergeGroup::kControl,      MergeGroup::kCompany,           MergeGroup::kDocumentHeader,
     MergeGroup::kDocumentLine, MergeGroup::kDocumentAddresses, MergeGroup::kDocumentFooting};
-constexpr MergeGroup kAssemblyGroups[] = {MergeGroup::kControl, MergeGroup::kCompany,
-                                          MergeGroup::kAssemblyHeader,
-                                          MergeGroup::kAssemblyComponent, MergeGroup::kProduct};
-
-MergeGroup DetailGroupOf(FormFields fields) {
-  return fields == FormFields::kAssembly ? MergeGroup::kAssemblyComponent
-                                         : MergeGroup::kDocumentLine;
-}
 
 FormTemplateLine ParseLine(const MergeVarTable& table, std::string text) {
   FormTemplateLine line{std::move(text)};
@@ -42,16 +34,11 @@ void DropFaultyFields(std::vector<FormTemplateLine>& lines) {
   }
 }
 
-bool IsDetailLine(const FormTemplateLine& line, MergeGroup detail) {
-  if (detail == MergeGroup::kAssemblyComponent) {
-    return std::ranges::any_of(line.fields, [](const MergeField& field) {
-      return field.variable.group == MergeGroup::kAssemblyComponent;
-    });
-  }
+bool IsDetailLine(const FormTemplateLine& line) {
   const auto first = std::ranges::find_if(line.fields, [](const MergeField& field) {
     return field.variable.group != MergeGroup::kDocumentAddresses;
   });
-  return first != line.fields.end() && first->variable.group == detail;
+  return first != line.fields.end() && first->variable.group == MergeGroup::kDocumentLine;
 }
 
 void NoteAddressUse(const TagColumnVar& variable, FormAddressUse& use) {
@@ -63,11 +50,11 @@ void NoteAddressUse(const TagColumnVar& variable, FormAddressUse& use) {
   use.contact |= id == kContact || id == kShipContact;
 }
 
-void FormTemplateScan(FormTemplate& form, MergeGroup detail) {
+void FormTemplateScan(FormTemplate& form) {
   for (size_t index = 0; index < form.lines.size(); ++index) {
     const FormTemplateLine& line = form.lines[index];
     for (const MergeField& field : line.fields) NoteAddressUse(field.variable, form.addresses);
-    if (!IsDetailLine(line, detail)) continue;
+    if (!IsDetailLine(line)) continue;
     if (!form.hasDetail()) form.detailStart = index;
     form.detailEnd = index + 1;
   }
@@ -109,18 +96,16 @@ bool FormTemplateLineIsBlank(const FormTemplateLine& line) {
   });
 }
 
-std::optional<FormTemplate> FormTemplateOpen(std::string_view formatFile, int detailLinesPerItem,
-                                             FormFields fields) {
+std::optional<FormTemplate> FormTemplateOpen(std::string_view formatFile, int detailLinesPerItem) {
   auto texts = FormLayoutRead(formatFile);
   if (!texts) return std::nullopt;
-  const auto table = fields == FormFields::kAssembly ? MergeVarTableLoad(kAssemblyGroups)
-                                                     : MergeVarTableLoad(kDocumentGroups);
+  const auto table = MergeVarTableLoad(kDocumentGroups);
   if (!table) return std::nullopt;
 
   FormTemplate form;
   for (std::string& text : *texts) form.lines.push_back(ParseLine(*table, std::move(text)));
   DropFaultyFields(form.lines);
-  FormTemplateScan(form, DetailGroupOf(fields));
+  FormTemplateScan(form);
   if (form.hasDetail()) FormTemplateLoadDetail(form, detailLinesPerItem);
   return form;
 }

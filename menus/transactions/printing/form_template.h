@@ -41,10 +41,6 @@ struct FormTemplate {
   FormAddressUse addresses;
 };
 
-// A document's fields, or those of an assembly and its components (which are the detail area).
-enum class FormFields { kDocument, kAssembly };
-
 // Failures are shown. So is the first faulty field, and the form then prints without such fields.
 // A block is never taller than the detail area.
-std::optional<FormTemplate> FormTemplateOpen(std::string_view formatFile, int detailLinesPerItem,
-                                             FormFields fields = FormFields::kDocument);
+std::optional<FormTemplate> FormTemplateOpen(std::string_view formatFile, int detailLinesPerItem);

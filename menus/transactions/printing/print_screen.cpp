@@ -2,6 +2,7 @@
 
 #include "base/include/editors.h"
 #include "base/include/form_formats.h"
+#include "base/include/forms_setup.h"
 #include "base/include/merge_picker.h"
 #include "base/include/messages.h"
 #include "base/include/settings.h"
@@ -16,6 +17,7 @@ PrintScreen::PrintScreen(DocKind kind, std::string_view layout, LineListId extra
   KeyBarSetup(form_.keys(), kKeyLookUp, extraKeys);
   form_.keys().SetCaption(Key::kF10, "Print");
   form_.keys().Bind(Key::kF3, [this] { return PrintEditFormatKey(); });
+  form_.keys().Bind(Key::kF9, [] { return FormatNamesKey(); });
   form_.SetNumber(fields_.copies, 1);
 }
 

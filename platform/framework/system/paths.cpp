@@ -76,3 +76,7 @@ bool NameMatches(std::string_view name, std::string_view pattern) {
   pattern.remove_suffix(kAnyExtension.size());
   return WildcardMatches(name, pattern);
 }
+
+bool IsBareFileName(std::string_view name) {
+  return !name.empty() && name.find_first_of("/\\:") == std::string_view::npos;
+}

@@ -1,11 +1,14 @@
 #include "menus/file/utilities/recover.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "base/include/company_files.h"
 #include "base/include/periods.h"
 #include "base/include/records/account.h"
 #include "base/include/records/cash_transaction.h"
+#include "base/include/status_window.h"
 #include "messages/utilities.h"
 #include "platform/framework/files.h"
 #include "platform/recmgr/recmgr.h"
@@ -131,6 +134,45 @@ TEST_F(RecoverTest, DamageNeverEndsInAFileWithFewerRecordsThanCouldBeRead) {
     EXPECT_FALSE(SideFilesLeft());
   }
   Overwrite(sound);
+}
+
+TEST_F(RecoverTest, RecoverAllRebuildsFileByFileUntilOneCannotBeOpened) {
+  // Every file is made anew, so one that was rebuilt no longer has the bytes it had.
+  const std::string before = FileGetPath(FileNo::kAccounts);
+  const std::string refused = FileGetPath(FileNo::kPayablesOpenInvoices);
+  const std::string after = FileGetPath(FileNo::kTerms);
+  for (const std::string& path : {before, refused, after})
+    ASSERT_TRUE(RecMgrReleaseFile(path).outcome);
+  const std::string accounts = *ReadWholeFile(before);
+  const std::string terms = *ReadWholeFile(after);
+  const int count = books.Count(FileNo::kAccounts);
+  std::filesystem::permissions(refused, std::filesystem::perms::owner_read |
+                                            std::filesystem::perms::group_read |
+                                            std::filesystem::perms::others_read);
+
+  std::vector<std::string> lines;
+  StatusSetCallback([&](int, std::string_view text) { lines.emplace_back(text); });
+  user.Start([] { RecoverAll(); });
+  user.Dismiss("ZQAAPOP.DB");
+  EXPECT_TRUE(user.Finished());
+  StatusSetCallback({});
+
+  EXPECT_NE(std::ranges::find(lines, "ZQAACCT.DB"), lines.end()) << "the callback has the names";
+  EXPECT_EQ(std::ranges::find(lines, "ZQAPROD.DB"), lines.end()) << "the run went past the refusal";
+  EXPECT_NE(*ReadWholeFile(before), accounts);
+  EXPECT_EQ(books.Count(FileNo::kAccounts), count);
+  EXPECT_EQ(*ReadWholeFile(after), terms);
+  EXPECT_FALSE(SideFilesLeft());
+}
+
+TEST_F(RecoverTest, WithoutACallbackRecoverAllShowsItsOwnWindowsAndRebuildsEveryFile) {
+  const int accounts = books.Count(FileNo::kAccounts);
+  const int products = books.Count(FileNo::kProducts);
+  user.Start([] { RecoverAll(); });
+  EXPECT_TRUE(user.Finished()) << user.Screen();
+  EXPECT_EQ(books.Count(FileNo::kAccounts), accounts);
+  EXPECT_EQ(books.Count(FileNo::kProducts), products);
+  EXPECT_FALSE(SideFilesLeft());
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "menus/journals/cash/cash_reports.h"
 
+#include "base/include/app_state.h"
 #include "messages/reports.h"
+#include "platform/framework/files.h"
+#include "platform/framework/paths.h"
 #include "platform/report_engine/job.h"
 #include "tests/base/business/cash/cash_test.h"
 #include "tests/support/printed_report.h"
@@ -124,6 +127,29 @@ TEST_F(CashReportsTest, ADamagedRecordIsShownAndNothingIsPrinted) {
   while (user.SeesBox()) user.Dismiss("Btrieve Error");
   EXPECT_TRUE(user.Finished());
   EXPECT_EQ(PreviewedPages(), nullptr) << "a total without the damaged record";
+}
+
+// In the office program's workbook the body line gives the worksheet its columns, and the heading
+// is marked as such.
+TEST_F(CashReportsTest, AWorkbookTakesItsColumnsFromTheBodyLine) {
+  AppGetState().commonFolder = FilesGetProgramFolder();  // private to the test
+  ASSERT_TRUE(WriteWholeFile(JoinPath(AppGetState().commonFolder, "libZQOffice.so"),
+                             *ReadWholeFile(QUILLET_RECORDING_OFFICE)));
+  EnterCash({.code = "ACME", .check = "D1", .lines = {{.invoice = "101", .amount = 100}}});
+  const std::string workbook = JoinPath(FilesGetProgramFolder(), "cash.XLS");
+  user.Start([=] {
+    CashReportPrint({}, {.quiet = true,
+                         .destination = Destination::kExportFile,
+                         .exportMode = ExportMode::kSpreadsheet,
+                         .exportPath = workbook});
+  });
+  ASSERT_TRUE(user.Finished());
+  const std::string log = *ReadWholeFile(workbook + ".log");
+  EXPECT_THAT(log, HasSubstr("layout 1: 0-10 11-19 20-25 26-37 38-68 69-74 78-90 91-99 100-111 "
+                             "112-123 124-135 edges 1 5 11\n"));
+  EXPECT_THAT(log, testing::ContainsRegex("heading ends at row [0-9]+\n"));
+  EXPECT_THAT(log, testing::ContainsRegex("column 11: \"100.00\" aligned 2\n"));
+  EXPECT_LT(log.find("heading ends"), log.find("\"100.00\""));
 }
 
 }  // namespace

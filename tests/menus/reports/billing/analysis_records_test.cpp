@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/company_test.h"
+
 namespace {
 
 TagDocHdr Header(DocClass docClass, std::string_view customer) {
@@ -37,6 +39,7 @@ TEST(BillRecord, ReturnCountsNegativeAndCostIsPerPartRoundedToCents) {
   EXPECT_DOUBLE_EQ(sale.cost, 10);
   EXPECT_DOUBLE_EQ(sale.profit, 20);
   EXPECT_EQ(sale.department, "40");
+  EXPECT_EQ(sale.customerName, "Harbour Supply");
 
   const auto back =
       BillRecordOf(Header(DocClass::kReturn, "C1"),
@@ -80,28 +83,7 @@ TEST(BillRecord, LineKindsFollowTheirIncludeFlag) {
   }
 }
 
-TEST(BillRecords, SummaryMergesAnItemWhateverItsCaseAndKeepsTheFirstCustomer) {
-  BillAnalysisRecords summary(BillFocus::kItems, true);
-  summary.Add(BillRecordOf(Header(DocClass::kInvoice, "FIRST"),
-                           Line(DocLineKind::kProduct, "W-1", 2, 20, 4), BillFocus::kItems));
-  summary.Add(BillRecordOf(Header(DocClass::kInvoice, "SECOND"),
-                           Line(DocLineKind::kProduct, "w-1", 1, 15, 4), BillFocus::kItems));
-  summary.Add(BillRecordOf(Header(DocClass::kReturn, "SECOND"),
-                           Line(DocLineKind::kProduct, "W-1", 1, 10, 4), BillFocus::kItems));
-  ASSERT_EQ(summary.records().size(), 1u);
-  const BillAnalysisRecord& item = summary.records()[0];
-  EXPECT_EQ(item.customer, "FIRST");
-  EXPECT_DOUBLE_EQ(item.unitsSold, 2);
-  EXPECT_DOUBLE_EQ(item.sales, 25);
-  EXPECT_DOUBLE_EQ(item.cost, 8);
-  EXPECT_DOUBLE_EQ(item.profit, 17);
-
-  BillAnalysisRecords detail(BillFocus::kItems, false);
-  for (const BillAnalysisRecord& record : {item, item}) detail.Add(record);
-  EXPECT_EQ(detail.records().size(), 2u);
-}
-
-TEST(BillRecords, SummaryTestsAmountRangesOnTheSumsOnly) {
+TEST(BillRecord, SummaryTestsAmountRangesOnTheSumsOnly) {
   struct Case {
     BillField field;
     bool summaryOnLines;
@@ -117,22 +99,62 @@ TEST(BillRecords, SummaryTestsAmountRangesOnTheSumsOnly) {
   }
 }
 
-TEST(BillRecords, RankByProfitListsTheMostProfitableFirstInEachSortGroup) {
-  BillAnalysisRecords detail(BillFocus::kItems, false);
+class BillWorkFileTest : public CompanyTest {
+ protected:
+  std::vector<TagBillAnalWork> Ordered(BillAnalysisFile& work) {
+    work.records().UseKey(KeyNumber(BillAnalysisFile::kSortThenRank));
+    std::vector<TagBillAnalWork> all;
+    auto walk = work.records().All();
+    for (const TagBillAnalWork& record : walk) all.push_back(record);
+    EXPECT_FALSE(walk.failed());
+    return all;
+  }
+};
+
+TEST_F(BillWorkFileTest, SummaryMergesAnItemWhateverItsCaseAndKeepsTheFirstCustomer) {
+  BillAnalysisFile summary(BillFocus::kItems, true);
+  ASSERT_EQ(summary.Create(BillField::kItem, BillField::kItem), Status::kOk);
+  for (const auto& [header, line] :
+       {std::pair{Header(DocClass::kInvoice, "FIRST"),
+                  Line(DocLineKind::kProduct, "W-1", 2, 20, 4)},
+        {Header(DocClass::kInvoice, "SECOND"), Line(DocLineKind::kProduct, "w-1", 1, 15, 4)},
+        {Header(DocClass::kReturn, "SECOND"), Line(DocLineKind::kProduct, "W-1", 1, 10, 4)}}) {
+    ASSERT_FALSE(summary.Add(BillRecordOf(header, line, BillFocus::kItems)).failed());
+  }
+  ASSERT_EQ(summary.count(), 1u);
+  const TagBillAnalWork item = Ordered(summary).at(0);
+  EXPECT_EQ(item.customer, "FIRST");
+  EXPECT_DOUBLE_EQ(item.unitsSold, 2);
+  EXPECT_DOUBLE_EQ(item.sales, 25);
+  EXPECT_DOUBLE_EQ(item.cost, 8);
+  EXPECT_DOUBLE_EQ(item.profit, 17);
+  EXPECT_EQ(item.unitsText.view(), TrimRight(BillUnitsText(2, 2)));  // formatted again
+
+  BillAnalysisFile detail(BillFocus::kItems, false);
+  ASSERT_EQ(detail.Create(BillField::kItem, BillField::kItem), Status::kOk);
+  for (int copy = 0; copy < 2; ++copy) ASSERT_FALSE(detail.Add(item).failed());
+  EXPECT_EQ(detail.count(), 2u);
+}
+
+TEST_F(BillWorkFileTest, RankByProfitListsTheMostProfitableFirstInEachSortGroup) {
+  BillAnalysisFile detail(BillFocus::kItems, false);
+  ASSERT_EQ(detail.Create(BillField::kItem, BillField::kProfit), Status::kOk);
   struct Sold {
     std::string_view item;
     double net;
   };
-  for (const Sold sold : {Sold{"B", 10}, {"A", 5}, {"B", 30}, {"A", 50}, {"B", 20}}) {
-    detail.Add(BillRecordOf(Header(DocClass::kInvoice, "C1"),
-                            Line(DocLineKind::kProduct, sold.item, 1, sold.net, 0),
-                            BillFocus::kItems));
+  for (const Sold sold : {Sold{"B", 10}, {"A", -5}, {"B", 30}, {"A", 50}, {"B", 20}}) {
+    ASSERT_FALSE(detail
+                     .Add(BillRecordOf(Header(DocClass::kInvoice, "C1"),
+                                       Line(DocLineKind::kProduct, sold.item, 1, sold.net, 0),
+                                       BillFocus::kItems))
+                     .failed());
   }
   std::vector<std::pair<std::string, double>> order;
-  for (const BillAnalysisRecord& record : detail.Ordered(BillField::kItem, BillField::kProfit))
-    order.emplace_back(record.item, record.profit);
+  for (const TagBillAnalWork& record : Ordered(detail))
+    order.emplace_back(record.item.str(), record.profit);
   const std::vector<std::pair<std::string, double>> expected = {
-      {"A", 50}, {"A", 5}, {"B", 30}, {"B", 20}, {"B", 10}};
+      {"A", 50}, {"A", -5}, {"B", 30}, {"B", 20}, {"B", 10}};
   EXPECT_EQ(order, expected);
 }
 

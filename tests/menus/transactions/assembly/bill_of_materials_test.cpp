@@ -93,6 +93,17 @@ TEST_F(BillOfMaterialsTest, OnlyAnAssemblyGetsABillOfMaterials) {
   user.Dismiss(Msg::kProductNotFound);
 }
 
+TEST_F(BillOfMaterialsTest, TheFormatNamesAreAtHandAndTheDialogStays) {
+  OpenProduct("KIT");
+  user.Press(Key::kShiftF7);
+  user.Press(Key::kF9);
+  EXPECT_EQ(user.Title(), "Format File Names");
+  EXPECT_EQ(user.Read("Product bill of materials"), "BOM");
+  user.Press(Key::kEsc);
+  user.Answer("Yes");
+  EXPECT_EQ(user.Read("Product code:"), "KIT");
+}
+
 TEST_F(BillOfMaterialsTest, TheAssemblyScreenSavesAndPrintsWhatItSaved) {
   user.Pick("Transactions", "Assembly");
   EXPECT_FALSE(user.CanPress(Key::kShiftF7));

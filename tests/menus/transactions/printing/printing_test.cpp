@@ -251,6 +251,17 @@ TEST_F(PrintingTest, ARangeKeepsToItsKindAndLeavesDeletedDocuments) {
   user.Dismiss(Msg::kNothingToReport);
 }
 
+TEST_F(PrintingTest, TheFormatNamesAreAtHandAndThePrintScreenStays) {
+  user.Pick("Transactions", "Purchasing Print", "Purchase Returns");
+  user.Fill("To number:", "2");
+  user.Press(Key::kF9);
+  EXPECT_EQ(user.Title(), "Format File Names");
+  user.Fill("Purchase return", "RETURNS");
+  user.Press(Key::kF10);
+  EXPECT_EQ(user.Read("To number:"), "0000000002");
+  EXPECT_EQ(books.Settings<TagFormatFiles>().names[FormatSlot::kPurchaseReturn].view(), "RETURNS");
+}
+
 TEST_F(PrintingTest, AMissingOrFaultyLayoutIsReported) {
   Add({});
   ASSERT_TRUE(ZqFxFileDelete(folder + "/INVOICE.FMT"));

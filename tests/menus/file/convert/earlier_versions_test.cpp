@@ -1,0 +1,248 @@
+#include <map>
+#include <vector>
+
+#include "base/include/company_files.h"
+#include "base/include/data_file.h"
+#include "base/include/records/cash_transaction.h"
+#include "base/include/records/cust_vend.h"
+#include "base/include/records/document.h"
+#include "base/include/records/document_line.h"
+#include "base/include/records/earlier_masters.h"
+#include "base/include/records/open_invoice.h"
+#include "base/include/records/product.h"
+#include "base/include/records/user.h"
+#include "base/include/settings.h"
+#include "menus/file/convert/convert_company.h"
+#include "menus/file/convert/record_copies.h"
+#include "menus/file/convert/settings_steps.h"
+#include "menus/journals/parties/party_reports.h"
+#include "menus/journals/products/product_reports.h"
+#include "platform/framework/events.h"
+#include "platform/framework/files.h"
+#include "platform/recmgr/recmgr.h"
+#include "tests/support/installed_test.h"
+#include "tests/support/printed_report.h"
+#include "tools/sample/sample_company.h"
+
+namespace {
+
+using enum FileNo;
+
+// How a version's files differ from this version's: the lengths of the records that grew since,
+// the settings records as it wrote them, and the files that came after it.
+struct EarlierVersion {
+  FolderVersion code;
+  std::string_view backupExtension;
+  std::map<FileNo, size_t> lengths;
+  std::vector<FileNo> later;
+};
+
+const std::vector<FileNo> kSince11 = {kPayablesOpenHeaders, kReceivablesOpenHeaders, kWeightUnits,
+                                      kSubstitutes};
+std::vector<FileNo> Since(std::vector<FileNo> files, const std::vector<FileNo>& after) {
+  files.insert(files.end(), after.begin(), after.end());
+  return files;
+}
+const std::vector<FileNo> kSince10 =
+    Since({kCustomerUserFields, kVendorUserFields, kProductUserFields, kServiceUserFields,
+           kShippingMethods},
+          kSince11);
+const std::vector<FileNo> kSince9 = Since({kWarehouses, kMasterItems, kWarehouseRights}, kSince10);
+const std::vector<FileNo> kSince8 = Since({kItemDescriptions}, kSince9);
+
+const std::map<FileNo, size_t> kDocuments = {
+    {kBillingHeaders, kDocHeaderLengthV10},       {kRecurringInvoiceHeaders, kDocHeaderLengthV10},
+    {kPurchaseOrderHeaders, kDocHeaderLengthV10}, {kPurchasingHeaders, kDocHeaderLengthV10},
+    {kBillingLines, kDocLineLengthV10},           {kRecurringInvoiceLines, kDocLineLengthV10},
+    {kPurchaseOrderLines, kDocLineLengthV10},     {kPurchasingLines, kDocLineLengthV10},
+    {kSalespeople, kSalespersonLengthV10},        {kTaxCodes, kTaxTableLengthV10},
+    {kPayablesTranHeaders, kARAPHeaderLengthV10}, {kReceivablesTranHeaders, kARAPHeaderLengthV10},
+};
+std::map<FileNo, size_t> With(std::map<FileNo, size_t> lengths) {
+  lengths.insert(kDocuments.begin(), kDocuments.end());
+  return lengths;
+}
+
+const std::map<FileNo, size_t> kLengths8 = With({
+    {kProducts, sizeof(TagProductV10)},
+    {kProductActivity, kProdTranLengthV10},
+    {kUsers, kUserLengthV10},
+    {kCustomers, sizeof(TagCustVendV10)},
+    {kVendors, sizeof(TagCustVendV10)},
+    {kReceivablesOpenInvoices, kOpenInvoiceLengthV10},
+    {kPayablesOpenInvoices, kOpenInvoiceLengthV10},
+    {kCustomerHistoryDetail, kHistoryLengthV10},
+    {kVendorHistoryDetail, kHistoryLengthV10},
+    {kCashTranHeaders, kCashHeaderLengthV10},
+});
+std::map<FileNo, size_t> Lengths10() {
+  std::map<FileNo, size_t> lengths = kLengths8;
+  lengths.erase(kProductActivity);
+  lengths.erase(kUsers);
+  lengths[kCustomers] = lengths[kVendors] = sizeof(TagCustVendV12);
+  lengths[kProducts] = sizeof(TagProductV12);
+  return lengths;
+}
+std::map<FileNo, size_t> Lengths11() {
+  std::map<FileNo, size_t> lengths = Lengths10();
+  lengths.erase(kCashTranHeaders);
+  lengths[kCustomers] = lengths[kVendors] = sizeof(TagCustVendV13);
+  lengths[kReceivablesOpenInvoices] = lengths[kPayablesOpenInvoices] = kOpenInvoiceLengthV13;
+  lengths[kCustomerHistoryDetail] = lengths[kVendorHistoryDetail] = kHistoryLengthV13;
+  return lengths;
+}
+
+const EarlierVersion kVersions[] = {
+    {FolderVersion::kVersion8, "V8", kLengths8, kSince8},
+    {FolderVersion::kVersion9, "V9", kLengths8, kSince9},
+    {FolderVersion::kVersion10, "V10", Lengths10(), kSince10},
+    {FolderVersion::kVersion11, "V11", Lengths11(), kSince11},
+};
+
+TagOpenInvoice OpenLine(int32_t id, std::string_view code, PrecedenceClass kind) {
+  TagOpenInvoice line{.code = Text<11>(code), .invoice = Text<11>("B-17")};
+  line.lineId = id;
+  line.type =
+      kind == PrecedenceClass::kInvoice ? OpenInvoiceType::kInvoice : OpenInvoiceType::kDebitMemo;
+  line.status = OpenInvoiceStatus::kPosted;
+  line.precedenceClass = kind;
+  line.date = Date(2026, 2, 1);
+  line.amount = kind == PrecedenceClass::kInvoice ? 300 : 20;
+  return line;
+}
+
+// A company of the version, with a record in each of the files that matter most.
+class EarlierVersionTest : public InstalledTest,
+                           public testing::WithParamInterface<EarlierVersion> {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(CreateEmptyCompany(folder, "Old Books", Date(2026, 1, 1), Listing::kUnlisted),
+              Status::kOk);
+    ASSERT_TRUE(ZqFxCommit());
+    FilesSetPaths(home, folder);
+    for (const FileNo file : GetParam().later) ASSERT_TRUE(ZqFxFileDelete(FileGetPath(file)));
+    for (const auto& [file, length] : GetParam().lengths) OldFile(file, length);
+
+    TagCustVend customer{.code = Text<11>("ACME")};
+    customer.address.name = "Acme Supply";
+    Put(kCustomers, customer);
+    Put(kVendors, TagCustVend{.code = Text<11>("SUPPLY")});
+    TagProduct product{.code = Text<15>("WIDGET")};
+    product.description = "Blue widget";
+    Put(kProducts, product);
+    Put(kPayablesOpenInvoices, OpenLine(1, "SUPPLY", PrecedenceClass::kInvoice));
+    Put(kPayablesOpenInvoices, OpenLine(2, "SUPPLY", PrecedenceClass::kDebitMemo));
+    Put(kReceivablesOpenInvoices, OpenLine(1, "ACME", PrecedenceClass::kInvoice));
+    TagDocHdr invoice{.key = {.docClass = DocClass::kInvoice, .number = Text<11>("1001")}};
+    invoice.party = "ACME";
+    invoice.total = 150;
+    Put(kBillingHeaders, invoice);
+    Put(kBillingLines, TagDocLine{.key = invoice.key, .line = int16_t{1}});
+    WriteSettings();
+    ASSERT_TRUE(ZqFxCommit());
+    ASSERT_EQ(FilesDetectVersion(folder).version, GetParam().code);
+  }
+
+  // The file in the earlier layout: this version's keys that lie inside the shorter record.
+  void OldFile(FileNo file, size_t length) {
+    const std::string path = FileGetPath(file);
+    const auto keys = FileReadKeySpec(FileGetName(file));
+    ASSERT_TRUE(keys);
+    std::vector<KeySpec> inside;
+    for (KeySpec key : *keys) {
+      const bool fits = std::ranges::all_of(key.segments, [length](const KeySegment& segment) {
+        return static_cast<size_t>(segment.offset + segment.length) <= length;
+      });
+      key.duplicates = true;
+      if (fits) inside.push_back(key);
+    }
+    ASSERT_FALSE(inside.empty()) << FileGetName(file);
+    ASSERT_TRUE(ZqFxFileDelete(path));
+    ASSERT_EQ(RecMgrCreate(path, {.recordLength = static_cast<int>(length), .keys = inside}),
+              Status::kOk);
+  }
+
+  template <class Record>
+  void Put(FileNo file, Record record) {
+    RawFile old;
+    ASSERT_TRUE(old.Open(FileGetPath(file)));
+    const size_t length =
+        GetParam().lengths.contains(file) ? GetParam().lengths.at(file) : sizeof record;
+    ASSERT_TRUE(old.Write(Operation::kInsert, BytesOf(record).first(length)));
+  }
+
+  void WriteSettings() {
+    SettingsFile general;
+    ASSERT_TRUE(general.Open());
+    TagSystemPrefV8 system8;
+    TagSystemPrefV10 system10;
+    // Only 11.0 recorded its version as this one does.
+    if (GetParam().code != FolderVersion::kVersion11) {
+      ASSERT_TRUE(general.Read<TagFilesVersion>() && general.Delete());
+    }
+    switch (GetParam().code) {
+      case FolderVersion::kVersion8:
+      case FolderVersion::kVersion9:
+        ASSERT_TRUE(general.Save(TagSystemLookupsV8{}) && general.Save(TagDefaultsV8{}) &&
+                    general.Save(system8));
+        ASSERT_TRUE(general.Save(TagProgVersion{
+            .version = static_cast<int16_t>(GetParam().code == FolderVersion::kVersion8 ? 8 : 9)}));
+        break;
+      case FolderVersion::kVersion10:
+        ASSERT_TRUE(general.Save(TagDefaultsV10{}) && general.Save(system10) &&
+                    general.Save(TagProgVersion{.version = int16_t{10}}));
+        break;
+      default:
+        ASSERT_TRUE(general.Save(TagDefaultsV11{}) && general.Save(system10) &&
+                    general.Save(TagFilesVersion{.majorVersion = 11}));
+    }
+  }
+
+  const std::string folder = home + "/OLDBOOKS";
+};
+
+TEST_P(EarlierVersionTest, EveryListedFileTakesTheCurrentLayoutAndKeepsItsRecords) {
+  Status status = Status::kInvalidOperation;
+  user.Start([&] { status = ConvertCompanyData(folder, false, false); });
+  ASSERT_EQ(status, Status::kOk) << user.Screen();
+  EXPECT_EQ(FilesDetectVersion(folder).version, FolderVersion::kCurrent);
+
+  for (const ConversionListEntry& entry : ConvertListOf(GetParam().code)->files) {
+    RawDataFile file{entry.file};
+    ASSERT_TRUE(file.Open()) << FileGetName(entry.file);  // refused unless its length is current
+    EXPECT_TRUE(
+        ZqFxFileAccess(FilePathWithExtension(FileGetPath(entry.file), GetParam().backupExtension)));
+  }
+  DataFile<TagCustVend> customers{kCustomers};
+  ASSERT_TRUE(customers.Open());
+  EXPECT_EQ(customers.Find("ACME")->address.name, "Acme Supply");
+  DataFile<TagProduct> products{kProducts};
+  ASSERT_TRUE(products.Open());
+  EXPECT_EQ(products.Find("WIDGET")->description, "Blue widget");
+  DataFile<TagOpenInvoiceHdr> headers{kPayablesOpenHeaders};
+  ASSERT_TRUE(headers.Open());
+  EXPECT_EQ(headers.First()->balance, 280);
+  DataFile<TagDocHdr> invoices{kBillingHeaders};
+  ASSERT_TRUE(invoices.Open());
+  const auto invoice = invoices.First();
+  ASSERT_TRUE(invoice);
+  EXPECT_EQ(invoice->total, 150);
+  EXPECT_TRUE(invoice->updatePayables);
+  EXPECT_TRUE(SettingsRead<TagSystemPref>());
+
+  // The vendor's invoice, less its debit memo, ages as one balance.
+  user.Start([] { CustVendAgingReport(PartyKind::kVendor, "input='default' output='view'"); });
+  EXPECT_THAT(ReadPreview(user).Line("Grand"), testing::StartsWith("Grand Total 280.00"));
+
+  user.Start([] {
+    TagProductSelection selection(CommandId::kProductListing);
+    DataFile<TagProduct> listed{kProducts};
+    if (FileOpenList(listed) == Status::kOk) PrintProductListing(selection, listed);
+  });
+  EXPECT_THAT(PreviewReport(user).Line("WIDGET"), testing::HasSubstr("Blue widget"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, EarlierVersionTest, testing::ValuesIn(kVersions),
+                         [](const auto& test) { return std::string(test.param.backupExtension); });
+
+}  // namespace

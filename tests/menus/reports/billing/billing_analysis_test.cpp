@@ -1,0 +1,221 @@
+#include "menus/reports/billing/billing_analysis.h"
+
+#include <fmt/core.h>
+
+#include <gmock/gmock.h>
+
+#include "base/include/commands.h"
+#include "menus/reports/billing/analysis_print.h"
+#include "messages/common.h"
+#include "messages/reports.h"
+#include "platform/framework/files.h"
+#include "platform/values/numbers.h"
+#include "tests/support/company_test.h"
+#include "tests/support/printed_report.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+struct SoldLine {
+  std::string_view item;
+  std::string_view description;
+  double quantity;
+  double net;
+  double unitCost;
+  DocLineKind kind = DocLineKind::kProduct;
+};
+
+// Two invoices and a return in March; a deleted invoice and one of April, which never count.
+class BillingAnalysisTest : public CompanyTest {
+ protected:
+  void SetUp() override {
+    CompanyTest::SetUp();
+    Document(DocClass::kInvoice, "0000000001", "ALDER", {2026, 3, 3},
+             {{"W-1", "Widget", 2, 40, 5},
+              {"G-2", "Gadget", 1, 100, 30},
+              {"", "Delivered Monday", 0, 7.5, 0, DocLineKind::kDescription}});
+    Document(DocClass::kInvoice, "0000000002", "BIRCH", {2026, 3, 10},
+             {{"w-1", "Widget", 3, 60, 5}});
+    Document(DocClass::kReturn, "0000000003", "ALDER", {2026, 3, 12},
+             {{"W-1", "Widget", 1, 20, 5}});
+    Document(DocClass::kInvoice, "0000000004", "BIRCH", {2026, 3, 13},
+             {{"G-2", "Gadget", 10, 1000, 30}}, true);
+    Document(DocClass::kInvoice, "0000000005", "BIRCH", {2026, 4, 2},
+             {{"G-2", "Gadget", 10, 1000, 30}});
+    RangeSetBounds(settings.dates, "03/01/26", "03/31/26");
+  }
+
+  void Document(DocClass docClass, std::string_view number, std::string_view customer, Date date,
+                std::initializer_list<SoldLine> lines, bool deleted = false) {
+    TagDocHdr header{};
+    header.key.docClass = docClass;
+    header.key.number = number;
+    header.party = customer;
+    header.date = date;
+    header.deleted = deleted;
+    header.department = "EAST";
+    header.billTo.name = customer == "ALDER" ? "Alder Kitchens" : "Birch Cafe";
+    books.Add(FileNo::kBillingHeaders, header);
+    int16_t at = 1;
+    for (const SoldLine& sold : lines) {
+      TagDocLine line{.key = header.key, .line = at++, .kind = sold.kind};
+      line.item = sold.item;
+      line.description = sold.description;
+      line.department = "40";
+      line.party = customer;
+      line.salesFraction = int16_t{1};
+      line.shipped = sold.quantity;
+      line.extendedAmount = sold.net;
+      line.unitCost = sold.unitCost;
+      books.Add(FileNo::kBillingLines, line);
+    }
+  }
+
+  PrintedReport Print() {
+    user.Start([this] { ended = BillAnalysisPrint(settings); });
+    return PreviewReport(user);
+  }
+
+  BillAnalysisSettings settings;
+  BillAnalysisEnd ended = BillAnalysisEnd::kFailed;
+};
+
+TEST_F(BillingAnalysisTest, SummaryByItemSumsEachItemWhateverItsCaseReturnsCountingAgainst) {
+  const PrintedReport report = Print();
+  EXPECT_EQ(ended, BillAnalysisEnd::kPrinted);
+  EXPECT_THAT(report.Lines("Gadget"), ElementsAre("G-2 Gadget 40 1 100.0000 30.0000 70.0000"));
+  EXPECT_THAT(report.Lines("Widget"), ElementsAre("W-1 Widget 40 4 80.0000 20.0000 60.0000"));
+  EXPECT_EQ(report.Line("Grand Total"), "Grand Total 180.00 50.00 130.00");
+  EXPECT_EQ(report.Line("Date:"), "Date: 03/01/26 To 03/31/26");
+  EXPECT_EQ(report.Line("Sorted By:"), "Sorted By: Item Number");
+}
+
+TEST_F(BillingAnalysisTest, DescriptionLinesAddTheirAmountWithoutUnitsWhenIncluded) {
+  settings.includes.descriptions = true;
+  const PrintedReport report = Print();
+  EXPECT_EQ(report.Line("Grand Total"), "Grand Total 187.50 50.00 137.50");
+}
+
+// The mend: in Summary a range on an amount, Units Sold included, selects by the sums, which no
+// single line of W-1 matches.
+TEST_F(BillingAnalysisTest, SummarySelectsAmountsByTheSums) {
+  struct Case {
+    BillField field;
+    std::string_view from;
+    std::string_view to;
+  };
+  for (const Case c : {Case{BillField::kSales, "70", "90"}, {BillField::kUnitsSold, "4", "4"}}) {
+    settings.first = BillRangeOf(c.field);
+    RangeSetBounds(settings.first, c.from, c.to);
+    const PrintedReport report = Print();
+    EXPECT_THAT(report.Lines("dget"), ElementsAre("W-1 Widget 40 4 80.0000 20.0000 60.0000"))
+        << static_cast<int>(c.field);
+  }
+}
+
+TEST_F(BillingAnalysisTest, DetailByCustomerSubtotalsGroupsOfMoreThanOneLine) {
+  settings.focus = BillFocus::kCustomer;
+  settings.summary = false;
+  settings.sort = settings.rank = BillField::kCustomer;
+  settings.first = settings.second = BillRangeOf(BillField::kCustomer);
+  const PrintedReport report = Print();
+  const std::vector<std::string> lines = report.Lines();
+  const std::vector<std::string> body(
+      std::ranges::find_if(lines, [](const std::string& line) { return line.starts_with("---"); }),
+      lines.end());
+  EXPECT_THAT(
+      body,
+      ElementsAre(testing::StartsWith("----"), "ALDER Alder Kitchens W-1 2 40.0000 10.0000 30.0000",
+                  "G-2 1 100.0000 30.0000 70.0000", "W-1 -1 -20.0000 -5.0000 -15.0000",
+                  "----------- ----------- -----------", "120.0000 35.0000 85.0000",
+                  "BIRCH Birch Cafe w-1 3 60.0000 15.0000 45.0000",
+                  "=========== =========== ===========", "Grand Total 180.0000 50.0000 130.0000"));
+}
+
+TEST_F(BillingAnalysisTest, NothingInTheRangeSaysSoAndPrintsNothing) {
+  RangeSetBounds(settings.dates, "05/01/26", "05/31/26");
+  user.Start([this] { ended = BillAnalysisPrint(settings); });
+  user.Dismiss(Msg::kNothingToReport);
+  EXPECT_EQ(ended, BillAnalysisEnd::kNothingToPrint);
+}
+
+TEST_F(BillingAnalysisTest, ScreenRefusesAReversedRangeAndPrintsByCustomer) {
+  user.Pick("Reports", "Billing Analysis");
+  user.Enter("Report focus:", "Customer");
+  EXPECT_EQ(user.Read("Selecting 1"), "Customer Code");
+  user.Fill("From:", "03/01/26");
+  user.Fill("To:", "03/31/26");
+  user.Fill("From 1", "BIRCH");
+  user.Fill("To 1", "ALDER");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kRangeIsReversed);
+  EXPECT_EQ(user.CursorField(), "To 1");
+  user.Fill("From 1", "");
+  user.Fill("To 1", "");
+  user.Press(Key::kF10);
+  const PrintedReport report = PreviewReport(user);
+  EXPECT_EQ(report.Line("ALDER"), "ALDER Alder Kitchens EAST 120.0000 35.0000 85.0000");
+  EXPECT_EQ(report.Line("Grand Total"), "Grand Total 180.0000 50.0000 130.0000");
+}
+
+}  // namespace
+
+namespace {
+
+// The sample company's invoices and returns, line by line, against the analysis of them all.
+class SampleBillingAnalysisTest : public SampleCompanyTest {
+ protected:
+  struct Sums {
+    double sales = 0;
+    double cost = 0;
+  };
+
+  Sums FromTheLines() {
+    Sums sums;
+    for (const TagDocHdr& header : books.All<TagDocHdr>(FileNo::kBillingHeaders)) {
+      if (header.deleted) continue;
+      const double sign = header.key.docClass == DocClass::kReturn ? -1 : 1;
+      for (const TagDocLine& line : books.All<TagDocLine>(FileNo::kBillingLines)) {
+        if (!(line.key == header.key) || !BillLineIncluded(line.kind, {})) continue;
+        sums.sales += sign * line.extendedAmount;
+        sums.cost += ZqFxNumRound(sign * line.shipped * line.unitCost);
+      }
+    }
+    return sums;
+  }
+};
+
+TEST_F(SampleBillingAnalysisTest, TotalsAgreeWithTheInvoiceLinesByItemAndByCustomer) {
+  const Sums sums = FromTheLines();
+  ASSERT_GT(sums.sales, 0);
+  for (const std::string_view focus : {"Items", "Customer"}) {
+    // By customer the totals keep the four decimals of the lines.
+    const std::string expected = focus == "Items"
+                                     ? fmt::format("Grand Total {:.2f} {:.2f} {:.2f}", sums.sales,
+                                                   sums.cost, sums.sales - sums.cost)
+                                     : fmt::format("Grand Total {:.4f} {:.4f} {:.4f}", sums.sales,
+                                                   sums.cost, sums.sales - sums.cost);
+    for (const std::string_view type : {"Summary", "Detail"}) {
+      user.Pick("Reports", "Billing Analysis");
+      user.Enter("Report focus:", focus);
+      user.Enter("Report type:", type);
+      user.Fill("From:", "");
+      user.Press(Key::kF10);
+      const PrintedReport report = PreviewReport(user);
+      EXPECT_EQ(report.Line("Grand Total"), expected) << focus << " " << type;
+    }
+  }
+}
+
+TEST_F(SampleBillingAnalysisTest, RunsUnattendedFromTheCommandLine) {
+  const std::string path = home + "/Analysis.HTM";
+  StartProgram({folder, "--embedded", "--command", "403", "--arguments",
+                "input='default' output='" + path + "'"});
+  EXPECT_EQ(exitStatus, 0);
+  const std::string html = *ReadWholeFile(path);
+  EXPECT_THAT(html, testing::HasSubstr("SKILLET-12"));
+  EXPECT_THAT(html, testing::HasSubstr("Grand Total"));
+}
+
+}  // namespace
