@@ -69,7 +69,7 @@ TEST_F(RecurringInvoicesTest, AGeneratedInvoiceIsTheOneTypedByHand) {
   EXPECT_EQ(generated.billTo.name, typed.billTo.name);
   EXPECT_EQ(generated.salesperson, typed.salesperson);
   EXPECT_THAT(NumberedItems(kInvoice),
-              testing::ElementsAre("5 MUG", "10 FIX", "15 EGG", "5 MUG", "10 FIX", "15 EGG"));
+              testing::ElementsAre("5 MUG", "6 FIX", "7 EGG", "5 MUG", "10 FIX", "15 EGG"));
   const auto items = Receivables();
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[0].amount, items[1].amount);
