@@ -147,6 +147,8 @@ class GenerationScreen {
                                         OrderQuestion::kSkip);
       return chosen ? SetCursorField(form_, chosen->header.key.number) : Hook::kRefuse;
     }
+    // Elsewhere the invoices on file are shown, to look at only.
+    (void)LookupInvoice("", invoices_, TransKind::kInvoice, OrderQuestion::kSkip);
     return Hook::kRefuse;
   }
 

@@ -289,6 +289,16 @@ TEST_F(RecurringInvoicesTest, TheNextRunOnTheScreenStartsAfterTheInvoicesMade) {
             "BOLT");
 }
 
+TEST_F(RecurringInvoicesTest, TheInvoicesOnFileCanBeLookedAtFromTheDate) {
+  Enter(kInvoice, {{"MUG", 1}}, "ACME");
+  user.Pick("Transactions", "Recurring Generation", "Invoices");
+  user.Press(Key::kF5);
+  EXPECT_THAT(user.Screen(), testing::HasSubstr("0000000001"));
+  user.Press(Key::kEsc);
+  EXPECT_EQ(user.Title(), "Generate Recurring Invoices");
+  EXPECT_EQ(user.Read("Date:"), "03/15/26");
+}
+
 TEST_F(RecurringInvoicesTest, NothingIsGeneratedDuringACount) {
   books.Add(FileNo::kPhysicalCounts, TagPhysicalCount{.product = Text<15>("MUG")});
   user.Pick("Transactions", "Recurring Generation", "Invoices");
