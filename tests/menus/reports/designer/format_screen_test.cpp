@@ -169,6 +169,15 @@ TEST_F(FormatScreenTest, AStatementBuiltOnTheScreensPrintsTheBooks) {
   user.Press(Key::kDown);
   user.Press(Key::kF10);
 
+  // Opened again, each line shows what it prints: its account or its expression.
+  user.Press(Key::kF9);
+  const auto rows = user.Rows();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0][3], "Yes");
+  EXPECT_EQ(rows[1][3], "Yes");
+  EXPECT_EQ(rows[2][3], "TOT");
+  user.Press(Key::kF10);
+
   user.Press(Key::kF7);
   const PrintedReport report = PreviewReport(user);
   EXPECT_EQ(report.Line("1110"), "1110 Checking Account 1,000.00");
