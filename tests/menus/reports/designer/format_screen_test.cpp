@@ -309,6 +309,23 @@ TEST_F(FormatScreenTest, TheListingShowsTheLinesInScreenOrderAndTheVariables) {
   user.Press(Key::kEsc);
 }
 
+// A line typed at the end and printed before the cursor leaves it is stored once.
+TEST_F(FormatScreenTest, TheListingOfANewLineStoresItOnce) {
+  TagFinFormatHeader format{.name = Text<15>("ONCE"), .access = FinFormatAccess::kOrdinary};
+  books.Add(FileNo::kStatementFormatHeaders, format);
+
+  user.Start(FinFormatScreen);
+  user.Enter("Name:", "ONCE");
+  user.Press(Key::kF9);
+  user.Enter("Account", "1110");
+  user.Press(Key::kF7);
+  EXPECT_EQ(PreviewReport(user).Line("1110"), "1110 Checking Account YES");
+  user.Press(Key::kF10);
+  EXPECT_THAT(Accounts("ONCE"), ElementsAre("10:1110/0"));
+  user.Press(Key::kF10);
+  user.Press(Key::kEsc);
+}
+
 }  // namespace
 
 namespace {
