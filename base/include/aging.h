@@ -9,6 +9,7 @@
 #include <array>
 
 #include "base/include/open_invoices.h"
+#include "base/include/records/cv_work.h"
 
 inline constexpr int kMaxAgingBuckets = 10;
 inline constexpr int32_t kNoAgeLimit = 30000000;
@@ -48,3 +49,7 @@ bool AgingFlushInvoice(TagAging& aging);
 inline bool AgingIsReducing(FileNo file, const TagOpenInvoice& line) {
   return OpenInvIsReducing(file, line);
 }
+
+// The stored form, for a work file, and back.
+TagAgingRecord AgingToRecord(const TagAging& aging);
+TagAging AgingFromRecord(const TagAgingRecord& record);

@@ -20,6 +20,8 @@
 #include "base/include/labels.h"
 #include "base/include/merge_variables.h"
 
+struct MergeBalances;
+struct TagCustVend;
 struct TagDocHdr;
 struct TagProduct;
 
@@ -36,5 +38,7 @@ std::optional<LabelTemplate> LabelTemplateOpen(CommandId command, std::string_vi
 // One label at the stock's place, which then moves on. False when the user stopped the run.
 bool LabelPrintShipping(const LabelTemplate& labels, TagLabelStock& stock, const TagDocHdr& header,
                         LabelRows& rows, TagRepInfo& report);
+bool LabelPrintCustVend(const LabelTemplate& labels, TagLabelStock& stock, const TagCustVend& party,
+                        const MergeBalances& balances, LabelRows& rows, TagRepInfo& report);
 bool LabelPrintProduct(const LabelTemplate& labels, TagLabelStock& stock, const TagProduct& product,
                        LabelRows& rows, TagRepInfo& report);

@@ -1,6 +1,7 @@
 #include "base/include/aging.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/include/records/cust_vend.h"
 #include "platform/values/calendar.h"
@@ -69,4 +70,44 @@ bool AgingFlushInvoice(TagAging& aging) {
     break;
   }
   return true;
+}
+
+TagAgingRecord AgingToRecord(const TagAging& aging) {
+  TagAgingRecord record;
+  record.invoice = aging.invoice;
+  record.age = static_cast<int16_t>(std::clamp(aging.age, 0, int{INT16_MAX}));
+  record.oldestDate = aging.oldestDate;
+  record.asOf = aging.asOf;
+  record.lastInvoiceDate = aging.lastInvoiceDate;
+  record.lastPaymentDate = aging.lastPaymentDate;
+  record.balance = aging.balance;
+  record.current = aging.notAged;
+  record.pastDue = aging.aged;
+  record.creditLimit = aging.creditLimit;
+  record.creditAvailable = aging.availableCredit;
+  record.invoiceBalance = aging.invoiceBalance;
+  for (size_t i = 0; i < aging.buckets.size(); ++i) {
+    record.buckets[i] = {aging.buckets[i].limit, aging.buckets[i].amount};
+  }
+  return record;
+}
+
+TagAging AgingFromRecord(const TagAgingRecord& record) {
+  TagAging aging;
+  aging.invoice = record.invoice;
+  aging.age = record.age;
+  aging.oldestDate = record.oldestDate;
+  aging.asOf = record.asOf;
+  aging.lastInvoiceDate = record.lastInvoiceDate;
+  aging.lastPaymentDate = record.lastPaymentDate;
+  aging.balance = record.balance;
+  aging.notAged = record.current;
+  aging.aged = record.pastDue;
+  aging.creditLimit = record.creditLimit;
+  aging.availableCredit = record.creditAvailable;
+  aging.invoiceBalance = record.invoiceBalance;
+  for (size_t i = 0; i < aging.buckets.size(); ++i) {
+    aging.buckets[i] = {record.buckets[i].limit, record.buckets[i].amount};
+  }
+  return aging;
 }

@@ -5,6 +5,7 @@
 #include "base/include/address_lines.h"
 #include "base/include/merge_values.h"
 #include "base/include/messages.h"
+#include "base/include/records/cust_vend.h"
 #include "base/include/records/document.h"
 #include "base/include/records/product.h"
 #include "messages/reports.h"
@@ -14,6 +15,11 @@ namespace {
 
 constexpr MergeGroup kShippingGroups[] = {MergeGroup::kControl, MergeGroup::kDocumentAddresses};
 constexpr MergeGroup kProductGroups[] = {MergeGroup::kControl, MergeGroup::kProduct};
+constexpr MergeGroup kCustVendGroups[] = {MergeGroup::kControl, MergeGroup::kCustVend};
+
+bool IsCustVendCommand(CommandId command) {
+  return command == CommandId::kCustomerLabels || command == CommandId::kVendorLabels;
+}
 
 bool IsShippingCommand(CommandId command) {
   return command == CommandId::kVendorShippingLabels ||
@@ -104,8 +110,9 @@ void PrepareAddress(const LabelTemplate& labels, TagAddress& address) {
 std::optional<LabelTemplate> LabelTemplateOpen(CommandId command, std::string_view path) {
   auto lines = ReadTemplate(path);
   if (!lines) return std::nullopt;
-  const std::span<const MergeGroup> groups =
-      IsShippingCommand(command) ? std::span(kShippingGroups) : std::span(kProductGroups);
+  std::span<const MergeGroup> groups = kProductGroups;
+  if (IsShippingCommand(command)) groups = kShippingGroups;
+  if (IsCustVendCommand(command)) groups = kCustVendGroups;
   auto variables = MergeVarTableLoad(groups, NewPageVariable::kIncluded);
   if (!variables) return std::nullopt;
   LabelTemplate labels{.lines = std::move(*lines), .variables = std::move(*variables)};
@@ -129,5 +136,15 @@ bool LabelPrintProduct(const LabelTemplate& labels, TagLabelStock& stock, const 
   return ComposeLabel(labels, stock, rows, report,
                       [&](const TagColumnVar& variable, size_t length) {
                         return MergeRecordVarValue(variable, length, BytesOf(product));
+                      });
+}
+
+bool LabelPrintCustVend(const LabelTemplate& labels, TagLabelStock& stock, const TagCustVend& party,
+                        const MergeBalances& balances, LabelRows& rows, TagRepInfo& report) {
+  TagCustVend copy = party;
+  PrepareAddress(labels, copy.address);
+  return ComposeLabel(labels, stock, rows, report,
+                      [&](const TagColumnVar& variable, size_t length) {
+                        return MergeCVVarValue(variable, length, copy, balances, labels.variables);
                       });
 }

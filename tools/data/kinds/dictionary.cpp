@@ -108,13 +108,19 @@ TagDictRecord Describe(const FieldSet& set, const FieldEntry& field) {
   return record;
 }
 
+// A work file of the program, whose name begins with "TEMP", is not in the catalogue.
+std::string TableNamed(const SourceLine& heading, const std::string& file) {
+  if (file.starts_with("TEMP")) return DictTable(file + ".DB").name;
+  return DictTable(FileNamed(heading, file)).name;
+}
+
 void WriteTables(RecordWriter& writer, const FieldSet& set) {
   std::set<std::string> names;
   for (const FieldEntry& field : set.fields) {
     TagDictRecord record = Describe(set, field);
     record.name = NameOf(field, names);
     for (const std::string& file : set.files) {
-      record.table = DictTable(FileNamed(set.heading, file)).name;
+      record.table = TableNamed(set.heading, file);
       writer.Insert(field.line, record);
     }
   }

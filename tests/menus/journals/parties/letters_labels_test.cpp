@@ -1,0 +1,115 @@
+#include <fstream>
+
+#include "base/include/catalogue.h"
+#include "menus/journals/parties/party_reports.h"
+#include "messages/document_forms.h"
+#include "platform/framework/paths.h"
+#include "platform/values/strings.h"
+#include "tests/support/company_test.h"
+#include "tests/support/parties.h"
+#include "tests/support/printed_report.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class LettersLabelsTest : public CompanyTest {
+ protected:
+  void Start(CommandId command) {
+    user.Start([=] { CustVendLabelsLetters(command); });
+  }
+  PrintedReport Print() {
+    user.Press(Key::kF10);
+    return PreviewReport(user);
+  }
+  static void WriteLayout(std::string_view name, std::string_view text) {
+    std::ofstream(JoinPath(FilesGetDataFolder(), name)) << text;
+  }
+};
+
+TEST_F(LettersLabelsTest, EachCopyOfALetterStartsItsOwnPage) {
+  AddCustomer({.code = "ABLE", .name = "Able Hardware"});
+  DataFile<TagCustVend> customers{FileNo::kCustomers};
+  ASSERT_TRUE(customers.Open());
+  auto able = customers.Find("ABLE");
+  able->address.address1 = "12 Main Street";
+  able->address.city = "Millhaven";
+  able->address.state = "OH";
+  able->address.zip = "44699";
+  ASSERT_TRUE(customers.Update(*able));
+  customers.Close();
+  Start(CommandId::kCustomerLetters);
+  user.Fill("Copies", "3");
+  const PrintedReport report = Print();
+
+  ASSERT_EQ(report.pages.size(), 3);
+  const PrintedReport first{.pages = {report.pages[0]}};
+  // The empty second address line is closed up.
+  const auto& page = report.pages[0];
+  const auto street = std::ranges::find(page, "12 Main Street", [](const std::string& line) {
+    return std::string(ZqFxStrTrim(line));
+  });
+  ASSERT_NE(street, page.end());
+  EXPECT_EQ(ZqFxStrTrim(*(street + 1)), "Millhaven OH 44699");
+  EXPECT_EQ(first.Line("Dear"), "Dear Able Hardware:");
+  EXPECT_EQ(first.Line("Thank you"),
+            "Thank you for your business. Your account with us stands as follows:");
+  EXPECT_EQ(report.Lines("Sincerely").size(), 3);
+}
+
+TEST_F(LettersLabelsTest, ALineWithAnUnknownFieldIsLeftOutAndReported) {
+  AddCustomer({.code = "ABLE", .name = "Able Hardware"});
+  WriteLayout("CUSTLETT.FMT", "To {NAME.........}\n{NOSUCH....}\nKind regards\n");
+  Start(CommandId::kCustomerLetters);
+  user.Press(Key::kF10);
+  user.Press(Key::kEnter);  // to the screen
+  user.Dismiss("line 2");
+  const PrintedReport report = ReadPreview(user);
+  EXPECT_THAT(report.Lines(), ElementsAre("To Able Hardware", "Kind regards"));
+}
+
+TEST_F(LettersLabelsTest, LabelsFillTheRowsOfTheStockAcrossAndDown) {
+  for (const char* code : {"A1", "A2", "A3", "A4", "A5", "A6", "A7"}) {
+    AddVendor({.code = code, .name = code});
+  }
+  Start(CommandId::kVendorLabels);
+  user.Fill("Label type", "Avery 5160 Laser");
+  const PrintedReport report = Print();
+
+  ASSERT_EQ(report.pages.size(), 1);
+  const auto& page = report.pages[0];
+  // Three across, 28 characters apart from column 1; a row every six lines from the second.
+  for (const auto& [line, column, name] : {std::tuple{1, 1, "A1"},
+                                           {1, 29, "A2"},
+                                           {1, 57, "A3"},
+                                           {7, 1, "A4"},
+                                           {7, 29, "A5"},
+                                           {7, 57, "A6"},
+                                           {13, 1, "A7"}}) {
+    SCOPED_TRACE(name);
+    ASSERT_GT(page.size(), size_t(line));
+    EXPECT_EQ(page[line].substr(column, 2), name);
+  }
+  EXPECT_EQ(page[13].find("A", 3), std::string::npos);
+}
+
+TEST_F(LettersLabelsTest, SortingByNameWithARankGoesByTheRankFirst) {
+  for (const auto& [code, name, zip] : {std::tuple{"V1", "Cobalt", "44100"},
+                                        {"V2", "Amber", "44200"},
+                                        {"V3", "Birch", "44100"},
+                                        {"V4", "Dune", "44300"}}) {
+    AddVendor({.code = code, .name = name});
+    DataFile<TagCustVend> vendors{FileNo::kVendors};
+    ASSERT_TRUE(vendors.Open());
+    auto stored = vendors.Find(code);
+    stored->address.zip = zip;
+    ASSERT_TRUE(vendors.Update(*stored));
+  }
+  WriteLayout("CVLABEL.FMT", "{NAME.......}\n");
+  Start(CommandId::kVendorLabels);
+  user.Fill("Sort by", "Vendor Name");
+  user.Fill("Rank by", "Zip Code");
+  EXPECT_THAT(Print().Lines(), ElementsAre("Birch", "Cobalt", "Amber", "Dune"));
+}
+
+}  // namespace

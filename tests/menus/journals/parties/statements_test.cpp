@@ -1,0 +1,234 @@
+#include <string>
+
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "base/include/catalogue.h"
+#include "base/include/records/aging_schedule.h"
+#include "keys/open_invoices.h"
+#include "menus/journals/parties/aged_lines.h"
+#include "menus/journals/parties/party_reports.h"
+#include "messages/reports.h"
+#include "platform/framework/paths.h"
+#include "tests/support/company_test.h"
+#include "tests/support/parties.h"
+#include "tests/support/printed_report.h"
+
+namespace {
+
+using enum OpenInvoiceType;
+using testing::ElementsAre;
+
+class CustVendStatementsTest : public CompanyTest {
+ protected:
+  void AddAccounts() {
+    AddCustomer({.code = "ABLE", .name = "Zed Able"});
+    AddCustomer({.code = "BAKER", .name = "Yan Baker"});
+    AddCustomer({.code = "COLE", .name = "Xia Cole"});
+    // ABLE owes 195.00 over 60 days past due and 9.00 of 1-30 days at the end of March.
+    AddReceivable({.code = "ABLE", .invoice = "100", .amount = 250, .due = {2026, 1, 29}});
+    AddReceivable({.code = "ABLE",
+                   .invoice = "100",
+                   .amount = 50,
+                   .type = kPayment,
+                   .date = {2026, 3, 1},
+                   .discountTaken = 5});
+    AddReceivable({.code = "ABLE", .invoice = "101", .amount = 9, .due = {2026, 3, 25}});
+    AddReceivable({.code = "ABLE", .invoice = "102", .amount = 70, .date = {2026, 4, 2}});
+    // BAKER has paid its only invoice; COLE has none.
+    AddReceivable({.code = "BAKER", .invoice = "200", .amount = 40});
+    AddReceivable({.code = "BAKER", .invoice = "200", .amount = 40, .type = kPayment});
+  }
+  void Start(PartyKind kind = PartyKind::kCustomer) {
+    user.Start([=] { CustVendStatements(kind); });
+    user.Fill("Closing date", "033126");
+  }
+  PrintedReport Print() {
+    user.Press(Key::kF10);
+    return PreviewReport(user);
+  }
+};
+
+TEST_F(CustVendStatementsTest, AStatementShowsTheOpenItemsTheirAgingAndTheOldestReminder) {
+  AddAccounts();
+  Start();
+  user.Fill("Current balance", "Thank you for your business.");
+  user.Fill("Due over 60 days", "Your account is seriously overdue.");
+  const PrintedReport report = Print();
+
+  ASSERT_EQ(report.pages.size(), 1);
+  EXPECT_EQ(report.Line("Account:"), "Account: ABLE");
+  EXPECT_EQ(report.Line("Balance due:"), "Balance due: 204.00");
+  EXPECT_THAT(report.Lines("Payment"), ElementsAre("03/01/26 Payment -50.00"));
+  EXPECT_THAT(report.Lines("Discount"), ElementsAre("03/01/26 Discount -5.00"));
+  EXPECT_EQ(report.Line("101"), "101 01/15/26 Invoice 9.00 6 9.00");
+  EXPECT_EQ(report.Line("100 Balance"), "100 Balance due on this invoice 61 195.00");
+  EXPECT_EQ(report.Line("Current"), "Current 1-30 days 31-60 days Over 60 days Balance due");
+  EXPECT_EQ(report.Line("195.00 204.00"), "0.00 9.00 0.00 195.00 204.00");
+  EXPECT_EQ(report.Line("seriously"), "Your account is seriously overdue.");
+  EXPECT_EQ(report.Lines("102").size(), 0);  // after the closing date
+  EXPECT_EQ(report.Lines("BAKER").size(), 0);
+  EXPECT_EQ(report.Lines("COLE").size(), 0);
+}
+
+TEST_F(CustVendStatementsTest, PaidInvoicesAndCopiesAreTheUsersChoice) {
+  AddAccounts();
+  Start();
+  user.Fill("Include paid invoices", "Yes");
+  user.Fill("Copies", "2");
+  const PrintedReport report = Print();
+  EXPECT_THAT(report.Lines("Account:"),
+              ElementsAre("Account: ABLE", "Account: ABLE", "Account: BAKER", "Account: BAKER"));
+  EXPECT_THAT(report.Lines("Balance due:"),
+              ElementsAre("Balance due: 204.00", "Balance due: 204.00", "Balance due: 0.00",
+                          "Balance due: 0.00"));
+}
+
+TEST_F(CustVendStatementsTest, AStatementLongerThanAPageCarriesItsTotalsOnTheLast) {
+  AddCustomer({.code = "ABLE"});
+  for (int i = 0; i < 20; ++i) {
+    AddReceivable({.code = "ABLE", .invoice = std::to_string(300 + i), .amount = 1});
+  }
+  Start();
+  const PrintedReport report = Print();
+  ASSERT_EQ(report.pages.size(), 2);
+  EXPECT_THAT(report.Lines("Balance due:"),
+              ElementsAre("Balance due: 20.00", "Balance due: 20.00"));
+  EXPECT_THAT(report.Lines("Page:"), ElementsAre("Page: 1", "Page: 2"));
+  EXPECT_THAT(report.Lines("20.00"), ElementsAre("Balance due: 20.00", "Balance due: 20.00",
+                                                 "0.00 0.00 0.00 20.00 20.00"));
+}
+
+TEST_F(CustVendStatementsTest, AFormThatEndsWithANewPageStartsItsOwnPages) {
+  AddAccounts();
+  std::ofstream form(JoinPath(FilesGetDataFolder(), "STATE.FMT"));
+  form << "Account {CODE....}\n";
+  for (int line = 0; line < 6; ++line) form << "{INV_NO..} {AMOUNT....}\n";
+  form << "Total {BALANCE...}\n{NEW_PG}\n";
+  form.close();
+  Start();
+  user.Fill("Include paid invoices", "Yes");
+  const PrintedReport report = Print();
+  ASSERT_EQ(report.pages.size(), 2);
+  EXPECT_THAT(report.pages[0], testing::Contains("Account ABLE"));
+  EXPECT_THAT(report.pages[1], testing::Contains("Account BAKER"));
+}
+
+TEST_F(CustVendStatementsTest, TheSelectionChoosesWhoAndInWhatOrder) {
+  AddAccounts();
+  AddReceivable({.code = "COLE", .invoice = "300", .amount = 500, .due = {2026, 3, 1}});
+  Start();
+  user.Fill("Sort by", "Total Past Due Balance");
+  user.Fill("Rank by", "Customer Name");
+  EXPECT_THAT(Print().Lines("Account:"), ElementsAre("Account: COLE", "Account: ABLE"));
+
+  Start();
+  user.Fill("Print", "Select");
+  user.Press(Key::kF10);
+  user.Press(Key::kF3, 2);  // ABLE and BAKER are left out
+  user.Press(Key::kF8);     // two of COLE
+  user.Press(Key::kF10);
+  EXPECT_THAT(PreviewReport(user).Lines("Account:"), ElementsAre("Account: COLE", "Account: COLE"));
+
+  Start();
+  user.Fill("Print", "Select");
+  user.Press(Key::kF10);
+  user.Press(Key::kEsc);
+  EXPECT_TRUE(user.Finished());
+}
+
+TEST_F(CustVendStatementsTest, AVendorStatementShowsWhatIsOwedToTheVendor) {
+  AddVendor({.code = "ALDER", .name = "Alder Mills"});
+  AddPayable({.code = "ALDER", .invoice = "A-1", .amount = 500, .due = {2026, 2, 14}});
+  AddPayable({.code = "ALDER", .invoice = "A-1", .amount = 60, .type = kDebitMemo});
+  Start(PartyKind::kVendor);
+  const PrintedReport report = Print();
+  EXPECT_EQ(report.Line("Balance due:"), "Balance due: 440.00");
+  EXPECT_THAT(report.Lines("Debit"), ElementsAre("01/15/26 Debit -60.00"));
+  EXPECT_EQ(report.Line("440.00 0.00 440.00"), "0.00 0.00 440.00 0.00 440.00");  // 45 days
+}
+
+TEST_F(CustVendStatementsTest, ABalanceRangeFromABlankStartTakesEveryoneWhoOwesOrIsOwed) {
+  AddAccounts();
+  AddCustomer({.code = "DOYLE"});
+  AddReceivable({.code = "DOYLE", .invoice = "400", .amount = 25, .type = kCreditMemo});
+  Start();
+  user.Fill("Sort by", "Closing Date Balance");
+  // BAKER owes nothing, and COLE has nothing on file; DOYLE is owed 25.00.
+  EXPECT_THAT(Print().Lines("Account:"), ElementsAre("Account: ABLE", "Account: DOYLE"));
+}
+
+TEST_F(CustVendStatementsTest, RefusesWhatCannotBePrinted) {
+  AddAccounts();
+  Start();
+  user.Fill("Copies", "0");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kNumberMustBeAboveZero);
+  user.Fill("Copies", "1");
+  user.Fill("Sort by", "Closing Date Balance");
+  user.Fill("From", "1000");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kNothingToReport);
+  EXPECT_TRUE(user.Finished());
+  // The work file of the selection is gone with it.
+  for (const auto& entry : std::filesystem::directory_iterator(FilesGetDataFolder())) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with("TEMPCSVD")) << entry.path();
+  }
+}
+
+class SampleCustomerStatementsTest : public SampleCompanyTest {};
+
+// What the aging report makes of each customer's items, as a statement's aging line prints it.
+std::map<std::string, std::string> AgingReportLines(const TagAgingSchedule& schedule, Date date) {
+  TagAgingSchedule copy = schedule;
+  const AgingRules rules{
+      .ledger = FileNo::kReceivablesOpenInvoices, .buckets = copy.receivables, .closingDate = date};
+  DataFile<TagOpenInvoice> file{rules.ledger};
+  EXPECT_TRUE(file.Open());
+  file.UseKey(OpenInvoiceKey::kCodeInvoice);
+  std::map<std::string, std::vector<TagOpenInvoice>> byCustomer;
+  for (const TagOpenInvoice& item : file.All()) byCustomer[item.code.str()].push_back(item);
+
+  std::map<std::string, std::string> lines;
+  for (const auto& [code, items] : byCustomer) {
+    AgingTotals totals;
+    for (const AgedLine& line : AgeOpenItems(rules, items)) totals.Add(line);
+    const double notDue = totals.total - totals.buckets[0] - totals.buckets[1] - totals.buckets[2];
+    // The default schedule runs from over 60 days, through 31-60 and 1-30, to what is not due.
+    lines[code] = fmt::format("{:.2f} {:.2f} {:.2f} {:.2f} {:.2f}", notDue, totals.buckets[2],
+                              totals.buckets[1], totals.buckets[0], totals.total);
+  }
+  return lines;
+}
+
+TEST_F(SampleCustomerStatementsTest, EachStatementAgesLikeTheAgingReport) {
+  user.Start([] { CustVendStatements(PartyKind::kCustomer); });
+  user.Press(Key::kF10);
+  const PrintedReport report = PreviewReport(user);
+  const auto expected = AgingReportLines(books.Settings<TagAgingSchedule>(), kTestToday);
+
+  std::map<std::string, std::string> printed;
+  std::map<std::string, std::string> reminders;
+  for (const auto& page : report.pages) {
+    const PrintedReport one{.pages = {page}};
+    const std::string code = one.Line("Account:").substr(std::string("Account: ").size());
+    reminders[code] = one.Line("Please");
+    const auto totals = one.Lines("Balance due");
+    ASSERT_FALSE(totals.empty());
+    // The line under the aging headings.
+    const auto heading = std::ranges::find(page, std::string(), [](const std::string& line) {
+      return line.find("Over 60 days") == std::string::npos ? std::string("-") : std::string();
+    });
+    ASSERT_NE(heading, page.end());
+    printed[code] = PrintedReport{.pages = {{*(heading + 1)}}}.Line(".");
+  }
+  EXPECT_EQ(printed, expected);
+  EXPECT_GE(printed.size(), 8);
+  EXPECT_EQ(reminders["MARLOW"], "Please call us to arrange payment.");
+  EXPECT_EQ(reminders["ALDER"], "");  // nothing past due: it is thanked
+}
+
+}  // namespace
