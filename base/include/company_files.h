@@ -67,6 +67,9 @@ using KeyDefinitionFile = DataFile<TagKeyDefinition>;
 Result<std::vector<KeySpec>> FileReadKeySpec(std::string_view fileName);
 Result<std::vector<KeySpec>> FileReadKeySpec(std::string_view fileName,
                                              KeyDefinitionFile& definitions);
+// The same, showing nothing.
+Result<std::vector<KeySpec>> FileKeySpecOf(std::string_view fileName,
+                                           KeyDefinitionFile& definitions);
 // `extension`, without its point, in place of the path's own.
 std::string FilePathWithExtension(std::string_view path, std::string_view extension);
 // `extension`, without its point, takes the place of the file's own. A file that only the build

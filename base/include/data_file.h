@@ -14,7 +14,8 @@
 #include "platform/recmgr/record_file.h"
 
 // Opens a file of the catalogue. One whose records are read as the catalogue's kind of record is
-// refused, with kWrongKindOfFile, when its record length or its kind of length is another.
+// refused, with kWrongKindOfFile, when its record length, its kind of length or its keys are not
+// those of the catalogue.
 Outcome FileOpenAs(RawFile& file, std::string_view folder, DataFileId id, bool typed);
 
 // A RawFile or RecordFile that knows which file it is. It is closed until it is opened.

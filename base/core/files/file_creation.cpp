@@ -36,18 +36,21 @@ Result<std::vector<KeySpec>> FileReadKeySpec(std::string_view fileName) {
   return FileReadKeySpec(fileName, definitions);
 }
 
-Result<std::vector<KeySpec>> FileReadKeySpec(std::string_view fileName,
-                                             KeyDefinitionFile& definitions) {
+Result<std::vector<KeySpec>> FileKeySpecOf(std::string_view fileName,
+                                           KeyDefinitionFile& definitions) {
   std::vector<TagKeySegment> segments;
   auto walk = definitions.Matching(fileName);
   for (const TagKeyDefinition& definition : walk) segments.push_back(definition.segment);
   if (!walk.failed() && !segments.empty()) return KeySegmentsUnpack(segments);
+  return walk.failed() ? walk.error()
+                       : definitions.ErrorOf(Status::kEndOfFile, Operation::kGetGreaterOrEqual);
+}
 
-  const FileError error =
-      walk.failed() ? walk.error()
-                    : definitions.ErrorOf(Status::kEndOfFile, Operation::kGetGreaterOrEqual);
-  MsgFileError(error);
-  return error;
+Result<std::vector<KeySpec>> FileReadKeySpec(std::string_view fileName,
+                                             KeyDefinitionFile& definitions) {
+  auto keys = FileKeySpecOf(fileName, definitions);
+  if (!keys) MsgFileError(keys.error());
+  return keys;
 }
 
 Status FileCreate(FileNo file, std::string_view folder, std::string_view extension) {

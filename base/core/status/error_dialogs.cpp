@@ -162,8 +162,9 @@ std::string AsParagraph(const TextLines& lines) {
 // An explanation that cannot be read is left out, so that the failure itself is still seen.
 TextLines DescribeFailure(const FileError& error) {
   const int status = static_cast<int>(error.status);
-  const std::string name =
+  std::string name =
       error.path.empty() ? FileGetName(FileNo{error.fileNumber}) : PathName(error.path);
+  if (error.record != 0) name += fmt::format(", damaged record {}", error.record);
   TextLines lines{fmt::format("Btrieve Error # {:3}", status), "", "File Name        " + name, ""};
   if (status > kLastExplainedStatus) return lines;
   const auto explanation =

@@ -1,10 +1,14 @@
 #include "menus/file/utilities/recover.h"
 
+#include <fmt/core.h>
+
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "base/include/company_files.h"
 #include "base/include/data_file.h"
+#include "base/include/error_dialogs.h"
 #include "base/include/messages.h"
 #include "base/include/periods.h"
 #include "base/include/records/cash_transaction.h"
@@ -91,26 +95,86 @@ class Recovery {
     if (header.periodStamp == 0) header.periodStamp = PeriodStampOfDate(header.date, *periods_);
   }
 
-  // Records that share a unique key with one before are shown and left out.
+  // Every record that reads is copied: in the order of positions, past each damaged one, and when
+  // a page stops that walk, in the order of each key as far as it reads. Damaged records are left
+  // out and named in the log; one that shares a unique key with one before is shown and left out.
   Status Copy() {
-    std::vector<std::byte> record(kLongestRecord);
-    Outcome read = live_.Get(Operation::kStepFirst, {}, record);
-    for (int64_t count = 1; read; ++count) {
-      if (breakTest_ == BreakTest::kOn) run_.UtilityCheckBreak();
-      run_.status().SetLine(1, static_cast<int>(count));
-      if (total_ > 0) {
-        const int percent = static_cast<int>(ZqFxNumRoundAlt(100.0 * count / total_, 0));
-        if (percent % kPercentStep == 0) run_.status().SetLine(2, percent);
-      }
-      std::vector<std::byte> copy(record.begin(), record.begin() + live_.lastLength());
-      StampPeriod(copy);
-      const Outcome inserted = rebuilt_.Write(Operation::kInsert, copy);
-      if (!inserted && inserted.status() != Status::kDuplicateKey) return Failed(inserted.error());
-      if (!inserted) MsgFileError(inserted.error());
-      std::ranges::fill(record, std::byte{0});
-      read = live_.Get(Operation::kStepNext, {}, record);
+    const auto damage = RecMgrFindDamage(live_.handle());
+    if (damage && damage->indexesDamaged) Log("its indexes were damaged and were built again");
+    Status status = Walk(kInOrderOfPositions);
+    const FileSpec* spec = RecMgrGetFileSpec(live_.handle());
+    for (int key = 0; status == kPartlyRead && spec && key < std::ssize(spec->keys); ++key) {
+      if (RecMgrSetKey(live_.handle(), key) != Status::kOk) continue;
+      if (const Status byKey = Walk(key); byKey != kPartlyRead) status = byKey;
     }
-    return read.missing() ? Status::kOk : Failed(read.error());
+    if (status == kPartlyRead) status = Status::kOk;
+    if (status != Status::kOk) return status;
+    // Sound bytes under damaged keys: the new file's keys are made from the bytes.
+    for (const Position position : damage ? damage->records : std::vector<Position>()) {
+      const auto number = static_cast<uint32_t>(position);
+      if (copied_.contains(number))
+        Log(fmt::format("the keys of record {} were damaged and were made again from the record",
+                        number));
+    }
+    return CheckRebuilt();
+  }
+
+  static constexpr int kInOrderOfPositions = -1;
+  // A walk that a page stopped: what it read is copied.
+  static constexpr Status kPartlyRead{-2};
+
+  Status Walk(int key) {
+    const bool byPosition = key == kInOrderOfPositions;
+    std::vector<std::byte> record(kLongestRecord);
+    Outcome read = live_.Get(byPosition ? Operation::kStepFirst : Operation::kGetFirst, {}, record);
+    uint32_t lastDamaged = 0;
+    for (;;) {
+      if (read) {
+        if (copied_.insert(static_cast<uint32_t>(live_.position())).second) {
+          if (const Status inserted = Insert(record); inserted != Status::kOk) return inserted;
+        }
+      } else if (read.missing()) {
+        return Status::kOk;
+      } else if (read.status() == Status::kDamagedRecord && byPosition &&
+                 read.error().record != lastDamaged) {
+        lastDamaged = read.error().record;
+        Log(fmt::format("record {} is damaged and was left out of the rebuilt file", lastDamaged));
+      } else {
+        if (byPosition)
+          Log("a part of it cannot be read, so its records were also sought by their keys");
+        return kPartlyRead;
+      }
+      std::ranges::fill(record, std::byte{0});
+      read = live_.Get(byPosition ? Operation::kStepNext : Operation::kGetNext, {}, record);
+    }
+  }
+
+  Status Insert(const std::vector<std::byte>& record) {
+    ++count_;
+    if (breakTest_ == BreakTest::kOn) run_.UtilityCheckBreak();
+    run_.status().SetLine(1, static_cast<int>(count_));
+    if (total_ > 0) {
+      const int percent = static_cast<int>(ZqFxNumRoundAlt(100.0 * count_ / total_, 0));
+      if (percent % kPercentStep == 0) run_.status().SetLine(2, percent);
+    }
+    std::vector<std::byte> copy(record.begin(), record.begin() + live_.lastLength());
+    StampPeriod(copy);
+    const Outcome inserted = rebuilt_.Write(Operation::kInsert, copy);
+    if (!inserted && inserted.status() != Status::kDuplicateKey) return Failed(inserted.error());
+    if (!inserted) MsgFileError(inserted.error());
+    return Status::kOk;
+  }
+
+  // Only a file that the record manager finds sound may take the live file's place.
+  Status CheckRebuilt() {
+    const auto damage = RecMgrFindDamage(rebuilt_.handle());
+    if (damage && damage->records.empty() && !damage->indexesDamaged) return Status::kOk;
+    MsgShow(Msg::kCannotRecoverFile);
+    return damage ? Status::kNotRecordFile : damage.status();
+  }
+
+  void Log(std::string_view what) {
+    run_.Log(fmt::format("{}: {}.", UtilityFileName(row_.file), what));
   }
 
   Status Failed(const FileError& error) {
@@ -154,6 +218,8 @@ class Recovery {
   RawFile live_;
   RawFile rebuilt_;
   int64_t total_ = 0;
+  int64_t count_ = 0;
+  std::unordered_set<uint32_t> copied_;  // positions in the live file
 };
 
 }  // namespace
@@ -227,4 +293,5 @@ void RecoverAll() {
                                 run, BreakTest::kOff);
   }
   if (IsOpenRefusal(result.status)) UtilityFileError(result.status, result.current);
+  MsgLogClose();
 }

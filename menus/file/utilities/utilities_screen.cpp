@@ -152,6 +152,7 @@ void UtilitiesScreen::ForEachFile(const UtilityFile& file, FileOperation operati
   } else if (IsOpenRefusal(result.status)) {
     UtilityFileError(result.status, result.current);
   }
+  MsgLogClose();
   table_.Collect();
 }
 

@@ -25,7 +25,8 @@ class Checksum {
   uint64_t value_;
 };
 
-// What a record's row holds besides its bytes. Its keys are checked against the bytes themselves.
+// A record's row holds two: one of its bytes, which every read checks, and one of its places under
+// all its keys, which every read by a key checks.
 inline int64_t RecordChecksum(Position position, std::string_view data) {
   return Checksum(position).Add(data).value();
 }

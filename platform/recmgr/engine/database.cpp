@@ -29,7 +29,7 @@ Status Database::Connect(const std::function<Status()>& lock) {
   RETURN_IF_FAILED(connection_.Execute("BEGIN"));
   RETURN_IF_FAILED(Inspect());
   RETURN_IF_FAILED(connection_.Execute("COMMIT"));
-  if (formatVersion_ == kFormatWithoutChecksums) RETURN_IF_FAILED(BringOver(lock));
+  if (formatVersion_ != kFormatVersion) RETURN_IF_FAILED(BringOver(lock));
   table_.emplace(connection_, spec_);
   PrepareStatements();
   state_ = State::kIdle;
@@ -50,8 +50,8 @@ Status Database::BringOver(const std::function<Status()>& lock) {
   if (!isWorkFile()) RETURN_IF_FAILED(lock());
   RETURN_IF_FAILED(connection_.Execute("BEGIN IMMEDIATE"));
   Status status = Inspect();
-  if (status == Status::kOk && formatVersion_ == kFormatWithoutChecksums)
-    status = recmgr::BringOver(connection_, spec_);
+  if (status == Status::kOk && formatVersion_ != kFormatVersion)
+    status = recmgr::BringOver(connection_, spec_, formatVersion_);
   if (status == Status::kOk) status = connection_.Execute("COMMIT");
   if (status != Status::kOk) {
     (void)connection_.Execute("ROLLBACK");

@@ -86,7 +86,10 @@ bool Decode(std::string_view bytes, FileSpec& spec, uint8_t& version) {
   StoredFile stored;
   if (!Take(bytes, stored)) return false;
   version = stored.formatVersion;
-  if (version != kFormatVersion && version != kFormatWithoutChecksums) return false;
+  if (version != kFormatVersion && version != kFormatWithoutChecksums &&
+      version != kFormatWithoutKeyChecksums) {
+    return false;
+  }
   spec = {stored.recordLength, stored.pageSize, stored.variableLength != 0};
   spec.keys.resize(stored.keyCount);
   for (KeySpec& key : spec.keys) {
@@ -119,7 +122,8 @@ std::string Schema(const FileSpec& spec) {
       "PRAGMA application_id = {};"
       "CREATE TABLE header(id INTEGER PRIMARY KEY, spec BLOB, commit_number INTEGER,"
       " last_position INTEGER, identity INTEGER);"
-      "CREATE TABLE records(position INTEGER PRIMARY KEY, data BLOB, checksum INTEGER{}); {}",
+      "CREATE TABLE records(position INTEGER PRIMARY KEY, data BLOB, checksum INTEGER,"
+      " key_checksum INTEGER{}); {}",
       kApplicationId, columns, indexes);
 }
 
@@ -168,27 +172,38 @@ Status Format(const std::string& path, const FileSpec& spec) {
   return connection.Execute("COMMIT");
 }
 
-Status BringOver(Connection& connection, const FileSpec& spec) {
-  RETURN_IF_FAILED(
-      connection.Execute("ALTER TABLE records ADD COLUMN checksum INTEGER;"
-                         "ALTER TABLE header ADD COLUMN identity INTEGER"));
+Status BringOver(Connection& connection, const FileSpec& spec, uint8_t version) {
+  if (version == kFormatWithoutChecksums) {
+    RETURN_IF_FAILED(
+        connection.Execute("ALTER TABLE records ADD COLUMN checksum INTEGER;"
+                           "ALTER TABLE header ADD COLUMN identity INTEGER"));
+    RETURN_IF_FAILED(
+        connection.Prepare("UPDATE header SET identity = ?").Bind(1, NewIdentity()).Run());
+  }
+  RETURN_IF_FAILED(connection.Execute("ALTER TABLE records ADD COLUMN key_checksum INTEGER"));
   const std::string bytes = Encode(spec);
-  RETURN_IF_FAILED(connection.Prepare("UPDATE header SET spec = ?, identity = ?")
-                       .Bind(1, bytes)
-                       .Bind(2, NewIdentity())
-                       .Run());
-  Statement rows = connection.Prepare("SELECT position, data FROM records");
+  RETURN_IF_FAILED(connection.Prepare("UPDATE header SET spec = ?").Bind(1, bytes).Run());
+
+  std::string columns = "position, data";
+  for (size_t key = 0; key < spec.keys.size(); ++key) columns += ", " + KeyColumn(key);
+  Statement rows = connection.Prepare(fmt::format("SELECT {} FROM records", columns));
+  struct Checksums {
+    int64_t position, bytes, keys;
+  };
   // By position: no row is changed while the rows are being read.
-  std::vector<std::pair<int64_t, int64_t>> checksums;
+  std::vector<Checksums> checksums;
   Status status;
   while ((status = rows.Step()) == Status::kOk) {
     const auto position = static_cast<Position>(rows.Integer(0));
-    checksums.emplace_back(rows.Integer(0), RecordChecksum(position, rows.Blob(1)));
+    Checksum keys(position);
+    for (size_t key = 0; key < spec.keys.size(); ++key) keys.Add(rows.Blob(2 + key));
+    checksums.push_back({rows.Integer(0), RecordChecksum(position, rows.Blob(1)), keys.value()});
   }
   if (status != Status::kEndOfFile) return status;
-  Statement mark = connection.Prepare("UPDATE records SET checksum = ? WHERE position = ?");
-  for (const auto& [position, checksum] : checksums)
-    RETURN_IF_FAILED(mark.Bind(1, checksum).Bind(2, position).Run());
+  Statement mark =
+      connection.Prepare("UPDATE records SET checksum = ?, key_checksum = ? WHERE position = ?");
+  for (const auto& [position, checksum, keys] : checksums)
+    RETURN_IF_FAILED(mark.Bind(1, checksum).Bind(2, keys).Bind(3, position).Run());
   return Status::kOk;
 }
 

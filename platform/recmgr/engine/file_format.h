@@ -1,10 +1,10 @@
 // How a record file lies in its database.
 //
 // `records` has a row for each record: its position, its bytes, its place under each key (key0,
-// key1, ...; see keys.h), each with an index, and the checksum of its position and bytes (see
-// checksum.h). The one row of
-// `header` holds the file's specification, the number of its last commit, the last position given
-// out, and the identity that the file was given when it was made, which no copy over it shares.
+// key1, ...; see keys.h), each with an index, the checksum of its position and bytes and that of
+// its position and places (see checksum.h). The one row of `header` holds the file's specification,
+// the number of its last commit, the last position given out, and the identity that the file was
+// given when it was made, which no copy over it shares.
 //
 // The indexes are not UNIQUE, and the engine looks for duplicates itself: a logged save that swaps
 // the keys of two records could otherwise not be replayed.
@@ -17,9 +17,11 @@
 
 namespace recmgr {
 
-constexpr uint8_t kFormatVersion = 0x71;
-// Of earlier builds: without checksums or identity. Such a file is brought over when it is opened.
+constexpr uint8_t kFormatVersion = 0x72;
+// Of earlier builds: without checksums or identity, or without the checksums of the keys. Such a
+// file is brought over when it is opened.
 constexpr uint8_t kFormatWithoutChecksums = 0x70;
+constexpr uint8_t kFormatWithoutKeyChecksums = 0x71;
 constexpr int kStoragePageSize = 4096;
 constexpr size_t kMaxKeys = 64;
 
@@ -35,9 +37,9 @@ Status BeginDraft(Connection& connection, const std::string& path);
 Status Format(const std::string& path, const FileSpec& spec);
 // kNotRecordFile for any other database.
 Status ReadSpec(const Connection& connection, FileSpec& spec, uint8_t& version);
-// Gives a file of kFormatWithoutChecksums its checksums and an identity, inside the write
-// transaction that the caller has begun.
-Status BringOver(Connection& connection, const FileSpec& spec);
+// Gives a file of an earlier format the checksums and the identity that it lacks, inside the write
+// transaction that the caller has begun. The keys count as they are stored.
+Status BringOver(Connection& connection, const FileSpec& spec, uint8_t version);
 
 int64_t NewIdentity();
 

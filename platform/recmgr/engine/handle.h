@@ -43,7 +43,8 @@ class Handle final : private RecordObserver {
   Status DropIndex(int key);
   int lastKey() const { return permanentKeys() + static_cast<int>(indexes_.size()) - 1; }
 
-  // `keyFound` may be the memory of `probe`.
+  // `keyFound` may be the memory of `probe`. A step in the order of positions that meets a damaged
+  // record goes on after it.
   Status Get(Operation operation, std::string_view probe, Bytes keyFound, Bytes record, Lock lock);
   Status GetDirect(Position position, Bytes record, Lock lock);
   Status FindDamage(DamageFound& found);

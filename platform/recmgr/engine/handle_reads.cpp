@@ -148,6 +148,12 @@ Status Handle::Move(const Search& search, Bytes keyFound, Bytes record, Lock loc
   }
   ForgetRecord();
   ticket_ = Ticket::kNone;
+  // A walk by position goes on past a damaged record: no other record lies in its place.
+  if (status == Status::kDamagedRecord && search.key == kInsertionOrder) {
+    anchor_ = Anchor::kRecord;
+    position_ = row.position;
+    return status;
+  }
   if (ranOffEnd_ && search.prefix.empty()) {
     anchor_ = search.direction == kForward ? Anchor::kAfterLast : Anchor::kBeforeFirst;
   } else if (ranOffEnd_ && !search.fromAnchor) {

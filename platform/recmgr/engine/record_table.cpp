@@ -11,9 +11,23 @@
 namespace recmgr {
 namespace {
 
-// A read by key also takes the record's place under it, from the index.
-enum Column { kPositionColumn, kDataColumn, kChecksumColumn, kPlaceColumn };
-enum Parameter { kPositionParameter = 1, kDataParameter, kChecksumParameter, kFirstKeyParameter };
+// A read by key also takes the record's place under it, from the index, and its places under all
+// keys for their checksum.
+enum Column {
+  kPositionColumn,
+  kDataColumn,
+  kChecksumColumn,
+  kPlaceColumn,
+  kKeyChecksumColumn,
+  kFirstKeyColumn
+};
+enum Parameter {
+  kPositionParameter = 1,
+  kDataParameter,
+  kChecksumParameter,
+  kKeyChecksumParameter,
+  kFirstKeyParameter
+};
 
 int64_t RowId(Position position) { return static_cast<uint32_t>(position); }
 
@@ -24,21 +38,31 @@ bool& ChecksOn() {
   return on;
 }
 
-std::string ReadSql(bool checked, int byKey = kInsertionOrder) {
-  return fmt::format("SELECT position, data, {}{} FROM records", checked ? "checksum" : "NULL",
-                     byKey == kInsertionOrder ? "" : ", " + KeyColumn(byKey));
+std::string AllKeyColumns(int keyCount) {
+  std::string columns;
+  for (int key = 0; key < keyCount; ++key) columns += ", " + KeyColumn(key);
+  return columns;
 }
 
-std::string ScanSql(int key, bool checked, Direction direction) {
+std::string ReadSql(bool checked, int keyCount = 0, int byKey = kInsertionOrder) {
+  std::string sql = fmt::format("SELECT position, data, {}", checked ? "checksum" : "NULL");
+  if (byKey != kInsertionOrder) {
+    sql += ", " + KeyColumn(byKey);
+    if (checked) sql += ", key_checksum" + AllKeyColumns(keyCount);
+  }
+  return sql + " FROM records";
+}
+
+std::string ScanSql(int key, int keyCount, bool checked, Direction direction) {
   const bool forward = direction == Direction::kForward;
-  return fmt::format("{0} WHERE {1} {2} ? ORDER BY {1} {3}", ReadSql(checked, key),
+  return fmt::format("{0} WHERE {1} {2} ? ORDER BY {1} {3}", ReadSql(checked, keyCount, key),
                      key == kInsertionOrder ? "position" : KeyColumn(key), forward ? ">=" : "<",
                      forward ? "ASC" : "DESC");
 }
 
 std::string InsertSql(int keyCount) {
-  std::string columns = "position, data, checksum";
-  std::string values = "?, ?, ?";
+  std::string columns = "position, data, checksum, key_checksum";
+  std::string values = "?, ?, ?, ?";
   for (int key = 0; key < keyCount; ++key) {
     columns += ", " + KeyColumn(key);
     values += ", ?";
@@ -47,8 +71,8 @@ std::string InsertSql(int keyCount) {
 }
 
 std::string UpdateSql(int keyCount, uint64_t keys) {
-  std::string sql = fmt::format("UPDATE records SET data = ?{}, checksum = ?{}", +kDataParameter,
-                                +kChecksumParameter);
+  std::string sql = fmt::format("UPDATE records SET data = ?{}, checksum = ?{}, key_checksum = ?{}",
+                                +kDataParameter, +kChecksumParameter, +kKeyChecksumParameter);
   for (int key = 0; key < keyCount; ++key) {
     if (Contains(keys, key))
       sql += fmt::format(", {} = ?{}", KeyColumn(key), kFirstKeyParameter + key);
@@ -71,7 +95,7 @@ Status RecordTable::Seek(int key, Direction direction, std::string_view bound, R
                          Ticket& ticket) {
   Scan& scan = ScanOf(key, direction);
   if (!scan.statement.prepared())
-    scan.statement = connection_.Prepare(ScanSql(key, checked_, direction));
+    scan.statement = connection_.Prepare(ScanSql(key, keyCount(), checked_, direction));
   scan.statement.Reset();
   if (key == kInsertionOrder) {
     scan.statement.Bind(1, RowId(PositionOfPlace(bound)));
@@ -106,7 +130,7 @@ Status RecordTable::TakeRow(Scan& scan, int key, Row& row) {
   row.data = statement.Blob(kDataColumn);
   row.place = key == kInsertionOrder ? std::string_view() : statement.Blob(kPlaceColumn);
   RETURN_IF_FAILED(Check(statement, row, checked_));
-  return key == kInsertionOrder || !checked_ ? Status::kOk : CheckPlace(key, row);
+  return key == kInsertionOrder || !checked_ ? Status::kOk : CheckKeys(statement, row);
 }
 
 Status RecordTable::Damaged(Position position) {
@@ -120,7 +144,15 @@ Status RecordTable::Check(const Statement& statement, const Row& row, bool check
   return std::ssize(row.data) >= spec_.recordLength ? Status::kOk : Status::kNotRecordFile;
 }
 
-// The place comes from the index, and must be the one that the record's checked bytes make.
+// The places as they were written with the record, the one that the read went by included.
+Status RecordTable::CheckKeys(const Statement& statement, const Row& row) const {
+  Checksum checksum(row.position);
+  for (int key = 0; key < keyCount(); ++key) checksum.Add(statement.Blob(kFirstKeyColumn + key));
+  return checksum.value() == statement.Integer(kKeyChecksumColumn) ? Status::kOk
+                                                                   : Damaged(row.position);
+}
+
+// The place must also be the one that the record's checked bytes make.
 Status RecordTable::CheckPlace(int key, const Row& row) {
   MakePlace(spec_.keys[key], row.data, row.position, checkedPlace_);
   return row.place == checkedPlace_ ? Status::kOk : Damaged(row.position);
@@ -157,16 +189,16 @@ Status RecordTable::Count(uint32_t& count) {
 
 Status RecordTable::FindDamage(DamageFound& found) {
   EndSeeks();
-  std::string columns;
-  for (int key = 0; key < keyCount(); ++key) columns += ", " + KeyColumn(key);
   Statement rows = connection_.Prepare(
-      fmt::format("SELECT position, data, checksum{} FROM records ORDER BY position", columns));
+      fmt::format("SELECT position, data, checksum, NULL, key_checksum{} FROM records"
+                  " ORDER BY position",
+                  AllKeyColumns(keyCount())));
   Status status;
   while ((status = rows.Step()) == Status::kOk) {
     Row row{static_cast<Position>(rows.Integer(kPositionColumn)), rows.Blob(kDataColumn)};
-    bool sound = Check(rows, row, true) == Status::kOk;
+    bool sound = Check(rows, row, true) == Status::kOk && CheckKeys(rows, row) == Status::kOk;
     for (int key = 0; sound && key < keyCount(); ++key) {
-      row.place = rows.Blob(kPlaceColumn + key);
+      row.place = rows.Blob(kFirstKeyColumn + key);
       sound = CheckPlace(key, row) == Status::kOk;
     }
     if (!sound) found.records.push_back(row.position);
@@ -199,6 +231,9 @@ Status RecordTable::Store(Statement& statement, Position position, std::string_v
   statement.Bind(kPositionParameter, RowId(position))
       .Bind(kDataParameter, data)
       .Bind(kChecksumParameter, RecordChecksum(position, data));
+  Checksum keyChecksum(position);
+  for (int key = 0; key < keyCount(); ++key) keyChecksum.Add(OrderOf(key).newPlace);
+  statement.Bind(kKeyChecksumParameter, keyChecksum.value());
   for (int key = 0; key < keyCount(); ++key) {
     if (Contains(keys, key)) statement.Bind(kFirstKeyParameter + key, OrderOf(key).newPlace);
   }

@@ -42,8 +42,9 @@ class RecordTable {
   Status Continue(int key, Direction direction, Row& row);
   void EndSeeks();
 
-  // Every read checks the row's checksum, and gives kDamagedRecord, noted with the position, when
-  // it fails. kInvalidPosition when there is no such record.
+  // Every read checks the checksum of the row's bytes, a read by key that of its keys too, and
+  // gives kDamagedRecord, noted with the position, when one fails. kInvalidPosition when there is
+  // no such record.
   Status Fetch(Position position, Row& row);
   Status Count(uint32_t& count);
   // See RecMgrFindDamage.
@@ -73,6 +74,7 @@ class RecordTable {
   Status TakeRow(Scan& scan, int key, Row& row);
   static Status Damaged(Position position);
   Status Check(const Statement& statement, const Row& row, bool checked) const;
+  Status CheckKeys(const Statement& statement, const Row& row) const;
   Status CheckPlace(int key, const Row& row);
   Status CheckUnique(int key);
   Status Store(Statement& statement, Position position, std::string_view data, KeySet keys);

@@ -46,12 +46,13 @@ class DamageTest : public RecMgrTest {
   const Position damaged{3};
 };
 
-constexpr int kEveryRead = -1;
+// A read by position checks the record's bytes, a read by key its places too.
+enum class Fails { kEveryRead, kReadsByKey };
 
 struct RecordDamage {
   const char* name;
   std::string sql;
-  int failsBy;  // the key whose reads fail, or kEveryRead
+  Fails fails;
 };
 
 // A byte changed in the bytes of record C, in its place under either key, or a record that was
@@ -60,17 +61,18 @@ const RecordDamage kRecordDamage[] = {
     {"record",
      "UPDATE records SET data = CAST(substr(data, 1, 20) || 'N' || substr(data, 22) AS"
      " BLOB) WHERE position = 3",
-     kEveryRead},
+     Fails::kEveryRead},
     {"code key",
-     "UPDATE records SET key0 = CAST('D' || substr(key0, 2) AS BLOB) WHERE position = 3", 0},
+     "UPDATE records SET key0 = CAST('D' || substr(key0, 2) AS BLOB) WHERE position = 3",
+     Fails::kReadsByKey},
     {"count key",
      "UPDATE records SET key1 = CAST(substr(key1, 1, 3) || x'09' || substr(key1, 5) AS BLOB)"
      " WHERE position = 3",
-     1},
+     Fails::kReadsByKey},
     {"other row",
      "UPDATE records SET data = (SELECT data FROM records WHERE position = 4),"
      " key0 = (SELECT key0 FROM records WHERE position = 4) WHERE position = 3",
-     kEveryRead},
+     Fails::kEveryRead},
 };
 
 TEST_F(DamageTest, ADamagedRecordIsNamedAndNoReadThatMeetsTheDamageGivesIt) {
@@ -82,16 +84,12 @@ TEST_F(DamageTest, ADamagedRecordIsNamedAndNoReadThatMeetsTheDamageGivesIt) {
     const std::string damagedBytes = BytesOf(PathOf("items"));
     {
       ItemFile file = Open("items");
-      const auto fails = [&](int key) {
-        return damage.failsBy == kEveryRead || damage.failsBy == key;
-      };
       const auto found = file.Find("C");
-      if (fails(0)) {
-        EXPECT_EQ(file.Update(MakeItem("C", 9)).status(), Status::kNoCurrentRecord);
-      }
+      EXPECT_EQ(file.Update(MakeItem("C", 9)).status(), Status::kNoCurrentRecord);
       const auto direct = file.At(damaged);
       for (const auto& [error, failed] :
-           {std::pair(found.error(), fails(0)), std::pair(direct.error(), fails(kEveryRead))}) {
+           {std::pair(found.error(), true),
+            std::pair(direct.error(), damage.fails == Fails::kEveryRead)}) {
         EXPECT_EQ(error.status, failed ? Status::kDamagedRecord : Status::kOk);
         if (!failed) continue;
         EXPECT_EQ(error.path, PathOf("items"));
@@ -102,9 +100,8 @@ TEST_F(DamageTest, ADamagedRecordIsNamedAndNoReadThatMeetsTheDamageGivesIt) {
         int total = 0;
         auto walk = file.All();
         for (const Item& item : walk) total += item.count;
-        const bool failed = fails(static_cast<int>(key));
-        EXPECT_EQ(walk.outcome().status(), failed ? Status::kDamagedRecord : Status::kOk);
-        EXPECT_EQ(total < 1 + 2 + 3 + 4 + 5, failed);
+        EXPECT_EQ(walk.outcome().status(), Status::kDamagedRecord);
+        EXPECT_LT(total, 1 + 2 + 3 + 4 + 5);
       }
       file.UseKey(ItemKey::kCode);
       EXPECT_EQ(file.Find("E")->count, 5);
@@ -140,23 +137,69 @@ TEST_F(DamageTest, AnIndexThatNoLongerFitsTheRecordsIsFound) {
   EXPECT_TRUE(report->indexesDamaged);
 }
 
-TEST_F(DamageTest, AFileOfAnEarlierBuildIsBroughtOverOnceAndThenChecked) {
-  Edit(
-      "ALTER TABLE records DROP COLUMN checksum; ALTER TABLE header DROP COLUMN identity;"
-      "UPDATE header SET spec = x'70' || substr(spec, 2)");
-  {
-    ItemFile file = Open("items");
-    EXPECT_EQ(CodesOf(file.All()), "A B C D E");
-    ASSERT_OK(file.Find("B"));
-    ASSERT_OK(file.Update(MakeItem("B", 7)));
-    ASSERT_OK(Commit());
-  }
-  ASSERT_OK(RecMgrShutdown().outcome);
-  Edit(kRecordDamage[0].sql);
+// The index of the codes is made to hold another code for C than the row does, and then the other
+// way round.
+TEST_F(DamageTest, APlaceThatTheIndexAloneHoldsDamagedIsFound) {
+  constexpr char kHideIndex[] =
+      "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql ="
+      " 'CREATE INDEX by_key0 ON records(key1)' WHERE name = 'by_key0'";
+  constexpr char kShowIndex[] =
+      "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql ="
+      " 'CREATE INDEX by_key0 ON records(key0)' WHERE name = 'by_key0'";
+  const std::string soundKey = "CAST('C' || substr(key0, 2) AS BLOB)";
+  const std::string damagedKey = "CAST('D' || substr(key0, 2) AS BLOB)";
+  Edit(kHideIndex);
+  Edit("UPDATE records SET key0 = " + damagedKey + " WHERE position = 3");
+  Edit(kShowIndex);
+  Edit("REINDEX by_key0");
+  Edit(kHideIndex);
+  Edit("UPDATE records SET key0 = CAST('C' || substr(key0, 2) AS BLOB) WHERE position = 3");
+  Edit(kShowIndex);
+
   ItemFile file = Open("items");
-  EXPECT_EQ(file.Find("B")->count, 7);
-  EXPECT_EQ(file.Find("C").status(), Status::kDamagedRecord);
-  EXPECT_EQ(RecMgrFindDamage(file.handle())->records, std::vector{damaged});
+  auto walk = file.All();
+  int total = 0;
+  for (const Item& item : walk) total += item.count;
+  EXPECT_EQ(walk.outcome().status(), Status::kDamagedRecord);
+  EXPECT_LT(total, 1 + 2 + 3 + 4 + 5);
+  EXPECT_EQ(file.At(damaged)->count, 3) << "the record's bytes are sound";
+  EXPECT_TRUE(RecMgrFindDamage(file.handle())->indexesDamaged);
+}
+
+TEST_F(DamageTest, AFileOfAnEarlierBuildIsBroughtOverOnceAndThenChecked) {
+  const std::string sound = BytesOf(PathOf("items"));
+  const std::pair<const char*, std::string> kEarlierFormats[] = {
+      {"without checksums",
+       "ALTER TABLE records DROP COLUMN checksum; ALTER TABLE records DROP COLUMN key_checksum;"
+       "ALTER TABLE header DROP COLUMN identity; UPDATE header SET spec = x'70' || substr(spec, "
+       "2)"},
+      {"without the keys' checksums",
+       "ALTER TABLE records DROP COLUMN key_checksum;"
+       "UPDATE header SET spec = x'71' || substr(spec, 2)"},
+  };
+  for (const auto& [name, sql] : kEarlierFormats) {
+    SCOPED_TRACE(name);
+    Write(PathOf("items"), sound);
+    Edit(sql);
+    {
+      ItemFile file = Open("items");
+      EXPECT_EQ(CodesOf(file.All()), "A B C D E");
+      ASSERT_OK(file.Find("B"));
+      ASSERT_OK(file.Update(MakeItem("B", 7)));
+      ASSERT_OK(Commit());
+    }
+    ASSERT_OK(RecMgrShutdown().outcome);
+    const std::string broughtOver = BytesOf(PathOf("items"));
+    for (const RecordDamage& damage : {kRecordDamage[0], kRecordDamage[2]}) {
+      Write(PathOf("items"), broughtOver);
+      Edit(damage.sql);
+      ItemFile file = Open("items");
+      EXPECT_EQ(file.Find("B")->count, 7);
+      EXPECT_EQ(file.Find("C").status(), Status::kDamagedRecord);
+      EXPECT_EQ(RecMgrFindDamage(file.handle())->records, std::vector{damaged});
+      ASSERT_OK(RecMgrShutdown().outcome);
+    }
+  }
 }
 
 }  // namespace

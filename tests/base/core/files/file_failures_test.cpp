@@ -3,6 +3,7 @@
 
 #include "base/include/notes.h"
 #include "base/include/numbering.h"
+#include "base/include/records/gl_transaction.h"
 #include "base/include/records/system_lookups.h"
 #include "base/include/work_file.h"
 #include "messages/common.h"
@@ -35,6 +36,21 @@ TEST_F(FileFailuresTest, ListOpensAllItsFilesOrNone) {
   chmod(FileGetPath(FileNo::kCustomers).c_str(), S_IRUSR);
   ExpectBox(Status::kPermissionDenied, "ZQACUST.DB",
             [&] { EXPECT_EQ(FileOpenList(customers, terms), Status::kPermissionDenied); });
+}
+
+TEST_F(FileFailuresTest, AFileWithTheKeysOfAnotherKindIsRefused) {
+  // Both hold ledger lines, but the recurring ones go by fewer keys.
+  Create(FileNo::kGLTranLines);
+  Create(FileNo::kRecurringGLLines);
+  DataFile<TagGLTranLine> lines{FileNo::kGLTranLines};
+  ASSERT_TRUE(lines.Open());
+  lines.Close();
+  ASSERT_TRUE(RecMgrReleaseFile(FileGetPath(FileNo::kGLTranLines)).outcome);
+  ASSERT_TRUE(ZqFxFileDelete(FileGetPath(FileNo::kGLTranLines)));
+  ASSERT_TRUE(
+      ZqFxFileCopy(FileGetPath(FileNo::kGLTranLines), FileGetPath(FileNo::kRecurringGLLines)));
+  ExpectBox(Status::kWrongKindOfFile, "ZQAGLTD.DB",
+            [&] { EXPECT_EQ(FileOpenList(lines), Status::kWrongKindOfFile); });
 }
 
 TEST_F(FileFailuresTest, MissingSettingsAreReported) {

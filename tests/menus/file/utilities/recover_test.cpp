@@ -11,6 +11,7 @@
 #include "base/include/status_window.h"
 #include "messages/utilities.h"
 #include "platform/framework/files.h"
+#include "platform/recmgr/engine/sqlite.h"
 #include "platform/recmgr/recmgr.h"
 #include "tests/support/company_test.h"
 
@@ -83,6 +84,41 @@ TEST_F(RecoverTest, AReceiptWithoutItsPeriodGetsThatOfItsDate) {
   EXPECT_NE(headers[0].periodStamp, 0);
 }
 
+TEST_F(RecoverTest, WithoutThePeriodsReceiptsAreRebuiltAsTheyAre) {
+  TagCashTranHdr receipt;
+  receipt.number = "00001";
+  receipt.date = Date(2026, 3, 10);
+  books.Add(FileNo::kCashTranHeaders, receipt);
+  const std::string general = FileGetPath(FileNo::kGeneral);
+  ASSERT_TRUE(RecMgrReleaseFile(general).outcome);
+  {
+    recmgr::Connection raw;
+    ASSERT_EQ(raw.Open(general), Status::kOk);
+    ASSERT_EQ(raw.Execute("DELETE FROM records WHERE instr(data, CAST('0Periods' AS BLOB)) = 1"),
+              Status::kOk);
+  }
+  Status result = Status::kEndOfFile;
+  user.Start([&] {
+    const FileStatusTable table;
+    UtilityRun run(StatusTemplate::kRecoverFile);
+    result = RecoverFile(*table.Find(UtilityFile::Catalogue(FileNo::kCashTranHeaders)), run);
+  });
+  user.Dismiss("ZQAGNRL.DB");  // the periods cannot be read, and the recovery goes on
+  EXPECT_TRUE(user.Finished()) << user.Screen();
+  EXPECT_EQ(result, Status::kOk);
+  const auto headers = books.All<TagCashTranHdr>(FileNo::kCashTranHeaders);
+  ASSERT_EQ(headers.size(), 1u);
+  EXPECT_EQ(headers[0].periodStamp, 0);
+}
+
+TEST_F(RecoverTest, AFileThatStillDoesNotOpenIsMarked) {
+  Overwrite(std::string(8192, 'x'));
+  FileStatusTable table;
+  table.CheckOpen(UtilityFile::Group(FileGroup::kLedger));
+  EXPECT_EQ(table.Find(UtilityFile::Catalogue(FileNo::kAccounts))->mark, kUnopenable);
+  EXPECT_EQ(table.Find(UtilityFile::Catalogue(FileNo::kTerms))->mark, 0);
+}
+
 TEST_F(RecoverTest, AGroupIsRebuiltFileByFileAndIndexesAreDropped) {
   const int accounts = books.Count(FileNo::kAccounts);
   const int terms = books.Count(FileNo::kTerms);
@@ -134,6 +170,62 @@ TEST_F(RecoverTest, DamageNeverEndsInAFileWithFewerRecordsThanCouldBeRead) {
     EXPECT_FALSE(SideFilesLeft());
   }
   Overwrite(sound);
+}
+
+// Damaged bytes lose the record; sound bytes under a damaged key keep it, with its keys made anew.
+TEST_F(RecoverTest, DamagedRecordsAreLeftOutAndTheRestIsRebuiltSound) {
+  const struct {
+    const char* name;
+    const char* sql;
+    bool lost;
+  } kDamage[] = {
+      {"bytes",
+       "UPDATE records SET data = CAST(replace(CAST(data AS TEXT), 'Checking', 'Chucking') AS BLOB)"
+       " WHERE instr(data, CAST('Checking' AS BLOB)) > 0",
+       true},
+      {"key", "UPDATE records SET key1 = CAST('Chucking' AS BLOB) WHERE position = 2", false},
+  };
+  ASSERT_TRUE(RecMgrReleaseFile(Path()).outcome);
+  const std::string sound = *ReadWholeFile(Path());
+  const auto before = static_cast<size_t>(books.Count(FileNo::kAccounts));
+  for (const auto& damage : kDamage) {
+    SCOPED_TRACE(damage.name);
+    Overwrite(sound);
+    {
+      recmgr::Connection raw;
+      ASSERT_EQ(raw.Open(Path()), Status::kOk);
+      ASSERT_EQ(raw.Execute(damage.sql), Status::kOk);
+    }
+    size_t damaged = 0;
+    {
+      DataFile<TagAccount> accounts{FileNo::kAccounts};
+      ASSERT_TRUE(accounts.Open());
+      damaged = RecMgrFindDamage(accounts.handle())->records.size();
+      ASSERT_GT(damaged, 0u);
+    }
+    EXPECT_EQ(Recover(), Status::kOk);
+    DataFile<TagAccount> accounts{FileNo::kAccounts};
+    ASSERT_TRUE(accounts.Open());
+    const auto found = RecMgrFindDamage(accounts.handle());
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(found->records.empty());
+    EXPECT_FALSE(found->indexesDamaged);
+    EXPECT_EQ(*accounts.Count(), damage.lost ? before - damaged : before);
+    EXPECT_FALSE(SideFilesLeft());
+  }
+}
+
+TEST_F(RecoverTest, AFailedSwapLeavesTheLiveFileUnderItsName) {
+  const std::string old = FilePathWithExtension(Path(), "OLD");
+  std::filesystem::create_directory(old);
+  std::ofstream(old + "/in the way") << "x";
+  ASSERT_TRUE(RecMgrReleaseFile(Path()).outcome);
+  const std::string sound = *ReadWholeFile(Path());
+
+  EXPECT_NE(Recover(), Status::kOk);
+  EXPECT_EQ(*ReadWholeFile(Path()), sound);
+  EXPECT_FALSE(ZqFxFileAccess(FilePathWithExtension(Path(), "NEW")));
+  std::filesystem::remove_all(old);
 }
 
 TEST_F(RecoverTest, RecoverAllRebuildsFileByFileUntilOneCannotBeOpened) {

@@ -18,6 +18,7 @@
 #include "menus/file/utilities/file_status.h"
 #include "messages/utilities.h"
 #include "platform/framework/files.h"
+#include "platform/recmgr/engine/sqlite.h"
 #include "tests/support/company_test.h"
 #include "tests/support/printed_report.h"
 
@@ -137,6 +138,33 @@ TEST_F(VerifyTest, EachKindOfDamageIsMendedOnceAndLogged) {
   EXPECT_EQ(lines[0].party, "ALDER");
 
   EXPECT_THAT(VerifyAll(), IsEmpty());
+}
+
+TEST_F(VerifyTest, ADamagedLineEndsTheVerifyAndNothingIsTakenForAnOrphan) {
+  books.Add(FileNo::kGLTranHeaders, Entry("00001"));
+  books.Add(FileNo::kGLTranLines, EntryLine("GJ", "00001", 10, "6999"));
+  const std::string lines = FileGetPath(FileNo::kGLTranLines);
+  ASSERT_TRUE(RecMgrReleaseFile(lines).outcome);
+  {
+    recmgr::Connection raw;
+    ASSERT_EQ(raw.Open(lines), Status::kOk);
+    ASSERT_EQ(raw.Execute("UPDATE records SET data = CAST(replace(CAST(data AS TEXT), '6999',"
+                          " '6998') AS BLOB)"),
+              Status::kOk);
+  }
+  user.Pick("File", "Utilities");
+  user.Enter("File selection", "A");
+  user.Fill("File operation", "Verify");
+  user.Press(Key::kF10);
+  EXPECT_TRUE(user.Sees("damaged record")) << user.Screen();
+  user.Dismiss("ZQAGLTD.DB");
+  while (!user.SeesField("File selection")) {
+    EXPECT_FALSE(user.Sees("verified")) << user.Screen();
+    user.Press(Key::kEsc);
+  }
+  user.Press(Key::kEsc);
+  user.Answer("Yes");
+  EXPECT_EQ(books.Count(FileNo::kGLTranHeaders), 1);
 }
 
 TEST_F(VerifyTest, ReceivablesLinesAreNumberedAroundTheInterfaceAccount) {
