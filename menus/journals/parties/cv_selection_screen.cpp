@@ -229,6 +229,7 @@ CVSelectionScreen::CVSelectionScreen(TagCVSelection& selection)
               forLabels ? Lines::kCVLabelKeys : Lines::kPrintDocumentsKeys);
   form_.keys().Bind(Key::kF3, [this] { return EditLayout(); });
   form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
+  form_.keys().Bind(Key::kF9, [] { return FormatNamesKey(); });
   if (forLabels) {
     form_.keys().Bind(Key::kF7, [this] {
       EditLabelLayout(files_.general, selection_.labelEntry, selection_.labelDefaults);

@@ -179,6 +179,19 @@ TEST_F(CustVendStatementsTest, RefusesWhatCannotBePrinted) {
   }
 }
 
+TEST_F(CustVendStatementsTest, F9NamesTheFormatFilesAndComesBackToTheSelection) {
+  AddAccounts();
+  Start();
+  user.Press(Key::kF9);
+  EXPECT_EQ(user.Title(), "Format File Names");
+  user.Press(Key::kEsc);
+  user.Answer("Yes");
+  EXPECT_EQ(user.Read("Closing date"), "03/31/26");
+  user.Press(Key::kEsc);
+  user.Answer("Yes");
+  EXPECT_TRUE(user.Finished());
+}
+
 class SampleCustomerStatementsTest : public SampleCompanyTest {};
 
 // What the aging report makes of each customer's items, as a statement's aging line prints it.
