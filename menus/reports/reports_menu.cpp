@@ -2,6 +2,8 @@
 
 #include "menus/reports/billing/billing_analysis.h"
 #include "menus/reports/designer/statement_print.h"
+#include "menus/reports/labels/product_labels.h"
+#include "menus/reports/labels/shipping_labels.h"
 #include "menus/reports/ledger/account_activity.h"
 #include "menus/reports/ledger/balance_sheet.h"
 #include "menus/reports/ledger/cash_flow.h"
@@ -24,6 +26,15 @@ const std::initializer_list<MenuCommand> kCommands = {
     {CommandId::kAccountActivity, AcctActivityReport},
     {CommandId::kFinancialReporter, FinStatementCommand},
     {CommandId::kBillingAnalysis, BillingAnalysis},
+    {CommandId::kVendorShippingLabels,
+     [](CommandArgs) { ShippingLabels(CommandId::kVendorShippingLabels); }},
+    {CommandId::kCustomerShippingLabels,
+     [](CommandArgs) { ShippingLabels(CommandId::kCustomerShippingLabels); }},
+    {CommandId::kProductLabels, [](CommandArgs) { ProductLabels(); }},
+    {CommandId::kBillingProductLabels,
+     [](CommandArgs) { DocProductLabels(CommandId::kBillingProductLabels); }},
+    {CommandId::kPurchasingProductLabels,
+     [](CommandArgs) { DocProductLabels(CommandId::kPurchasingProductLabels); }},
     {CommandId::kCustomerLabels, DoNothing},  // the router gives these two to the Journals library
     {CommandId::kVendorLabels, DoNothing},
     {kSpareReport, DoNothing},

@@ -24,6 +24,9 @@ StartResult RunProgram(const ProgramCall& call);
 // The bytes of memory that could be had without swapping; empty when the host does not say.
 std::optional<uint64_t> ZqFxMemAvailable();
 
+// The file of the program or library whose code holds the address; empty when none does.
+std::string ZqFxModuleFileOf(const void* address);
+
 // A library that may be absent. It is unloaded with this object.
 class OptionalLibrary {
  public:

@@ -1,5 +1,7 @@
 // Periodic > Fixed Assets: generates a month's depreciation of the open assets of a range, or
 // reverses the last generation.
+#include <fmt/core.h>
+
 #include <string>
 
 #include "base/include/fixed_assets.h"
@@ -10,6 +12,7 @@
 #include "layouts/RSGenFixedAssets.h"
 #include "messages/assets.h"
 #include "messages/common.h"
+#include "platform/framework/application.h"
 #include "platform/values/calendar.h"
 
 namespace {
@@ -19,8 +22,12 @@ using namespace layouts::RSGenFixedAssets;
 constexpr int kSummaryChoice = 1;
 constexpr int kDetailChoice = 2;
 
-bool AskToGenerateAgain(const TagFixedAsset&) {
-  return MsgAsk(Msg::kAskGenerateMonthAgain, {.buttons = "No,Yes", .defaultButton = 1}) == 2;
+// The box hides the screen's current record, so its title names the asset.
+bool AskToGenerateAgain(const TagFixedAsset& asset) {
+  const std::string title =
+      fmt::format("{} - {} {}", ZqFxAppTitle(), asset.code.view(), asset.description.view());
+  return MsgAsk(Msg::kAskGenerateMonthAgain,
+                {.buttons = "No,Yes", .defaultButton = 1, .title = title}) == 2;
 }
 
 class DepreciationScreen {

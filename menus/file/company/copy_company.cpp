@@ -7,6 +7,7 @@
 #include "base/include/company_list.h"
 #include "base/include/messages.h"
 #include "base/include/screen.h"
+#include "base/include/users.h"
 #include "layouts/RSEditCopyScreen.h"
 #include "menus/file/company/copy_files.h"
 #include "menus/file/opening/company_entry.h"
@@ -51,12 +52,20 @@ class SessionKeeper {
   const TagAppState before_;
 };
 
+// A copy with cleared balances leaves the passwords behind, so another company is copied only by
+// a user who may enter it.
+bool MayCopy(const Source& source, const std::string& openFolder) {
+  return source.folder == openFolder || UserLoginPrompt();
+}
+
 // The row that the user picks; choosing it opens it only until the session is restored.
 std::optional<Source> CompanyCopySelectSource(CompanyListFile& list, SessionKeeper& session) {
+  const std::string openFolder = AppGetState().dataFolder;
   const bool chosen = CompanyListRun(list, AppGetState().companyEntry.name);
   const Source source{AppGetState().companyEntry.name.str(), AppGetState().dataFolder};
+  const bool admitted = chosen && MayCopy(source, openFolder);
   session.Restore();
-  if (!chosen) return std::nullopt;
+  if (!admitted) return std::nullopt;
   const std::string accounts = FileGetPathIn(source.folder, FileNo::kAccounts);
   if (const Status access = FileCheckAccess(accounts); access != Status::kOk) {
     MsgFileErrorPath(access, Operation::kOpen, accounts);

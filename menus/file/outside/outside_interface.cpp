@@ -27,8 +27,10 @@
 #include "base/include/settings.h"
 #include "base/include/shell.h"
 #include "base/include/users.h"
+#include "platform/framework/application.h"
 #include "platform/framework/files.h"
 #include "platform/framework/paths.h"
+#include "platform/framework/process.h"
 #include "platform/values/calendar.h"
 #include "platform/values/code_page.h"
 #include "platform/values/strings.h"
@@ -37,6 +39,8 @@ namespace {
 
 constexpr std::string_view kBaseFolderName = "ZQA4BASE";
 constexpr std::string_view kWindowPositionFile = "ZQAWPOS.DB";
+constexpr std::string_view kProgramTitle = "Quillet Accounting";
+constexpr std::string_view kVersion = "12";
 constexpr int kTrue = 1;
 constexpr int kFalse = 0;
 constexpr int kBadArguments = -1;
@@ -125,11 +129,22 @@ int RebuildHeader(FileNo headers, const char* code, const char* invoice) {
   return static_cast<int>(Status::kOk);
 }
 
+// The libraries lie in the "lib" folder of the program's folder, so a program that loads this one
+// from there need not say where the program's files are.
+std::string ProgramFolderOfThisLibrary() {
+  const std::string library = ZqFxModuleFileOf(reinterpret_cast<const void*>(&ZQACStartSession));
+  return library.empty() ? std::string() : PathFolder(PathFolder(library));
+}
+
 }  // namespace
 
 extern "C" {
 
 int ZQACStartSession(const char* helpFolder, const char* dataFolder) {
+  ZqFxAppSetIdentity({.title = std::string(kProgramTitle), .version = std::string(kVersion)});
+  if (AppGetState().programFolder.empty()) {
+    ZQACSetExePath(ProgramFolderOfThisLibrary().c_str());
+  }
   ZQACSetHelpPath(helpFolder);
   ZQACSetFilesPath(dataFolder);
   MenuSetRecordFolders();

@@ -7,30 +7,12 @@
 #include "messages/reports.h"
 #include "platform/values/numbers.h"
 
-bool LabelRange::Contains(std::string_view value) const {
-  const bool fromOpen = TrimRight(from).empty(), toOpen = TrimRight(to).empty();
-  return (fromOpen || value >= TrimRight(from)) && (toOpen || value <= TrimRight(to));
-}
-
 int ProductLabelCount(const TagDocLine& line, bool purchaseUnits) {
   const double divisor = purchaseUnits ? *line.purchaseFraction : *line.salesFraction;
   const double units = ZqFxNumDivide(*line.shipped, divisor);
   if (!(units > 0)) return 0;
   const double whole = std::floor(units);
   return static_cast<int>(whole) + (units > whole ? 1 : 0);
-}
-
-void ProductLabelStockChoose(TagLabelStock& entry, int key) {
-  if (*entry.stockKey != key) LabelStockLookup(entry, key);
-}
-
-std::string ProductLabelTitle(CommandId command, int key) {
-  static constexpr std::string_view kStocks[] = {"Standard", "4010", "4011", "4144",
-                                                 "5160",     "5161", "5162"};
-  const std::string_view prefix =
-      command == CommandId::kProductLabels ? "Product Labels " : "Vendor Labels ";
-  const size_t at = key >= 0 && key < static_cast<int>(std::size(kStocks)) ? key : 0;
-  return std::string(prefix) + std::string(kStocks[at]);
 }
 
 std::optional<std::vector<ProductLabelItem>> ProductLabelsGather(DataFile<TagProduct>& products,
@@ -82,37 +64,4 @@ std::optional<std::vector<DocLabelLine>> DocProductLabelsGather(DataFile<TagDocL
     return std::nullopt;
   }
   return found;
-}
-
-void ProductLabelsRun(CommandId command, TagLabelStock stock, const std::string& templatePath,
-                      std::span<const ProductLabelItem> items, ReportOptions options) {
-  static constexpr TagRepFont kFonts[] = {TagRepFont::kWideBody, TagRepFont::kBody};
-  auto labels = LabelTemplateOpen(command, templatePath);
-  LabelRows rows;
-  if (!labels || !LabelRowsAlloc(rows, stock)) return;
-  const LabelJob job{.layoutFile = templatePath,
-                     .title = ProductLabelTitle(command, *stock.stockKey),
-                     .entry = stock};
-  options.wide = stock.isCondensed != 0;
-  options.fixedLinesPerPage = kFormLinesPerInch;
-  options.fontList = kFonts;
-  options.keyHandler = [job](const TagRepSetup& setup) { PrintLabelAlign(job, setup); };
-  TagRepInfo report(options);
-  LabelSetupLayout(report, job.title, stock);
-  if (!ReportOpen(report, job.title)) return;
-  stock.currentAcross = stock.currentRow = 1;
-  ProductLabelsPrint(*labels, stock, items, rows, report);
-  ReportClose(report);
-}
-
-bool ProductLabelsPrint(const LabelTemplate& labels, TagLabelStock& stock,
-                        std::span<const ProductLabelItem> items, LabelRows& rows,
-                        TagRepInfo& report) {
-  for (const ProductLabelItem& item : items) {
-    for (int copy = 0; copy < item.count; ++copy) {
-      if (!LabelPrintProduct(labels, stock, item.product, rows, report)) return false;
-      LabelPageBreak(report, stock);
-    }
-  }
-  return true;
 }

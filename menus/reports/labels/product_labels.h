@@ -3,42 +3,22 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/include/data_file.h"
-#include "base/include/label_template.h"
-#include "base/include/records/product.h"
-
 #include "base/include/records/document.h"
 #include "base/include/records/document_line.h"
-
-// A selection range by text; an end left blank is open.
-struct LabelRange {
-  std::string from;
-  std::string to;
-  bool Contains(std::string_view value) const;
-};
+#include "base/include/records/product.h"
+#include "menus/reports/labels/label_screens.h"
 
 // The labels of one document line: its quantity in sales (or purchase) units, a part unit
 // counting as a whole one. None for a line of no quantity.
 int ProductLabelCount(const TagDocLine& line, bool purchaseUnits);
 
-// The built-in geometry of the stock chosen, taken only when the stock changed, so that a layout
-// edited for the current stock is kept.
-void ProductLabelStockChoose(TagLabelStock& entry, int key);
-
-// The title of a run on stock `key`: "Product Labels ..." for the product file, "Vendor Labels ..."
-// for the document lines.
-std::string ProductLabelTitle(CommandId command, int key);
-
-// One product and how many labels it gets; a count below 1 gives none.
-struct ProductLabelItem {
-  TagProduct product;
-  int count = 0;
-};
+// One product and how many labels it gets.
+using ProductLabelItem = LabelItem<TagProduct>;
 
 // The products whose code is not blank and lies in `range`, in code order, each with `copies`
 // labels. Nothing, after the message, when none qualifies; a read error has been shown.
@@ -65,12 +45,7 @@ std::optional<std::vector<DocLabelLine>> DocProductLabelsGather(DataFile<TagDocL
                                                                 DataFile<TagDocHdr>& headers,
                                                                 const DocLabelOptions& options);
 
-// A run on `stock` from the template at `templatePath`: the Report Layout dialog (whose F8 prints
-// the alignment sheet) and then every label of `items`, to screen, printer, PDF or file.
-void ProductLabelsRun(CommandId command, TagLabelStock stock, const std::string& templatePath,
-                      std::span<const ProductLabelItem> items, ReportOptions options = {});
-
-// Prints the labels of every item in turn. False when the user stopped the run.
-bool ProductLabelsPrint(const LabelTemplate& labels, TagLabelStock& stock,
-                        std::span<const ProductLabelItem> items, LabelRows& rows,
-                        TagRepInfo& report);
+// The screens of the product file's labels, and of the product lines of invoices (command 423)
+// or of purchase returns and merchandise received (command 421).
+void ProductLabels();
+void DocProductLabels(CommandId command);

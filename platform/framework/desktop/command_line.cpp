@@ -98,7 +98,8 @@ class Reader {
     line.command = parser_.value("command").toInt();
     // Arguments hold paths as well as codes, so they stay in the host's bytes.
     line.arguments = BytesOf(parser_.value("arguments"));
-    return line.command > 0 ? "" : "--command takes the number of a menu command.";
+    // Some commands that no menu offers have numbers below zero.
+    return line.command != 0 ? "" : "--command takes the number of a menu command.";
   }
 
   std::string ReadNames(CommandLine& line) {

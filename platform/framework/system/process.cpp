@@ -57,6 +57,12 @@ std::optional<uint64_t> ZqFxMemAvailable() {
   return static_cast<uint64_t>(LeadingNumber(report->substr(line + kLabel.size()))) * kKilobyte;
 }
 
+std::string ZqFxModuleFileOf(const void* address) {
+  Dl_info found{};
+  if (dladdr(address, &found) == 0 || found.dli_fname == nullptr) return {};
+  return found.dli_fname;
+}
+
 OptionalLibrary::OptionalLibrary(std::string_view path) {
   // An empty name would stand for this program itself.
   if (!path.empty()) handle_.reset(dlopen(std::string(path).c_str(), RTLD_NOW | RTLD_LOCAL));

@@ -88,4 +88,10 @@ TEST_F(ColumnVariablesTest, AVariableIsDeletedAfterTheQuestion) {
   EXPECT_EQ(std::ranges::count(Variables(), all[all.size() - 3].name, &TagColumnVar::name), 0);
 }
 
+// No menu offers the editor, so the command line is the way to it.
+TEST_F(ColumnVariablesTest, TheCommandLineOpensIt) {
+  StartProgram({folder, "--command", "-100"});
+  EXPECT_EQ(user.Title(), "Edit Column Variables");
+}
+
 }  // namespace

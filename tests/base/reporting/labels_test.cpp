@@ -101,6 +101,23 @@ constexpr Geometry kGeometries[] = {
      .rowPitch = 8,
      .firstColumn = 1,
      .pitch = 41},
+    // Lines between the rows, as the label layout screen may set them.
+    {.key = 4,
+     .across = 3,
+     .down = 4,
+     .firstLine = 1,
+     .rowPitch = 8,
+     .firstColumn = 1,
+     .pitch = 28,
+     .between = 2},
+    {.key = 6,
+     .across = 2,
+     .down = 3,
+     .firstLine = 3,
+     .rowPitch = 9,
+     .firstColumn = 1,
+     .pitch = 41,
+     .between = 1},
 };
 
 TEST_F(LabelsTest, EveryStockPutsEachLabelInItsPlace) {

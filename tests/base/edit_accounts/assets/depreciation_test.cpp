@@ -240,6 +240,8 @@ TEST_F(DepreciationRunTest, TheScreenAsksAboutAMonthAlreadyGenerated) {
   user.Enter("Generation date:", "03/31/26");
   user.Enter("To:", "DESK");
   user.Press(Key::kF10);
+  EXPECT_EQ(user.Title(),
+            "Quillet Accounting - DESK Asset DESK");  // the box hides the current record
   user.Answer(Msg::kAskGenerateMonthAgain, "Yes");
   user.Dismiss(Msg::kDepreciationGenerated);
   EXPECT_EQ(books.Get<TagFixedAsset>(FileNo::kFixedAssets, "DESK").bookValue, 1000);

@@ -1,3 +1,8 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include "base/include/change_code.h"
 #include "base/include/parties.h"
 #include "base/include/records/alt_address.h"
@@ -14,6 +19,8 @@
 #include "messages/change_code.h"
 #include "messages/file_errors.h"
 #include "messages/inventory.h"
+#include "platform/framework/events.h"
+#include "platform/recmgr/recmgr.h"
 #include "tests/support/company_test.h"
 
 namespace {
@@ -124,6 +131,20 @@ class ChangeCodeTest : public CompanyTest {
     EXPECT_EQ(Codes(FileNo::kSerialTranLines, &TagSerialDetail::party), (Set{c, "ACME"}));
   }
 
+  // The customer's records that hold the code, in the files where the setting-up put them.
+  int CustomerRecordsUnder(std::string_view code) {
+    const std::string c(code);
+    return static_cast<int>(
+        books.Find<TagCustVend>(FileNo::kCustomers, code).has_value() +
+        Codes(FileNo::kCustomerAddresses, &TagAltAddress::owner).count(c) +
+        Codes(FileNo::kReceivablesOpenInvoices, &TagOpenInvoice::code).count(c) +
+        Codes(FileNo::kCustomerHistorySummary, &TagHistSummary::code).count(c) +
+        Codes(FileNo::kCashTranHeaders, &TagCashTranHdr::payeeCode).count(c) +
+        Codes(FileNo::kCashTranLines, &TagCashTranLine::payeeCode).count(c) +
+        Codes(FileNo::kCheckRegister, &TagCheckRegister::payeeCode).count(c) +
+        Codes(FileNo::kSerialTranLines, &TagSerialDetail::party).count(c));
+  }
+
   void ExpectNothingMoved() {
     using Set = std::multiset<std::string>;
     EXPECT_TRUE(books.Find<TagCustVend>(FileNo::kCustomers, "ACME"));
@@ -204,6 +225,37 @@ TEST_F(ChangeCodeTest, ProductsAndServicesShareOneCodeSpace) {
   EXPECT_EQ(moved.alternativeProducts[0], "GADGET");
   using Set = std::multiset<std::string>;
   EXPECT_EQ(Codes(FileNo::kSerialTranLines, &TagSerialDetail::item), (Set{"GADGET", "GADGET"}));
+}
+
+// A station that changes the code is killed at ever later moments, until one run gets through.
+TEST_F(ChangeCodeTest, AKilledChangeLeavesEveryRecordUnderOneCode) {
+  constexpr int kCustomerRecords = 10;
+  const int before = CustomerRecordsUnder("ACME");  // the vendor's records in shared files too
+  ASSERT_TRUE(ZqFxCommit());
+  int killed = 0;
+  for (int microseconds = 200; CustomerRecordsUnder("ACME2") == 0;
+       microseconds += microseconds / 3) {
+    for (const FileNo file : FilesAll()) ASSERT_TRUE(RecMgrReleaseFile(FileGetPath(file)).outcome);
+    const pid_t station = fork();
+    if (station == 0) {
+      ualarm(std::min(microseconds, 999'999), 0);
+      if (!ChangeCodeEverywhere({FileNo::kCustomers, "ACME", "ACME2"}) || !RecMgrCommit().outcome) {
+        _exit(1);
+      }
+      pause();
+    }
+    int end = 0;
+    waitpid(station, &end, 0);
+    ASSERT_TRUE(WIFSIGNALED(end) && WTERMSIG(end) == SIGALRM);
+    const int moved = CustomerRecordsUnder("ACME2");
+    ASSERT_TRUE(moved == 0 || moved == kCustomerRecords) << moved << " after " << microseconds;
+    if (moved == 0) {
+      ASSERT_EQ(CustomerRecordsUnder("ACME"), before);
+      ++killed;
+    }
+  }
+  EXPECT_GT(killed, 0);
+  ExpectOnlyTheCustomersMoved("ACME2");
 }
 
 }  // namespace

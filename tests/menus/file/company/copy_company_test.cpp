@@ -11,7 +11,9 @@
 #include "base/include/settings.h"
 #include "messages/common.h"
 #include "messages/company.h"
+#include "platform/framework/events.h"
 #include "platform/framework/files.h"
+#include "platform/values/password.h"
 #include "tests/support/company_test.h"
 #include "tools/sample/sample_company.h"
 
@@ -164,6 +166,41 @@ TEST_F(CopyCompanyTest, ChoosingAnotherSourceDoesNotOpenIt) {
   ExpectOriginalStillOpen();
   EXPECT_EQ(AppGetState().userLevel, before.userLevel);
   EXPECT_EQ(AppGetState().companyEntry.name, before.companyEntry.name);
+}
+
+TEST_F(CopyCompanyTest, AnotherCompanyWithSecurityIsCopiedOnlyByWhoMayEnterIt) {
+  const std::string locked = home + "/LOCKED";
+  ASSERT_EQ(CreateEmptyCompany(locked, "Locked Books", Date(2026, 1, 1)), Status::kOk);
+  {
+    SettingsFile general;
+    Books::Require(general.OpenIn(locked));
+    auto system = general.Read<TagSystemPref>();
+    Books::Require(system);
+    system->userAccessRights = true;
+    Books::Require(general.Update(*system));
+    auto passwords = general.Read<TagPasswords>();
+    Books::Require(passwords);
+    passwords->controllerPassword = PasswordMake("secret");
+    Books::Require(general.Update(*passwords));
+  }
+  ASSERT_TRUE(ZqFxCommit());
+
+  user.Pick("File", "Copy");
+  user.Choose("Locked Books");
+  EXPECT_EQ(user.Title(), "Password Entry");
+  user.Press(Key::kEsc);
+  user.Answer("Cancel");
+  EXPECT_EQ(user.Title(), "Larkfield Kitchen Supply - Quillet Accounting");
+  ExpectOriginalStillOpen();
+
+  user.Pick("File", "Copy");
+  user.Choose("Locked Books");
+  user.Enter("User ID:", "CONTROLLER");
+  user.Enter("Password:", "secret");
+  EXPECT_EQ(user.Title(), "Copy Company");
+  ExpectOriginalStillOpen();
+  user.Press(Key::kEsc);
+  EXPECT_EQ(user.Title(), "Larkfield Kitchen Supply - Quillet Accounting");
 }
 
 }  // namespace

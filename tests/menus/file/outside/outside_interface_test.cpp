@@ -2,7 +2,11 @@
 // function by its name.
 #include <dlfcn.h>
 
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+
+#include <fmt/core.h>
 
 #include "base/include/app_state.h"
 #include "base/include/company_files.h"
@@ -11,6 +15,7 @@
 #include "base/include/records/system_preferences.h"
 #include "base/include/users.h"
 #include "menus/file/outside/outside_interface.h"
+#include "platform/framework/events.h"
 #include "platform/values/calendar.h"
 #include "platform/values/password.h"
 #include "tests/support/company_test.h"
@@ -138,6 +143,33 @@ TEST_F(OutsideProgramTest, TheInformationOfTheCompanyIsWrittenWithinItsFields) {
   int version = -1;
   static_cast<void>(generalVersion((home + "/NOWHERE").c_str(), &version));
   EXPECT_EQ(version, 0);
+}
+
+// What the program of the family prints, run in a process of its own; what it says of its
+// failures goes to the test's log.
+std::string RunOutsideProgram(const std::string& library, const std::string& company) {
+  const std::string command =
+      fmt::format("'{}' '{}' '{}'", QUILLET_OUTSIDE_PROGRAM, library, company);
+  std::string output;
+  FILE* program = popen(command.c_str(), "r");
+  if (program == nullptr) return output;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, program) != nullptr) output += buffer;
+  pclose(program);
+  return output;
+}
+
+// It loads the library from the program's "lib" folder and never says where the program lies.
+TEST_F(OutsideProgramTest, AProgramOfItsOwnFindsTheBooksFromTheLibraryAlone) {
+  namespace fs = std::filesystem;
+  const fs::path built = QUILLET_FILE_LIBRARY;
+  fs::create_directory_symlink(built.parent_path(), home + "/lib");
+  ASSERT_TRUE(ZqFxCommit());
+
+  const std::string output = RunOutsideProgram(home + "/lib/" + built.filename().string(), folder);
+  EXPECT_EQ(output, fmt::format("session 1\nregistered 1\ncompany Outside Books {}\nuser {}\n"
+                                "right 1\ncredit 1\nended 1\n",
+                                folder, static_cast<int>(LoginAnswer::kSecurityOff)));
 }
 
 }  // namespace

@@ -41,19 +41,11 @@ TEST(LabelRangeTest, BlankEndsAreOpenAndBothEndsBelong) {
   EXPECT_TRUE((LabelRange{"", "B  "}).Contains("A"));
 }
 
-TEST(ProductLabelStockTest, PassingThroughTheSameStockKeepsAnEditedLayout) {
-  TagLabelStock entry;
-  LabelStockLookup(entry, 4);
-  entry.across = 9;  // edited
-  ProductLabelStockChoose(entry, 4);
-  EXPECT_EQ(*entry.across, 9);
-  ProductLabelStockChoose(entry, 6);
-  TagLabelStock builtIn;
-  LabelStockLookup(builtIn, 6);
-  EXPECT_EQ(*entry.across, *builtIn.across);
-  EXPECT_EQ(*entry.stockKey, 6);
-  EXPECT_EQ(ProductLabelTitle(CommandId::kProductLabels, 6), "Product Labels 5162");
-  EXPECT_EQ(ProductLabelTitle(CommandId::kBillingProductLabels, 0), "Vendor Labels Standard");
+TEST(LabelRunTitleTest, EachCommandNamesItsStock) {
+  EXPECT_EQ(LabelRunTitle(CommandId::kProductLabels, 6), "Product Labels 5162");
+  EXPECT_EQ(LabelRunTitle(CommandId::kBillingProductLabels, 0), "Vendor Labels Standard");
+  EXPECT_EQ(LabelRunTitle(CommandId::kCustomerShippingLabels, 3), "Customer Labels 4144");
+  EXPECT_EQ(LabelRunTitle(CommandId::kVendorShippingLabels, 4), "Vendor Labels 5160");
 }
 
 class ProductLabelsTest : public ReportTest {};
@@ -71,8 +63,8 @@ TEST_F(ProductLabelsTest, ProductsInTheRangeAreGatheredInCodeOrderWithTheirCopie
   ASSERT_TRUE(user.Finished());
   ASSERT_TRUE(inRange.has_value());
   ASSERT_EQ(inRange->size(), 2);
-  EXPECT_EQ(std::string_view((*inRange)[0].product.code), "B");
-  EXPECT_EQ(std::string_view((*inRange)[1].product.code), "C");
+  EXPECT_EQ(std::string_view((*inRange)[0].record.code), "B");
+  EXPECT_EQ(std::string_view((*inRange)[1].record.code), "C");
   EXPECT_EQ((*inRange)[1].count, 2);
   EXPECT_FALSE(none.has_value());
 }
@@ -84,8 +76,8 @@ TEST_F(ProductLabelsTest, EachProductGetsItsCountAndARowOfNoneGetsNone) {
   const char* codes[] = {"MUG", "KETTLE", "LADLE"};
   const int counts[] = {2, 0, 1};
   for (size_t i = 0; i < items.size(); ++i) {
-    items[i].product.code = codes[i];
-    items[i].product.description = fmt::format("Item {}", i + 1);
+    items[i].record.code = codes[i];
+    items[i].record.description = fmt::format("Item {}", i + 1);
     items[i].count = counts[i];
   }
   Print(
@@ -97,7 +89,7 @@ TEST_F(ProductLabelsTest, EachProductGetsItsCountAndARowOfNoneGetsNone) {
         LabelRows rows;
         if (!labels || !LabelRowsAlloc(rows, stock)) return;
         stock.currentAcross = stock.currentRow = 1;
-        ProductLabelsPrint(*labels, stock, items, rows, report);
+        LabelsPrintItems(*labels, stock, std::span<const ProductLabelItem>(items), rows, report);
       },
       {.quiet = true, .fixedLinesPerPage = kFormLinesPerInch});
   const PrintedReport report = ReadPreview(user);
@@ -119,18 +111,68 @@ TEST_F(ProductLabelsTest, ARunPutsTheLabelsBelowTheTopLinesOfTheStock) {
   stock.down = 10;
   stock.linesPerLabel = 2;
   std::vector<ProductLabelItem> items(1);
-  items[0].product.code = "MUG";
-  items[0].product.description = "Blue mug";
+  items[0].record.code = "MUG";
+  items[0].record.description = "Blue mug";
   items[0].count = 1;
   user.Start([=] {
-    ProductLabelsRun(CommandId::kProductLabels, stock, path, items,
-                     {.quiet = true, .noIndicator = true});
+    const LabelRun run{.command = CommandId::kProductLabels,
+                       .templateFile = "PROD.FMT",
+                       .stock = stock,
+                       .options = {.quiet = true, .noIndicator = true}};
+    if (const auto labels = LabelRunPrepare(run)) LabelsPrint(run, *labels, items);
   });
   const PrintedReport report = ReadPreview(user);
   const auto& page = report.pages.at(0);
   EXPECT_EQ(page.at(2).find_first_not_of(' '), std::string::npos);
   EXPECT_EQ(page.at(3).find("MUG"), 1);
   EXPECT_EQ(page.at(4).find("Blue m"), 1);  // as wide as the template's field
+}
+
+// A run on every stock, two rows to a page and a line between them: each label lands in its
+// place across and down, and the third row starts the next page below the top lines.
+TEST_F(ProductLabelsTest, ARunOnEveryStockPlacesItsLabelsAcrossAndDown) {
+  struct Place {
+    int key;
+    size_t firstLine;
+    size_t linesToNextRow;
+    size_t firstColumn;
+    size_t columnsToNext;
+  };
+  constexpr Place kPlaces[] = {{0, 1, 7, 0, 33}, {1, 1, 7, 0, 33}, {2, 1, 10, 0, 39},
+                               {3, 1, 7, 3, 26}, {4, 1, 7, 1, 28}, {5, 1, 7, 1, 41},
+                               {6, 3, 9, 1, 41}};
+  ASSERT_TRUE(WriteWholeFile(JoinPath(FilesGetDataFolder(), "PROD.FMT"), "{CODE.........}\n"));
+  for (const Place& place : kPlaces) {
+    SCOPED_TRACE(place.key);
+    TagLabelStock stock;
+    LabelStockLookup(stock, place.key);
+    stock.down = 2;
+    stock.linesBetweenRows = 1;
+    const int across = stock.across;
+    std::vector<ProductLabelItem> items(2 * across + 1);
+    for (size_t i = 0; i < items.size(); ++i) {
+      items[i].record.code = fmt::format("P{:02}", i + 1);
+      items[i].count = 1;
+    }
+    user.Start([=] {
+      const LabelRun run{.command = CommandId::kProductLabels,
+                         .templateFile = "PROD.FMT",
+                         .stock = stock,
+                         .options = {.quiet = true, .noIndicator = true}};
+      if (const auto labels = LabelRunPrepare(run)) LabelsPrint(run, *labels, items);
+    });
+    const PrintedReport report = ReadPreview(user);
+    ASSERT_EQ(report.pages.size(), 2);
+    for (size_t i = 0; i + 1 < items.size(); ++i) {
+      const size_t line = place.firstLine + i / across * place.linesToNextRow;
+      const size_t column = place.firstColumn + i % across * place.columnsToNext;
+      ASSERT_LT(line, report.pages[0].size());
+      EXPECT_EQ(report.pages[0][line].find(fmt::format("P{:02}", i + 1)), column) << i;
+    }
+    ASSERT_LT(place.firstLine, report.pages[1].size());
+    EXPECT_EQ(report.pages[1][place.firstLine].find(fmt::format("P{:02}", items.size())),
+              place.firstColumn);
+  }
 }
 
 TEST_F(ProductLabelsTest, DocumentLinesQualifyByKindHeaderPostingAndRange) {
