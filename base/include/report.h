@@ -135,6 +135,11 @@ std::optional<int> ReportSheetColumnAt(const TagRepInfo& report, int position);
 // The page heading ends at that row (the current line + 1), which the library may keep apart.
 bool ReportSheetHeadingEnd(TagRepInfo& report, int row);
 bool ReportSheetEnd(TagRepInfo& report);
+// A page heading of a report that offers the workbook, in a workbook and nowhere else: before it
+// the worksheet takes `columns` (kSheetColumns), and after it the heading ends below the current
+// line.
+void ReportSheetHeadingColumns(TagRepInfo& report, ReportColumns columns);
+void ReportSheetHeadingDone(TagRepInfo& report);
 
 // Lines. Each writer prints on the current line and then ends `newLines` lines.
 

@@ -252,6 +252,14 @@ bool ReportSheetEnd(TagRepInfo& report) {
   return sheet != nullptr && sheet->End();
 }
 
+void ReportSheetHeadingColumns(TagRepInfo& report, ReportColumns columns) {
+  if (ReportIsSheetExport(report)) (void)ReportSheetColumns(report, columns, kSheetColumns);
+}
+
+void ReportSheetHeadingDone(TagRepInfo& report) {
+  if (ReportIsSheetExport(report)) (void)ReportSheetHeadingEnd(report, report.currentLine + 1);
+}
+
 bool ReportIsSheetFile(const TagRepInfo& report) {
   return ReportIsDataFile(report) && report.fileKind != FileKind::kDelimited;
 }

@@ -10,11 +10,15 @@ void JournalPages::MakeRoom() {
   const bool firstPage = !std::exchange(started_, true);
   if (ReportIsDataFile(report_) || (!firstPage && !report_.pageFull())) return;
   if (!firstPage) ReportNewPage(report_);
+  ReportSheetHeadingColumns(report_, columns_);
   ReportPageHeading(report_);
   printTitle_();
-  const ReportBlock headings(report_, report_.headingFont());
-  ReportWriteHeadings(report_, columns_);
-  ReportUnderlineColumns(report_, columns_);
+  {
+    const ReportBlock headings(report_, report_.headingFont());
+    ReportWriteHeadings(report_, columns_);
+    ReportUnderlineColumns(report_, columns_);
+  }
+  ReportSheetHeadingDone(report_);
 }
 
 void JournalPages::WriteRow(ReportRow row, int newLines) {

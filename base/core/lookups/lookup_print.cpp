@@ -75,13 +75,17 @@ void ListPrinter::Print() {
 
 void ListPrinter::PrintHeading() {
   if (report_.currentLine != 0) ReportNewPage(report_);
+  ReportSheetHeadingColumns(report_, columns_);
   ReportPageHeading(report_);
   PrintCentred(lookup_.title, TagRepFont::kTitle);
   PrintCentred(lookup_.reportSubtitle, TagRepFont::kSubtitle);
   ReportNewLines(report_);
-  const ReportBlock block(report_, report_.headingFont());
-  ReportWriteHeadings(report_, columns_);
-  ReportUnderlineColumns(report_, columns_);
+  {
+    const ReportBlock block(report_, report_.headingFont());
+    ReportWriteHeadings(report_, columns_);
+    ReportUnderlineColumns(report_, columns_);
+  }
+  ReportSheetHeadingDone(report_);
 }
 
 void ListPrinter::PrintCentred(std::string_view text, TagRepFont font) {

@@ -8,9 +8,9 @@
 #include "platform/values/code_page.h"
 #include "platform/values/strings.h"
 
-namespace {
+using layouts::RSEditNoteName::kNoteFileName;
 
-constexpr int kName = 1;
+namespace {
 
 std::string_view WithoutExtension(std::string_view name) { return name.substr(0, name.rfind('.')); }
 
@@ -21,7 +21,7 @@ bool IsPlainName(std::string_view name) {
 Hook ChooseNote(Form& form, const std::string& extension) {
   const auto path = LookupFile(FilesGetDataFolder(), "*" + extension);
   if (!path) return Hook::kRefuse;
-  form.SetText(kName, WithoutExtension(FromUtf8Lossy(path->substr(path->rfind('/') + 1))));
+  form.SetText(kNoteFileName, WithoutExtension(FromUtf8Lossy(path->substr(path->rfind('/') + 1))));
   return Hook::kValueSet;
 }
 
@@ -34,12 +34,12 @@ std::optional<std::string> EditNoteName(std::string_view storedName, std::string
 
   Window window(layouts::RSEditNoteName::kLayoutName);
   Form form(window);
-  form.SetText(kName, WithoutExtension(NoteFileName(storedName, key, file)));
+  form.SetText(kNoteFileName, WithoutExtension(NoteFileName(storedName, key, file)));
   KeyBarSetup(form.keys(), kKeyLookUp);
   form.keys().Remove(Key::kF2);
   form.keys().Bind(Key::kF5, [&] { return ChooseNote(form, extension); });
   form.keys().Bind(Key::kF10, [&] {
-    const std::string name = ZqFxStrTrim(form.Text(kName));
+    const std::string name = ZqFxStrTrim(form.Text(kNoteFileName));
     if (!IsPlainName(name)) return Refuse(Msg::kFileNameIsInvalid);
     chosen = name + extension;
     return Hook::kEndForm;

@@ -275,9 +275,9 @@ TagDocLine ConvDocLine(const TagDocLineV5& from) {
   ConvText(to.vendorProduct, from.vendorProduct);
   to.salesFraction = from.salesFraction;
   to.purchaseFraction = from.purchaseFraction;
-  to.discountable.letter = from.discountable.letter;
+  to.discountable = static_cast<bool>(from.discountable);
   to.commissionable = false;
-  to.taxes[0].applies.letter = from.taxed.letter;
+  to.taxes[0].applies = static_cast<bool>(from.taxed);
   to.taxes[0].rate = from.taxRate;
   to.taxes[0].amount = from.taxAmount;
   MarkOldTaxFlag(to.taxes[0].code);

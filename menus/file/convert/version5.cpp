@@ -21,6 +21,8 @@
 #include "base/include/status_window.h"
 #include "base/include/users.h"
 #include "keys/open_invoices.h"
+#include "menus/file/company/create_company.h"
+#include "menus/file/convert/convert_company.h"
 #include "menus/file/convert/document_records.h"
 #include "menus/file/convert/general_file.h"
 #include "menus/file/convert/import_layouts.h"
@@ -402,6 +404,9 @@ Status Version5Run::Run() {
   Status status = ConvertFiles();
   if (status == Status::kOk) status = ConvertNotes();
   if (status == Status::kOk) status = preparation.Run();
+  if (status == Status::kOk && CompanyInitUDFLabels(folder_) != Status::kOk) {
+    status = kConversionLabelsFailed;
+  }
   // The converted lines have no headers yet.
   if (status == Status::kOk) status = OpenInvBuildHeaders(folder_);
   if (status == Status::kOk) {

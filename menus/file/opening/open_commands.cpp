@@ -84,7 +84,9 @@ void OpenAnotherCompany() {
 
 void ConvertOpenCompany() {
   TagAppState& state = AppGetState();
-  // Books that were not converted are not opened: the failure has been shown.
-  const bool converted = ConvertCompanyWithScreen(state.dataFolder) == Status::kOk;
-  state.exitCode = converted && UserLoginPrompt() ? 0 : kExitRequested;
+  // The exit code is the outcome. Books that were not converted are not opened: the failure has
+  // been shown.
+  const Status status = ConvertCompanyWithScreen(state.dataFolder);
+  state.exitCode = static_cast<int>(status);
+  if (status == Status::kOk && !UserLoginPrompt()) state.exitCode = kExitRequested;
 }

@@ -225,7 +225,7 @@ class CashReportPrinter {
     const bool firstPage = !std::exchange(printed_, true);
     if (ReportIsDataFile(report_) || (!firstPage && !report_.pageFull(lines))) return;
     if (!firstPage) ReportNewPage(report_);
-    if (ReportIsSheetExport(report_)) (void)ReportSheetColumns(report_, columns(), kSheetColumns);
+    ReportSheetHeadingColumns(report_, columns());
     ReportPageHeading(report_);
     {
       const ReportBlock title(report_, TagRepFont::kTitle);
@@ -244,7 +244,7 @@ class CashReportPrinter {
       ReportWriteHeadings(report_, columns());
     }
     ReportUnderlineColumns(report_, columns());
-    if (ReportIsSheetExport(report_)) (void)ReportSheetHeadingEnd(report_, report_.currentLine + 1);
+    ReportSheetHeadingDone(report_);
   }
 
   const CashReportSelection& selection_;

@@ -51,7 +51,7 @@ struct DocJournalRun {
   DataFile<TagProduct> products{FileNo::kProducts};
   DataFile<TagService> services{FileNo::kServices};
   TagJournalContext context;
-  TagRepInfo report{{.wide = true}};
+  TagRepInfo report{{.wide = true, .offerSpreadsheet = true}};
 };
 
 // False when the report ends short of its grand total.

@@ -145,6 +145,7 @@ class AdjustmentsListing {
   void Heading() {
     if (ReportIsDataFile(report_)) return;
     if (report_.currentLine != 0) ReportNewPage(report_);
+    ReportSheetHeadingColumns(report_, kColumns);
     ReportPageHeading(report_);
     {
       const ReportBlock title(report_, TagRepFont::kTitle);
@@ -155,9 +156,12 @@ class AdjustmentsListing {
       ReportWriteText(report_, "Sort on: " + RangeText(selection_.sort), kCentred);
       ReportWriteText(report_, "Rank on: " + RangeText(selection_.rank), kCentred, 2);
     }
-    const ReportBlock headings(report_, report_.headingFont());
-    ReportWriteHeadings(report_, kColumns);
-    ReportUnderlineColumns(report_, kColumns);
+    {
+      const ReportBlock headings(report_, report_.headingFont());
+      ReportWriteHeadings(report_, kColumns);
+      ReportUnderlineColumns(report_, kColumns);
+    }
+    ReportSheetHeadingDone(report_);
   }
 
   void PrintLine(const TagProdTran& line) {

@@ -42,7 +42,7 @@ class BackorderStatus {
       : byProduct_(selection.sortBy == kBackordersByProduct),
         from_(AlignLeft(ZqFxStrTrim(selection.from), byProduct_ ? kProductCode : kCustomerCode)),
         to_(ZqFxStrTrim(selection.to)),
-        report_({.wide = true, .output = selection.output}) {}
+        report_({.wide = true, .output = selection.output, .offerSpreadsheet = true}) {}
 
   void Run() {
     if (FileOpenList(backOrders_, products_, customers_) != Status::kOk) return;

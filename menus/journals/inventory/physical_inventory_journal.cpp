@@ -123,15 +123,19 @@ class PhysicalInventoryJournalRun {
   void Heading(ReportColumns columns, bool distribution) {
     if (started_) ReportNewPage(report_);
     started_ = true;
+    ReportSheetHeadingColumns(report_, columns);
     ReportPageHeading(report_);
     {
       const ReportBlock block(report_, TagRepFont::kTitle);
       ReportWriteText(report_, text(CountText::kTitle), kCentred, distribution ? 1 : 2);
       if (distribution) ReportWriteText(report_, text(CountText::kDistribution), kCentred, 2);
     }
-    const ReportBlock headings(report_, report_.headingFont());
-    ReportWriteHeadings(report_, columns);
-    ReportUnderlineColumns(report_, columns);
+    {
+      const ReportBlock headings(report_, report_.headingFont());
+      ReportWriteHeadings(report_, columns);
+      ReportUnderlineColumns(report_, columns);
+    }
+    ReportSheetHeadingDone(report_);
   }
 
   void Print() {
@@ -235,7 +239,7 @@ class PhysicalInventoryJournalRun {
   DataFile<TagProduct> products_{FileNo::kProducts};
   DataFile<TagAccount> accounts_{FileNo::kAccounts};
   CostingMethod method_ = CostingMethod::kStandard;
-  TagRepInfo report_{{.wide = true}};
+  TagRepInfo report_{{.wide = true, .offerSpreadsheet = true}};
   bool started_ = false;
   double netValue_ = 0;
 };

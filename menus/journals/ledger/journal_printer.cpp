@@ -89,7 +89,10 @@ JournalPrinter::JournalPrinter(LedgerJournalSources& sources,
     : sources_(sources),
       listing_(selection.listing),
       dates_{period.firstDay, period.lastDay},
-      report_({.wide = true, .firstPage = selection.firstPage, .output = selection.output}) {
+      report_({.wide = true,
+               .firstPage = selection.firstPage,
+               .output = selection.output,
+               .offerSpreadsheet = true}) {
   report_.openAfter = ArgOutputIsHtml(selection.output);
   if (!listing_) return;
   dates_ = {selection.firstDate, selection.lastDate};

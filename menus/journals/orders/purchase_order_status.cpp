@@ -48,7 +48,7 @@ class StatusPrinter {
   DataFile<TagDocLine> orderLines_{FileNo::kPurchaseOrderLines};
   DataFile<TagDocHdr> receipts_{FileNo::kPurchasingHeaders};
   DataFile<TagDocLine> receiptLines_{FileNo::kPurchasingLines};
-  TagRepInfo report_{{.wide = true}};
+  TagRepInfo report_{{.wide = true, .offerSpreadsheet = true}};
   bool printed_ = false;
 };
 
@@ -145,6 +145,7 @@ void StatusPrinter::MakeRoom() {
 }
 
 void StatusPrinter::PrintHeading() {
+  ReportSheetHeadingColumns(report_, kColumns);
   ReportPageHeading(report_);
   {
     const ReportBlock block(report_, TagRepFont::kTitle);
@@ -165,6 +166,7 @@ void StatusPrinter::PrintHeading() {
   const ReportBlock block(report_, report_.headingFont());
   ReportWriteHeadings(report_, kColumns);
   ReportUnderlineColumns(report_, kColumns);
+  ReportSheetHeadingDone(report_);  // a block ends on the same row of a worksheet
 }
 
 }  // namespace

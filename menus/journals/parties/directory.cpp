@@ -100,7 +100,7 @@ class DirectoryPrinter {
   const TagCVReportSelection& selection_;
   const bool grouped_ = std::ranges::count(kGroupedFields, selection_.sort.columnId) > 0;
   DirectoryFiles& files_;
-  TagRepInfo report_{{.wide = true}};
+  TagRepInfo report_{{.wide = true, .offerSpreadsheet = true}};
   std::string group_;
   Tally groupTally_;
   Tally total_;
@@ -207,6 +207,7 @@ void DirectoryPrinter::MakeRoom(int lines) {
   const bool firstPage = !std::exchange(printed_, true);
   if (ReportIsDataFile(report_) || (!firstPage && !report_.pageFull(lines))) return;
   if (!firstPage) ReportNewPage(report_);
+  ReportSheetHeadingColumns(report_, kPartyColumns);
   ReportPageHeading(report_);
   const ReportBlock block(report_, TagRepFont::kTitle);
   ReportWriteText(report_, TitleOf(selection_), kCentred, 2);
@@ -215,6 +216,7 @@ void DirectoryPrinter::MakeRoom(int lines) {
   ReportWriteText(report_, fmt::format("Ranked by: {}", selection_.rank.title), kCentred, 2);
   ReportSetFont(report_, report_.headingFont());
   PrintColumnHeadings();
+  ReportSheetHeadingDone(report_);  // a block ends on the same row of a worksheet
 }
 
 void DirectoryPrinter::PrintColumnHeadings() {

@@ -70,7 +70,8 @@ class DetailPrinter : public ProductPrinter {
   DetailPrinter(const TagProductSelection& selection, SelectedProducts& products,
                 const ProductDetailRequest& request, DataFile<TagProdTran>& movements,
                 std::string sortLine)
-      : ProductPrinter(selection, products, {.wide = true, .output = request.output}),
+      : ProductPrinter(selection, products,
+                       {.wide = true, .output = request.output, .offerSpreadsheet = true}),
         request_(request),
         movements_(movements),
         sortLine_(std::move(sortLine)) {}
@@ -86,6 +87,7 @@ class DetailPrinter : public ProductPrinter {
     ReportWriteText(report_, request_.decimal ? "Units in Decimal" : "Units in Fractions", kCentred,
                     2);
   }
+  ReportColumns SheetColumns() const override { return kHeadingColumns; }
   void PrintColumnHeadings() override {
     ReportWriteHeadings(report_, kHeadingColumns);
     ReportUnderlineColumns(report_, kHeadingColumns);

@@ -70,7 +70,8 @@ class ActivityPrinter : public ProductPrinter {
  public:
   ActivityPrinter(const TagProductSelection& selection, SelectedProducts& products,
                   const TagProductRange& sort, const TagProductRange& rank, std::string_view output)
-      : ProductPrinter(selection, products, {.wide = true, .output = std::string(output)}),
+      : ProductPrinter(selection, products,
+                       {.wide = true, .output = std::string(output), .offerSpreadsheet = true}),
         sortLine_(RangeLine("Sort by", sort)),
         rankLine_(RangeLine("Range by", rank)),
         costing_(SettingsSystemChar(&TagSystemPref::costingMethod)) {}
@@ -81,6 +82,7 @@ class ActivityPrinter : public ProductPrinter {
     ReportWriteText(report_, sortLine_, kCentred);
     ReportWriteText(report_, rankLine_, kCentred, 2);
   }
+  ReportColumns SheetColumns() const override { return kHeadingColumns; }
   void PrintColumnHeadings() override {
     ReportWriteHeadings(report_, kHeadingColumns);
     ReportUnderlineColumns(report_, kHeadingColumns);

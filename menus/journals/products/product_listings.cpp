@@ -51,7 +51,7 @@ class ListingPrinter : public ProductPrinter {
  public:
   ListingPrinter(const TagProductSelection& selection, SelectedProducts& products,
                  std::string_view title, int linesAfterSubtotal)
-      : ProductPrinter(selection, products, {.wide = true}),
+      : ProductPrinter(selection, products, {.wide = true, .offerSpreadsheet = true}),
         title_(title),
         linesAfterSubtotal_(linesAfterSubtotal) {}
 
@@ -76,6 +76,7 @@ class ProductListingPrinter : public ListingPrinter {
       : ListingPrinter(selection, products, "Product Listing", 3) {}
 
  private:
+  ReportColumns SheetColumns() const override { return kListingLine; }
   void PrintColumnHeadings() override {
     ReportWriteHeadings(report_, kListingHeadings);
     ReportUnderlineColumns(report_, kListingHeadings);
@@ -115,6 +116,7 @@ class CountSheetPrinter : public ListingPrinter {
       : ListingPrinter(selection, products, "Count Sheets", 3) {}
 
  private:
+  ReportColumns SheetColumns() const override { return kCountSheetColumns; }
   void PrintColumnHeadings() override {
     ReportWriteHeadings(report_, kCountSheetColumns);
     ReportUnderlineColumns(report_, kCountSheetColumns);
@@ -160,6 +162,7 @@ class PriceListingPrinter : public ListingPrinter {
                    : ReportColumns(kPriceColumns).first(kWithoutCostCode);
   }
   bool TotalsAfterBreak() const override { return false; }
+  ReportColumns SheetColumns() const override { return columns(); }
   void PrintColumnHeadings() override {
     if (!coded()) {
       ReportWriteHeadings(report_, columns());

@@ -62,6 +62,7 @@ void ItemPrinter<Record>::MakeRoom(int lines) {
 
 template <class Record>
 void ItemPrinter<Record>::PrintHeading() {
+  ReportSheetHeadingColumns(report_, SheetColumns());
   ReportPageHeading(report_);
   {
     const ReportBlock block(report_, TagRepFont::kTitle);
@@ -73,6 +74,7 @@ void ItemPrinter<Record>::PrintHeading() {
   }
   const ReportBlock block(report_, report_.headingFont());
   PrintColumnHeadings();
+  ReportSheetHeadingDone(report_);  // a block ends on the same row of a worksheet
 }
 
 template <class Record>

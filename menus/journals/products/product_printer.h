@@ -24,6 +24,8 @@ class ItemPrinter {
   virtual void PrintProduct(const Record& record) = 0;
   virtual std::string_view PageTitle() const = 0;
   virtual void PrintColumnHeadings() = 0;
+  // The columns of a workbook's worksheets, in a report that offers the workbook.
+  virtual ReportColumns SheetColumns() const { return {}; }
   // A group's line, or the report's.
   virtual void PrintSubtotal(std::string_view group, int count) = 0;
   virtual void PrintTotal(int count) = 0;

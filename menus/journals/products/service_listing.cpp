@@ -25,13 +25,14 @@ constexpr TagRepColumn kCountColumns[] = {
 class ServicePrinter : public ItemPrinter<TagService> {
  public:
   ServicePrinter(const TagProductSelection& selection, SelectedServices& services, bool sales)
-      : ItemPrinter(selection, services), sales_(sales) {}
+      : ItemPrinter(selection, services, {.wide = true, .offerSpreadsheet = true}), sales_(sales) {}
 
  private:
   ReportColumns columns() const {
     return sales_ ? ReportColumns(kColumns) : ReportColumns(kColumns).first(kWithoutSales);
   }
   std::string_view PageTitle() const override { return "Service Listing"; }
+  ReportColumns SheetColumns() const override { return columns(); }
   void PrintColumnHeadings() override {
     ReportWriteHeadings(report_, columns());
     ReportUnderlineColumns(report_, columns());

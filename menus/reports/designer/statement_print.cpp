@@ -131,7 +131,9 @@ class StatementPrinter {
 
   TagAccount account_{};
   FinValues values_{};
-  TagRepInfo report_{{.wide = format_.printMode == FinPrintMode::kSmallFonts, .output = output_}};
+  TagRepInfo report_{{.wide = format_.printMode == FinPrintMode::kSmallFonts,
+                      .output = output_,
+                      .offerSpreadsheet = true}};
 };
 
 FinPrinted StatementPrinter::Print() {
@@ -269,14 +271,19 @@ void StatementPrinter::SplitHeadings() {
 }
 
 void StatementPrinter::FinStatementHeading(bool newPage) {
+  ReportSheetHeadingColumns(report_, printedColumns_);
   if (!FinPageHeading(report_, format_, pageHeader_, newPage) && newPage) return;
-  const ReportBlock block(report_, TagRepFont::kWideHeading);
-  for (const auto& row : headings_) {
-    if (row.empty() && &row == &headings_[0]) continue;
-    for (const Heading& heading : row) ReportWriteText(report_, heading.text, heading.position, 0);
-    ReportNewLines(report_);
+  {
+    const ReportBlock block(report_, TagRepFont::kWideHeading);
+    for (const auto& row : headings_) {
+      if (row.empty() && &row == &headings_[0]) continue;
+      for (const Heading& heading : row)
+        ReportWriteText(report_, heading.text, heading.position, 0);
+      ReportNewLines(report_);
+    }
+    ReportUnderlineColumns(report_, printedColumns_);
   }
-  ReportUnderlineColumns(report_, printedColumns_);
+  ReportSheetHeadingDone(report_);
 }
 
 void StatementPrinter::PrintLine(const TagFinFormatLine& line) {

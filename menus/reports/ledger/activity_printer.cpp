@@ -84,7 +84,10 @@ ActivityPrinter::ActivityPrinter(ActivityFiles& files, const TagPeriods& periods
       byDate_(selection.ranking == ActivityRanking::kDate),
       start_(selection.fromDate, periods),
       headers_(files.headers, LineHeaders::Missing::kSilent),
-      report_({.wide = true, .firstPage = selection.firstPage, .output = selection.output}) {}
+      report_({.wide = true,
+               .firstPage = selection.firstPage,
+               .output = selection.output,
+               .offerSpreadsheet = true}) {}
 
 void ActivityPrinter::Print() {
   const LookState state(files_.lines,
@@ -207,6 +210,7 @@ void ActivityPrinter::MakeRoom(int lines) {
 void ActivityPrinter::PrintHeading() {
   if (ReportIsDataFile(report_)) return;
   if (report_.currentLine > 0) ReportNewPage(report_);
+  ReportSheetHeadingColumns(report_, kColumns);
   ReportPageHeading(report_);
   {
     const ReportBlock title(report_, TagRepFont::kTitle);
@@ -218,9 +222,12 @@ void ActivityPrinter::PrintHeading() {
                     kCentred);
   }
   ReportNewLines(report_);
-  const ReportBlock headings(report_, report_.headingFont());
-  ReportWriteHeadings(report_, kColumns);
-  ReportUnderlineColumns(report_, kColumns);
+  {
+    const ReportBlock headings(report_, report_.headingFont());
+    ReportWriteHeadings(report_, kColumns);
+    ReportUnderlineColumns(report_, kColumns);
+  }
+  ReportSheetHeadingDone(report_);
 }
 
 ActivityFault FaultOf(const TagAcctActivitySel& selection) {

@@ -42,7 +42,7 @@ class BalanceSheet {
   StatementBooks& books_;
   const StatementSelection& selection_;
   const Period period_;
-  TagRepInfo report_{{.output = selection_.output}};
+  TagRepInfo report_{{.output = selection_.output, .offerSpreadsheet = true}};
   StatementHeading heading_{.title = "BALANCE SHEET",
                             .subtitle = "As of " + ZqFxDateToText(period_.lastDay),
                             .columns = kColumns};

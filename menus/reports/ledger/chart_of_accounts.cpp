@@ -41,14 +41,18 @@ constexpr TagRepColumn kColumns[] = {
 void PrintHeading(TagRepInfo& report) {
   if (ReportIsDataFile(report)) return;
   if (report.currentLine > 0) ReportNewPage(report);
+  ReportSheetHeadingColumns(report, kColumns);
   ReportPageHeading(report);
   {
     const ReportBlock title(report, TagRepFont::kTitle);
     ReportWriteText(report, "CHART OF ACCOUNTS", kCentred);
   }
-  const ReportBlock headings(report, report.headingFont());
-  ReportWriteHeadings(report, kColumns);
-  ReportUnderlineColumns(report, kColumns);
+  {
+    const ReportBlock headings(report, report.headingFont());
+    ReportWriteHeadings(report, kColumns);
+    ReportUnderlineColumns(report, kColumns);
+  }
+  ReportSheetHeadingDone(report);
 }
 
 void PrintAccount(TagRepInfo& report, const TagAccount& account) {
@@ -61,7 +65,7 @@ void PrintAccount(TagRepInfo& report, const TagAccount& account) {
 
 // False when the user did not choose a destination.
 bool PrintChart(DataFile<TagAccount>& accounts, const ChartSelection& selection) {
-  TagRepInfo report({.firstPage = selection.firstPage});
+  TagRepInfo report({.firstPage = selection.firstPage, .offerSpreadsheet = true});
   if (!ReportOpen(report, "Chart of Accounts")) return false;
 
   bool printed = false;

@@ -55,7 +55,7 @@ class IncomeStatement {
   const bool nextYearAlone_;
   const Date start_;  // of the year to date
   bool cancelled_ = false;
-  TagRepInfo report_{{.wide = true, .output = selection_.output}};
+  TagRepInfo report_{{.wide = true, .output = selection_.output, .offerSpreadsheet = true}};
   StatementHeading heading_{
       .title = "INCOME STATEMENT",
       .subtitle = "From " + ZqFxDateToText(start_) + " to " + ZqFxDateToText(period_.lastDay),

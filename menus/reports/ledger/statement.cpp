@@ -60,9 +60,11 @@ StatementBooks::WalkEnd StatementBooks::ForEach(
   return Succeeded(walk.outcome()) ? WalkEnd::kComplete : WalkEnd::kFailed;
 }
 
-bool PrintStatementTitle(TagRepInfo& report, std::string_view title, std::string_view subtitle) {
+bool PrintStatementTitle(TagRepInfo& report, std::string_view title, std::string_view subtitle,
+                         ReportColumns sheetColumns) {
   if (ReportIsDataFile(report) || report.linesPerPage == 0) return false;
   if (report.currentLine > 0) ReportNewPage(report);
+  if (!sheetColumns.empty()) ReportSheetHeadingColumns(report, sheetColumns);
   ReportPageHeading(report);
   {
     const ReportBlock block(report, TagRepFont::kTitle);
@@ -79,12 +81,15 @@ void StatementHeading::PrintIfDue(TagRepInfo& report) {
 
 void StatementHeading::Print(TagRepInfo& report) {
   printed = true;
-  if (!PrintStatementTitle(report, title, subtitle)) return;
+  if (!PrintStatementTitle(report, title, subtitle, columns)) return;
   ReportNewLines(report);
-  const ReportBlock block(report, report.headingFont());
-  if (!spans.empty()) ReportWriteHeadings(report, spans);
-  ReportWriteHeadings(report, columns);
-  ReportUnderlineColumns(report, columns);
+  {
+    const ReportBlock block(report, report.headingFont());
+    if (!spans.empty()) ReportWriteHeadings(report, spans);
+    ReportWriteHeadings(report, columns);
+    ReportUnderlineColumns(report, columns);
+  }
+  ReportSheetHeadingDone(report);
 }
 
 TagHotLink AccountLink(const TagRepInfo& report, const TagAccount& account) {

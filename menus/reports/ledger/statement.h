@@ -36,8 +36,9 @@ struct StatementBooks {
 };
 
 // Starts a page unless the current one is empty, and prints the company and the titles. False when
-// the destination takes no headings.
-bool PrintStatementTitle(TagRepInfo& report, std::string_view title, std::string_view subtitle);
+// the destination takes no headings. A workbook's worksheet takes `sheetColumns`.
+bool PrintStatementTitle(TagRepInfo& report, std::string_view title, std::string_view subtitle,
+                         ReportColumns sheetColumns = {});
 
 struct StatementHeading {
   // At the first call, and then whenever the page is full.

@@ -92,8 +92,10 @@ class TrialBalance {
   const int fromPeriod_;
   const int toPeriod_;
   std::array<double, 2 * kPairs> totals_{};
-  TagRepInfo report_{
-      {.wide = true, .firstPage = selection_.firstPage, .output = selection_.output}};
+  TagRepInfo report_{{.wide = true,
+                      .firstPage = selection_.firstPage,
+                      .output = selection_.output,
+                      .offerSpreadsheet = true}};
   StatementHeading heading_{.title = "TRIAL BALANCE",
                             .subtitle = "From : " + ZqFxDateToText(selection_.fromDate) +
                                         " To : " + ZqFxDateToText(selection_.toDate),

@@ -11,6 +11,7 @@
 #include "keys/documents.h"
 #include "layouts/RSGenRecurBI.h"
 #include "menus/transactions/documents/rules/generation.h"
+#include "menus/transactions/documents/rules/inventory_guards.h"
 #include "menus/transactions/recurring/recurring_run.h"
 #include "messages/common.h"
 #include "messages/documents.h"
@@ -42,9 +43,12 @@ class GenerationScreen {
     form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
     form_.keys().Bind(Key::kF10, [this] { return Generate(); });
     ConfirmExitOnEscape(form_);
+    form_.onStart = [this] { return Reset(); };
   }
 
   void Run() {
+    // Invoices commit stock, which a count in progress or an unposted assembly would unsettle.
+    if (InvGuardPhysicalCounts() || InvGuardOpenAssemblies()) return;
     const auto counters = SettingsRead<TagTransInfo>();
     if (!counters) return;
     typedNumbers_ = static_cast<bool>(counters->forms[TransKind::kInvoice].assignOwnNumber);
@@ -65,6 +69,15 @@ class GenerationScreen {
                     TrimView(DocSuggestInvoiceNumber(invoices_, NumberPadding::kBlanks)));
     }
     return Hook::kContinue;
+  }
+
+  // Before each run: the next invoice is chosen afresh, and its number follows the last one made.
+  Hook Reset() {
+    const bool customer = byCustomer();
+    form_.SetText(customer ? kCustomerCode : kBillingGroup, "");
+    form_.SetText(customer ? kCustomerTransaction : kGroupTransaction, "");
+    form_.SetText(kInvoiceNumber, "");
+    return Defaults();
   }
 
   Hook CheckDate() {
@@ -134,6 +147,8 @@ class GenerationScreen {
                                         OrderQuestion::kSkip);
       return chosen ? SetCursorField(form_, chosen->header.key.number) : Hook::kRefuse;
     }
+    // Elsewhere the invoices on file are shown, to look at only.
+    (void)LookupInvoice("", invoices_, TransKind::kInvoice, OrderQuestion::kSkip);
     return Hook::kRefuse;
   }
 

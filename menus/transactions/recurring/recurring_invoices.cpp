@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <utility>
 #include <vector>
 
 #include "base/include/messages.h"
@@ -93,8 +94,8 @@ bool AddLine(TagDocEntryState& state, const TagDocLine& source, int& above) {
   return true;
 }
 
-bool AddLines(TagDocEntryState& state, RecurringFiles& recurring, const TagDocHdr& source,
-              std::vector<std::string>& notes) {
+bool AddEachLine(TagDocEntryState& state, RecurringFiles& recurring, const TagDocHdr& source,
+                 std::vector<std::string>& notes) {
   recurring.lines.UseKey(BillingLineKey::kLine);
   int above = kNoLineAbove;
   bool any = false;
@@ -110,6 +111,15 @@ bool AddLines(TagDocEntryState& state, RecurringFiles& recurring, const TagDocHd
   if (walk.failed()) return Succeeded(walk.outcome());
   if (!any) MsgShow(Msg::kRecurringInvoiceMissing);
   return any;
+}
+
+// The lines of a generated invoice are numbered 5, 6, 7, ...
+bool AddLines(TagDocEntryState& state, RecurringFiles& recurring, const TagDocHdr& source,
+              std::vector<std::string>& notes) {
+  const int step = std::exchange(state.appendStep, 1);
+  const bool added = AddEachLine(state, recurring, source, notes);
+  state.appendStep = step;
+  return added;
 }
 
 std::string NumberText(double number) { return ZqFxNumToText(number, 0); }

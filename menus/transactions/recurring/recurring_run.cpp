@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
 #include "base/include/credit_check.h"
 #include "base/include/messages.h"
 #include "base/include/report.h"
@@ -69,7 +71,7 @@ RecurringRunResult RecurringRunner::Run() {
   credit_.SetSysPref(preferences_);
   credit_.SetBatchProcess(true);
   PrintHeading();
-  ProgressWindow progress("RSMsgGenBIRecurring");
+  std::optional<ProgressWindow> progress(std::in_place, "RSMsgGenBIRecurring");
   state_.parties.UseKey(CustomerKey::kCode);
   if (!request_.customer.empty()) {
     const auto customer = state_.parties.Find({request_.customer});
@@ -77,10 +79,10 @@ RecurringRunResult RecurringRunner::Run() {
     if (customer->accountType != CustVendAccountType::kCash) (void)Serve(*customer);
   } else {
     for (auto customer = state_.parties.First(); customer; customer = state_.parties.Next()) {
-      progress.Step();
+      progress->Step();
       if (ZqFxPollEscape() && MsgConfirm(Msg::kAskLeaveScreen)) {
         result_.stopped = true;
-        break;
+        return result_;
       }
       if (customer->accountType == CustVendAccountType::kCash ||
           customer->billingGroup != request_.billingGroup) {
@@ -93,6 +95,9 @@ RecurringRunResult RecurringRunner::Run() {
   }
   if (result_.made == 0 && !run_.numberTaken) MsgShow(Msg::kNoRecurringInvoicesMade);
   if (run_.numberTaken) MsgShow(Msg::kRecurringNumberTaken);
+  progress.reset();
+  ReportClose(report_);
+  if (result_.made > 0) MsgShow(Msg::kRecurringInvoicesMade);
   return result_;
 }
 

@@ -20,8 +20,9 @@ struct RecurringRunResult {
   bool stopped = false;  // by the user or by a failure
 };
 
-// Says at its end when nothing was made, or a typed number was taken. Invoices made before the run
-// stopped stay, and keep their period marked.
+// Says at its end when nothing was made, or a typed number was taken, and, after the report, that
+// invoices were made. Invoices made before the run stopped stay, and keep their period marked; a
+// stop by the user ends it without a word.
 RecurringRunResult RecurGenRun(const RecurringRequest& request);
 
 // The command: the screen, from which each F10 runs the generation.

@@ -52,7 +52,7 @@ bool DocLinesMakeRoom(DocBooks& books, const TagDocKey& key, int above, int step
 
 std::optional<int> LineNumberForInsert(DocBooks& books, const TagDocKey& key, int above) {
   const auto below = LineBelow(books, key, above);
-  if (below.missing()) return above == kNoLineAbove ? kLineStep : above + kLineStep;
+  if (below.missing()) return above == kNoLineAbove ? kLineStep : above + books.appendStep;
   if (!Succeeded(below)) return std::nullopt;
 
   const int halfway = below->line - (below->line - above) / 2;

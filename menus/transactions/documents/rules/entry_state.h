@@ -65,6 +65,9 @@ struct DocBooks {
   bool typedNumbers = false;      // the user numbers the documents, and not the counter
   bool serviceInvoice = false;    // no ordered quantities, shipping or freight
   bool tracksBackOrders = false;  // what invoices do not ship is kept as back orders
+  // How far a line added at the end follows the last one. Invoices generated from recurring
+  // invoices number their lines one apart.
+  int appendStep = 5;
 };
 
 // The document being worked on. The header's totals follow every change of a line at once, but

@@ -307,6 +307,16 @@ TEST_F(EarlierCompanyTest, TheConvertCommandLogsInOnlyToConvertedBooks) {
   user.Answer(Msg::kAskLeaveScreen, "Yes");
   EXPECT_EQ(AppGetState().exitCode, kExitRequested);
 
+  // A failure leaves its status, and nobody logged in.
+  const std::string inTheWay = JoinPath(folder, "ZQAAROP.V11");
+  ASSERT_TRUE(WriteWholeFile(inTheWay, "in the way"));
+  user.Start(ConvertOpenCompany);
+  user.Press(Key::kF10);
+  user.Dismiss("Btrieve Error");
+  ASSERT_TRUE(user.Finished());
+  EXPECT_EQ(AppGetState().exitCode, static_cast<int>(Status::kFileExists));
+  ASSERT_TRUE(ZqFxFileDelete(inTheWay));
+
   user.Start(ConvertOpenCompany);
   user.Press(Key::kF10);
   ASSERT_TRUE(user.Finished());

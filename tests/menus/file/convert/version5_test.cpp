@@ -8,19 +8,29 @@
 #include "base/include/records/cust_vend.h"
 #include "base/include/records/document.h"
 #include "base/include/records/document_line.h"
+#include "base/include/records/earlier_transactions.h"
 #include "base/include/records/interface_accounts.h"
+#include "base/include/records/open_invoice.h"
 #include "base/include/records/passwords.h"
 #include "base/include/records/periods.h"
+#include "base/include/records/statement_format.h"
+#include "base/include/records/udf_settings.h"
 #include "base/include/records/user.h"
 #include "base/include/settings.h"
+#include "base/include/settings_defaults.h"
 #include "menus/file/convert/convert_company.h"
 #include "menus/file/convert/general_file.h"
 #include "menus/file/convert/report_numbers.h"
+#include "menus/journals/parties/party_reports.h"
+#include "menus/journals/products/product_reports.h"
+#include "menus/reports/designer/statement_print.h"
+#include "menus/reports/ledger/trial_balance.h"
 #include "platform/framework/events.h"
 #include "platform/framework/files.h"
 #include "platform/recmgr/recmgr.h"
 #include "platform/values/password.h"
 #include "tests/support/installed_test.h"
+#include "tests/support/printed_report.h"
 #include "tools/sample/sample_company.h"
 
 namespace {
@@ -71,9 +81,10 @@ class Version5Test : public InstalledTest {
 
   std::string Old(FileNo file) const { return JoinPath(folder, FileGetOldName(file)); }
 
-  void OldFile(FileNo file, size_t length) {
-    const KeySpec code{.segments = {{0, 11}}, .duplicates = false};
-    ASSERT_EQ(RecMgrCreate(Old(file), {.recordLength = static_cast<int>(length), .keys = {code}}),
+  void OldFile(FileNo file, size_t length,
+               const KeySpec& key = {.segments = {{0, 11}}, .duplicates = false}) {
+    static_cast<void>(ZqFxFileDelete(Old(file)));
+    ASSERT_EQ(RecMgrCreate(Old(file), {.recordLength = static_cast<int>(length), .keys = {key}}),
               Status::kOk);
   }
   template <class Record>
@@ -140,6 +151,10 @@ TEST_F(Version5Test, TheCompanyBecomesCurrentWithItsRecordsAndUsers) {
   EXPECT_EQ(passwords->scheme, AccessScheme::kUsers);
   EXPECT_NE(passwords->levelPasswords[0], "secret");
 
+  SettingsFile general;
+  ASSERT_TRUE(general.Open());
+  EXPECT_TRUE(general.ReadByKey<TagUDFSettings>(TagUDFSettings::kServiceKey));
+
   EXPECT_TRUE(ZqFxFileAccess(Old(FileNo::kAccounts)));  // kept
 }
 
@@ -169,6 +184,89 @@ TEST_F(Version5Test, AFailureLeavesThePreviousFilesAndAnotherRunConvertsThem) {
   Convert(false);
   EXPECT_EQ(result, Status::kOk) << user.Screen();
   EXPECT_EQ(FilesDetectVersion(folder).version, FolderVersion::kCurrent);
+}
+
+// What the old records held is what the reports of the converted books say: an open invoice ages
+// and has its header, an account's balance stands in the trial balance and in a statement whose
+// columns 5.0 numbered in its own way, and a product is listed.
+TEST_F(Version5Test, TheReportsOfTheConvertedBooksGiveTheOldFigures) {
+  RawFile general;
+  ASSERT_TRUE(general.Open(Old(FileNo::kGeneral)));
+  TagPeriods periods = MonthlyPeriods(Date(2026, 1, 1));
+  TagPeriods read{};
+  ASSERT_TRUE(general.Get(Operation::kGetEqual, TagPeriods::kKey, BytesOf(read)));
+  ASSERT_TRUE(general.Write(Operation::kUpdate, BytesOf(periods)));
+  general.Close();
+
+  OldFile(FileNo::kAccounts, sizeof(TagAccountV5));
+  TagAccountV5 bank{.number = Text<11>("1100"), .name = Text<26>("Bank")};
+  bank.group = AccountGroup::kAsset;
+  bank.kind = AccountKind::kDetail;
+  bank.beginningBalance = 500;
+  bank.periodAmounts[0] = 250;
+  Insert(FileNo::kAccounts, bank);
+
+  OldFile(FileNo::kReceivablesOpenInvoices, sizeof(TagOpenInvoiceV5),
+          {.segments = {{0, 11}, {11, 11}, {46, 1}}, .duplicates = false});
+  TagOpenInvoiceV5 invoice{.code = Text<11>("ACME"), .invoice = Text<11>("1001")};
+  invoice.type = OpenInvoiceType::kInvoice;
+  invoice.status = OpenInvoiceStatus::kPosted;
+  invoice.date = invoice.dueDate = Date(2026, 2, 1);
+  invoice.amount = 150;
+  Insert(FileNo::kReceivablesOpenInvoices, invoice);
+
+  OldFile(FileNo::kProducts, sizeof(TagProductV5), {.segments = {{0, 15}}, .duplicates = false});
+  Insert(FileNo::kProducts,
+         TagProductV5{.code = Text<15>("WIDGET"), .description = Text<37>("Blue widget")});
+
+  // The account columns of 5.0: 1 the number, 2 the line's text, 5 the balance.
+  OldFile(FileNo::kStatementFormatHeaders, sizeof(TagFinFormatHeaderV5),
+          {.segments = {{0, 15}}, .duplicates = false});
+  TagFinFormatHeaderV5 format{.name = Text<15>("CASH")};
+  format.access = FinFormatAccess::kOrdinary;
+  format.tableCode = 1;
+  const std::pair<FinColumnKind, int16_t> columns[] = {{FinColumnKind::kAccountField, 1},
+                                                       {FinColumnKind::kAccountField, 2},
+                                                       {FinColumnKind::kComputedField, 5}};
+  for (size_t at = 0; at < std::size(columns); ++at) {
+    format.columns[at].kind = columns[at].first;
+    format.columns[at].fieldNumber = columns[at].second;
+    format.columns[at].heading = "Column";
+  }
+  Insert(FileNo::kStatementFormatHeaders, format);
+  TagFinFormatLine line{.name = Text<15>("CASH"), .line = TagFinFormatLine::kFirstLine};
+  line.account = "1100";
+  line.description = "Cash at bank";
+  line.printValue = "YES";
+  Insert(FileNo::kStatementFormatLines, line);
+  ASSERT_TRUE(ZqFxCommit());
+
+  Convert(false);
+  ASSERT_EQ(result, Status::kOk) << user.Screen();
+
+  DataFile<TagOpenInvoiceHdr> headers{FileNo::kReceivablesOpenHeaders};
+  ASSERT_TRUE(headers.Open());
+  const auto header = headers.First();
+  ASSERT_TRUE(header);
+  EXPECT_EQ(header->invoice, "1001");
+  EXPECT_EQ(header->balance, 150);
+  headers.Close();
+
+  user.Start([] { CustVendAgingReport(PartyKind::kCustomer, "input='default' output='view'"); });
+  EXPECT_THAT(ReadPreview(user).Line("Grand"), testing::StartsWith("Grand Total 150.00"));
+
+  user.Start([] { TrialBalanceReport("input='default' output='view'"); });
+  EXPECT_EQ(ReadPreview(user).Line("1100"), "1100 Bank 750.00 0.00 750.00");  // in March
+
+  user.Start([] { FinStatementCommand("format='CASH' output='view'"); });
+  EXPECT_EQ(ReadPreview(user).Line("1100"), "1100 Cash at bank 750.00");
+
+  user.Start([] {
+    TagProductSelection selection(CommandId::kProductListing);
+    DataFile<TagProduct> listed{FileNo::kProducts};
+    if (FileOpenList(listed) == Status::kOk) PrintProductListing(selection, listed);
+  });
+  EXPECT_THAT(PreviewReport(user).Line("WIDGET"), testing::HasSubstr("Blue widget"));
 }
 
 class OrderLinesTest : public InstalledTest {

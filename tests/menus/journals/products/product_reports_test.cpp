@@ -10,6 +10,7 @@
 #include "base/include/records/product_transaction.h"
 #include "dictionary/inventory.h"
 #include "messages/reports.h"
+#include "platform/report_engine/job.h"
 #include "tests/support/company_test.h"
 #include "tests/support/items.h"
 #include "tests/support/printed_report.h"
@@ -400,6 +401,52 @@ TEST_F(ProductReportsTest, TheActivityInHtmlLinksToTheProductAndItsDetail) {
   const std::string text((std::istreambuf_iterator<char>(file)), {});
   EXPECT_THAT(text, testing::HasSubstr("quillet:250?cdno"));
   EXPECT_THAT(text, testing::HasSubstr("quillet:359?input"));
+}
+
+}  // namespace
+
+namespace {
+
+// A scan that breaks off says so, and its totals are not passed off as complete.
+TEST_F(ProductReportsTest, ADamagedRecordEndsTheDetailAndTheWarehouseStatusWithABox) {
+  for (const auto* code : {"CUP", "MUG"}) {
+    TagMasterItem item{.code = Text<11>(code), .description = Text<27>(code)};
+    item.purchaseFraction = item.salesFraction = 1;
+    books.Add(FileNo::kMasterItems, item);
+    Add({.code = code, .onHand = 2});
+    books.Change<TagProduct>(FileNo::kProducts, {code},
+                             [&](TagProduct& p) { p.masterItem = code; });
+  }
+  for (const auto* number : {"1", "2"}) {
+    TagProdTran line{.product = Text<15>("MUG"), .number = Text<11>(number)};
+    line.date = Date(2026, 3, 1);
+    line.source = ProdTranSource::kInvoice;
+    line.quantity = -1;
+    books.Add(FileNo::kProductActivity, line);
+  }
+  books.Damage<TagProdTran>(FileNo::kProductActivity, {"MUG", "2"});
+  books.Damage<TagMasterItem>(FileNo::kMasterItems, {"MUG"});
+  const std::function<void()> reports[] = {
+      [] {
+        TagProductSelection selection(CommandId::kProductActivityDetail);
+        DataFile<TagProduct> products{FileNo::kProducts};
+        if (FileOpenList(products) == Status::kOk) {
+          PrintProductActivityDetail(selection, products, {});
+        }
+      },
+      [] {
+        TagProductSelection selection(CommandId::kMasterItemActivity);
+        DataFile<TagMasterItem> items{FileNo::kMasterItems};
+        if (FileOpenList(items) == Status::kOk) PrintWarehouseStatus(selection, items, false);
+      },
+  };
+  for (const auto& report : reports) {
+    user.Start(report);
+    if (!user.SeesBox()) user.Press(Key::kEnter);  // to the screen
+    user.Dismiss("damaged record");
+    EXPECT_TRUE(user.Finished()) << user.Screen();
+    EXPECT_EQ(PreviewedPages(), nullptr) << "a total without the damaged record";
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "base/include/records/document.h"
 #include "base/include/records/periods.h"
+#include "base/include/records/physical_count.h"
 #include "base/include/records/system_preferences.h"
 #include "menus/transactions/recurring/recurring_run.h"
 #include "messages/common.h"
@@ -68,7 +69,7 @@ TEST_F(RecurringInvoicesTest, AGeneratedInvoiceIsTheOneTypedByHand) {
   EXPECT_EQ(generated.billTo.name, typed.billTo.name);
   EXPECT_EQ(generated.salesperson, typed.salesperson);
   EXPECT_THAT(NumberedItems(kInvoice),
-              testing::ElementsAre("5 MUG", "10 FIX", "15 EGG", "5 MUG", "10 FIX", "15 EGG"));
+              testing::ElementsAre("5 MUG", "6 FIX", "7 EGG", "5 MUG", "10 FIX", "15 EGG"));
   const auto items = Receivables();
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[0].amount, items[1].amount);
@@ -149,6 +150,7 @@ TEST_F(RecurringInvoicesTest, AGroupRunBillsEachCustomerOfTheGroupOnce) {
         {.date = kTestToday, .billingGroup = "G1", .recurringNumber = key.number.str()});
   });
   const PrintedReport report = PreviewReport(user);
+  user.Dismiss(Msg::kRecurringInvoicesMade);
   EXPECT_TRUE(user.Finished()) << user.Screen();
   EXPECT_EQ(result.made, 2);
   EXPECT_FALSE(result.stopped);
@@ -218,6 +220,7 @@ TEST_F(RecurringInvoicesTest, ASecondRunFromTheSameTypedNumberMakesNoneAndSaysSo
   RecurringRunResult result;
   user.Start([&] { result = RecurGenRun(request); });
   PreviewReport(user);
+  user.Dismiss(Msg::kRecurringInvoicesMade);
   EXPECT_TRUE(user.Finished()) << user.Screen();
   EXPECT_EQ(result.made, 1);
 
@@ -255,8 +258,52 @@ TEST_F(RecurringInvoicesTest, TheScreenGeneratesForOneCustomer) {
   user.Enter("Transaction number:", "1");
   user.Press(Key::kF10);
   const PrintedReport report = PreviewReport(user);
+  user.Dismiss(Msg::kRecurringInvoicesMade);
   EXPECT_EQ(report.Line("ACME"), "0000000001 0000000001 ACME 13.78");
   EXPECT_EQ(Header(kInvoice, 1).party, "ACME");
+  EXPECT_EQ(user.Read("Customer code:"), "");  // ready for the next customer
+}
+
+TEST_F(RecurringInvoicesTest, TheNextRunOnTheScreenStartsAfterTheInvoicesMade) {
+  books.ChangeSettings<TagTransInfo>(
+      [](TagTransInfo& info) { info.forms[TransKind::kInvoice].assignOwnNumber = true; });
+  Recurring("ACME", {{"MUG", 1}});
+  Recurring("BOLT", {{"PIN", 1}});
+  user.Pick("Transactions", "Recurring Generation", "Invoices");
+  user.Fill("Generate invoices by:", "Customer");
+  user.Enter("Customer code:", "ACME");
+  user.Enter("Transaction number:", "");
+  user.Enter("Invoice number:", "500");
+  user.Press(Key::kF10);
+  PreviewReport(user);
+  user.Dismiss(Msg::kRecurringInvoicesMade);
+  EXPECT_EQ(user.Read("Invoice number:"), "501");
+
+  user.Enter("Date:", "03/15/26");
+  user.Fill("Generate invoices by:", "Customer");
+  user.Enter("Customer code:", "BOLT");
+  user.Press(Key::kF10);
+  PreviewReport(user);
+  user.Dismiss(Msg::kRecurringInvoicesMade);
+  EXPECT_EQ(books.Get<TagDocHdr>(FileNo::kBillingHeaders, {DocClass::kInvoice, "501", 0}).party,
+            "BOLT");
+}
+
+TEST_F(RecurringInvoicesTest, TheInvoicesOnFileCanBeLookedAtFromTheDate) {
+  Enter(kInvoice, {{"MUG", 1}}, "ACME");
+  user.Pick("Transactions", "Recurring Generation", "Invoices");
+  user.Press(Key::kF5);
+  EXPECT_THAT(user.Screen(), testing::HasSubstr("0000000001"));
+  user.Press(Key::kEsc);
+  EXPECT_EQ(user.Title(), "Generate Recurring Invoices");
+  EXPECT_EQ(user.Read("Date:"), "03/15/26");
+}
+
+TEST_F(RecurringInvoicesTest, NothingIsGeneratedDuringACount) {
+  books.Add(FileNo::kPhysicalCounts, TagPhysicalCount{.product = Text<15>("MUG")});
+  user.Pick("Transactions", "Recurring Generation", "Invoices");
+  user.Dismiss(Msg::kPhysicalCountPending);
+  EXPECT_NE(user.Title(), "Generate Recurring Invoices") << user.Screen();
 }
 
 }  // namespace
