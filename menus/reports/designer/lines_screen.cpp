@@ -142,6 +142,7 @@ class LinesScreen {
     lines_.SetText(kDescription, line.description.view());
     lines_.SetText(kFormula, line.formula.view());
     const bool onAccount = !line.account.blank();
+    ProtectPrintValues(onAccount);
     lines_.SetYes(kPrintAccount, onAccount && IsYesText(line.printValue.view()));
     lines_.SetText(kPrintExpression, onAccount ? "" : line.printValue.view());
     lines_.SetChoice(kFormat, StyleChoice(line.style));

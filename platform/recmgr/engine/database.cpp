@@ -81,6 +81,7 @@ void Database::Disconnect() {
   locks_.Abandon();
   written_.clear();
   scopeStarts_.clear();
+  ++writeVersion_;
   state_ = State::kDisconnected;
 }
 
@@ -96,6 +97,7 @@ Status Database::Begin(Statement& begin, State state) {
   Status status = begin.Run();
   if (status == Status::kOk) status = ReadHeader();
   if (status == Status::kOk) {
+    ++writeVersion_;
     state_ = state;
   } else {
     EndTransaction();
@@ -115,6 +117,7 @@ Status Database::ReadHeader() {
 }
 
 void Database::EndTransaction() {
+  ++writeVersion_;
   if (state_ == State::kDisconnected) return;
   table_->EndSeeks();
   connection_.StopRecording();
@@ -148,6 +151,7 @@ Position Database::NewPosition() {
 }
 
 void Database::NoteWrite(Position position, std::string_view data) {
+  ++writeVersion_;
   if (!isWorkFile()) written_.push_back(position);
   for (RecordObserver* observer : observers_) observer->RecordWritten(position, data);
 }
@@ -163,6 +167,7 @@ Status Database::EnterScopes(size_t depth) {
 Status Database::LeaveScope(size_t depth, bool keepWrites) {
   if (scopeStarts_.size() < depth) return Status::kOk;
   if (!keepWrites) {
+    ++writeVersion_;
     table_->EndSeeks();
     RETURN_IF_FAILED(sql_.undoScope.Run());
     const std::vector<Position> undone(written_.begin() + scopeStarts_.back(), written_.end());

@@ -62,6 +62,10 @@ class Database : public std::enable_shared_from_this<Database> {
   // Follows each write to the table.
   void NoteWrite(Position position, std::string_view data);
   bool hasWrites() const { return !written_.empty(); }
+  // Changes with every write, undo and end of the write transaction; 0 when not writing. Bytes read
+  // at one value are still the stored ones while the value stands, since no other station can write
+  // under this one's writer lock.
+  uint64_t writeVersion() const { return state_ == State::kWriting ? writeVersion_ : 0; }
 
   // Scopes are numbered from 1, the outermost. A file enters them only when it is written.
   Status EnterScopes(size_t depth);
@@ -108,6 +112,7 @@ class Database : public std::enable_shared_from_this<Database> {
   int64_t identity_ = 0;
   int64_t lastPosition_ = 0;  // never goes back, not even when an insert is undone
   std::vector<Position> written_;
+  uint64_t writeVersion_ = 1;
   std::vector<size_t> scopeStarts_;  // into written_
   std::vector<RecordObserver*> observers_;
 };

@@ -112,6 +112,7 @@ class Handle final : private RecordObserver {
   Anchor anchor_ = Anchor::kNowhere;
   Position position_ = Position::kNone;  // with image_, the anchor; it outlives a delete
   std::string image_;                    // the record as this handle last saw it
+  uint64_t imageVersion_ = 0;            // the file's write version when it saw it, if writing
   bool hasRecord_ = false;
   bool wroteRecord_ = false;
   Ticket ticket_ = Ticket::kNone;  // of the seek that stands on the anchor

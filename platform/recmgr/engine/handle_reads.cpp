@@ -122,6 +122,7 @@ void Handle::ReturnTo(Place place) {
   anchor_ = place.anchor;
   position_ = place.position;
   image_ = std::move(place.image);
+  imageVersion_ = 0;
   hasRecord_ = place.hasRecord;
   wroteRecord_ = place.wroteRecord;
   ticket_ = Ticket::kNone;
@@ -197,6 +198,7 @@ void Handle::MakeCurrent(Position position, std::string_view data) {
   anchor_ = Anchor::kRecord;
   position_ = position;
   image_ = data;
+  imageVersion_ = file_->writeVersion();
   hasRecord_ = true;
   wroteRecord_ = false;
 }

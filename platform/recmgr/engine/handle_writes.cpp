@@ -77,6 +77,8 @@ Status Handle::CheckCurrentRecord() {
     transaction_.GiveWay();
     return Status::kRecordLocked;
   }
+  // Read under this transaction's writer lock, with nothing written since: it is what is stored.
+  if (imageVersion_ != 0 && imageVersion_ == file_->writeVersion()) return Status::kOk;
   Row row;
   const Status status = file_->table().Fetch(position_, row);
   if (status != Status::kOk && status != Status::kInvalidPosition) return status;
@@ -116,6 +118,7 @@ void Handle::WriteUndone(Position position, std::string_view data) {
   RecordWritten(position, data);
   if (position != position_ || !wroteRecord_) return;
   hasRecord_ = !data.empty();
+  imageVersion_ = 0;
   if (hasRecord_) image_ = data;
 }
 

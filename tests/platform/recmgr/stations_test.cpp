@@ -75,6 +75,27 @@ TEST_F(StationsTest, AChangeSinceTheReadRefusesUpdateAndDelete) {
   EXPECT_EQ(*file.Find("A")->count, 1);
 }
 
+// A record read under the writer lock is not read again before its update, unless another handle
+// wrote to the file or a scope undid writes since.
+TEST_F(StationsTest, UnderTheWriterLockOnlyAWriteSinceTheReadRefusesAnUpdate) {
+  ItemFile file = Create("items", "AB"), other = Open("items");
+  ASSERT_OK(file.Insert(MakeItem("C")));
+  ASSERT_TRUE(file.Find("A") && other.Find("A"));
+  ASSERT_OK(other.Update(MakeItem("A", 1)));
+  EXPECT_EQ(file.Update(MakeItem("A", 2)).status(), Status::kChangedByOtherStation);
+
+  ASSERT_OK(file.Find("A"));
+  ASSERT_TRUE(file.Update(MakeItem("A", 3)) && file.Update(MakeItem("A", 4)));
+  {
+    RecMgrTransaction undone;
+    ASSERT_TRUE(other.Find("B") && other.Update(MakeItem("B", 5)) && file.Find("B"));
+  }
+  EXPECT_EQ(file.Update(MakeItem("B", 6)).status(), Status::kChangedByOtherStation);
+  ASSERT_OK(Commit());
+  EXPECT_EQ(*Open("items").Find("A")->count, 4);
+  EXPECT_EQ(*Open("items").Find("B")->count, 0);
+}
+
 TEST_F(StationsTest, OpensExcludeOnlyWhatTheirModeSays) {
   ItemFile shared = Create("items", "A");
   ExpectOpenOfOthers(OpenMode::kShared, Status::kOk);

@@ -208,6 +208,27 @@ TEST_F(SampleBillingAnalysisTest, TotalsAgreeWithTheInvoiceLinesByItemAndByCusto
   }
 }
 
+// The billing journal lists the same documents: its gross sales are the analysis's net sales.
+TEST_F(SampleBillingAnalysisTest, NetSalesAgreeWithTheBillingJournal) {
+  user.Pick("Journals", "Billing");
+  user.Enter("Report type:", "Listing");
+  user.Press(Key::kEsc);
+  user.Press(Key::kF10);
+  const std::string journal = PreviewReport(user).Line("GRAND TOTAL ");
+  ASSERT_THAT(journal, testing::StartsWith("GRAND TOTAL "));
+  const double gross = std::stod(journal.substr(journal.rfind(' ') + 1));
+  ASSERT_GT(gross, 0);
+
+  for (const std::string_view type : {"Summary", "Detail"}) {
+    user.Pick("Reports", "Billing Analysis");
+    user.Enter("Report type:", type);
+    user.Fill("From:", "");
+    user.Press(Key::kF10);
+    const std::string total = PreviewReport(user).Line("Grand Total");
+    EXPECT_THAT(total, testing::StartsWith(fmt::format("Grand Total {:.2f} ", gross))) << type;
+  }
+}
+
 TEST_F(SampleBillingAnalysisTest, RunsUnattendedFromTheCommandLine) {
   const std::string path = home + "/Analysis.HTM";
   StartProgram({folder, "--embedded", "--command", "403", "--arguments",

@@ -7,6 +7,7 @@
 #include "base/include/app_state.h"
 #include "base/include/records/statement_format.h"
 #include "menus/reports/designer/format_files.h"
+#include "menus/reports/ledger/trial_balance.h"
 #include "messages/common.h"
 #include "messages/statement_designer.h"
 #include "platform/framework/files.h"
@@ -169,6 +170,15 @@ TEST_F(FormatScreenTest, AStatementBuiltOnTheScreensPrintsTheBooks) {
   user.Press(Key::kDown);
   user.Press(Key::kF10);
 
+  // Opened again, each line shows what it prints: its account or its expression.
+  user.Press(Key::kF9);
+  const auto rows = user.Rows();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0][3], "Yes");
+  EXPECT_EQ(rows[1][3], "Yes");
+  EXPECT_EQ(rows[2][3], "TOT");
+  user.Press(Key::kF10);
+
   user.Press(Key::kF7);
   const PrintedReport report = PreviewReport(user);
   EXPECT_EQ(report.Line("1110"), "1110 Checking Account 1,000.00");
@@ -176,6 +186,75 @@ TEST_F(FormatScreenTest, AStatementBuiltOnTheScreensPrintsTheBooks) {
   EXPECT_EQ(report.Line("Total Assets"), "Total Assets 1,500.00");
   user.Press(Key::kF10);
   user.Press(Key::kEsc);
+}
+
+// The last figure of a line, without its thousands separators: the balance, on the statement and
+// on the trial balance alike.
+std::string Balance(const std::string& line) {
+  std::string figure = line.substr(line.rfind(' ') + 1);
+  std::erase(figure, ',');
+  return figure;
+}
+
+// A format with a heading and a footer of its own, built on the screens, gives each account the
+// balance of the trial balance, with the entries not yet posted and without them.
+TEST_F(FormatScreenTest, AHeadedStatementAgreesWithTheTrialBalanceWithAndWithoutUnposted) {
+  PostEntry({2026, 1, 5}, {Debit("1110", 1000), Credit("2710", 1000)});
+  PostEntry({2026, 2, 5}, {Debit("1210", 500), Credit("4101", 500)});
+  EnterEntry({2026, 3, 10}, {Debit("1210", 100), Credit("4101", 100)});
+
+  user.Start(FinFormatScreen);
+  user.Enter("Name:", "BOARD");
+  user.Enter("Custom header:", "Yes");
+  user.Enter("Title line 1:", "Board Pack");
+  user.Press(Key::kF10);
+  user.Fill("Column 1:", "");
+  for (const char* field : {"Account", "Balance Now"}) {
+    user.Press(Key::kF5);
+    user.Type(field);
+    user.Press(Key::kEnter);
+  }
+  user.Press(Key::kF10);
+  user.Enter("Name:", "BOARD");
+  user.Press(Key::kF9);
+  for (const char* account : {"1110", "1210", "4101"}) {
+    user.Enter("Account", account);
+    user.Press(Key::kDown);
+  }
+  user.Press(Key::kShiftF5);
+  user.Enter("Line 1:", "Confidential");
+  user.Press(Key::kF10);
+  user.Press(Key::kF10);
+
+  const char* const kChoices[] = {"No", "Yes"};
+  std::vector<PrintedReport> statements;
+  // Passing the custom header on the way opens its screen again.
+  user.Fill("Custom header:", "Yes");
+  user.Press(Key::kTab);
+  EXPECT_EQ(user.Read("Title line 1:"), "Board Pack");
+  user.Press(Key::kF10);
+  for (const char* unposted : kChoices) {
+    user.Fill("Include unposted transactions:", unposted);
+    user.Press(Key::kF7);
+    statements.push_back(PreviewReport(user));
+    EXPECT_EQ(statements.back().Lines("Board Pack").size(), 1u);
+    EXPECT_EQ(statements.back().Lines("Confidential").size(), 1u);
+  }
+  user.Press(Key::kF10);
+  user.Press(Key::kEsc);
+  EXPECT_EQ(Balance(statements[1].Line("1210")), "600.00");
+  EXPECT_EQ(Balance(statements[0].Line("1110")), "1000.00");
+
+  for (size_t at = 0; at < statements.size(); ++at) {
+    user.Start([] { TrialBalanceReport(""); });
+    user.Fill("Include unposted transactions:", kChoices[at]);
+    user.Press(Key::kF10);
+    const PrintedReport trial = PreviewReport(user);
+    for (const char* account : {"1110", "1210", "4101"}) {
+      EXPECT_EQ(Balance(statements[at].Line(account)), Balance(trial.Line(account)))
+          << account << " " << kChoices[at];
+    }
+  }
 }
 
 }  // namespace
@@ -296,6 +375,23 @@ TEST_F(FormatScreenTest, TheListingShowsTheLinesInScreenOrderAndTheVariables) {
   EXPECT_EQ(*(first + 1), "Total TOT C PG");
   EXPECT_EQ(listing.Line("All assets"), "TOT All assets");
   user.Press(Key::kF10);
+  user.Press(Key::kF10);
+  user.Press(Key::kEsc);
+}
+
+// A line typed at the end and printed before the cursor leaves it is stored once.
+TEST_F(FormatScreenTest, TheListingOfANewLineStoresItOnce) {
+  TagFinFormatHeader format{.name = Text<15>("ONCE"), .access = FinFormatAccess::kOrdinary};
+  books.Add(FileNo::kStatementFormatHeaders, format);
+
+  user.Start(FinFormatScreen);
+  user.Enter("Name:", "ONCE");
+  user.Press(Key::kF9);
+  user.Enter("Account", "1110");
+  user.Press(Key::kF7);
+  EXPECT_EQ(PreviewReport(user).Line("1110"), "1110 Checking Account YES");
+  user.Press(Key::kF10);
+  EXPECT_THAT(Accounts("ONCE"), ElementsAre("10:1110/0"));
   user.Press(Key::kF10);
   user.Press(Key::kEsc);
 }

@@ -141,6 +141,16 @@ TEST_F(StatementPrintTest, NetIncomeVariableIncludesTheUnpostedEntries) {
   EXPECT_EQ(Print().Line("Earnings"), "Earnings 400.00 0.00 0.00");
 }
 
+// A formula stored before the checks refused such forms gives 0, and the statement still prints.
+TEST_F(StatementPrintTest, AStoredFormulaThatCannotBeComputedPrintsZero) {
+  Column(3, FinColumnKind::kFormula, 0, "Before the Month", "F73F74");
+  AddLines({{"1110", "Checking", "", "YES"}, {"1210", "Receivables", "", "YES"}});
+  const PrintedReport report = Print();
+  EXPECT_EQ(printed, FinPrinted::kPrinted);
+  EXPECT_EQ(report.Line("1110"), "1110 Checking 500.00 0.00 0.00");
+  EXPECT_EQ(report.Line("1210"), "1210 Receivables 500.00 0.00 0.00");
+}
+
 TEST_F(StatementPrintTest, CustomHeaderFooterAndPageBreaks) {
   AddLines({{"1110", "Checking", "", "YES", FinLineStyle::kNone, TagFinFormatLine::kPageBreak},
             {"1210", "Receivables", "", "YES"}});
