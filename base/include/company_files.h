@@ -48,6 +48,9 @@ struct DetectedVersion {
   FileNo missing = FileNo::kNone;
 };
 DetectedVersion FilesDetectVersion(std::string_view folder = {});
+// Lies in a folder of 5.0 while its conversion runs, and stays there when that run is stopped: the
+// folder is then still of the version its earlier files name, whatever else lies beside them.
+inline constexpr std::string_view kConversionMarker = "ZQACONV.RUN";
 
 // 8, 9 or 10 from the older record; 1100 or 1200 from the newer one, or 20 when that holds
 // anything else. missing() when the folder has neither.

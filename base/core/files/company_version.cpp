@@ -141,6 +141,8 @@ Presence FilesCheckOldestSet(std::string_view folder) {
 DetectedVersion FilesDetectVersion(std::string_view given) {
   const std::string folder =
       TrimRight(given).empty() ? FilesGetDataFolder() : std::string(TrimRight(given));
+  // The files of this version that a stopped conversion left are not yet the company's.
+  if (ZqFxFileAccess(JoinPath(folder, kConversionMarker))) return {DetectByMarker(folder)};
   const auto number = FilesReadVersion(folder);
   if (number) return DetectRecorded(folder, *number);
   if (number.failed()) return {kDamaged};

@@ -34,6 +34,7 @@
 #include "menus/file/convert/transaction_records.h"
 #include "platform/framework/files.h"
 #include "platform/framework/paths.h"
+#include "platform/values/strings.h"
 
 namespace {
 
@@ -85,6 +86,11 @@ bool CameLater(FileNo file) {
          static_cast<int>(file) <= static_cast<int>(kWarehouseRights);
 }
 
+Status Shown(const Outcome& outcome) {
+  if (!outcome) MsgFileError(outcome.error());
+  return outcome.status();
+}
+
 void ShowStatus(Status status, Operation operation, FileNo file) {
   MsgFileError({.status = status,
                 .operation = operation,
@@ -99,8 +105,10 @@ class Version5Run {
   Version5Run(const Version5Run&) = delete;
   Version5Run& operator=(const Version5Run&) = delete;
   ~Version5Run() {
-    if (kept_) return;
-    for (const std::string& path : created_) static_cast<void>(ZqFxFileDelete(path));
+    if (kept_ || !marked_) return;
+    bool cleared = true;
+    for (const std::string& path : created_) cleared = ZqFxFileDelete(path) && cleared;
+    if (cleared) static_cast<void>(ZqFxFileDelete(MarkerPath()));
   }
 
   Status Run();
@@ -108,6 +116,10 @@ class Version5Run {
  private:
   std::string OldPath(FileNo file) const { return JoinPath(folder_, FileGetOldName(file)); }
   std::string OldPath(std::string_view name) const { return JoinPath(folder_, name); }
+  std::string MarkerPath() const { return JoinPath(folder_, kConversionMarker); }
+
+  Status Mark();
+  Status Unmark();
 
   void ReadOldPeriods();
   Status ConvertFiles();
@@ -156,8 +168,46 @@ class Version5Run {
   TagPeriods periods_{};
   std::vector<std::string> created_;
   std::vector<std::string> previous_;
+  bool marked_ = false;
   bool kept_ = false;
 };
+
+// Before the run creates anything, the folder is marked with the names of this version's files
+// that it holds already. A mark that is there already was left by a run that was stopped: the
+// files that run created go first.
+Status Version5Run::Mark() {
+  const std::string marker = MarkerPath();
+  if (!ZqFxFileAccess(marker)) {
+    std::string names;
+    for (const FileNo file : FilesAll()) {
+      if (FileIsDataFile(file) && FileExistsInFolder(folder_, file)) {
+        names += FileGetName(file) + "\n";
+      }
+    }
+    if (const Status written = Shown(WriteWholeFile(marker, names)); written != Status::kOk) {
+      return written;
+    }
+    marked_ = true;
+    return Status::kOk;
+  }
+  const auto before = ReadWholeFile(marker);
+  if (!before) return Shown(before);
+  const std::vector<std::string> kept = SplitLines(*before);
+  for (const FileNo file : FilesAll()) {
+    if (!FileIsDataFile(file) || std::ranges::find(kept, FileGetName(file)) != kept.end()) continue;
+    if (const Status deleted = Shown(ZqFxFileDelete(FileGetPathIn(folder_, file)));
+        deleted != Status::kOk) {
+      return deleted;
+    }
+  }
+  marked_ = true;
+  return Status::kOk;
+}
+
+Status Version5Run::Unmark() {
+  kept_ = true;
+  return Shown(ZqFxFileDelete(MarkerPath()));
+}
 
 void Version5Run::ReadOldPeriods() {
   RawFile general;
@@ -398,6 +448,7 @@ Status Version5Run::ConvertNotes() {
 }
 
 Status Version5Run::Run() {
+  if (const Status marked = Mark(); marked != Status::kOk) return marked;
   ReadOldPeriods();
   ConversionPreparation preparation;
   if (const Status prepared = preparation.Run(); prepared != Status::kOk) return prepared;
@@ -418,7 +469,8 @@ Status Version5Run::Run() {
   if (status != Status::kOk) return status;
 
   preparation.Keep();
-  kept_ = true;
+  // A folder still marked would be converted again, from files that may be gone.
+  if (const Status unmarked = Unmark(); unmarked != Status::kOk) return unmarked;
   // Once the books are of this version: a layout converted twice would be wrong.
   ConvertImportLayouts();
   if (deletePrevious_) {

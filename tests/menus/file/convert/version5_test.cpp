@@ -1,5 +1,9 @@
 #include "menus/file/convert/version5.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <map>
 
 #include "base/include/company_files.h"
@@ -20,6 +24,7 @@
 #include "base/include/settings_defaults.h"
 #include "menus/file/convert/convert_company.h"
 #include "menus/file/convert/general_file.h"
+#include "menus/file/convert/preparation.h"
 #include "menus/file/convert/report_numbers.h"
 #include "menus/journals/parties/party_reports.h"
 #include "menus/journals/products/product_reports.h"
@@ -267,6 +272,109 @@ TEST_F(Version5Test, TheReportsOfTheConvertedBooksGiveTheOldFigures) {
     if (FileOpenList(listed) == Status::kOk) PrintProductListing(selection, listed);
   });
   EXPECT_THAT(PreviewReport(user).Line("WIDGET"), testing::HasSubstr("Blue widget"));
+}
+
+// Where a station was stopped in its conversion.
+enum class StoppedAt { kMarked, kPrepared, kGeneralFileStamped };
+
+class Version5StoppedTest : public Version5Test, public testing::WithParamInterface<StoppedAt> {
+ protected:
+  // What such a station leaves: the mark of a folder that held none of this version's files, and
+  // the files created by then, committed.
+  void LeaveStoppedRun() {
+    ASSERT_TRUE(WriteWholeFile(JoinPath(folder, kConversionMarker), ""));
+    if (GetParam() == StoppedAt::kMarked) return;
+    user.Start([] {
+      ConversionPreparation preparation;
+      EXPECT_EQ(preparation.Run(), Status::kOk);
+      preparation.Keep();
+    });
+    if (GetParam() == StoppedAt::kGeneralFileStamped) {
+      ASSERT_EQ(FilesStampVersion(folder), Status::kOk);
+    }
+    ASSERT_TRUE(ZqFxCommit());
+  }
+};
+std::string NameOf(const testing::TestParamInfo<StoppedAt>& point) {
+  constexpr std::string_view kNames[] = {"Marked", "Prepared", "GeneralFileStamped"};
+  return std::string(kNames[static_cast<int>(point.param)]);
+}
+INSTANTIATE_TEST_SUITE_P(Points, Version5StoppedTest,
+                         testing::Values(StoppedAt::kMarked, StoppedAt::kPrepared,
+                                         StoppedAt::kGeneralFileStamped),
+                         NameOf);
+
+// The folder is still of 5.0; a run that fails takes away what the stopped one left too, and the
+// next one converts the company as if nothing had happened.
+TEST_P(Version5StoppedTest, TheNextRunStartsFromThePreviousFilesAlone) {
+  const Snapshot before = Files();
+  LeaveStoppedRun();
+  EXPECT_EQ(FilesDetectVersion(folder).version, FolderVersion::kVersion43WithQueries)
+      << user.Screen();
+
+  const std::string terms = Old(FileNo::kTerms);
+  ASSERT_TRUE(ZqFxFileRename(terms + ".AWAY", terms));
+  Convert(false);
+  user.Dismiss("Btrieve Error");
+  EXPECT_NE(result, Status::kOk);
+  ASSERT_TRUE(ZqFxFileRename(terms, terms + ".AWAY"));
+  EXPECT_EQ(Files(), before);
+
+  LeaveStoppedRun();
+  Convert(true);
+  ASSERT_EQ(result, Status::kOk) << user.Screen();
+  EXPECT_EQ(FilesDetectVersion(folder).version, FolderVersion::kCurrent);
+  EXPECT_FALSE(ZqFxFileAccess(JoinPath(folder, kConversionMarker)));
+  EXPECT_FALSE(ZqFxFileAccess(Old(FileNo::kCustomers)));
+  DataFile<TagCustVend> customers{FileNo::kCustomers};
+  ASSERT_TRUE(customers.Open());
+  const auto acme = customers.Find("ACME");
+  ASSERT_TRUE(acme);
+  EXPECT_EQ(acme->controlAccount, "1200");
+  EXPECT_EQ(SettingsRead<TagCompany>()->address.name, "Old Books Ltd");
+}
+
+// A station that converts is killed at ever later moments, until one run gets through; each time
+// the folder holds the 5.0 company as it was, or the converted one.
+TEST_F(Version5Test, AKilledRunLeavesEitherCompanyWhole) {
+  const auto previous = [this] {
+    Snapshot files = Files();
+    std::erase_if(files, [](const auto& file) { return !file.first.starts_with("ZA43"); });
+    return files;
+  };
+  const Snapshot before = previous();
+  int killed = 0;
+  for (int microseconds = 2000;
+       microseconds < 999'999 && FilesDetectVersion(folder).version != FolderVersion::kCurrent;
+       microseconds += microseconds / 3) {
+    for (const FileNo file : FilesAll()) ASSERT_TRUE(RecMgrReleaseFile(FileGetPath(file)).outcome);
+    const pid_t station = fork();
+    if (station == 0) {
+      ualarm(microseconds, 0);
+      const Status status = ConvertCompanyFiles(folder, FilesDetectVersion(folder).version, false,
+                                                {.available = uint64_t{1} << 40});
+      if (status != Status::kOk || !RecMgrCommit().outcome) _exit(1);
+      pause();
+    }
+    int end = 0;
+    waitpid(station, &end, 0);
+    ASSERT_TRUE(WIFSIGNALED(end) && WTERMSIG(end) == SIGALRM) << "after " << microseconds;
+    if (FilesDetectVersion(folder).version == FolderVersion::kCurrent) break;
+    ASSERT_EQ(FilesDetectVersion(folder).version, FolderVersion::kVersion43WithQueries);
+    ASSERT_EQ(previous(), before);
+    ++killed;
+  }
+  EXPECT_GT(killed, 0);
+  if (FilesDetectVersion(folder).version != FolderVersion::kCurrent) {  // a slow machine
+    Convert(false);
+    ASSERT_EQ(result, Status::kOk) << user.Screen();
+  }
+  EXPECT_EQ(previous(), before);
+  DataFile<TagCustVend> customers{FileNo::kCustomers};
+  ASSERT_TRUE(customers.Open());
+  const auto acme = customers.Find("ACME");
+  ASSERT_TRUE(acme);
+  EXPECT_EQ(acme->controlAccount, "1200");
 }
 
 class OrderLinesTest : public InstalledTest {

@@ -185,6 +185,16 @@ TEST_F(BillingExportTest, AFileThatCannotBeFinishedLeavesEveryDocumentUnmarked) 
   for (const auto& [document, mark] : Marks()) EXPECT_EQ(mark, 0) << document;
 }
 
+TEST_F(BillingExportTest, AReexportThatCannotReadADocumentSaysSoAndDoesNotFinish) {
+  Exported("41");
+  const TagDocHdr last = books.All<TagDocHdr>(FileNo::kBillingHeaders).back();
+  books.Damage<TagDocHdr>(FileNo::kBillingHeaders,
+                          {last.key.docClass, last.key.number, last.key.sequence});
+  Export("41", true);
+  user.Dismiss(std::filesystem::path(FileGetPath(FileNo::kBillingHeaders)).filename().string());
+  EXPECT_FALSE(user.SeesBox()) << user.Screen();  // no word of an export that finished
+}
+
 TEST_F(BillingExportTest, TheScreenRefusesWhatCannotBeExported) {
   Open();
   user.Fill("Path and file name", home);

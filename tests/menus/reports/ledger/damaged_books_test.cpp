@@ -1,11 +1,16 @@
 // Books damaged from outside: a report stops with a box that names the damage, and prints nothing.
 #include <fmt/core.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
 
 #include "base/include/catalogue.h"
+#include "base/include/data_file.h"
+#include "base/include/records/account.h"
+#include "base/include/records/cust_vend.h"
 #include "platform/recmgr/engine/sqlite.h"
 #include "platform/report_engine/job.h"
 #include "tests/support/company_test.h"
@@ -51,6 +56,43 @@ void Execute(const std::string& path, const std::string& sql) {
   ASSERT_EQ(raw.Execute(sql), Status::kOk) << sql;
 }
 
+// A save of the accounts and the customers whose log is stored, and of which only the customers
+// got their part: the accounts had no room to grow. Its entry for the accounts is then damaged.
+void LeaveADamagedLogEntry(const std::string& accounts, const std::string& folder) {
+  constexpr int kStored = 3000, kSaved = 100;
+  DataFile<TagAccount> chart{FileNo::kAccounts};
+  DataFile<TagCustVend> customers{FileNo::kCustomers};
+  ASSERT_TRUE(chart.Open() && customers.Open());
+  const auto add = [&](int number) {
+    TagAccount account;
+    account.number = fmt::format("9{:05}", number);
+    account.name = "Filler";
+    ASSERT_TRUE(chart.Insert(account));
+  };
+  for (int number = 0; number < kStored; ++number) add(number);
+  ASSERT_TRUE(RecMgrCommit().outcome);
+  for (int number = kStored; number < kStored + kSaved; ++number) add(number);
+  TagCustVend customer;
+  customer.code = "ZZLOG";
+  ASSERT_TRUE(customers.Insert(customer));
+
+  rlimit limit;
+  getrlimit(RLIMIT_FSIZE, &limit);
+  const rlimit full{fs::file_size(accounts), limit.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  const CommitResult result = RecMgrCommit();
+  setrlimit(RLIMIT_FSIZE, &limit);
+  ASSERT_TRUE(result.saveStands) << static_cast<int>(result.outcome.status());
+  chart.Close();
+  customers.Close();
+  ASSERT_TRUE(RecMgrShutdown().outcome);
+
+  Execute(folder + "/.quillet-log",
+          "UPDATE files SET changes = CAST(substr(changes, 1, 30) || 'x' || substr(changes, 32) AS"
+          " BLOB) WHERE instr(name, CAST('ZQAACCT' AS BLOB)) > 0");
+}
+
 // Account 1110, Checking, is the one that is hit where a record is.
 const Damage kDamages[] = {
     {"a byte inside a record", Status::kDamagedRecord, true,
@@ -88,6 +130,7 @@ const Damage kDamages[] = {
      }},
     {"an empty commit log", Status::kUnfinishedSave, false,
      [](const std::string&, const std::string& folder) { Write(folder + "/.quillet-log", ""); }},
+    {"a damaged log entry", Status::kUnfinishedSave, false, LeaveADamagedLogEntry},
     {"a commit log of garbage", Status::kUnfinishedSave, false,
      [](const std::string&, const std::string& folder) {
        Write(folder + "/.quillet-log", std::string(3 * kPage, 'x'));
@@ -101,10 +144,12 @@ class DamagedBooksTest : public CompanyTest {
     user.Press(Key::kF10);
   }
 
+  // The hidden lock file holds no data and comes back with the first lock after a shutdown.
   std::map<std::string, std::string> FilesOfCompany() const {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::directory_iterator(folder)) {
-      if (entry.is_regular_file()) files[entry.path().string()] = BytesOf(entry.path().string());
+      if (entry.is_regular_file() && entry.path().filename() != ".quillet-lock")
+        files[entry.path().string()] = BytesOf(entry.path().string());
     }
     return files;
   }
