@@ -14,6 +14,7 @@ Status AddCompanyDetails(const Sample&) {
   company.address.fax = row["fax"];
   company.address.email = row["email"];
   company.federalId = row["federal id"];
+  company.stateId = row["state id"];
 
   // In the order of their ages, from the current balance up.
   TagStatements messages;

@@ -42,6 +42,7 @@ void Fill(TagCustVend& party, PartyKind kind, const TableRow& row) {
   } else {
     party.type = row["kind"];
     party.contractLabor = row["1099"] == "yes";
+    party.taxId = row["tax id"];
   }
 }
 

@@ -99,7 +99,9 @@ class LetterRun {
                                 AgingBalances(selection_.aging), table_);
       }
       values = true;
-      std::string joined = ZqFxStrTrim(value);
+      // The value comes fitted to its field; only the padding after it is dropped, so that an
+      // amount keeps its place at the right of the field.
+      std::string joined = ZqFxStrTrim(value, Trim::kRight);
       std::ranges::replace(joined, ' ', kHardBlank);
       line.replace(field->start, std::min(joined.size(), line.size() - field->start), joined);
     }

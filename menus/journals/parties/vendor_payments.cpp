@@ -115,7 +115,7 @@ class PaymentsPrinter {
   DataFile<TagCustVend>& vendors_;
   TagRepInfo report_{{.wide = true}};
   bool printed_ = false;
-  bool headingJustPrinted_ = false;
+  bool freshColumns_ = false;  // the next line shows every column
   std::string key_;
   Text<11> vendor_;
   Text<11> invoice_;
@@ -170,6 +170,8 @@ bool PaymentsPrinter::PrintLine(const TagOpenInvoice& line) {
   if (printed_ && key != key_) {
     PrintTotal(request_.subtotals == Subtotals::kVendor ? "Vendor Total" : "Date Total",
                std::exchange(subtotal_, {}), '-');
+    // Below a subtotal, as at the top of a page, the first line says whose and when it is.
+    freshColumns_ = true;
   }
   const bool newVendor = !printed_ || line.code != vendor_;
   if (newVendor) {
@@ -179,7 +181,7 @@ bool PaymentsPrinter::PrintLine(const TagOpenInvoice& line) {
   }
   const bool newInvoice = newVendor || line.invoice != invoice_;
   MakeRoom(1);
-  const bool everything = std::exchange(headingJustPrinted_, false);
+  const bool everything = std::exchange(freshColumns_, false);
 
   const Planned plan = PlanOf(line);
   subtotal_.Add(plan.amounts);
@@ -223,7 +225,7 @@ std::string RangeText(Date date, std::string_view open) {
 }
 
 void PaymentsPrinter::PrintHeading() {
-  headingJustPrinted_ = true;
+  freshColumns_ = true;
   ReportPageHeading(report_);
   const ReportBlock block(report_, TagRepFont::kTitle);
   ReportWriteText(report_, kTitle, kCentred);

@@ -57,6 +57,23 @@ TEST_F(LettersLabelsTest, EachCopyOfALetterStartsItsOwnPage) {
   EXPECT_EQ(report.Lines("Sincerely").size(), 3);
 }
 
+TEST_F(LettersLabelsTest, AmountsOfALetterStandAtTheRightOfTheirFields) {
+  AddCustomer({.code = "ABLE", .name = "Able Hardware"});
+  AddReceivable({.code = "ABLE", .invoice = "1", .amount = 1564.25, .due = {2026, 4, 1}});
+  WriteLayout("CUSTLETT.FMT", "Balance   {BALANCE...}\nPast due  {PAST_DUE..}\n");
+  Start(CommandId::kCustomerLetters);
+  const PrintedReport report = Print();
+  ASSERT_EQ(report.pages.size(), 1);
+  const auto endOf = [&](std::string_view text) {
+    const auto line = std::ranges::find_if(report.pages[0], [&](const std::string& printed) {
+      return printed.find(text) != std::string::npos;
+    });
+    return line == report.pages[0].end() ? std::string::npos : line->find(text) + text.size();
+  };
+  EXPECT_NE(endOf("1564.25"), std::string::npos);
+  EXPECT_EQ(endOf(" 0.00"), endOf("1564.25"));
+}
+
 TEST_F(LettersLabelsTest, ALineWithAnUnknownFieldIsLeftOutAndReported) {
   AddCustomer({.code = "ABLE", .name = "Able Hardware"});
   WriteLayout("CUSTLETT.FMT", "To {NAME.........}\n{NOSUCH....}\nKind regards\n");

@@ -11,6 +11,7 @@
 #include "keys/open_invoices.h"
 #include "menus/journals/parties/aged_lines.h"
 #include "menus/journals/parties/party_reports.h"
+#include "messages/common.h"
 #include "messages/reports.h"
 #include "platform/framework/paths.h"
 #include "tests/support/company_test.h"
@@ -140,6 +141,36 @@ TEST_F(CustVendStatementsTest, TheSelectionChoosesWhoAndInWhatOrder) {
   EXPECT_TRUE(user.Finished());
 }
 
+// Statements, letters and labels print the customers that one choice on the screen picks out, in
+// one order and as many times.
+TEST_F(CustVendStatementsTest, StatementsLettersAndLabelsTakeTheSameChoiceOfCustomers) {
+  AddAccounts();
+  AddReceivable({.code = "COLE", .invoice = "300", .amount = 500, .due = {2026, 3, 1}});
+  for (const std::string_view name : {"CUSTLETT.FMT", "CVLABEL.FMT"}) {
+    std::ofstream(JoinPath(FilesGetDataFolder(), name)) << "Account: {CODE......}\n";
+  }
+  // By name, COLE, BAKER and ABLE; BAKER is left out and ABLE taken twice.
+  const auto choose = [this] {
+    user.Fill("Sort by", "Customer Name");
+    user.Fill("Rank by", "Customer Name");
+    user.Fill("Print", "Select");
+    user.Press(Key::kF10);
+    user.Press(Key::kDown);
+    user.Press(Key::kF3);
+    user.Press(Key::kF8);
+    user.Press(Key::kF10);
+    return PreviewReport(user).Lines("Account:");
+  };
+  const auto expected = ElementsAre("Account: COLE", "Account: ABLE", "Account: ABLE");
+
+  Start();
+  EXPECT_THAT(choose(), expected) << "statements";
+  for (const CommandId command : {CommandId::kCustomerLetters, CommandId::kCustomerLabels}) {
+    user.Start([=] { CustVendLabelsLetters(command); });
+    EXPECT_THAT(choose(), expected) << static_cast<int>(command);
+  }
+}
+
 TEST_F(CustVendStatementsTest, AVendorStatementShowsWhatIsOwedToTheVendor) {
   AddVendor({.code = "ALDER", .name = "Alder Mills"});
   AddPayable({.code = "ALDER", .invoice = "A-1", .amount = 500, .due = {2026, 2, 14}});
@@ -177,6 +208,21 @@ TEST_F(CustVendStatementsTest, RefusesWhatCannotBePrinted) {
   for (const auto& entry : std::filesystem::directory_iterator(FilesGetDataFolder())) {
     EXPECT_FALSE(entry.path().filename().string().starts_with("TEMPCSVD")) << entry.path();
   }
+}
+
+TEST_F(CustVendStatementsTest, F5FillsTheRangeOfTheChosenFieldAndAReversedRangeIsRefused) {
+  AddAccounts();
+  Start();
+  user.Fill("Sort by", "Customer Name");
+  user.Fill("From", "");
+  user.Press(Key::kF5);
+  user.Choose("BAKER");
+  EXPECT_EQ(user.Read("From"), "Yan Baker");
+  user.Fill("To", "Xia Cole");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kRangeIsReversed);
+  user.Fill("To", "Zed Able");
+  EXPECT_THAT(Print().Lines("Account:"), ElementsAre("Account: ABLE"));
 }
 
 TEST_F(CustVendStatementsTest, F9NamesTheFormatFilesAndComesBackToTheSelection) {

@@ -95,6 +95,24 @@ TEST_F(VendorReportsTest, NoQualifyingVendorPrintsNothing) {
   EXPECT_TRUE(user.Finished());
 }
 
+class Sample1099Test : public SampleCompanyTest {};
+
+// The sample's one contract-labor vendor gets this year's form, with both tax numbers filled in.
+TEST_F(Sample1099Test, TheContractorsFormCarriesThePayerAndBothTaxNumbers) {
+  user.Start(Vendor1099Print);
+  user.Press(Key::kF10);
+  const PrintedReport report = PreviewReport(user);
+  ASSERT_EQ(report.pages.size(), 1);
+  const auto& page = report.pages[0];
+  EXPECT_EQ(ColumnOf(page, 1, "Larkfield Kitchen Supply"), 4);
+  EXPECT_EQ(ColumnOf(page, 11, "00-4812736"), 4);
+  EXPECT_EQ(ColumnOf(page, 11, "31-5550151"), 21);
+  EXPECT_EQ(ColumnOf(page, 13, "Tallis Repair and Maintenance"), 4);
+  EXPECT_EQ(page[15].substr(38, 11), "     425.00");
+  EXPECT_EQ(ColumnOf(page, 25, "OH-51190742"), 54);
+  EXPECT_EQ(ColumnOf(page, 32, "X"), 21);
+}
+
 class VendorPaymentsTest : public VendorReportsTest {
  protected:
   void AddPlan() {
@@ -159,6 +177,28 @@ TEST_F(VendorPaymentsTest, TheRangeIsOfTheDatesThatMakeTheSubtotals) {
   user.Press(Key::kF10);
   user.Dismiss(Msg::kNothingToReport);
   EXPECT_TRUE(user.Finished());
+}
+
+TEST_F(VendorPaymentsTest, LinesFollowTheDatesOfTheirSubtotals) {
+  AddPlan();
+  StartPayments();
+  user.Fill("Subtotals", "Due Date");
+  const PrintedReport byDue = PrintPayments();
+  // The payment, due when it was made on 02/01, comes before the invoice that it pays; the
+  // invoice, first under its own subtotal, still says whose it is and shows its dates.
+  EXPECT_THAT(byDue.Lines("A-1"),
+              ElementsAre("ALDER Alder Mills A-1 -5.00 -95.00 -100.00 ________________",
+                          "ALDER Alder Mills A-1 10.00 02/10/26 490.00 02/28/26 500.00 "
+                          "________________"));
+  EXPECT_EQ(byDue.Lines("Date Total").size(), 4);
+  EXPECT_THAT(byDue.Lines("B-7"), ElementsAre(testing::StartsWith("BIRCH Birch & Sons B-7")));
+
+  // By vendor, the range is still of due dates.
+  StartPayments();
+  user.Fill("From", "030126");
+  user.Fill("To", "043026");
+  EXPECT_THAT(PrintPayments().Lines("Vendor Total"),
+              ElementsAre("Vendor Total 0.00 40.00 40.00", "Vendor Total 0.00 12.00 12.00"));
 }
 
 }  // namespace
