@@ -55,6 +55,27 @@ TEST_F(OfficeTest, ALibraryWithoutTheMailMergeEntryIsNotKeptLoaded) {
   EXPECT_FALSE(OfficeComStarted());
 }
 
+// A probe that is to unload after itself undoes only what it did.
+TEST_F(OfficeTest, AProbeThatUnloadsAfterItLeavesTheLibraryAsItFoundIt) {
+  AppGetState().commonFolder = FilesGetProgramFolder();  // private to the test
+  ASSERT_TRUE(WriteWholeFile(JoinPath(AppGetState().commonFolder, "libZQOffice.so"),
+                             *ReadWholeFile(QUILLET_RECORDING_OFFICE)));
+  EXPECT_TRUE(OfficeMailMergeAvailable(OfficeReport::kTellUser, OfficeUnload::kAfterProbe,
+                                       OfficeProbe::kAgain));
+  EXPECT_FALSE(OfficeLibraryLoaded());
+  EXPECT_FALSE(OfficeComStarted());
+
+  ASSERT_TRUE(OfficeLibraryLoad(OfficeReport::kTellUser, OfficeCom::kStart));
+  EXPECT_TRUE(OfficeSpreadsheetAvailable(OfficeReport::kTellUser, OfficeUnload::kAfterProbe,
+                                         OfficeProbe::kAgain));
+  EXPECT_TRUE(OfficeLibraryLoaded());
+  EXPECT_TRUE(OfficeComStarted());
+
+  OfficeLibraryUnload(OfficeCom::kStart);
+  EXPECT_FALSE(OfficeLibraryLoaded());
+  EXPECT_FALSE(OfficeComStarted());
+}
+
 TEST_F(OfficeTest, AMailMergeWithoutItsLibrarySaysSoEachTimeAndTheProgramGoesOn) {
   AddCustomer({.code = "ACME", .name = "Acme Stores"});
   books.Change<TagCustVend>(FileNo::kCustomers, "ACME", [](TagCustVend& party) {

@@ -9,6 +9,7 @@
 
 #include "messages/reports.h"
 #include "tests/base/reporting/report_test.h"
+#include "tests/support/pdf_text.h"
 
 namespace {
 
@@ -186,6 +187,32 @@ TEST_F(LabelsTest, ALayoutGivesTheLinesWidthAndPrintMode) {
   LabelLayoutMeasure(entry, plain);
   EXPECT_EQ(*entry.linesPerLabel, 3);
   EXPECT_EQ(entry.isCondensed, 0);
+}
+
+// The alignment sheet: a sheet of labels on the printer, each showing its fields as runs of X.
+TEST_F(LabelsTest, TheAlignmentSheetFillsEveryLabelOfAPageWithTheLayoutMasked) {
+  ASSERT_TRUE(WriteWholeFile(JoinPath(FilesGetDataFolder(), "ALIGN.FMT"),
+                             "{COND}\n{NAME....}\nAt {ADDR1}\n"));
+  LabelJob job{.layoutFile = "ALIGN.FMT", .title = "Customer Labels 5161"};
+  LabelStockLookup(job.entry, 5);  // two across
+  job.entry.down = 3;
+  job.entry.linesPerLabel = 3;  // one more than the layout has
+  TagRepSetup setup;
+  setup.printerName = std::string(kPdfPrinter);
+  user.Start([&] { PrintLabelAlign(job, setup); });
+  user.Enter("File name:", "sheet");
+  ASSERT_TRUE(user.Finished());
+
+  const std::string text = PdfText(PathOf("sheet.pdf"));
+  const auto count = [&](std::string_view word) {
+    size_t found = 0;
+    for (size_t at = text.find(word); at != text.npos; at = text.find(word, at + 1)) ++found;
+    return found;
+  };
+  EXPECT_EQ(count("XXXXXXXXXX"), 6);
+  EXPECT_EQ(count("At XXXXXXX"), 6);
+  EXPECT_EQ(count("COND"), 0);
+  EXPECT_EQ(count("NAME"), 0);
 }
 
 TEST_F(LabelsTest, DefaultsAreMadeOnceAndReplaceAnEarlierLongerRecord) {
