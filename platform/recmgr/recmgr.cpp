@@ -120,6 +120,18 @@ Result<DamageFound> RecMgrFindDamage(FileHandle file) {
   return error;
 }
 
+Result<std::vector<Position>> RecMgrFindAnyCase(FileHandle file, int key, size_t segment,
+                                                std::string_view text) {
+  Handle* handle = Find(file);
+  if (!handle) return FileError{Status::kFileNotOpen, Operation::kStepFirst};
+  std::vector<Position> positions;
+  const Status status = handle->FindAnyCase(key, segment, text, positions);
+  if (status == Status::kOk) return positions;
+  FileError error{status, Operation::kStepFirst, handle->mode(), 0, handle->file().path()};
+  recmgr::AddNoteTo(error);
+  return error;
+}
+
 Status RecMgrWrite(Operation operation, FileHandle file, Bytes record) {
   return With(file, [&](Handle& handle) { return handle.Write(operation, record); });
 }

@@ -74,6 +74,12 @@ struct DamageFound {
   bool indexesDamaged = false;
 };
 Result<DamageFound> RecMgrFindDamage(FileHandle file);
+// The positions, in order, of the records whose text segment `segment` of key `key` holds `text`
+// regardless of case, trailing blanks aside. A field whose last byte is not blank also counts if
+// `text` fills it up to that byte, since the index no longer tells where a terminating zero stood.
+// Only the key's index is read, so a caller reads each record, checked, before it relies on it.
+Result<std::vector<Position>> RecMgrFindAnyCase(FileHandle file, int key, size_t segment,
+                                                std::string_view text);
 
 // kInsert, kUpdate or kDelete. An insert fills in the record's auto-increment keys.
 Status RecMgrWrite(Operation operation, FileHandle file, Bytes record);

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "base/include/change_code.h"
@@ -198,6 +200,27 @@ Member Read(const Buffer& record, Member Record::*member) {
   return whole.*member;
 }
 
+// A key segment that holds exactly a code field.
+struct KeyedSegment {
+  int key;
+  size_t segment;
+};
+
+std::optional<KeyedSegment> SegmentHolding(const FileSpec& spec, CodeField field) {
+  for (size_t key = 0; key < spec.keys.size(); ++key) {
+    const std::vector<KeySegment>& segments = spec.keys[key].segments;
+    for (size_t segment = 0; segment < segments.size(); ++segment) {
+      const KeySegment& held = segments[segment];
+      const bool text = held.type == SegmentType::kBytes || held.type == SegmentType::kZeroEnded;
+      if (text && std::cmp_equal(held.offset, field.offset) &&
+          std::cmp_equal(held.length, field.width)) {
+        return KeyedSegment{static_cast<int>(key), segment};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 // The payee kind of each cash header, by its number.
 using PayeeKinds = std::map<std::string, PayeeKind, std::less<>>;
 
@@ -292,15 +315,12 @@ class Replacement {
     const std::string name = FileGetName(row.file);
     if (progress_) progress_(name, "");
 
-    std::vector<Position> holders;
-    Outcome read = file.Get(Operation::kStepFirst, {}, buffer_);
-    for (; read; read = file.Get(Operation::kStepNext, {}, buffer_)) {
-      if (Holds(row, buffer_) && !OthersRecord(row, buffer_)) holders.push_back(file.position());
-    }
-    if (read.failed()) return read;
+    Result<std::vector<Position>> holders = FindHolders(row, file);
+    if (!holders) return holders.error();
 
-    for (const Position position : holders) {
+    for (const Position position : *holders) {
       if (Outcome got = file.GetDirect(position, buffer_); !got) return got;
+      if (!Holds(row, buffer_) || OthersRecord(row, buffer_)) continue;
       const size_t length = file.lastLength();
       for (const CodeField field : row.fields) {
         if (field.width != 0 && Same(TextAt(buffer_, field), change_.from, row.match)) {
@@ -313,6 +333,45 @@ class Replacement {
       }
     }
     return {};
+  }
+
+  // Where each code field is a segment of a key, the keys' indexes name the records that may hold
+  // the code; otherwise the file is read whole. Either way each record is read again, checked.
+  Result<std::vector<Position>> FindHolders(const Dependent& row, RawDataFile& file) {
+    std::vector<KeyedSegment> segments;
+    if (const FileSpec* spec = RecMgrGetFileSpec(file.handle())) {
+      for (const CodeField field : row.fields) {
+        if (field.width == 0) continue;
+        const auto segment = SegmentHolding(*spec, field);
+        if (!segment) {
+          segments.clear();
+          break;
+        }
+        segments.push_back(*segment);
+      }
+    }
+    if (!segments.empty()) return FindByKeys(segments, file);
+
+    std::vector<Position> holders;
+    Outcome read = file.Get(Operation::kStepFirst, {}, buffer_);
+    for (; read; read = file.Get(Operation::kStepNext, {}, buffer_)) {
+      if (Holds(row, buffer_) && !OthersRecord(row, buffer_)) holders.push_back(file.position());
+    }
+    if (read.failed()) return read.error();
+    return holders;
+  }
+
+  Result<std::vector<Position>> FindByKeys(std::span<const KeyedSegment> segments,
+                                           RawDataFile& file) {
+    std::vector<Position> holders;
+    for (const KeyedSegment& segment : segments) {
+      auto found = RecMgrFindAnyCase(file.handle(), segment.key, segment.segment, change_.from);
+      if (!found) return found.error();
+      holders.insert(holders.end(), found->begin(), found->end());
+    }
+    std::ranges::sort(holders);
+    holders.erase(std::ranges::unique(holders).begin(), holders.end());
+    return holders;
   }
 
   const CodeChange& change_;

@@ -48,6 +48,8 @@ class Handle final : private RecordObserver {
   Status Get(Operation operation, std::string_view probe, Bytes keyFound, Bytes record, Lock lock);
   Status GetDirect(Position position, Bytes record, Lock lock);
   Status FindDamage(DamageFound& found);
+  Status FindAnyCase(int key, size_t segment, std::string_view text,
+                     std::vector<Position>& positions);
   // For walks, in sort keys. The first record without the prefix gives kEndOfFile, and is not
   // locked.
   Status GetFirstFrom(std::string_view start, std::string_view prefix, Bytes record, Lock lock);

@@ -117,6 +117,16 @@ Status Handle::FindDamage(DamageFound& found) {
   return file_->table().FindDamage(found);
 }
 
+Status Handle::FindAnyCase(int key, size_t segment, std::string_view text,
+                           std::vector<Position>& positions) {
+  if (key < 0 || key >= permanentKeys()) return Status::kInvalidKeyNumber;
+  ForgetRecord();
+  anchor_ = Anchor::kNowhere;
+  ticket_ = Ticket::kNone;
+  RETURN_IF_FAILED(transaction_.Read(*file_));
+  return file_->table().FindAnyCase(key, segment, text, positions);
+}
+
 void Handle::ReturnTo(Place place) {
   key_ = place.key;
   anchor_ = place.anchor;

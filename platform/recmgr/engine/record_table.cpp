@@ -2,11 +2,15 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "platform/recmgr/engine/checksum.h"
 #include "platform/recmgr/engine/failure_note.h"
 #include "platform/recmgr/engine/file_format.h"
 #include "platform/recmgr/engine/keys.h"
 #include "platform/recmgr/engine/return_if_failed.h"
+#include "platform/values/code_page.h"
+#include "platform/values/text.h"
 
 namespace recmgr {
 namespace {
@@ -28,6 +32,26 @@ enum Parameter {
   kKeyChecksumParameter,
   kFirstKeyParameter
 };
+
+// Whether the text segment of a sort key may come from a field that holds `upper`. The sort key
+// has lost where a field's terminating zero stood (it became blanks), so a field whose last byte is
+// not blank is also taken up to that byte.
+bool MayHold(std::string_view sortable, bool descending, std::string_view upper) {
+  const auto byteAt = [&](size_t i) {
+    const char byte = descending ? static_cast<char>(~sortable[i]) : sortable[i];
+    return byte == '\0' ? ' ' : ToUpper(byte);
+  };
+  const auto holdsUpTo = [&](size_t length) {
+    size_t end = length;
+    while (end > 0 && byteAt(end - 1) == ' ') --end;
+    if (end != upper.size()) return false;
+    for (size_t i = 0; i < end; ++i) {
+      if (byteAt(i) != upper[i]) return false;
+    }
+    return true;
+  };
+  return holdsUpTo(sortable.size()) || (!sortable.empty() && holdsUpTo(sortable.size() - 1));
+}
 
 int64_t RowId(Position position) { return static_cast<uint32_t>(position); }
 
@@ -208,6 +232,32 @@ Status RecordTable::FindDamage(DamageFound& found) {
   Statement check = connection_.Prepare("PRAGMA integrity_check(1)");
   RETURN_IF_FAILED(check.Step());
   found.indexesDamaged = check.Blob(0) != "ok";
+  return Status::kOk;
+}
+
+// Only the key's index is read: its column is all that is selected, and the order is its own.
+Status RecordTable::FindAnyCase(int key, size_t segment, std::string_view text,
+                                std::vector<Position>& positions) {
+  const KeySpec& spec = spec_.keys[key];
+  if (segment >= spec.segments.size()) return Status::kInvalidKeyPosition;
+  const KeySegment& held = spec.segments[segment];
+  if (held.type != SegmentType::kBytes && held.type != SegmentType::kZeroEnded)
+    return Status::kInvalidKeyPosition;
+
+  const std::string upper = ToUpper(TrimRight(text));
+  const size_t offset = KeyLength(spec, segment);
+  const size_t placeLength = KeyLength(spec) + kPositionLength;
+  Statement places =
+      connection_.Prepare(fmt::format("SELECT {0} FROM records ORDER BY {0}", KeyColumn(key)));
+  Status status;
+  while ((status = places.Step()) == Status::kOk) {
+    const std::string_view place = places.Blob(0);
+    if (place.size() != placeLength) return Status::kNotRecordFile;
+    if (MayHold(place.substr(offset, held.length), held.descending, upper))
+      positions.push_back(PositionOfPlace(place));
+  }
+  if (status != Status::kEndOfFile) return status;
+  std::ranges::sort(positions);
   return Status::kOk;
 }
 

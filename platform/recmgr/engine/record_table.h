@@ -49,6 +49,9 @@ class RecordTable {
   Status Count(uint32_t& count);
   // See RecMgrFindDamage.
   Status FindDamage(DamageFound& found);
+  // See RecMgrFindAnyCase.
+  Status FindAnyCase(int key, size_t segment, std::string_view text,
+                     std::vector<Position>& positions);
 
   // Both give kDuplicateKey or kKeyNotModifiable before anything is written.
   Status Insert(Position position, std::string_view data);

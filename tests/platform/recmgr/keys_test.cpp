@@ -1,5 +1,8 @@
 #include <cstring>
+#include <vector>
 
+#include "platform/values/code_page.h"
+#include "platform/values/strings.h"
 #include "tests/platform/recmgr/recmgr_fixture.h"
 
 namespace {
@@ -95,6 +98,34 @@ TEST_F(KeysTest, AutoIncrementTakesTheHighestValuePlusOne) {
   EXPECT_EQ(*item.count, 301);
   EXPECT_EQ(file.Find(1)->code, "A");
   EXPECT_EQ(file.Update(MakeItem("A", 2)).status(), Status::kKeyNotModifiable);
+}
+
+// Names in every case and padding, under a key where the name follows a number and one where it
+// sorts descending.
+TEST_F(KeysTest, FindAnyCaseGivesTheRecordsOfATextSegmentWhateverItsCase) {
+  KeySegment descending = kNameSegment;
+  descending.descending = true;
+  const FileSpec spec{.recordLength = sizeof(Item),
+                      .keys = {{.segments = {kCodeSegment}, .duplicates = false},
+                               {{kCountSegment, kNameSegment}},
+                               {{descending}}}};
+  ItemFile file = Create("items", "", spec);
+  std::vector<Position> acme;
+  int code = 0;
+  for (const std::string_view name : {"Acme", "Acmes", "ACME", "Bcme", "acme   ", "Acm"}) {
+    ++code;
+    ASSERT_OK(file.Insert(MakeItem(std::to_string(code), code % 2, name)));
+    if (ToUpper(TrimRight(name)) == "ACME") acme.push_back(file.position());
+  }
+  for (const int key : {1, 2}) {
+    const size_t segment = key == 1 ? 1 : 0;
+    const auto found = RecMgrFindAnyCase(file.handle(), key, segment, "aCmE ");
+    ASSERT_TRUE(found) << key;
+    EXPECT_EQ(*found, acme) << key;
+  }
+  EXPECT_EQ(RecMgrFindAnyCase(file.handle(), 1, 0, "1").status(), Status::kInvalidKeyPosition);
+  EXPECT_EQ(RecMgrFindAnyCase(file.handle(), 1, 2, "1").status(), Status::kInvalidKeyPosition);
+  EXPECT_EQ(RecMgrFindAnyCase(file.handle(), 3, 0, "1").status(), Status::kInvalidKeyNumber);
 }
 
 TEST_F(KeysTest, AKeyThatTheFileLacksFailsTheRead) {
