@@ -144,7 +144,8 @@ class AllocationScreen {
 
   Hook Escape() {
     if (!form_.inLines()) return ScreenConfirmExit(form_);
-    return MsgConfirm(Msg::kAskLeaveAllocations) ? Hook::kEndForm : Hook::kRefuse;
+    // Leaving the lines drops their changes and goes back to the choice of a transaction.
+    return MsgConfirm(Msg::kAskLeaveAllocations) ? Hook::kStartOver : Hook::kRefuse;
   }
 
   // The header.
@@ -535,9 +536,11 @@ class AllocationScreen {
     if (const int removed = LinkQSDbDeleteSlipDetail(&chit()); removed != 0) {
       return FailedWrite(removed, Operation::kDelete);
     }
-    for (const TagChitDetail& line : rows_) {
+    for (TagChitDetail line : rows_) {
       progress.Step();
       if (ZqFxNumEqual(line.amount, 0)) continue;
+      // A line without a date takes the transaction's, as it is shown.
+      if (Date(line.date).number() == 0) line.date = chit().date;
       if (const int inserted = LinkQSDbModifySlipDetail(kInsert, &chit(), &line); inserted != 0) {
         return FailedWrite(inserted, Operation::kInsert);
       }

@@ -78,6 +78,21 @@ TEST_F(AllocationTest, SplitsATransactionAndWritesItsLinesToTheLink) {
   EXPECT_EQ(*Allocations("AP", "00001")[2].line, 20);
 }
 
+TEST_F(AllocationTest, LeavingTheLinesGoesBackToTheTransactionAndKeepsWhatWasSaved) {
+  Open("1");
+  Row("SMITH", "RESEARCH", "ANN", "60");
+  user.Press(Key::kF10);
+  user.Enter("Transaction:", "1");
+  user.Press(Key::kDown, 2);
+  Row("JONES", "TRAVEL", "ANN", "5");
+  user.Press(Key::kEsc);
+  user.Answer(Msg::kAskLeaveAllocations, "Yes");
+  EXPECT_FALSE(user.Finished());
+  EXPECT_EQ(user.Read("Transaction:"), "");
+  ASSERT_EQ(Allocations("AP", "00001").size(), 1u);
+  EXPECT_EQ(Allocations("AP", "00001")[0].client, "SMITH");
+}
+
 TEST_F(AllocationTest, RefusesWhatChronotabDoesNotKnow) {
   Open("1");
   user.Enter("Client", "NOBODY");
