@@ -10,6 +10,7 @@
 #include "base/include/lookups.h"
 #include "base/include/messages.h"
 #include "base/include/program_date.h"
+#include "base/include/range_choice.h"
 #include "base/include/screen.h"
 #include "base/include/users.h"
 #include "dictionary/cust_vend.h"
@@ -385,7 +386,7 @@ Hook CVSelectionScreen::TakeRange(const Side& side) {
     return Hook::kRefuse;
   }
   side.range.title = std::ranges::find(choices_, column, &ChoiceRow::value)->text;
-  if (RangeIsValid(side.range)) return Hook::kContinue;
+  if (RangeInByteOrder(side.range)) return Hook::kContinue;
   return RefuseAt(form_, side.from[pair], Msg::kRangeIsReversed);
 }
 

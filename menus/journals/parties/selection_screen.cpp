@@ -4,6 +4,7 @@
 
 #include "base/include/lookups.h"
 #include "base/include/program_date.h"
+#include "base/include/range_choice.h"
 #include "base/include/screen.h"
 #include "dictionary/cust_vend.h"
 #include "layouts/PartySelection.h"
@@ -144,7 +145,8 @@ Hook PartySelectionScreen::TakeRange(const RangeSide& side) {
   // A zip code is on file with or without the mask's '-'; the range takes in both.
   const bool zip = field == kSortZip;
   RangeSetBounds(side.range, zip ? BareZip(from) : from, zip ? ZipWithDash(to) : to);
-  return RangeIsValid(side.range) ? Hook::kContinue : RefuseAt(form_, field, Msg::kRangeIsReversed);
+  if (RangeInByteOrder(side.range)) return Hook::kContinue;
+  return RefuseAt(form_, field, Msg::kRangeIsReversed);
 }
 
 Hook PartySelectionScreen::LookUp() {
