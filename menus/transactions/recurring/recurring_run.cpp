@@ -110,10 +110,6 @@ bool RecurringRunner::Serve(const TagCustVend& customer) {
     ReportWriteText(report_, text, 1);
     return true;
   }
-  if (const auto made = RecurGenMadeBefore(state_, *source, customer, run_.date)) {
-    ReportWriteText(report_, *made, 1, 2);
-    return true;
-  }
   const CreditNote note = CheckCredit(customer, source->netToPay);
   if (!note.allowed) {
     ReportWriteColumns(report_, kColumns,
