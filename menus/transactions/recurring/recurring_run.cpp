@@ -62,12 +62,12 @@ class RecurringRunner {
 };
 
 bool RecurringRunner::Open() {
-  return state_.Open() && FileOpenList(recurring_.headers, recurring_.lines) == Status::kOk &&
-         ReportOpen(report_, "Recurring Billing");
+  return state_.Open() && FileOpenList(recurring_.headers, recurring_.lines) == Status::kOk;
 }
 
 RecurringRunResult RecurringRunner::Run() {
   if (!Open()) return {.stopped = true};
+  if (!ReportOpen(report_, "Recurring Billing")) return {.stopped = true, .reportRefused = true};
   credit_.SetSysPref(preferences_);
   credit_.SetBatchProcess(true);
   PrintHeading();

@@ -8,6 +8,7 @@
 #include "messages/common.h"
 #include "messages/documents.h"
 #include "platform/framework/events.h"
+#include "platform/framework/help.h"
 #include "tests/menus/transactions/documents/document_fixture.h"
 #include "tests/support/parties.h"
 #include "tests/support/printed_report.h"
@@ -319,6 +320,46 @@ TEST_F(RecurringInvoicesTest, TheInvoicesOnFileCanBeLookedAtFromTheDate) {
   user.Press(Key::kEsc);
   EXPECT_EQ(user.Title(), "Generate Recurring Invoices");
   EXPECT_EQ(user.Read("Date:"), "03/15/26");
+}
+
+TEST_F(RecurringInvoicesTest, ACancelledReportLeavesTheScreen) {
+  Recurring("ACME", {{"MUG", 2}});
+  user.Pick("Transactions", "Recurring Generation", "Invoices");
+  user.Fill("Generate invoices by:", "Customer");
+  user.Enter("Customer code:", "ACME");
+  user.Press(Key::kF10);
+  ASSERT_EQ(user.Title(), "Report Layout");
+  user.Press(Key::kEsc);
+  EXPECT_NE(user.Title(), "Generate Recurring Invoices") << user.Screen();
+  EXPECT_EQ(books.Count(FileNo::kBillingHeaders), 0);
+}
+
+TEST_F(RecurringInvoicesTest, EachFieldHasHelpOfItsOwn) {
+  books.ChangeSettings<TagTransInfo>(
+      [](TagTransInfo& info) { info.forms[TransKind::kInvoice].assignOwnNumber = true; });
+  const EmbeddedText file{"area",
+                          "= Date | 289\n= By | 478\n= Group | 291\n= Group's | 288\n"
+                          "= Customer | 290\n= Customer's | 861\n= First | 292\n"};
+  ZqFxHelpSwitchFile({&file, 1});
+  user.Pick("Transactions", "Recurring Generation", "Invoices");
+  // Each field's topic, then the keys that lead to the next field.
+  const auto walk = [&](std::initializer_list<std::string_view> typed) {
+    std::vector<std::string> topics;
+    for (const std::string_view text : typed) {
+      user.Press(Key::kF1);
+      topics.push_back(user.Title());
+      user.Press(Key::kEsc);
+      user.Type(text);
+      user.Press(Key::kTab);
+    }
+    return topics;
+  };
+  EXPECT_THAT(walk({"", "", "G1", "", ""}),
+              testing::ElementsAre("Help: Date", "Help: By", "Help: Group", "Help: Group's",
+                                   "Help: First"));
+  user.Fill("Generate invoices by:", "Customer");
+  user.Press(Key::kTab);
+  EXPECT_THAT(walk({"ACME", ""}), testing::ElementsAre("Help: Customer", "Help: Customer's"));
 }
 
 TEST_F(RecurringInvoicesTest, NothingIsGeneratedDuringACount) {
