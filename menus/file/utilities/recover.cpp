@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -162,9 +163,10 @@ class Recovery {
     if (header.periodStamp == 0) header.periodStamp = PeriodStampOfDate(header.date, *periods_);
   }
 
-  // Every record that reads is copied: in the order of positions, past each damaged one, and when
-  // a page stops that walk, in the order of each key as far as it reads. Damaged records are left
-  // out and named in the log; one that shares a unique key with one before is shown and left out.
+  // Every record that reads is copied: in the order of positions, past each damaged record and
+  // each page that cannot be read, and then, when a page stopped that walk, in the order of each
+  // key as far as it reads. Damaged records are left out and named in the log; one that shares a
+  // unique key with one before is shown and left out.
   Status Copy() {
     const auto damage = RecMgrFindDamage(source_.handle());
     // A copy with a new first page has pages that nothing leads to any more.
@@ -195,32 +197,60 @@ class Recovery {
   static constexpr int kInOrderOfPositions = -1;
   // A walk that a page stopped: what it read is copied.
   static constexpr Status kPartlyRead{-2};
+  // Positions are never given again, so a purge leaves gaps; one this long ends the search.
+  static constexpr uint32_t kLongestGap = 1 << 16;
 
   Status Walk(int key) {
     const bool byPosition = key == kInOrderOfPositions;
     std::vector<std::byte> record(kLongestRecord);
     Outcome read =
         source_.Get(byPosition ? Operation::kStepFirst : Operation::kGetFirst, {}, record);
-    uint32_t lastDamaged = 0;
+    bool partly = false;
+    uint32_t last = 0;
     for (;;) {
       if (read) {
-        if (copied_.insert(static_cast<uint32_t>(source_.position())).second) {
+        last = static_cast<uint32_t>(source_.position());
+        if (copied_.insert(last).second) {
           if (const Status inserted = Insert(record); inserted != Status::kOk) return inserted;
         }
       } else if (read.missing()) {
-        return Status::kOk;
+        return partly ? kPartlyRead : Status::kOk;
       } else if (read.status() == Status::kDamagedRecord && byPosition &&
-                 read.error().record != lastDamaged) {
-        lastDamaged = read.error().record;
-        Log(fmt::format("record {} is damaged and was left out of the rebuilt file", lastDamaged));
-      } else {
-        if (byPosition)
-          Log("a part of it cannot be read, so its records were also sought by their keys");
+                 LeftOut(read.error().record)) {
+        last = std::max(last, read.error().record);
+      } else if (!byPosition) {
         return kPartlyRead;
+      } else {
+        if (read.status() == Status::kDamagedRecord) last = std::max(last, read.error().record);
+        if (!partly)
+          Log("a part of it cannot be read, so its records were also sought by their keys");
+        partly = true;
+        read = ReadPast(last, record);
+        if (!read) return kPartlyRead;
+        continue;
       }
       std::ranges::fill(record, std::byte{0});
       read = source_.Get(byPosition ? Operation::kStepNext : Operation::kGetNext, {}, record);
     }
+  }
+
+  // The first record after `position` that reads, over the ones whose page cannot be read.
+  Outcome ReadPast(uint32_t position, std::vector<std::byte>& record) {
+    Outcome read;
+    for (uint32_t gap = 1; gap <= kLongestGap; ++gap) {
+      std::ranges::fill(record, std::byte{0});
+      read = source_.GetDirect(static_cast<Position>(position + gap), record);
+      if (read) return read;
+      if (read.status() == Status::kDamagedRecord) static_cast<void>(LeftOut(read.error().record));
+    }
+    return read;
+  }
+
+  // Whether the record had not been named before.
+  bool LeftOut(uint32_t position) {
+    if (!leftOut_.insert(position).second) return false;
+    Log(fmt::format("record {} is damaged and was left out of the rebuilt file", position));
+    return true;
   }
 
   Status Insert(const std::vector<std::byte>& record) {
@@ -294,6 +324,7 @@ class Recovery {
   int64_t total_ = 0;
   int64_t count_ = 0;
   std::unordered_set<uint32_t> copied_;  // positions in the live file
+  std::unordered_set<uint32_t> leftOut_;
 };
 
 }  // namespace

@@ -159,20 +159,23 @@ TEST_F(RecoverTest, ADamagedFirstPageIsMadeAgainAndEveryRecordComesBack) {
   }
 }
 
-// Beside a damaged first page, a page of records is lost too: the rest comes back, and the log
-// says how many did not.
+// Beside the first page, a page of records is damaged too: every record of the other pages comes
+// back, and the log says how many did not.
 TEST_F(RecoverTest, WhatADamagedFileStillLosesIsNamedInTheLog) {
   const int before = books.Count(FileNo::kAccounts);
   ASSERT_TRUE(RecMgrReleaseFile(Path()).outcome);
   int64_t recordsPage = 0;
+  int onThatPage = 0;
   {
     recmgr::Connection raw;
     ASSERT_EQ(raw.Open(Path()), Status::kOk);
     auto leaf = raw.Prepare(
-        "SELECT pageno FROM dbstat WHERE name = 'records' AND pagetype = 'leaf' ORDER BY pageno");
+        "SELECT pageno, ncell FROM dbstat WHERE name = 'records' AND pagetype = 'leaf'"
+        " ORDER BY pageno");
     ASSERT_EQ(leaf.Step(), Status::kOk);
     ASSERT_EQ(leaf.Step(), Status::kOk) << "the records need more than one page";
     recordsPage = leaf.Integer(0);
+    onThatPage = static_cast<int>(leaf.Integer(1));
   }
   std::string bytes = *ReadWholeFile(Path());
   std::fill_n(bytes.begin(), kPage, '\0');
@@ -189,14 +192,12 @@ TEST_F(RecoverTest, WhatADamagedFileStillLosesIsNamedInTheLog) {
   const PrintedReport log = ReadPreview(user);
   EXPECT_TRUE(user.Finished()) << user.Screen();
   EXPECT_EQ(result, Status::kOk);
-  const int readable = Readable();
-  EXPECT_GT(readable, 0);
-  EXPECT_LT(readable, before);
+  EXPECT_EQ(Readable(), before - onThatPage);
   EXPECT_EQ(log.Line("first page"), "ZQAACCT.DB: its first page was damaged and was made again.");
   EXPECT_EQ(log.Line("cannot be read and"),
             fmt::format("ZQAACCT.DB: {} of its {} records cannot be read and are not in the "
                         "rebuilt file.",
-                        before - readable, before));
+                        onThatPage, before));
   EXPECT_FALSE(SideFilesLeft());
 }
 
