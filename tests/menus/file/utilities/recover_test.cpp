@@ -119,6 +119,7 @@ TEST_F(SampleRecoverTest, EveryGroupEndsWithItsFinishedMessageAndEveryBalanceSta
   const auto before = counts();
   const auto balanced = balances();
   RecoverEveryGroup(user);
+  EXPECT_EQ(FilesDetectVersion(folder).version, FolderVersion::kCurrent);
   EXPECT_EQ(counts(), before);
   EXPECT_EQ(balances(), balanced);
 }
