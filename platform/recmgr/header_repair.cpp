@@ -1,5 +1,6 @@
 #include "platform/recmgr/header_repair.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
