@@ -35,10 +35,10 @@ Outcome ZqFxFileSetMode(std::string_view path);
 // never replaces (kFileExists). Deleting what is not there is a success.
 Outcome ZqFxFileCopy(std::string_view destination, std::string_view source);
 Outcome ZqFxFileRename(std::string_view destination, std::string_view source);
-// Puts `source` in the place of `destination` in one step: whatever befalls the program, the name
-// holds the one file or the other, whole.
-Outcome ZqFxFileReplace(std::string_view destination, std::string_view source);
 Outcome ZqFxFileDelete(std::string_view path);
+// `source` takes the name `destination` in one step, replacing what had it: the name is never
+// without a file, even when the program stops halfway.
+Outcome ZqFxFileReplace(std::string_view destination, std::string_view source);
 
 struct FoundFile {
   std::string name;

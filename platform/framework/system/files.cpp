@@ -103,8 +103,8 @@ Outcome ZqFxFileRename(std::string_view destination, std::string_view source) {
 }
 
 Outcome ZqFxFileReplace(std::string_view destination, std::string_view source) {
-  if (Outcome ready = PrepareToTouch(destination); !ready) return ready;
   if (Outcome ready = PrepareToTouch(source); !ready) return ready;
+  if (Outcome ready = PrepareToTouch(destination); !ready) return ready;
   if (std::rename(std::string(source).c_str(), std::string(destination).c_str()) != 0) {
     return HostError(Operation::kUpdate, source);
   }
