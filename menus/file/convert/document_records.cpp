@@ -204,7 +204,7 @@ void CopyCommonHeader(TagDocHdr& to, const Old& from) {
   ConvText(to.fob, from.fob);
   ConvText(to.yourReference, from.yourReference);
   ConvText(to.ourReference, from.ourReference);
-  to.department = from.department.view();
+  ConvTextPadded(to.department, from.department);
   ConvText(to.bankAccount, from.bankAccount);
   ConvText(to.depositNumber, from.depositNumber);
   ConvText(to.paymentReference, from.paymentReference);
@@ -277,7 +277,7 @@ TagDocLine ConvDocLine(const TagDocLineV5& from) {
   ConvText(to.measure, from.measure);
   ConvText(to.item, from.item);
   ConvText(to.description, from.description);
-  to.department = from.department.view();
+  ConvTextPadded(to.department, from.department);
   ConvText(to.party, from.party);
   ConvText(to.taxes[0].code, from.taxCode);
   ConvText(to.vendorProduct, from.vendorProduct);
@@ -402,7 +402,7 @@ Status ConvertDocLinesAlt(RecordFile<TagDocLine>& current, RecordFile<TagDocLine
                             ConvText(to.measure, from.measure);
                             ConvText(to.item, from.item);
                             ConvText(to.description, from.description);
-                            to.department = from.department.view();
+                            ConvTextPadded(to.department, from.department);
                             ConvText(to.party, from.party);
                             ConvText(to.vendorProduct, from.vendorProduct);
                             to.salesFraction = from.salesFraction;

@@ -31,7 +31,7 @@ void CopyCustVendCodes(TagCustVend& to, const Old& from) {
   ConvText(to.termsCode, from.termsCode);
   ConvText(to.messageCode, from.messageCode);
   ConvText(to.defaultAccount, from.defaultAccount);
-  to.department = from.department.view();
+  ConvTextPadded(to.department, from.department);
   ConvText(to.territory, from.territory);
   ConvText(to.type, from.type);
   ConvText(to.billingGroup, from.billingGroup);
@@ -95,6 +95,11 @@ void ConvTextUpper(std::span<char> to, std::string_view from) {
 
 void ConvText(std::span<char> to, std::string_view from) {
   for (size_t i = 0; i < to.size() && i < from.size() && from[i] != '\0'; ++i) to[i] = from[i];
+}
+
+void ConvTextPadded(std::span<char> to, std::string_view from) {
+  std::ranges::fill(to, ' ');
+  ConvText(to, from);
 }
 
 TagAddress ConvAddressBlock(const TagAddressV5Short& from) {
@@ -425,8 +430,8 @@ Status ConvertCustVendAlt(FileNo file, RecordFile<TagCustVend>& current,
   return ConvertCustVendWith(file, current, old, ConvCustVendRecordAlt);
 }
 
-Status ConvertCustVendV10(FileNo file, RecordFile<TagCustVend>& current,
-                          RecordFile<TagCustVendV10>& old) {
+ConvOutcome ConvertCustVendV10(FileNo file, RecordFile<TagCustVend>& current,
+                               RecordFile<TagCustVendV10>& old) {
   return ConvWalk(
       current, old, [](const TagCustVendV10& from) { return CodeOfLeading<TagCustVend>(from); },
       [file](const TagCustVendV10& from, TagCustVend& to) {
@@ -436,7 +441,7 @@ Status ConvertCustVendV10(FileNo file, RecordFile<TagCustVend>& current,
       });
 }
 
-Status ConvertCustVendV12(RecordFile<TagCustVend>& current, RecordFile<TagCustVendV12>& old) {
+ConvOutcome ConvertCustVendV12(RecordFile<TagCustVend>& current, RecordFile<TagCustVendV12>& old) {
   return ConvWalkQuietly(current, old, [](const TagCustVendV12& from) {
     TagCustVend to = ConvLeadingBytes<TagCustVend>(from);
     to.activeMark = TagCustVend::kActive;
@@ -444,7 +449,7 @@ Status ConvertCustVendV12(RecordFile<TagCustVend>& current, RecordFile<TagCustVe
   });
 }
 
-Status ConvertCustVendV13(RecordFile<TagCustVend>& current, RecordFile<TagCustVendV13>& old) {
+ConvOutcome ConvertCustVendV13(RecordFile<TagCustVend>& current, RecordFile<TagCustVendV13>& old) {
   return ConvWalkQuietly(current, old, [](const TagCustVendV13& from) {
     TagCustVend to = ConvLeadingBytes<TagCustVend>(from);
     to.activeMark = TagCustVend::kActive;
@@ -517,7 +522,7 @@ Status ConvertProductsAlt(RecordFile<TagProduct>& current, RecordFile<TagProduct
       current, old, [](const TagProduct& from) { return from.code.view(); },
       [](const TagProduct& from) {
         TagProduct to = from;
-        to.department = from.department.view();
+        ConvTextPadded(to.department, from.department);
         DefaultRecallBy(to);
         to.savedOnHand = from.onHand;
         to.savedValueOnHand = from.valueOnHand;
@@ -537,13 +542,13 @@ Status ConvertProductsAlt2(RecordFile<TagProduct>& current, RecordFile<TagProduc
       });
 }
 
-Status ConvertProductsV10(RecordFile<TagProduct>& current, RecordFile<TagProductV10>& old) {
+ConvOutcome ConvertProductsV10(RecordFile<TagProduct>& current, RecordFile<TagProductV10>& old) {
   return ConvWalk(
       current, old, [](const TagProductV10& from) { return CodeOfLeading<TagProduct>(from); },
       ConvLeadingBytes<TagProduct, TagProductV10>);
 }
 
-Status ConvertProductsV12(RecordFile<TagProduct>& current, RecordFile<TagProductV12>& old) {
+ConvOutcome ConvertProductsV12(RecordFile<TagProduct>& current, RecordFile<TagProductV12>& old) {
   return ConvWalkQuietly(current, old, ConvLeadingBytes<TagProduct, TagProductV12>);
 }
 
@@ -575,7 +580,7 @@ Status ConvertServicesAlt(RecordFile<TagService>& current, RecordFile<TagService
       current, old, [](const TagService& from) { return from.code.view(); },
       [](const TagService& from) {
         TagService to = from;
-        to.department = from.department.view();
+        ConvTextPadded(to.department, from.department);
         return to;
       });
 }

@@ -508,7 +508,7 @@ Status ConvertSalesAnalysis(RecordFile<TagSalesAnalysisLine>& current,
                     to.line = from.line;
                     to.kind = from.kind;
                     ConvText(to.item, from.item);
-                    to.department = from.department.view();
+                    ConvTextPadded(to.department, from.department);
                     to.fraction = from.fraction;
                     to.reserved1 = from.reserved1;
                     ConvText(to.customer, from.customer);
@@ -550,7 +550,7 @@ Status ConvertSalesAnalysisAlt(RecordFile<TagSalesAnalysisLine>& current,
                     to.kind = from.kind;
                     ConvText(to.item, from.item);
                     ConvText(to.description, from.description);
-                    to.department = from.department.view();
+                    ConvTextPadded(to.department, from.department);
                     ConvText(to.customer, from.customer);
                     to.reserved1 = from.reserved1;
                     ConvText(to.salesperson, from.salesperson);
