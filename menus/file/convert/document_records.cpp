@@ -80,9 +80,9 @@ Status SplitReceipt(TagDocHdr header, RecordFile<TagDocHdr>& receipts, PurchaseO
 // walk. The receipts of purchasing are split.
 template <class OldHeader, class Build>
 Status ConvertHeadersWith(RecordFile<TagDocHdr>& current, RecordFile<OldHeader>& old,
-                          FileNo document, Build build) {
+                          ConvDocKind kind, Build build) {
   PurchaseOrderFiles orders;
-  const bool splits = document == FileNo::kPurchasingHeaders;
+  const bool splits = kind == ConvDocKind::kReceipts;
   if (splits) {
     if (const Status status = OpenShown(orders.headers); status != Status::kOk) return status;
     if (const Status status = OpenShown(orders.receiptLines); status != Status::kOk) {
@@ -146,10 +146,10 @@ Status SplitReceiptLine(TagDocLine line, DocClass headerClass, RecordFile<TagDoc
 // Walks the old lines; `build` makes each current line from it and the old header held.
 template <class OldLine, class OldHeader, class Build>
 Status ConvertLinesWith(RecordFile<TagDocLine>& current, RecordFile<OldLine>& old,
-                        RecordFile<OldHeader>& oldHeaders, FileNo headerFile, Build build) {
+                        RecordFile<OldHeader>& oldHeaders, ConvDocKind kind, Build build) {
   DataFile<TagDocLine> orderLines{FileNo::kPurchaseOrderLines, OpenMode::kNormal};
   if (const Status status = OpenShown(orderLines); status != Status::kOk) return status;
-  const bool splits = headerFile == FileNo::kPurchasingHeaders;
+  const bool splits = kind == ConvDocKind::kReceipts;
   OldHeader held{};
   auto walk = old.All();
   for (const OldLine& from : walk) {
@@ -307,8 +307,8 @@ TagDocLine ConvDocLine(const TagDocLineV5& from) {
 }  // namespace
 
 Status ConvertDocHeaders(RecordFile<TagDocHdr>& current, RecordFile<TagDocHdrV5>& old,
-                         const ConvDocLinks& links, const TagPeriods& periods, FileNo document) {
-  return ConvertHeadersWith(current, old, document,
+                         const ConvDocLinks& links, const TagPeriods& periods, ConvDocKind kind) {
+  return ConvertHeadersWith(current, old, kind,
                             [&links, &periods](const TagDocHdrV5& from, TagDocHdr& to) {
                               to = ConvDocHeader(from, periods);
                               return LinkDocHeader(from, to, links);
@@ -316,18 +316,17 @@ Status ConvertDocHeaders(RecordFile<TagDocHdr>& current, RecordFile<TagDocHdrV5>
 }
 
 Status ConvertDocHeaders(RecordFile<TagDocHdr>& current, RecordFile<TagDocHdrV5>& old,
-                         const TagPeriods& periods, FileNo document) {
-  return ConvertHeadersWith(current, old, document,
-                            [&periods](const TagDocHdrV5& from, TagDocHdr& to) {
-                              to = ConvDocHeader(from, periods);
-                              return Status::kOk;
-                            });
+                         const TagPeriods& periods, ConvDocKind kind) {
+  return ConvertHeadersWith(current, old, kind, [&periods](const TagDocHdrV5& from, TagDocHdr& to) {
+    to = ConvDocHeader(from, periods);
+    return Status::kOk;
+  });
 }
 
-Status ConvertDocHeadersAlt(RecordFile<TagDocHdr>& current, RecordFile<TagDocHdrV5Alt>& old,
-                            const TagPeriods& periods, FileNo document) {
-  return ConvertHeadersWith(current, old, document,
-                            [&periods](const TagDocHdrV5Alt& from, TagDocHdr& to) {
+Status ConvertDocHeaders1140(RecordFile<TagDocHdr>& current, RecordFile<TagDocHdr1140>& old,
+                             const TagPeriods& periods, ConvDocKind kind) {
+  return ConvertHeadersWith(current, old, kind,
+                            [&periods](const TagDocHdr1140& from, TagDocHdr& to) {
                               CopyCommonHeader(to, from);
                               ConvText(to.salesperson, from.salesperson);
                               ConvText(to.taxId, from.taxId);
@@ -348,7 +347,7 @@ Status ConvertDocHeadersAlt(RecordFile<TagDocHdr>& current, RecordFile<TagDocHdr
                             });
 }
 
-TagDocHdr ConvDocHeaderCopy(const TagDocHdrV5Ext& from) {
+TagDocHdr ConvDocHeaderCopy(const TagDocHdr1245& from) {
   TagDocHdr to{};
   to.key.docClass = from.docClass;
   to.key.number = from.number;
@@ -359,29 +358,27 @@ TagDocHdr ConvDocHeaderCopy(const TagDocHdrV5Ext& from) {
   return to;
 }
 
-Status ConvertDocHeadersExt(RecordFile<TagDocHdr>& current, RecordFile<TagDocHdrV5Ext>& old,
-                            FileNo document) {
+Status ConvertDocHeaders1245(RecordFile<TagDocHdr>& current, RecordFile<TagDocHdr1245>& old,
+                             ConvDocKind kind) {
   RecordFile<TagDocExportMarkV5> marks;
   const std::string marksPath = JoinPath(FilesGetDataFolder(), kExportMarksFile);
-  if (document == FileNo::kBillingHeaders && ZqFxFileAccess(marksPath)) {
+  if (kind == ConvDocKind::kInvoices && ZqFxFileAccess(marksPath)) {
     if (const Outcome opened = marks.Open(marksPath); !opened) return opened.status();
   }
-  return ConvertHeadersWith(
-      current, old, document, [&marks](const TagDocHdrV5Ext& from, TagDocHdr& to) {
-        to = ConvDocHeaderCopy(from);
-        const bool marked =
-            from.docClass == DocClass::kInvoice || from.docClass == DocClass::kReturn;
-        if (!marks.isOpen() || !marked) return Status::kOk;
-        const auto mark = marks.Find({from.docClass, from.number.view()});
-        if (mark) to.exportMark = mark->exportMark;
-        return mark || mark.missing() ? Status::kOk : mark.status();
-      });
+  return ConvertHeadersWith(current, old, kind, [&marks](const TagDocHdr1245& from, TagDocHdr& to) {
+    to = ConvDocHeaderCopy(from);
+    const bool marked = from.docClass == DocClass::kInvoice || from.docClass == DocClass::kReturn;
+    if (!marks.isOpen() || !marked) return Status::kOk;
+    const auto mark = marks.Find({from.docClass, from.number.view()});
+    if (mark) to.exportMark = mark->exportMark;
+    return mark || mark.missing() ? Status::kOk : mark.status();
+  });
 }
 
 Status ConvertDocLines(RecordFile<TagDocLine>& current, RecordFile<TagDocLineV5>& old,
                        RecordFile<TagDocHdrV5>& oldHeaders, const TagPeriods& periods,
-                       FileNo headerFile) {
-  return ConvertLinesWith(current, old, oldHeaders, headerFile,
+                       ConvDocKind kind) {
+  return ConvertLinesWith(current, old, oldHeaders, kind,
                           [&periods](const TagDocLineV5& from, const TagDocHdrV5& header) {
                             TagDocLine line = ConvDocLine(from);
                             line.periodStamp = PeriodStampOfDate(header.date, periods);
@@ -389,11 +386,11 @@ Status ConvertDocLines(RecordFile<TagDocLine>& current, RecordFile<TagDocLineV5>
                           });
 }
 
-Status ConvertDocLinesAlt(RecordFile<TagDocLine>& current, RecordFile<TagDocLineV5Alt>& old,
-                          RecordFile<TagDocHdrV5Alt>& oldHeaders, const TagPeriods& periods,
-                          FileNo headerFile) {
-  return ConvertLinesWith(current, old, oldHeaders, headerFile,
-                          [&periods](const TagDocLineV5Alt& from, const TagDocHdrV5Alt& header) {
+Status ConvertDocLines230(RecordFile<TagDocLine>& current, RecordFile<TagDocLine230>& old,
+                          RecordFile<TagDocHdr1140>& oldHeaders, const TagPeriods& periods,
+                          ConvDocKind kind) {
+  return ConvertLinesWith(current, old, oldHeaders, kind,
+                          [&periods](const TagDocLine230& from, const TagDocHdr1140& header) {
                             TagDocLine to{};
                             to.key.docClass = from.docClass;
                             ConvText(to.key.number, from.number);
@@ -430,7 +427,7 @@ Status ConvertDocLinesAlt(RecordFile<TagDocLine>& current, RecordFile<TagDocLine
                           });
 }
 
-TagDocLine ConvDocLineCopy(const TagDocLineV5Ext& from) {
+TagDocLine ConvDocLineCopy(const TagDocLine236& from) {
   TagDocLine to{};
   to.key.docClass = from.docClass;
   to.key.number = from.number;
@@ -443,11 +440,11 @@ TagDocLine ConvDocLineCopy(const TagDocLineV5Ext& from) {
   return to;
 }
 
-Status ConvertDocLinesAlt2(RecordFile<TagDocLine>& current, RecordFile<TagDocLineV5Ext>& old,
-                           RecordFile<TagDocHdrV5Ext>& oldHeaders, FileNo headerFile) {
+Status ConvertDocLines236(RecordFile<TagDocLine>& current, RecordFile<TagDocLine236>& old,
+                          RecordFile<TagDocHdr1245>& oldHeaders, ConvDocKind kind) {
   return ConvertLinesWith(
-      current, old, oldHeaders, headerFile,
-      [](const TagDocLineV5Ext& from, const TagDocHdrV5Ext&) { return ConvDocLineCopy(from); });
+      current, old, oldHeaders, kind,
+      [](const TagDocLine236& from, const TagDocHdr1245&) { return ConvDocLineCopy(from); });
 }
 
 void ConvDocLineReadHeader(RecordFile<TagDocHdrV5>& headers, char status, std::string_view number,
@@ -455,8 +452,8 @@ void ConvDocLineReadHeader(RecordFile<TagDocHdrV5>& headers, char status, std::s
   ReadHeld(headers, status, number, held);
 }
 
-void ConvDocLineReadHeaderAlt(RecordFile<TagDocHdrV5Alt>& headers, char status,
-                              std::string_view number, TagDocHdrV5Alt& held) {
+void ConvDocLineReadHeader1140(RecordFile<TagDocHdr1140>& headers, char status,
+                               std::string_view number, TagDocHdr1140& held) {
   ReadHeld(headers, status, number, held);
 }
 

@@ -276,11 +276,11 @@ TagCompany ConvCompanyRecord484(const TagCompany484& old) {
 
 TagDefaults ConvDefaultsRecord1958(const TagDefaults1958& old) {
   TagDefaults defaults;
-  TagCustVendV5Alt party{};
+  TagCustVend666 party{};
   ConvMoveBytes(party, 0, old.customer);
-  defaults.customer = ConvCustVendRecordAlt(party);
+  defaults.customer = ConvCustVendRecord666(party);
   ConvMoveBytes(party, 0, old.vendor);
-  defaults.vendor = ConvCustVendRecordAlt(party);
+  defaults.vendor = ConvCustVendRecord666(party);
   ConvMoveBytes(defaults, offsetof(TagDefaults, product), old.product);
   if (defaults.product.purchaseFraction == 0) defaults.product.purchaseFraction = 1;
   if (defaults.product.salesFraction == 0) defaults.product.salesFraction = 1;

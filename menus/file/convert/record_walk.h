@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/include/records/gl_transaction.h"
 #include "base/include/status_window.h"
 #include "platform/recmgr/record_file.h"
 
@@ -35,6 +36,15 @@ inline ConvOutcome ConvReadFailure(const RawFile& old, const FileError& error) {
 
 // How the old files wrote "no": anything else is yes.
 constexpr bool ConvIsNo(char letter) { return letter == 'N' || letter == 'n' || letter == 0; }
+
+// The old files marked a deleted transaction by its reference or name alone.
+constexpr bool ConvIsDeleted(std::string_view reference) { return reference == kDeletedReference; }
+
+// The number of a transaction, for the status line.
+template <class Old>
+std::string_view ConvNumberOf(const Old& from) {
+  return from.number.view();
+}
 
 // `build` makes the current record of an old one, or fills it and gives a status: a status other
 // than kOk ends the walk before the insert.

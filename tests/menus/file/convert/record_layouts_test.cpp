@@ -566,7 +566,7 @@ TEST_F(RecordLayoutFilesTest, DocumentLinesMoveEachFieldToItsPlace) {
                                                             [&headers](auto& current, auto& old) {
                                                               return ConvertDocLines(
                                                                   current, old, headers, kNoPeriods,
-                                                                  FileNo::kBillingLines);
+                                                                  ConvDocKind::kInvoices);
                                                             }),
                         lines),
             "");
@@ -610,7 +610,7 @@ TEST_F(RecordLayoutFilesTest, DocumentHeadersMoveEachFieldToItsPlace) {
                                                           [](auto& current, auto& old) {
                                                             return ConvertDocHeaders(
                                                                 current, old, kNoPeriods,
-                                                                FileNo::kRecurringInvoiceHeaders);
+                                                                ConvDocKind::kRecurringInvoices);
                                                           }),
                         headers),
             "");
