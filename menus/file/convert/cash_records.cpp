@@ -151,6 +151,21 @@ CheckKindCode KindCodeOf(char method) {
   }
 }
 
+// What the two layouts of the register share, under the same names.
+template <class Old>
+TagCheckRegister ConvCommonCheck(const Old& from) {
+  TagCheckRegister to{};
+  ConvText(to.bankAccount, from.bankAccount);
+  ConvText(to.checkNumber, from.checkNumber);
+  ConvText(to.payeeCode, from.payeeCode);
+  ConvText(to.payeeName, from.payeeName);
+  ConvText(to.reference, from.reference);
+  to.status = from.status;
+  to.date = from.date;
+  to.amount = from.amount;
+  return to;
+}
+
 template <class Old>
 std::string_view CheckNumberOf(const Old& from) {
   return from.checkNumber.view();
@@ -162,16 +177,8 @@ Status ConvertCheckRegister(RecordFile<TagCheckRegister>& current,
                             RecordFile<TagCheckRegisterV5>& old) {
   return ConvWalk(current, old, CheckNumberOf<TagCheckRegisterV5>,
                   [](const TagCheckRegisterV5& from) {
-                    TagCheckRegister to{};
-                    ConvText(to.bankAccount, from.bankAccount);
-                    ConvText(to.checkNumber, from.checkNumber);
-                    ConvText(to.payeeCode, from.payeeCode);
-                    ConvText(to.payeeName, from.payeeName);
-                    ConvText(to.reference, from.reference);
-                    to.status = from.status;
+                    TagCheckRegister to = ConvCommonCheck(from);
                     to.method = from.method;
-                    to.date = from.date;
-                    to.amount = from.amount;
                     return to;
                   });
 }
@@ -180,18 +187,10 @@ Status ConvertCheckRegister112(RecordFile<TagCheckRegister>& current,
                                RecordFile<TagCheckRegister112>& old) {
   return ConvWalk(current, old, CheckNumberOf<TagCheckRegister112>,
                   [](const TagCheckRegister112& from) {
-                    TagCheckRegister to{};
-                    ConvText(to.bankAccount, from.bankAccount);
-                    ConvText(to.checkNumber, from.checkNumber);
+                    TagCheckRegister to = ConvCommonCheck(from);
                     ConvText(to.transactionNumber, from.transactionNumber);
-                    ConvText(to.payeeCode, from.payeeCode);
-                    ConvText(to.payeeName, from.payeeName);
-                    ConvText(to.reference, from.reference);
-                    to.status = from.status;
                     to.method = static_cast<CashMethod>(from.method);
                     to.kindCode = KindCodeOf(from.method);
-                    to.date = from.date;
-                    to.amount = from.amount;
                     return to;
                   });
 }

@@ -8,6 +8,7 @@
 #include "base/include/numbering.h"
 #include "base/include/periods.h"
 #include "base/include/status_window.h"
+#include "menus/file/convert/document_walks.h"
 #include "menus/file/convert/master_records.h"
 #include "menus/file/convert/record_walk.h"
 #include "platform/framework/files.h"
@@ -17,156 +18,10 @@
 
 namespace {
 
+using namespace conv_documents;
+
 // The export marks of invoices, which one intermediate version kept beside the company's files.
 constexpr std::string_view kExportMarksFile = "ZQAINXT.DB";
-
-bool IsOrderOrReceipt(DocClass docClass) {
-  return docClass == DocClass::kOrder || docClass == DocClass::kInvoice;
-}
-
-// The purchase-order files, which the receipts' orders move into.
-struct PurchaseOrderFiles {
-  DataFile<TagDocHdr> headers{FileNo::kPurchaseOrderHeaders, OpenMode::kNormal};
-  DataFile<TagDocLine> receiptLines{FileNo::kPurchasingLines, OpenMode::kNormal};
-  DataFile<TagDocLine> lines{FileNo::kPurchaseOrderLines, OpenMode::kNormal};
-};
-
-template <class File>
-Status OpenShown(File& file) {
-  const Outcome opened = file.Open();
-  if (!opened) MsgFileError(opened.error());
-  return opened.status();
-}
-
-Status InsertShown(RecordFile<TagDocLine>& file, const TagDocLine& line) {
-  const Outcome inserted = file.Insert(line);
-  if (!inserted) MsgFileError(inserted.error());
-  return inserted.status();
-}
-
-// An order goes to the purchase-order headers only. A receipt stays a receipt and, when it has a
-// line with an ordered quantity, is also written as the order it received.
-Status SplitReceipt(TagDocHdr header, RecordFile<TagDocHdr>& receipts, PurchaseOrderFiles& orders) {
-  header.key.sequence = 0;
-  bool writeOrder = true;
-  const bool isReceipt = header.key.docClass == DocClass::kInvoice;
-  if (isReceipt) {
-    writeOrder = ConvReceiptHasOpenQty(orders.receiptLines, header);
-    header.key.docClass = DocClass::kOrder;
-    header.receiptCount = 1;
-  } else {
-    header.receiptCount = 0;
-  }
-  if (writeOrder) {
-    TagDocHdr order = header;
-    order.printed = true;
-    order.printedOnJournal = true;
-    order.openInvoiceId = 0;
-    order.paymentOpenInvoiceId = 0;
-    const Outcome inserted = orders.headers.Insert(order);
-    if (!inserted) {
-      MsgFileError(inserted.error());
-      return inserted.status();
-    }
-  }
-  if (!isReceipt) return Status::kOk;
-  header.key.docClass = DocClass::kInvoice;
-  header.key.sequence = 1;
-  header.receiptCount = 0;
-  return receipts.Insert(header).status();
-}
-
-// Walks the old headers; `build` makes each current header, or gives the status that ends the
-// walk. The receipts of purchasing are split.
-template <class OldHeader, class Build>
-Status ConvertHeadersWith(RecordFile<TagDocHdr>& current, RecordFile<OldHeader>& old,
-                          ConvDocKind kind, Build build) {
-  PurchaseOrderFiles orders;
-  const bool splits = kind == ConvDocKind::kReceipts;
-  if (splits) {
-    if (const Status status = OpenShown(orders.headers); status != Status::kOk) return status;
-    if (const Status status = OpenShown(orders.receiptLines); status != Status::kOk) {
-      return status;
-    }
-  }
-  auto walk = old.All();
-  for (const OldHeader& from : walk) {
-    StatusSetLine(1, from.number.view());
-    TagDocHdr header{};
-    if (const Status status = build(from, header); status != Status::kOk) return status;
-    header.key.sequence = 0;
-    header.receiptCount = 0;
-    if (splits && IsOrderOrReceipt(header.key.docClass)) {
-      if (const Status status = SplitReceipt(header, current, orders); status != Status::kOk) {
-        return status;
-      }
-    } else if (const Outcome inserted = current.Insert(header); !inserted) {
-      return inserted.status();
-    }
-  }
-  return walk.failed() ? walk.error().status : Status::kOk;
-}
-
-// Reads the old header of a line unless it is the one held: under the line's own status, else
-// as an order. When neither is found, the header held is all zeros.
-template <class OldHeader>
-void ReadHeld(RecordFile<OldHeader>& headers, char status, std::string_view number,
-              OldHeader& held) {
-  if (static_cast<char>(held.docClass) == status && held.number == number) return;
-  for (const char docClass : {status, static_cast<char>(DocClass::kOrder)}) {
-    if (const auto header = headers.Find({docClass, number})) {
-      held = *header;
-      return;
-    }
-  }
-  held = OldHeader{};
-}
-
-// Receipts of purchasing: each line goes to the purchase-order lines with its open quantity, and
-// stays among the receipt lines when its header is a receipt.
-Status SplitReceiptLine(TagDocLine line, DocClass headerClass, RecordFile<TagDocLine>& receipts,
-                        RecordFile<TagDocLine>& orderLines) {
-  const auto id = DocNextNumber(TransKind::kOrderLineId, Numbering::kTake);
-  if (!id) return Status::kIoError;
-  line.orderLineId = *id;
-  line.key.docClass = DocClass::kOrder;
-  line.key.sequence = 0;
-  const bool isOrder = headerClass == DocClass::kOrder;
-  if (isOrder || !ZqFxNumIsZero(line.ordered)) {
-    if (isOrder) line.shipped = 0.0;
-    line.backOrdered = std::max(0.0, line.ordered - line.shipped);
-    if (const Status status = InsertShown(orderLines, line); status != Status::kOk) return status;
-  }
-  if (isOrder) return Status::kOk;
-  line.key.docClass = DocClass::kInvoice;
-  line.key.sequence = 1;
-  return receipts.Insert(line).status();
-}
-
-// Walks the old lines; `build` makes each current line from it and the old header held.
-template <class OldLine, class OldHeader, class Build>
-Status ConvertLinesWith(RecordFile<TagDocLine>& current, RecordFile<OldLine>& old,
-                        RecordFile<OldHeader>& oldHeaders, ConvDocKind kind, Build build) {
-  DataFile<TagDocLine> orderLines{FileNo::kPurchaseOrderLines, OpenMode::kNormal};
-  if (const Status status = OpenShown(orderLines); status != Status::kOk) return status;
-  const bool splits = kind == ConvDocKind::kReceipts;
-  OldHeader held{};
-  auto walk = old.All();
-  for (const OldLine& from : walk) {
-    StatusSetLine(1, from.number.view());
-    ReadHeld(oldHeaders, static_cast<char>(from.docClass), from.number.view(), held);
-    const TagDocLine line = build(from, held);
-    if (splits && IsOrderOrReceipt(held.docClass)) {
-      if (const Status status = SplitReceiptLine(line, held.docClass, current, orderLines);
-          status != Status::kOk) {
-        return status;
-      }
-    } else if (const Outcome inserted = current.Insert(line); !inserted) {
-      return inserted.status();
-    }
-  }
-  return walk.failed() ? walk.error().status : Status::kOk;
-}
 
 // Rebuilds the open-invoice line at `position`, when there is one, and gives its new id.
 Status RebuildLine(const ConvOpenInvoices& lines, uint32_t position, Stored<int32_t>& id) {
@@ -268,7 +123,9 @@ Status LinkDocHeader(const TagDocHdrV5& from, TagDocHdr& to, const ConvDocLinks&
   return Status::kOk;
 }
 
-TagDocLine ConvDocLine(const TagDocLineV5& from) {
+// What the line layouts share, under the same names.
+template <class Old>
+TagDocLine ConvCommonLine(const Old& from) {
   TagDocLine to{};
   to.key.docClass = from.docClass;
   ConvText(to.key.number, from.number);
@@ -279,10 +136,21 @@ TagDocLine ConvDocLine(const TagDocLineV5& from) {
   ConvText(to.description, from.description);
   ConvTextPadded(to.department, from.department);
   ConvText(to.party, from.party);
-  ConvText(to.taxes[0].code, from.taxCode);
   ConvText(to.vendorProduct, from.vendorProduct);
   to.salesFraction = from.salesFraction;
   to.purchaseFraction = from.purchaseFraction;
+  to.ordered = from.ordered;
+  to.shipped = from.shipped;
+  to.backOrdered = from.backOrdered;
+  to.price = from.price;
+  to.extendedAmount = from.extendedAmount;
+  to.unitCost = from.unitCost;
+  return to;
+}
+
+TagDocLine ConvDocLine(const TagDocLineV5& from) {
+  TagDocLine to = ConvCommonLine(from);
+  ConvText(to.taxes[0].code, from.taxCode);
   to.discountable = static_cast<bool>(from.discountable);
   to.commissionable = false;
   to.taxes[0].applies = static_cast<bool>(from.taxed);
@@ -291,15 +159,9 @@ TagDocLine ConvDocLine(const TagDocLineV5& from) {
   MarkOldTaxFlag(to.taxes[0].code);
   MarkOldTaxFlag(to.taxes[1].code);
   to.taxes[1].applies = false;
-  to.ordered = from.ordered;
-  to.shipped = from.shipped;
-  to.backOrdered = from.backOrdered;
-  to.price = from.price;
   to.discount.applies = true;
   to.discount.percent = static_cast<float>(*from.discountPercent);
   to.discount.amount = from.discountAmount;
-  to.extendedAmount = from.extendedAmount;
-  to.unitCost = from.unitCost;
   to.extendedCost = from.unitCost * from.shipped;
   return to;
 }
@@ -391,19 +253,7 @@ Status ConvertDocLines230(RecordFile<TagDocLine>& current, RecordFile<TagDocLine
                           ConvDocKind kind) {
   return ConvertLinesWith(current, old, oldHeaders, kind,
                           [&periods](const TagDocLine230& from, const TagDocHdr1140& header) {
-                            TagDocLine to{};
-                            to.key.docClass = from.docClass;
-                            ConvText(to.key.number, from.number);
-                            to.line = from.line;
-                            to.kind = from.kind;
-                            ConvText(to.measure, from.measure);
-                            ConvText(to.item, from.item);
-                            ConvText(to.description, from.description);
-                            ConvTextPadded(to.department, from.department);
-                            ConvText(to.party, from.party);
-                            ConvText(to.vendorProduct, from.vendorProduct);
-                            to.salesFraction = from.salesFraction;
-                            to.purchaseFraction = from.purchaseFraction;
+                            TagDocLine to = ConvCommonLine(from);
                             to.discountable = from.discountable;
                             to.commissionable = from.commissionable;
                             to.serialLinkId = from.serialLinkId;
@@ -416,12 +266,6 @@ Status ConvertDocLines230(RecordFile<TagDocLine>& current, RecordFile<TagDocLine
                             }
                             to.discount = from.discount;
                             to.extendedCost = from.extendedCost;
-                            to.extendedAmount = from.extendedAmount;
-                            to.ordered = from.ordered;
-                            to.shipped = from.shipped;
-                            to.backOrdered = from.backOrdered;
-                            to.price = from.price;
-                            to.unitCost = from.unitCost;
                             to.periodStamp = PeriodStampOfDate(header.date, periods);
                             return to;
                           });
@@ -455,15 +299,4 @@ void ConvDocLineReadHeader(RecordFile<TagDocHdrV5>& headers, char status, std::s
 void ConvDocLineReadHeader1140(RecordFile<TagDocHdr1140>& headers, char status,
                                std::string_view number, TagDocHdr1140& held) {
   ReadHeld(headers, status, number, held);
-}
-
-bool ConvReceiptHasOpenQty(RecordFile<TagDocLine>& receiptLines, const TagDocHdr& header) {
-  auto read = receiptLines.AtOrAfter({DocClass::kInvoice, header.key.number.view(), 1});
-  while (read && read->key.number == header.key.number &&
-         read->key.docClass == header.key.docClass && read->key.sequence == 1) {
-    if (!ZqFxNumIsZero(read->ordered)) return true;
-    read = receiptLines.Next();
-  }
-  if (read.failed()) MsgFileError(read.error());
-  return false;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "base/include/company_files.h"
@@ -104,7 +105,7 @@ TagDefaults ConvDefaultsRecord(const TagDefaultsV5& old) {
 TagSystemPref ConvSystemRecord(const TagSystemPrefV5& old) {
   using enum PostingLedger;
   TagSystemPref system = SettingsSystemDefaults();
-  for (int slot = 0; slot < 5; ++slot) {
+  for (size_t slot = 0; slot < std::size(old.siblingFolders); ++slot) {
     system.siblingFolders[static_cast<SiblingSlot>(slot)] = old.siblingFolders[slot].view();
   }
   system.acceleratedFileAccess = Letter(old.acceleratedFileAccess);

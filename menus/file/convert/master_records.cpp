@@ -227,16 +227,27 @@ Status ConvertFixedAssets(RecordFile<TagFixedAsset>& current, RecordFile<TagFixe
       });
 }
 
+namespace {
+
+// What the two layouts of salespeople share; the spare flags they lacked say yes.
+template <class Old>
+TagSalesperson ConvCommonSalesperson(const Old& from) {
+  TagSalesperson to{};
+  ConvText(to.code, from.code);
+  ConvText(to.name, from.name);
+  ConvText(to.territory, from.territory);
+  for (YesNo& flag : to.spareFlags) flag = true;
+  return to;
+}
+
+}  // namespace
+
 Status ConvertSalespeople(RecordFile<TagSalesperson>& current, RecordFile<TagSalespersonV5>& old) {
   return ConvWalk(
       current, old, [](const TagSalespersonV5& from) { return from.code.view(); },
       [](const TagSalespersonV5& from) {
-        TagSalesperson to{};
-        ConvText(to.code, from.code);
-        ConvText(to.name, from.name);
-        ConvText(to.territory, from.territory);
+        TagSalesperson to = ConvCommonSalesperson(from);
         to.rate = static_cast<double>(*from.rate);
-        for (YesNo& flag : to.spareFlags) flag = true;
         return to;
       });
 }
@@ -246,16 +257,12 @@ Status ConvertSalespeople513(RecordFile<TagSalesperson>& current,
   return ConvWalk(
       current, old, [](const TagSalesperson513& from) { return from.code.view(); },
       [](const TagSalesperson513& from) {
-        TagSalesperson to{};
-        ConvText(to.code, from.code);
-        ConvText(to.name, from.name);
+        TagSalesperson to = ConvCommonSalesperson(from);
         ConvText(to.employeeNumber, from.employeeNumber);
-        ConvText(to.territory, from.territory);
         // The region followed the territory code in the same bytes of the current record.
         ConvText(std::span<char>(to.territory.bytes)
                      .subspan(from.territory.kLength + 1, from.region.kLength),
                  std::string_view(from.region.bytes, sizeof from.region.bytes));
-        for (YesNo& flag : to.spareFlags) flag = true;
         to.rate = from.rate;
         to.amount = from.amount;
         std::ranges::copy(from.sales, to.sales);
@@ -272,8 +279,9 @@ Status ConvertTaxTables(RecordFile<TagTaxTable>& current, RecordFile<TagTaxTable
         ConvText(to.code, from.code);
         ConvText(to.description, from.description);
         // The two bytes after the old description mark a sales tax.
-        to.description.bytes[from.description.kLength + 1] = 'S';
-        to.description.bytes[from.description.kLength + 2] = 'S';
+        constexpr size_t kSalesTaxMark = decltype(from.description)::kLength + 1;
+        to.description.bytes[kSalesTaxMark] = 'S';
+        to.description.bytes[kSalesTaxMark + 1] = 'S';
         to.salesRate = from.salesRate;
         to.purchaseRate = from.purchaseRate;
         std::ranges::copy(from.salesComponents, to.salesComponents);

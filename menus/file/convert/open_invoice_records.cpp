@@ -16,6 +16,25 @@ bool IsCopiedStatus(OpenInvoiceStatus status) {
   return status == OpenInvoiceStatus::kPosted || status == OpenInvoiceStatus::kBalanceForward ||
          status == OpenInvoiceStatus::kOrder;
 }
+// What the two layouts of receivables and payables headers share, under the same names.
+template <class Old>
+TagARAPTranHdr ConvCommonARAPHeader(const Old& from, const TagPeriods& periods) {
+  TagARAPTranHdr to{};
+  ConvText(to.number, from.number);
+  ConvText(to.code, from.code);
+  ConvText(to.invoice, from.invoice);
+  ConvText(to.reference, from.reference);
+  to.type = from.type;
+  to.date = from.date;
+  to.journalDate = from.journalDate;
+  to.dueDate = from.dueDate;
+  to.discountDate = from.discountDate;
+  to.discountPercent = from.discountPercent;
+  to.total = from.total;
+  to.periodStamp = PeriodStampOfDate(from.date, periods);
+  return to;
+}
+
 }  // namespace
 
 TagOpenInvoice ConvOpenInvoiceLine(FileNo file, const TagOpenInvoiceV5& from) {
@@ -79,21 +98,10 @@ Status ConvertARAPHeaders(RecordFile<TagARAPTranHdr>& current, RecordFile<TagARA
   return ConvWalk(
       current, old, [](const TagARAPTranHdrV5& from) { return from.number.view(); },
       [&lines, &periods](const TagARAPTranHdrV5& from, TagARAPTranHdr& to) {
-        ConvText(to.number, from.number);
-        to.date = from.date;
+        to = ConvCommonARAPHeader(from, periods);
         to.invoiceDate = from.date;
-        to.type = from.type;
-        ConvText(to.code, from.code);
-        ConvText(to.invoice, from.invoice);
-        ConvText(to.reference, from.reference);
-        to.dueDate = from.dueDate;
-        to.discountDate = from.discountDate;
-        to.discountPercent = from.discountPercent;
         to.posted.letter = from.posted.letter;
-        to.journalDate = from.journalDate;
-        to.total = from.total;
         to.deleted = ConvIsDeleted(from.reference);
-        to.periodStamp = PeriodStampOfDate(from.date, periods);
         if (to.deleted) return Status::kOk;
         const bool unposted = ConvIsNo(from.posted.letter);
         const auto oldLine = lines.old.At(Position(*from.openInvoicePosition));
@@ -117,26 +125,14 @@ Status ConvertARAPHeaders100(RecordFile<TagARAPTranHdr>& current,
   return ConvWalk(
       current, old, [](const TagARAPTranHdr100& from) { return from.number.view(); },
       [&periods](const TagARAPTranHdr100& from) {
-        TagARAPTranHdr to{};
-        ConvText(to.number, from.number);
-        ConvText(to.code, from.code);
-        ConvText(to.invoice, from.invoice);
+        TagARAPTranHdr to = ConvCommonARAPHeader(from, periods);
         ConvText(to.salesperson, from.salesperson);
-        ConvText(to.reference, from.reference);
-        to.type = from.type;
         to.posted = from.posted;
         to.deleted = from.deleted;
-        to.date = from.date;
-        to.journalDate = from.journalDate;
         to.invoiceDate = from.invoiceDate;
-        to.dueDate = from.dueDate;
-        to.discountDate = from.discountDate;
-        to.periodStamp = PeriodStampOfDate(from.date, periods);
         to.openInvoiceId = from.openInvoiceId;
-        to.discountPercent = from.discountPercent;
         to.amount = from.amount;
         to.discountAvailable = from.discountAvailable;
-        to.total = from.total;
         return to;
       });
 }

@@ -160,6 +160,31 @@ Status ConvertAssemblyLines(RecordFile<TagAsmTranHdrV5>& oldHeaders,
 
 namespace {
 
+// What the two layouts of sales share, under the same names.
+template <class Old>
+TagSalesAnalysisLine ConvCommonSale(const Old& from) {
+  TagSalesAnalysisLine to{};
+  to.docClass = from.docClass;
+  ConvText(to.number, from.number);
+  to.line = from.line;
+  to.kind = from.kind;
+  ConvText(to.item, from.item);
+  ConvText(to.description, from.description);
+  ConvTextPadded(to.department, from.department);
+  ConvText(to.customer, from.customer);
+  to.reserved1 = from.reserved1;
+  to.fraction = from.fraction;
+  to.discountable = from.discountable;
+  to.date = from.date;
+  to.ordered = from.ordered;
+  to.shipped = from.shipped;
+  to.backOrdered = from.backOrdered;
+  to.price = from.price;
+  to.extendedAmount = from.extendedAmount;
+  to.extendedCost = from.extendedCost;
+  return to;
+}
+
 // The flags that followed the old five-character tax codes; the current codes are longer.
 void MarkOldTaxFlags(TagSalesAnalysisLine& to) {
   for (TagLineTax& tax : to.taxes) tax.code.bytes[decltype(tax.code)::kLength] = 'N';
@@ -171,29 +196,11 @@ Status ConvertSalesAnalysis(RecordFile<TagSalesAnalysisLine>& current,
                             RecordFile<TagSalesAnalysisLineV5>& old) {
   return ConvWalk(current, old, ConvNumberOf<TagSalesAnalysisLineV5>,
                   [](const TagSalesAnalysisLineV5& from) {
-                    TagSalesAnalysisLine to{};
-                    to.docClass = from.docClass;
-                    ConvText(to.number, from.number);
-                    to.line = from.line;
-                    to.kind = from.kind;
-                    ConvText(to.item, from.item);
-                    ConvTextPadded(to.department, from.department);
-                    to.fraction = from.fraction;
-                    to.reserved1 = from.reserved1;
-                    ConvText(to.customer, from.customer);
-                    to.discountable = from.discountable;
-                    ConvText(to.description, from.description);
+                    TagSalesAnalysisLine to = ConvCommonSale(from);
                     to.taxes[0].applies = from.taxed;
-                    to.ordered = from.ordered;
-                    to.shipped = from.shipped;
-                    to.backOrdered = from.backOrdered;
-                    to.price = from.price;
                     to.discount.amount = from.discountAmount;
-                    to.extendedAmount = from.extendedAmount;
-                    to.date = from.date;
                     ConvTextUpper(to.salesperson, from.salesperson);
                     to.reserved2 = from.reserved3;
-                    to.extendedCost = from.extendedCost;
                     to.commissionable = false;
                     MarkOldTaxFlags(to);
                     to.discount.applies = !ZqFxNumIsZero(to.discount.amount);
@@ -212,22 +219,10 @@ Status ConvertSalesAnalysis257(RecordFile<TagSalesAnalysisLine>& current,
                                RecordFile<TagSalesAnalysisLine257>& old) {
   return ConvWalk(current, old, ConvNumberOf<TagSalesAnalysisLine257>,
                   [](const TagSalesAnalysisLine257& from) {
-                    TagSalesAnalysisLine to{};
-                    to.docClass = from.docClass;
-                    ConvText(to.number, from.number);
-                    to.line = from.line;
-                    to.kind = from.kind;
-                    ConvText(to.item, from.item);
-                    ConvText(to.description, from.description);
-                    ConvTextPadded(to.department, from.department);
-                    ConvText(to.customer, from.customer);
-                    to.reserved1 = from.reserved1;
+                    TagSalesAnalysisLine to = ConvCommonSale(from);
                     ConvText(to.salesperson, from.salesperson);
                     to.reserved2 = from.reserved2;
-                    to.fraction = from.fraction;
-                    to.discountable = from.discountable;
                     to.commissionable = from.commissionable;
-                    to.date = from.date;
                     for (size_t i = 0; i < std::size(to.taxes); ++i) {
                       ConvText(to.taxes[i].code, from.taxes[i].code);
                       to.taxes[i].applies = from.taxes[i].applies;
@@ -236,12 +231,6 @@ Status ConvertSalesAnalysis257(RecordFile<TagSalesAnalysisLine>& current,
                     }
                     MarkOldTaxFlags(to);
                     to.discount = from.discount;
-                    to.extendedCost = from.extendedCost;
-                    to.extendedAmount = from.extendedAmount;
-                    to.ordered = from.ordered;
-                    to.shipped = from.shipped;
-                    to.backOrdered = from.backOrdered;
-                    to.price = from.price;
                     to.unitCost = from.unitCost;
                     return to;
                   });
