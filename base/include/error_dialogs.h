@@ -26,8 +26,9 @@ ErrorAnswer MsgErrorDialog(MessageId message, unsigned buttons, Logged logged,
 // The file is named by the error's path, or without one by its number.
 ErrorAnswer MsgDbErrorDialog(unsigned buttons, Logged logged, const FileError& error);
 
-// The log is a report, which a logged dialog opens by itself. It stays open, across commands, until
-// MsgLogClose shows it. The writers do nothing while it is closed.
+// The log is a report, which a logged dialog opens by itself. It stays open until MsgLogClose
+// shows it, which the end of the command that wrote it does at the latest. The writers do nothing
+// while it is closed.
 void MsgLogOpen();
 void MsgLogWrite(std::string_view text, int column = 1, int newLines = 1);
 // The label in a margin of ten characters, then the resource text if one is given.

@@ -4,11 +4,13 @@
 #include "base/include/error_dialogs.h"
 #include "base/include/messages.h"
 #include "base/include/report.h"
+#include "platform/values/code_page.h"
 #include "platform/values/strings.h"
 
 namespace {
 
 constexpr size_t kLabelWidth = 10;
+constexpr std::string_view kTitle = "Message Log";
 
 struct MessageLog {
   // When the process ends there is no window left to show an unclosed log in.
@@ -20,10 +22,20 @@ struct MessageLog {
 };
 MessageLog messageLog;
 
+// Every page says what it is, so that even a log with nothing in it is shown for what it is.
+void StartPage(TagRepInfo& report) {
+  ReportPageHeading(report);
+  const ReportBlock title(report, TagRepFont::kTitle);
+  ReportWriteText(report, ToUpper(kTitle), kCentred, 2);
+}
+
 // Null while the log is closed.
 TagRepInfo* LogWithRoom() {
   TagRepInfo* report = messageLog.report.get();
-  if (report && report->pageFull()) ReportNewPage(*report);
+  if (report && report->pageFull()) {
+    ReportNewPage(*report);
+    StartPage(*report);
+  }
   return report;
 }
 
@@ -34,7 +46,10 @@ void MsgLogOpen() {
   auto report = std::make_unique<TagRepInfo>(
       ReportOptions{.quiet = true, .noIndicator = true, .keepAfterDamage = true});
   const int usersDestination = AppGetState().reportDestination;
-  if (ReportOpen(*report, "Message Log")) messageLog.report = std::move(report);
+  if (ReportOpen(*report, kTitle)) {
+    StartPage(*report);
+    messageLog.report = std::move(report);
+  }
   AppGetState().reportDestination = usersDestination;
 }
 

@@ -160,6 +160,7 @@ class Rebuild {
       return opened;
     }
     if (const Status created = CreateNewFiles(); created != Status::kOk) return Drop(created);
+    MsgLogOpen();
     Status result = Entries();
     if (result == Status::kOk) result = Documents();
     if (result == Status::kOk) result = Cash();

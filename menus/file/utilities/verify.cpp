@@ -509,6 +509,8 @@ struct Documents : LedgerDefaults {
 template <class Ledger>
 Status Verify(Ledger& ledger, UtilityRun& run) {
   if (const Status opened = ledger.Open(); opened != Status::kOk) return opened;
+  // The log is shown at the end of the run even when nothing was mended, as the user is told.
+  MsgLogOpen();
   return VerifyPasses<Ledger>(ledger, run).Run();
 }
 

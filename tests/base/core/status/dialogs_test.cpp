@@ -1,7 +1,9 @@
 #include <list>
 
+#include "base/include/app_state.h"
 #include "base/include/catalogue.h"
 #include "base/include/error_dialogs.h"
+#include "base/include/router.h"
 #include "messages/common.h"
 #include "messages/posting_errors.h"
 #include "tests/support/company_test.h"
@@ -39,6 +41,19 @@ TEST_F(DialogsTest, LoggedErrorsAreShownWithTheirValuesAndCollected) {
   EXPECT_EQ(log.Lines().back(), "File Name ZQACUST.DB");
   using enum ErrorAnswer;
   EXPECT_THAT(answers, ElementsAre(kContinue, kCancel, kCancel, kCancel));
+}
+
+TEST_F(DialogsTest, TheLogIsShownWhenTheCommandThatWroteItEnds) {
+  const MenuCommand table[] = {{CommandId::kUtilities, [](CommandArgs) {
+                                  MsgLogOpen();
+                                  MsgLogWrite("Record 12 could not be read.");
+                                }}};
+  AppGetState().currentCommand = CommandId::kUtilities;
+  user.Start([&] { MenuRunCurrentCommand(MenuSlot::kFile, table, {}); });
+  const PrintedReport log = ReadPreview(user);
+  EXPECT_EQ(log.Line("LOG"), "MESSAGE LOG");
+  EXPECT_EQ(log.Lines().back(), "Record 12 could not be read.");
+  EXPECT_TRUE(user.Finished());
 }
 
 TEST_F(DialogsTest, LinesGoToTheInnermostOfFiveWindows) {
