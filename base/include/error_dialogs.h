@@ -34,5 +34,7 @@ void MsgLogWrite(std::string_view text, int column = 1, int newLines = 1);
 // The label in a margin of ten characters, then the resource text if one is given.
 void MsgLogWriteResource(std::string_view label, ResourceId text = {});
 void MsgLogNewLines(int count = 1);
+// The heading of the page, which the first line on a page prints by itself. A log that has it is
+// shown even when nothing more is written: for a run that says that it lists its work there.
 void MsgLogPageHeading();
 void MsgLogClose();

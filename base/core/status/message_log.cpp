@@ -19,11 +19,15 @@ struct MessageLog {
   }
 
   std::unique_ptr<TagRepInfo> report;
+  bool pageHeaded = false;
 };
 MessageLog messageLog;
 
-// Every page says what it is, so that even a log with nothing in it is shown for what it is.
-void StartPage(TagRepInfo& report) {
+// Each page begins with the heading, which a log that is only opened never prints: a run that had
+// nothing to report shows no log, unless it asks for the heading itself.
+void HeadPage(TagRepInfo& report) {
+  if (messageLog.pageHeaded) return;
+  messageLog.pageHeaded = true;
   ReportPageHeading(report);
   const ReportBlock title(report, TagRepFont::kTitle);
   ReportWriteText(report, ToUpper(kTitle), kCentred, 2);
@@ -32,10 +36,12 @@ void StartPage(TagRepInfo& report) {
 // Null while the log is closed.
 TagRepInfo* LogWithRoom() {
   TagRepInfo* report = messageLog.report.get();
-  if (report && report->pageFull()) {
+  if (!report) return nullptr;
+  if (report->pageFull()) {
     ReportNewPage(*report);
-    StartPage(*report);
+    messageLog.pageHeaded = false;
   }
+  HeadPage(*report);
   return report;
 }
 
@@ -47,8 +53,8 @@ void MsgLogOpen() {
       ReportOptions{.quiet = true, .noIndicator = true, .keepAfterDamage = true});
   const int usersDestination = AppGetState().reportDestination;
   if (ReportOpen(*report, kTitle)) {
-    StartPage(*report);
     messageLog.report = std::move(report);
+    messageLog.pageHeaded = false;
   }
   AppGetState().reportDestination = usersDestination;
 }
@@ -66,8 +72,6 @@ void MsgLogNewLines(int count) {
   if (auto* report = LogWithRoom()) ReportNewLines(*report, count);
 }
 
-void MsgLogPageHeading() {
-  if (auto* report = LogWithRoom()) ReportPageHeading(*report);
-}
+void MsgLogPageHeading() { static_cast<void>(LogWithRoom()); }
 
 void MsgLogClose() { messageLog.report.reset(); }

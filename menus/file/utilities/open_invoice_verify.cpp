@@ -161,6 +161,7 @@ class Rebuild {
     }
     if (const Status created = CreateNewFiles(); created != Status::kOk) return Drop(created);
     MsgLogOpen();
+    MsgLogPageHeading();
     Status result = Entries();
     if (result == Status::kOk) result = Documents();
     if (result == Status::kOk) result = Cash();

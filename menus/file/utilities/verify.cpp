@@ -509,8 +509,9 @@ struct Documents : LedgerDefaults {
 template <class Ledger>
 Status Verify(Ledger& ledger, UtilityRun& run) {
   if (const Status opened = ledger.Open(); opened != Status::kOk) return opened;
-  // The log is shown at the end of the run even when nothing was mended, as the user is told.
+  // The user is told that the log lists what was mended, so it is shown even when nothing was.
   MsgLogOpen();
+  MsgLogPageHeading();
   return VerifyPasses<Ledger>(ledger, run).Run();
 }
 
