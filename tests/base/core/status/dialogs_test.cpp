@@ -6,6 +6,7 @@
 #include "base/include/router.h"
 #include "messages/common.h"
 #include "messages/posting_errors.h"
+#include "platform/framework/window.h"
 #include "tests/support/company_test.h"
 #include "tests/support/printed_report.h"
 
@@ -69,6 +70,20 @@ TEST_F(DialogsTest, LinesGoToTheInnermostOfFiveWindows) {
   StatusSetLine(StatusWindow::kLineCount, "no such line");
   EXPECT_THAT(lines, ElementsAre("2=250.50"));
   EXPECT_EQ(user.Beeps(), 1);
+}
+
+TEST_F(DialogsTest, TheResultBoxLeavesTheScreenBelowItReadable) {
+  user.Start([] {
+    Window posting("RSCashPost");
+    posting.ReadKey({});
+    StatusShowResult(StatusTemplate::kPosted, 12, 100, 250.5);
+  });
+  const ScriptedUser::Place screen = user.WindowPlace();
+  user.Press(Key::kEsc);
+  EXPECT_EQ(user.Title(), "Posting Complete");
+  EXPECT_FALSE(user.WindowPlace().Overlaps(screen));
+  user.Click("Continue");
+  EXPECT_TRUE(user.Finished());
 }
 
 TEST_F(DialogsTest, TheResultBoxAndThePurgeWarning) {
