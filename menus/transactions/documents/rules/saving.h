@@ -24,5 +24,3 @@ inline bool DocDelete(TagDocEntryState& state) {
 // the new subtotal, as saving and deleting expect.
 bool DocKeepSalesInStep(TagDocEntryState& state, const TagDocHdr& stored, const TagDocHdr& header);
 
-// The line that stands for the document, without its id.
-TagOpenInvoice DocFillOpenInvoice(DocKind kind, const TagDocHdr& header, double discountPercent);
