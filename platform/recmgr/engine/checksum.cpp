@@ -1,5 +1,7 @@
 #include "platform/recmgr/engine/checksum.h"
 
+// Inlined, the hash is specialised for the short lengths of places and records.
+#define XXH_INLINE_ALL
 #include <xxhash.h>
 
 namespace recmgr {
