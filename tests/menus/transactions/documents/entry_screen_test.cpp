@@ -16,7 +16,7 @@
 #include "messages/inventory.h"
 #include "messages/ledger.h"
 #include "messages/parties.h"
-#include "tests/menus/transactions/documents/document_fixture.h"
+#include "tests/support/document_fixture.h"
 #include "tests/support/parties.h"
 #include "tests/support/pdf_text.h"
 

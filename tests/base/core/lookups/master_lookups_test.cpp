@@ -19,7 +19,7 @@
 #include "base/include/records/weight_unit.h"
 #include "keys/cust_vend.h"
 #include "messages/ledger.h"
-#include "tests/base/lookups/lookup_test.h"
+#include "tests/base/core/lookups/lookup_test.h"
 
 namespace {
 
