@@ -59,7 +59,10 @@ class FormRun {
 
   Section cursorSection() const { return form_.inLines_ ? Section::kDetail : form_.section(); }
   Control* current() const;
-  LineListBase& lines() const { return *form_.lines_; }
+  // Asked only of a form that has lines.
+  LineListBase& lines() const {
+    return *form_.lines_;
+  }  // NOLINT(clang-analyzer-core.uninitialized.UndefReturn)
   bool isRowForm() const { return form_.section() == Section::kDetail; }
 
   Form& form_;

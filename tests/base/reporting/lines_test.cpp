@@ -10,11 +10,11 @@ using testing::ElementsAre;
 class LinesTest : public ReportTest {
  protected:
   std::vector<std::string> PageOf(Body body, ReportOptions options = {}) {
-    Print(body, options);
+    Print(std::move(body), std::move(options));
     return PreviewReport(user).pages.at(0);
   }
   std::string FileOf(std::string_view kind, Body body, ReportOptions options = {}) {
-    Print(body, options);
+    Print(std::move(body), std::move(options));
     return ReportAsFile(user, kind);
   }
 };
