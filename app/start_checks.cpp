@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/include/company_files.h"
 #include "base/include/data_file.h"
 #include "base/include/messages.h"
 #include "base/include/records/merge_variable.h"
@@ -93,7 +94,8 @@ bool CheckRecordManager() {
 bool CheckCompanyFolder(std::string_view folder) {
   const Outcome opened = FileCanOpenInFolder(FileNo::kGeneral, folder);
   if (opened) return true;
-  if (opened.status() == kEngineDidNotStart) {
+  // A general file that is there but does not open is damaged, not a wrong path.
+  if (opened.status() == kEngineDidNotStart || FileExistsInFolder(folder, FileNo::kGeneral)) {
     MsgFileError(opened.error());
   } else {
     ZqFxMessageBox("The path is invalid. Please try again.", BoxIcon::kError);

@@ -7,7 +7,8 @@
 // Every library must be of the program's own release.
 bool CheckModuleVersions();
 bool CheckRecordManager();
-// The folder must hold a company's general file.
+// The folder must hold a company's general file. One that is there but does not open is named in
+// the error box with its status.
 bool CheckCompanyFolder(std::string_view folder);
 
 // Brings a merge-variables file of an old format up to date, once for each program folder.

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -108,15 +109,16 @@ class AlertMailTable : public AlertTable {
   AlertMailTable();
 
   Status ReadMail(std::string_view name, TagAlertMessage& message);
-  // Replaces the texts of a mail of that name, or adds one.
+  // Replaces the texts of a mail of that name, or adds one. Texts longer in all than a record holds
+  // are refused with kInvalidRecordLength, and nothing is written.
   Status WriteMail(const TagAlertMessage& message);
   // Succeeds for a name that has no mail.
   Status DeleteMail(std::string_view name);
 
  private:
   using Buffer = std::array<std::byte, kAlertMailMaxLength>;
-  // The length of the record.
-  static size_t PackMail(const TagAlertMessage& message, Buffer& record);
+  // The length of the record; nothing when the texts do not fit.
+  static std::optional<size_t> PackMail(const TagAlertMessage& message, Buffer& record);
   static void UnpackMail(const Buffer& record, TagAlertMessage& message);
 };
 

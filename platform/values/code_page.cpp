@@ -120,7 +120,8 @@ bool IsValidUtf8(std::string_view bytes) {
 }
 
 std::string DecodeText(std::string_view bytes) {
-  return IsValidUtf8(bytes) ? FromUtf8Lossy(WithoutByteOrderMark(bytes)) : std::string(bytes);
+  const std::string_view text = WithoutByteOrderMark(bytes);
+  return IsValidUtf8(text) ? FromUtf8Lossy(text) : std::string(text);
 }
 
 std::string_view WithoutByteOrderMark(std::string_view bytes) {

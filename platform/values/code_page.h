@@ -14,8 +14,8 @@ std::optional<std::string> FromUtf8(std::string_view utf8);
 // Gives '?' for each character or stray byte that FromUtf8 would refuse.
 std::string FromUtf8Lossy(std::string_view utf8);
 bool IsValidUtf8(std::string_view bytes);
-// For outside text of unknown encoding: valid UTF-8 is converted (lossily, without its byte order
-// mark), anything else is taken to be in the code page already.
+// For outside text of unknown encoding: valid UTF-8 is converted (lossily), anything else is taken
+// to be in the code page already. A leading byte order mark is dropped either way.
 std::string DecodeText(std::string_view bytes);
 std::string_view WithoutByteOrderMark(std::string_view bytes);
 

@@ -24,6 +24,24 @@ TEST_F(StartUpTest, AFolderWithoutACompanyIsRefused) {
   EXPECT_EQ(ZqWRegGetInt("BaseFiles", "Converted"), 1);
 }
 
+TEST_F(StartUpTest, AGeneralFileThatDoesNotOpenIsNamedAsDamaged) {
+  const std::string folder = home + "/BOOKS", general = folder + "/ZQAGNRL.DB";
+  ASSERT_EQ(CreateEmptyCompany(folder, "Books", Date(2026, 1, 1)), Status::kOk);
+  ASSERT_TRUE(ZqFxCommit());
+  ASSERT_TRUE(RecMgrShutdown().outcome);
+  const std::string whole = *ReadWholeFile(general);
+  // Cut, emptied, zeroed, and replaced by a text.
+  for (const std::string& bytes : {whole.substr(0, whole.size() / 2), std::string(),
+                                   std::string(whole.size(), '\0'), std::string("Books\r\n")}) {
+    SCOPED_TRACE(bytes.size());
+    ASSERT_TRUE(WriteWholeFile(general, bytes));
+    StartProgram({folder});
+    EXPECT_TRUE(user.Sees(general)) << user.Screen();
+    user.Dismiss("Btrieve Error #  30");
+    EXPECT_EQ(exitStatus, 1);
+  }
+}
+
 TEST_F(StartUpTest, AMissingBaseFileIsNamed) {
   std::filesystem::remove(FileGetPath(FileNo::kKeyDefinitions));
   StartProgram();

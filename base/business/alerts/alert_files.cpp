@@ -263,18 +263,20 @@ void SetText(Text<N>& text, std::string_view value) {
 
 }  // namespace
 
-size_t AlertMailTable::PackMail(const TagAlertMessage& message, Buffer& record) {
+std::optional<size_t> AlertMailTable::PackMail(const TagAlertMessage& message, Buffer& record) {
   record.fill(std::byte{0});
   TagAlertMail fixed;
   fixed.name.SetUnpadded(message.name.view());
   fixed.optionA = message.optionA;
   fixed.optionB = message.optionB;
-  char* variable = reinterpret_cast<char*>(record.data()) + sizeof fixed;
+  const std::span variable = std::span(record).subspan(sizeof fixed);
   size_t length = 0;
   const auto texts = TextsOf(message);
   for (size_t i = 0; i < texts.size(); ++i) {
+    // Each text takes its zero too.
+    if (texts[i].size() >= variable.size() - length) return std::nullopt;
     fixed.textOffsets[i] = static_cast<int16_t>(length);
-    texts[i].copy(variable + length, texts[i].size());
+    std::memcpy(variable.data() + length, texts[i].data(), texts[i].size());
     length += texts[i].size() + 1;
   }
   fixed.variableLength = static_cast<int16_t>(length);
@@ -315,7 +317,9 @@ Status AlertMailTable::WriteMail(const TagAlertMessage& message) {
   const Status read = Get(Operation::kGetEqual, 0, {message.name.view()}, old);
   if (read != Status::kOk && read != Status::kKeyNotFound) return read;
   Buffer record{};
-  const auto packed = std::span(record).first(PackMail(message, record));
+  const auto length = PackMail(message, record);
+  if (!length) return Status::kInvalidRecordLength;
+  const auto packed = std::span(record).first(*length);
   if (read == Status::kKeyNotFound) return Put(Operation::kInsert, packed);
   constexpr size_t kId = offsetof(TagAlertMail, id);
   std::copy_n(old.begin() + kId, sizeof(int32_t), record.begin() + kId);

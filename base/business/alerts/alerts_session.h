@@ -134,6 +134,7 @@ AlertItemKey AlertKeyOf(std::string_view code);
 // Each piece is blank-padded to its whole width: a zero inside would end the key's text.
 template <size_t... N>
 AlertItemKey AlertKeyOf(const Text<N>&... pieces) {
+  static_assert((N + ...) < kAlertItemKeyLength, "the pieces and the key's zero must fit");
   AlertItemKey key{};
   key.fill(' ');
   size_t at = 0;

@@ -28,7 +28,8 @@ constexpr char kExpense = 'E';
 }  // namespace
 
 void CashPostLinkError() {
-  std::array<char, kErrorLength> text{};
+  // One more than the library is offered, so that the text ends even if the library fills it all.
+  std::array<char, kErrorLength + 1> text{};
   LinkQltSlipsGetErrorMsg(text.data(), kErrorLength);
   const std::string_view message = TrimView(std::string_view(text.data()));
   if (message.empty()) return;

@@ -158,7 +158,13 @@ Result<int> FilesReadVersion(std::string_view folder) {
   if (!FileExistsInFolder(folder, FileNo::kGeneral)) return FileError{Status::kKeyNotFound};
   SettingsFile general;
   if (auto opened = general.OpenIn(folder); !Succeeded(opened)) return opened.error();
-  if (const auto newer = general.Read<TagFilesVersion>()) return NumberOf(*newer);
+  const auto newer = general.Read<TagFilesVersion>();
+  if (newer) return NumberOf(*newer);
+  // Only a general file without the record is of an earlier version; a damaged one is none.
+  if (!newer.missing()) {
+    MsgFileError(newer.error());
+    return newer.error();
+  }
 
   const auto older = general.Read<TagProgVersion>();
   if (older.missing() || !Succeeded(older)) return older.error();

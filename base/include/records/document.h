@@ -38,9 +38,7 @@ struct TagDocHdr {
   Text<9> depositNumber;
   Text<11> paymentReference;
   Text<41> footerLines[3];
-  Reserved<71> reserved1;
-  // On an invoice made from a recurring invoice, that one's number; blank on any other.
-  Text<11> recurringNumber;
+  Reserved<82> reserved1;
   YesNo deleted;
   YesNo printed;  // on its form
   YesNo printedOnJournal;
@@ -77,7 +75,6 @@ struct TagDocHdr {
 };
 static_assert(sizeof(TagDocHdr) == 1292);
 static_assert(offsetof(TagDocHdr, salesperson) == 105);
-static_assert(offsetof(TagDocHdr, recurringNumber) == 373);
 static_assert(offsetof(TagDocHdr, deleted) == 384);
 static_assert(offsetof(TagDocHdr, date) == 397);
 static_assert(offsetof(TagDocHdr, billTo) == 535);

@@ -224,21 +224,13 @@ void CopyCommonHeader(TagDocHdr& to, const Old& from) {
   to.shipTo = ConvAddressBlock(from.shipTo);
 }
 
-// The area is carried whole; its end now holds the number of an invoice's recurring invoice.
-void CarryArea(TagDocHdr& to, const Reserved<82>& from) {
-  static_assert(sizeof to.reserved1 + sizeof to.recurringNumber == sizeof from);
-  std::memcpy(to.reserved1.bytes, from.bytes, sizeof to.reserved1);
-  std::memcpy(to.recurringNumber.bytes, from.bytes + sizeof to.reserved1,
-              sizeof to.recurringNumber);
-}
-
 TagDocHdr ConvDocHeader(const TagDocHdrV5& from, const TagPeriods& periods) {
   TagDocHdr to{};
   CopyCommonHeader(to, from);
   ConvText(to.taxes[0].code, from.taxCode);
   ConvTextUpper(to.salesperson, from.salesperson);
   ConvText(to.taxId, from.taxId.blank() ? from.otherTaxId : from.taxId);
-  CarryArea(to, from.reserved1);
+  to.reserved1 = from.reserved1;
   to.taxes[0].taxable = from.taxable;
   to.taxes[0].amount = from.tax;
   to.shippingChoice = static_cast<ShippingChoice>(
@@ -331,7 +323,7 @@ Status ConvertDocHeadersAlt(RecordFile<TagDocHdr>& current, RecordFile<TagDocHdr
                               CopyCommonHeader(to, from);
                               ConvText(to.salesperson, from.salesperson);
                               ConvText(to.taxId, from.taxId);
-                              CarryArea(to, from.reserved2);
+                              to.reserved1 = from.reserved2;
                               to.shippingChoice = from.shippingChoice;
                               to.openInvoiceId = from.openInvoiceId;
                               to.paymentOpenInvoiceId = from.paymentOpenInvoiceId;

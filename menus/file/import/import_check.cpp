@@ -39,7 +39,9 @@ void ImportCheck::ImportReportBadField(const ImportedLine& line) {
   if (!line.badField) return;
   const ValueType kind = line.badField->kind;
   const bool isDate = kind == ValueType::kDate || kind == ValueType::kLongDate;
-  const std::string problem = ZqFxResString(isDate ? Res::kImportNoDate : Res::kImportNoNumber);
+  const std::string problem = ZqFxResString(line.zeroCharacter ? Res::kImportZeroCharacter
+                                            : isDate           ? Res::kImportNoDate
+                                                               : Res::kImportNoNumber);
   report.ImportReportProblem(problem + ' ' + line.badField->title, {}, line.badText);
 }
 

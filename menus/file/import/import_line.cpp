@@ -78,9 +78,12 @@ std::optional<ImportedLine> ImportParseLine(const ImportSettings& settings, std:
       MsgShow(isLast ? Msg::kLineHasTooManyFields : Msg::kLineHasTooFewFields);
       return std::nullopt;
     }
-    if (StoreValue(parsed.record, field, token.text)) continue;
+    const bool zeroCharacter = token.text.find('\0') != std::string::npos;
+    if (!zeroCharacter && StoreValue(parsed.record, field, token.text)) continue;
     parsed.badField = &field;
     parsed.badText = token.text.substr(0, kShownOfBadText);
+    parsed.zeroCharacter = zeroCharacter;
+    std::ranges::replace(parsed.badText, '\0', '?');
   }
   return parsed;
 }

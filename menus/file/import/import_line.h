@@ -23,6 +23,7 @@ struct ImportedLine {
   std::vector<std::byte> record;
   const TagDictField* badField = nullptr;  // the last one whose text was no value
   std::string badText;
+  bool zeroCharacter = false;  // in the bad field's text, which a record cannot keep whole
 };
 
 // Stores the line's texts in `blankRecord`. Nothing, after a message, for a wrong number of them.

@@ -38,8 +38,10 @@ constexpr ProdTranKind kKinds[] = {ProdTranKind::kIncreaseQuantity, ProdTranKind
                                    ProdTranKind::kDecreaseValue};
 constexpr size_t kNumberDigits = 10;
 
+// The receiving side of a transfer shows as the increase it is; the giving side as the transfer.
 int ChoiceOf(ProdTranKind kind) {
-  if (kind == ProdTranKind::kTransferIn || kind == ProdTranKind::kTransferOut) kind = kKinds[1];
+  if (kind == ProdTranKind::kTransferIn) kind = ProdTranKind::kIncreaseQuantity;
+  if (kind == ProdTranKind::kTransferOut) kind = ProdTranKind::kTransfer;
   const auto* found = std::find(std::begin(kKinds), std::end(kKinds), kind);
   return found == std::end(kKinds) ? 1 : static_cast<int>(found - std::begin(kKinds)) + 1;
 }
@@ -180,7 +182,7 @@ class AdjustmentScreen {
 
   // Another type starts the adjustment over under its number.
   Hook KindChanged() {
-    if (kind() == record().kind) return Hook::kContinue;
+    if (form_.Choice(kType) == ChoiceOf(record().kind)) return Hook::kContinue;
     Reset(kind());
     Show();
     return Hook::kContinue;
@@ -214,15 +216,25 @@ class AdjustmentScreen {
     record().salesFraction = product->salesFraction;
     if (field == kFromItem) {
       record().product = product->code;
-      if (form_.IsBlank(kDescription)) form_.SetText(kDescription, product->description);
-      if (record().kind != ProdTranKind::kIncreaseQuantity && !ByValue(record().kind)) {
-        form_.SetText(kUnitCost, ZqFxNumToText(product->averageCost, kCostDecimals));
-      }
     } else {
       adjustment_.toItem = product->code.str();
     }
+    // An item passed unchanged keeps the description and unit cost that were typed.
+    if (form_.FieldChanged()) {
+      if (field == kFromItem) form_.SetText(kDescription, product->description);
+      DefaultUnitCost();
+    }
     Extend();
     return Hook::kContinue;
+  }
+
+  // A change of stock by quantity is valued at the item's average cost, which only an increase
+  // may replace.
+  void DefaultUnitCost() {
+    if (ByValue(record().kind)) return;
+    if (const auto product = Product(form_.Text(kFromItem))) {
+      form_.SetText(kUnitCost, ZqFxNumToText(product->averageCost, kCostDecimals));
+    }
   }
 
   std::optional<double> TypedQuantity() {

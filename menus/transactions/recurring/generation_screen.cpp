@@ -180,8 +180,8 @@ class GenerationScreen {
     } else {
       request.billingGroup = TrimView(form_.Text(kBillingGroup));
     }
-    (void)RecurGenRun(request);
-    return Hook::kStartOver;
+    // Without its report a run leaves the screen.
+    return RecurGenRun(request).reportRefused ? Hook::kEndForm : Hook::kStartOver;
   }
 
   DataFile<TagCustVend> customers_{FileNo::kCustomers};

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "base/include/messages.h"
-#include "base/include/periods.h"
 #include "keys/documents.h"
 #include "menus/transactions/documents/rules/document_lines.h"
 #include "menus/transactions/documents/rules/header_rules.h"
@@ -26,20 +25,16 @@ namespace {
 // The texts of the run's report, from message 365.
 enum RecurringText { kNoRecurringInvoice = 2, kNotMade = 3, kRecurringMissing = 4, kDropped = 5 };
 
-std::string Filled(std::string text, std::string_view first, std::string_view second) {
+std::string RecurringText(RecurringText entry, std::string_view first,
+                          std::string_view second = {}) {
+  const auto texts = ZqFxMsgLoadLines(Lines::kRecurringBillingTexts);
+  std::string text = static_cast<size_t>(entry) < texts.size() ? texts[entry] : std::string();
   for (const std::string_view value : {first, second}) {
     if (const size_t place = text.find("%s"); place != std::string::npos) {
       text.replace(place, 2, TrimView(value));
     }
   }
   return text;
-}
-
-std::string RecurringText(RecurringText entry, std::string_view first,
-                          std::string_view second = {}) {
-  const auto texts = ZqFxMsgLoadLines(Lines::kRecurringBillingTexts);
-  return Filled(static_cast<size_t>(entry) < texts.size() ? texts[entry] : std::string(), first,
-                second);
 }
 
 bool IsBlank(const TagAddress& address) {
@@ -155,24 +150,6 @@ std::optional<TagDocHdr> RecurGenReadRecurring(RecurringFiles& recurring,
   return *typed;
 }
 
-std::optional<std::string> RecurGenMadeBefore(TagDocEntryState& state, const TagDocHdr& source,
-                                              const TagCustVend& customer, Date date) {
-  const int32_t period = PeriodStampOfDate(date, state.periods);
-  const RecMgrDetour detour(state.headers, DocHdrKey::kParty);
-  auto walk = state.headers.Matching({DocClass::kInvoice, customer.code});
-  for (const TagDocHdr& invoice : walk) {
-    if (!invoice.deleted && invoice.recurringNumber == source.key.number &&
-        *invoice.periodStamp == period) {
-      const auto texts = ZqFxMsgLoadLines(Lines::kRecurringAlreadyInvoiced);
-      return Filled(texts.empty() ? std::string() : texts.front(), customer.code,
-                    invoice.key.number);
-    }
-  }
-  // Unless the invoices could be read, the customer might be billed twice.
-  if (!Succeeded(walk.outcome())) return RecurringText(kNotMade, customer.code);
-  return std::nullopt;
-}
-
 RecurResult RecurGenInvoice(TagDocEntryState& state, RecurringFiles& recurring, RecurringRun& run,
                             const TagCustVend& customer) {
   RecurResult result;
@@ -196,7 +173,6 @@ RecurResult RecurGenInvoice(TagDocEntryState& state, RecurringFiles& recurring, 
   DocStartNew(state, number);
   if (!DocHdrDefaults(state, customer)) return result;
   TakeRecurringHeader(state.document.header, *source, run.oneCustomer);
-  state.document.header.recurringNumber = source->key.number;
   if (!DocHdrSetDate(state, run.date) || DocHdrWrite(state) != HeaderWrite::kWritten) {
     DocClose(state);
     return result;

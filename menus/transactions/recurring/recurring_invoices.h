@@ -43,11 +43,6 @@ std::optional<TagDocHdr> RecurGenReadRecurring(RecurringFiles& recurring,
                                                const TagCustVend& customer, const RecurringRun& run,
                                                std::string& reportText);
 
-// The report's line when the customer already has an invoice from `source` in the period of
-// `date`, which a run does not make again.
-std::optional<std::string> RecurGenMadeBefore(TagDocEntryState& state, const TagDocHdr& source,
-                                              const TagCustVend& customer, Date date);
-
 // Makes and saves the customer's invoice. `state` holds the open invoice files.
 RecurResult RecurGenInvoice(TagDocEntryState& state, RecurringFiles& recurring, RecurringRun& run,
                             const TagCustVend& customer);

@@ -61,12 +61,12 @@ class RecurringRunner {
 };
 
 bool RecurringRunner::Open() {
-  return state_.Open() && FileOpenList(recurring_.headers, recurring_.lines) == Status::kOk &&
-         ReportOpen(report_, "Recurring Billing");
+  return state_.Open() && FileOpenList(recurring_.headers, recurring_.lines) == Status::kOk;
 }
 
 RecurringRunResult RecurringRunner::Run() {
   if (!Open()) return {.stopped = true};
+  if (!ReportOpen(report_, "Recurring Billing")) return {.stopped = true, .reportRefused = true};
   credit_.SetSysPref(preferences_);
   credit_.SetBatchProcess(true);
   PrintHeading();
@@ -107,10 +107,6 @@ bool RecurringRunner::Serve(const TagCustVend& customer) {
   MakeRoom();
   if (!source) {
     ReportWriteText(report_, text, 1);
-    return true;
-  }
-  if (const auto made = RecurGenMadeBefore(state_, *source, customer, run_.date)) {
-    ReportWriteText(report_, *made, 1, 2);
     return true;
   }
   const CreditNote note = CheckCredit(customer, source->netToPay);

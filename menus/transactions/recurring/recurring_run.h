@@ -17,7 +17,8 @@ struct RecurringRequest {
 
 struct RecurringRunResult {
   int made = 0;
-  bool stopped = false;  // by the user or by a failure
+  bool stopped = false;        // by the user or by a failure
+  bool reportRefused = false;  // the report was cancelled or could not be opened: nothing ran
 };
 
 // Says at its end when nothing was made, or a typed number was taken, and, after the report, that

@@ -27,7 +27,7 @@ struct SaveHeader {
 struct LoggedFile {
   std::string name;
   int64_t commitNumber = 0;
-  int64_t identity = 0;  // 0 in a log of an earlier build, which had none
+  int64_t identity = 0;
   std::string changes;
 };
 
@@ -120,19 +120,18 @@ Status StoreLog(const std::string& folder, const SaveHeader& header,
   return status;
 }
 
-// A log of an earlier build has neither header nor checksums.
-Status IsOfEarlierBuild(const Connection& log, bool& earlier) {
+// A log of an earlier build has neither header nor checksums. Since nothing shows whether it
+// lost a part, it is taken for a damaged one and left for someone to look at.
+Status HasHeader(const Connection& log) {
   Statement tables =
       log.Prepare("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'header'");
   RETURN_IF_FAILED(tables.Step());
-  earlier = tables.Integer(0) == 0;
-  return Status::kOk;
+  return tables.Integer(0) == 0 ? Status::kUnfinishedSave : Status::kOk;
 }
 
-// Gives the number of files that the header promises, or -1 for a log of an earlier build.
+// Gives the number of files that the header promises.
 Status ReadHeader(const Connection& log, SaveHeader& header, int64_t& files) {
-  bool earlier = false;
-  RETURN_IF_FAILED(IsOfEarlierBuild(log, earlier));
+  RETURN_IF_FAILED(HasHeader(log));
   Statement rows = log.Prepare("SELECT save, path FROM folders ORDER BY rowid");
   Status status;
   while ((status = rows.Step()) == Status::kOk) {
@@ -142,8 +141,6 @@ Status ReadHeader(const Connection& log, SaveHeader& header, int64_t& files) {
   }
   if (status != Status::kEndOfFile) return status;
   if (header.folders.empty()) return Status::kUnfinishedSave;
-  files = -1;
-  if (earlier) return Status::kOk;
 
   Statement stored = log.Prepare("SELECT save, files, checksum FROM header");
   RETURN_IF_FAILED(stored.Step());
@@ -158,23 +155,27 @@ Status OpenLog(const std::string& folder, Connection& log, SaveHeader& header, i
   return ReadHeader(log, header, files);
 }
 
+// A log holds the changes of its own folder's files only, so anything but the plain name of a
+// file there is damage.
+bool IsPlainName(std::string_view name) {
+  const bool separated = name.find('/') != name.npos || name.find('\0') != name.npos;
+  return !separated && !name.empty() && name != "." && name != "..";
+}
+
 // All of them are read, and checked, before any is applied.
 Status ReadFiles(const Connection& log, int64_t count, std::vector<LoggedFile>& files) {
-  const bool earlier = count < 0;
   Statement rows = log.Prepare(
-      earlier ? "SELECT name, commit_number, 0, -1, 0, changes FROM files ORDER BY rowid"
-              : "SELECT name, commit_number, identity, length, checksum, changes FROM files"
-                " ORDER BY rowid");
+      "SELECT name, commit_number, identity, length, checksum, changes FROM files ORDER BY rowid");
   Status status;
   while ((status = rows.Step()) == Status::kOk) {
     LoggedFile& file = files.emplace_back(LoggedFile{std::string(rows.Blob(0)), rows.Integer(1),
                                                      rows.Integer(2), std::string(rows.Blob(5))});
-    const bool sound = earlier || (rows.Integer(3) == std::ssize(file.changes) &&
-                                   rows.Integer(4) == ChecksumOf(file));
+    const bool sound = IsPlainName(file.name) && rows.Integer(3) == std::ssize(file.changes) &&
+                       rows.Integer(4) == ChecksumOf(file);
     if (!sound) return Status::kUnfinishedSave;
   }
   if (status != Status::kEndOfFile) return status;
-  return earlier || std::ssize(files) == count ? Status::kOk : Status::kUnfinishedSave;
+  return std::ssize(files) == count ? Status::kOk : Status::kUnfinishedSave;
 }
 
 Result<bool> LogHolds(const std::string& folder, int64_t saveId) {

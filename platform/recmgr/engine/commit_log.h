@@ -33,7 +33,9 @@ void EmptyLogs(const std::vector<LoggedChanges>& save);
 // Brings the folder's files up to the save in its log, if there is one, and empties it. This
 // process must not be reading any of them. A log that is damaged, or that a file cannot take, is
 // left as it is, with the files, and gives kUnfinishedSave, noted with the log's path (see
-// failure_note.h); a failure that the user can mend keeps its own status.
+// failure_note.h); a failure that the user can mend keeps its own status. Damaged is also a log
+// that cannot be checked (one of an earlier build, without header) and one that names anything
+// but a file of its own folder.
 Status FinishLog(const std::string& folder);
 
 }  // namespace recmgr

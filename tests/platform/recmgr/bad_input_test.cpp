@@ -7,6 +7,7 @@
 #include <fstream>
 #include <random>
 
+#include "platform/recmgr/engine/checksum.h"
 #include "platform/recmgr/engine/sqlite.h"
 #include "tests/platform/recmgr/recmgr_fixture.h"
 
@@ -215,6 +216,8 @@ TEST_F(BadInputTest, ADamagedLogIsNamedAndKeptWithEveryFile) {
        " BLOB) WHERE name = CAST('second' AS BLOB)"},
       {"header", log, "UPDATE header SET files = 1"},
       {"lost entry", log, "DELETE FROM files WHERE name = CAST('second' AS BLOB)"},
+      {"lost entry of a log without header", log,
+       "DROP TABLE header; DELETE FROM files WHERE name = CAST('second' AS BLOB)"},
   };
   for (const auto& damage : damages) {
     SCOPED_TRACE(damage.name);
@@ -241,6 +244,50 @@ TEST_F(BadInputTest, ADamagedLogIsNamedAndKeptWithEveryFile) {
   PutBack(".quillet-log", log);
   EXPECT_EQ(CodesIn("first"), "A B");
   EXPECT_EQ(*Open("second").Count(), 3100U);
+}
+
+TEST_F(BadInputTest, ALogChangesOnlyTheFilesOfItsOwnFolder) {
+  LeaveHalfASave();
+  fs::create_directory(PathOf("sub"));
+  fs::copy_file(PathOf("second"), PathOf("sub/second"));
+  const std::string log = BytesIn(".quillet-log"), first = BytesIn("first"),
+                    copy = BytesIn("sub/second");
+  const std::string elsewhere[] = {"sub/second",
+                                   "../" + fs::path(folder).filename().string() + "/sub/second"};
+  for (const std::string& name : elsewhere) {
+    SCOPED_TRACE(name);
+    PutBack(".quillet-log", log);
+    {
+      // A sound entry in all but its name, as a log of another build might have it.
+      recmgr::Connection raw;
+      ASSERT_EQ(raw.Open(Log()), Status::kOk);
+      recmgr::Statement entry = raw.Prepare(
+          "SELECT commit_number, identity, changes FROM files WHERE name = CAST('second' AS BLOB)");
+      ASSERT_EQ(entry.Step(), Status::kOk);
+      const int64_t checksum = recmgr::Checksum()
+                                   .Add(name)
+                                   .Add(entry.Integer(0))
+                                   .Add(entry.Integer(1))
+                                   .Add(entry.Blob(2))
+                                   .value();
+      entry.Reset();
+      ASSERT_EQ(raw.Prepare("UPDATE files SET name = ?, checksum = ?"
+                            " WHERE name = CAST('second' AS BLOB)")
+                    .Bind(1, name)
+                    .Bind(2, checksum)
+                    .Run(),
+                Status::kOk);
+    }
+    const std::string damaged = BytesIn(".quillet-log");
+    const Outcome read = Open("first").First();
+    EXPECT_EQ(read.status(), Status::kUnfinishedSave);
+    EXPECT_EQ(read.error().path, Log());
+    ASSERT_OK(RecMgrShutdown().outcome);
+    EXPECT_TRUE(BytesIn(".quillet-log") == damaged);
+    EXPECT_TRUE(BytesIn("first") == first && BytesIn("sub/second") == copy);
+    PutBack("first", first);
+    PutBack("sub/second", copy);
+  }
 }
 
 TEST_F(BadInputTest, AReplacedFileIsPassedOverButAFileThatCannotTakeItsPartKeepsTheLog) {

@@ -34,6 +34,9 @@ TEST(CodePage, RefusesWhatItCannotHold) {
 TEST(CodePage, DecodesOutsideTextOfEitherEncoding) {
   EXPECT_EQ(DecodeText("\xEF\xBB\xBFMüller"), "M\xFCller");
   EXPECT_EQ(DecodeText("M\xFCller"), "M\xFCller");
+  EXPECT_EQ(DecodeText("\xEF\xBB\xBF"
+                       "M\xFCller"),
+            "M\xFCller");
 }
 
 TEST(CodePage, CaseCoversAccentedLettersButNotSigns) {

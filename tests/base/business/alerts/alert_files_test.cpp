@@ -79,6 +79,33 @@ TEST_F(AlertFilesTest, MailsAreReplacedByNameAndDeletedQuietly) {
   EXPECT_EQ(*mails.Count(), 0u);
 }
 
+TEST_F(AlertFilesTest, AMailIsStoredWholeOrNotAtAll) {
+  AlertMailTable mails;
+  ASSERT_EQ(mails.Open(folder, true), Status::kOk);
+  TagAlertMessage fits;
+  fits.name = "Fits";
+  for (auto* text : {&fits.text1, &fits.text2, &fits.text3}) *text = std::string(1023, 'x');
+  fits.text5 = std::string(1021, 'y');  // with the six zeros, all that a record holds
+  ASSERT_EQ(mails.WriteMail(fits), Status::kOk);
+
+  TagAlertMessage longest = fits;
+  longest.name = "Longest";
+  longest.text0 = std::string(127, 'a');
+  longest.text4 = std::string(255, 'b');
+  longest.text5 = std::string(1535, 'c');
+  TagAlertMessage oneMore = fits;
+  oneMore.text0 = "z";
+  for (const TagAlertMessage& refused : {longest, oneMore}) {
+    EXPECT_EQ(mails.WriteMail(refused), Status::kInvalidRecordLength) << refused.name.view();
+  }
+  EXPECT_EQ(*mails.Count(), 1u);
+  TagAlertMessage read;
+  ASSERT_EQ(mails.ReadMail("Fits", read), Status::kOk);
+  EXPECT_EQ(read.text0, "");
+  EXPECT_EQ(read.text3, fits.text3);
+  EXPECT_EQ(read.text5, fits.text5);
+}
+
 TEST_F(AlertFilesTest, HistoriesAreReadPerFinding) {
   AlertHistoryTable histories;
   ASSERT_EQ(histories.Open(folder, true), Status::kOk);

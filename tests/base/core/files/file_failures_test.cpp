@@ -7,7 +7,10 @@
 #include "base/include/records/system_lookups.h"
 #include "base/include/work_file.h"
 #include "messages/common.h"
+#include "platform/framework/events.h"
+#include "platform/recmgr/engine/sqlite.h"
 #include "tests/base/core/files/files_test.h"
+#include "tools/sample/sample_company.h"
 
 namespace {
 
@@ -69,6 +72,42 @@ TEST_F(FileFailuresTest, UnreadableCompanyIsNeverTakenForAnOlderOne) {
   Touch("ZA43ACCT.DB");
   ExpectBox(Status::kNotRecordFile, "ZQAGNRL.DB",
             [] { EXPECT_EQ(FilesDetectVersion().version, FolderVersion::kDamaged); });
+}
+
+TEST_F(FileFailuresTest, ADamagedVersionRecordIsNamedAndNeverTakenForAnEarlierVersion) {
+  ASSERT_EQ(CreateEmptyCompany(company, "Books", Date(2026, 1, 1)), Status::kOk);
+  Touch("ZA43QCOL.DB");  // as the conversion of a version 4.3 company leaves it
+  const std::string path = FileGetPath(FileNo::kGeneral);
+  for (const uint8_t major : {12, 11}) {
+    SCOPED_TRACE(major);
+    Save(TagFilesVersion{.majorVersion = major});
+    ASSERT_TRUE(ZqFxCommit());
+    ASSERT_TRUE(RecMgrReleaseFile(path).outcome);
+    const std::string sound = *ReadWholeFile(path);
+    {
+      recmgr::Connection raw;
+      ASSERT_EQ(raw.Open(path), Status::kOk);
+      recmgr::Statement rows = raw.Prepare("SELECT position, data FROM records");
+      int64_t position = 0;
+      std::string data;
+      while (!data.starts_with(TagFilesVersion::kKey)) {
+        ASSERT_EQ(rows.Step(), Status::kOk);
+        position = rows.Integer(0);
+        data = rows.Blob(1);
+      }
+      rows.Reset();
+      data[offsetof(TagFilesVersion, majorVersion)] ^= 1;
+      ASSERT_EQ(raw.Prepare("UPDATE records SET data = ? WHERE position = ?")
+                    .Bind(1, data)
+                    .Bind(2, position)
+                    .Run(),
+                Status::kOk);
+    }
+    ExpectBox(Status::kDamagedRecord, "ZQAGNRL.DB",
+              [] { EXPECT_EQ(FilesDetectVersion().version, FolderVersion::kDamaged); });
+    ASSERT_TRUE(RecMgrReleaseFile(path).outcome);
+    ASSERT_TRUE(WriteWholeFile(path, sound));
+  }
 }
 
 TEST_F(FileFailuresTest, NameWithoutKeyDefinitionsIsReported) {

@@ -14,6 +14,7 @@
 #include "base/include/records/product.h"
 #include "base/include/records/serial_number.h"
 #include "base/include/records/service.h"
+#include "base/include/records/substitute_product.h"
 #include "base/include/records/user_defined_data.h"
 #include "base/include/records/vendor_1099.h"
 #include "messages/change_code.h"
@@ -225,6 +226,29 @@ TEST_F(ChangeCodeTest, ProductsAndServicesShareOneCodeSpace) {
   EXPECT_EQ(moved.alternativeProducts[0], "GADGET");
   using Set = std::multiset<std::string>;
   EXPECT_EQ(Codes(FileNo::kSerialTranLines, &TagSerialDetail::item), (Set{"GADGET", "GADGET"}));
+}
+
+// The substitutes are filed under their product's code, which must match exactly; the code of a
+// substitute is walked, in any case.
+TEST_F(ChangeCodeTest, ASubstituteListMovesOnlyUnderTheExactCode) {
+  for (const char* code : {"MUG", "CUP"}) {
+    TagProduct product;
+    product.code = code;
+    books.Add(FileNo::kProducts, product);
+  }
+  const std::pair<const char*, const char*> kSubstitutes[] = {
+      {"MUG", "CUP"}, {"mug", "CUP"}, {"CUP", "mug"}};
+  int16_t sequence = 0;
+  for (const auto& [product, substitute] : kSubstitutes) {
+    books.Add(FileNo::kSubstitutes, TagAltProduct{.product = Text<15>(product),
+                                                  .sequence = sequence++,
+                                                  .substitute = Text<15>(substitute)});
+  }
+  ASSERT_TRUE(ChangeCodeEverywhere({FileNo::kProducts, "MUG", "BEAKER"}));
+
+  using Set = std::multiset<std::string>;
+  EXPECT_EQ(Codes(FileNo::kSubstitutes, &TagAltProduct::product), (Set{"BEAKER", "mug", "CUP"}));
+  EXPECT_EQ(Codes(FileNo::kSubstitutes, &TagAltProduct::substitute), (Set{"CUP", "CUP", "BEAKER"}));
 }
 
 // A station that changes the code is killed at ever later moments, until one run gets through.

@@ -68,6 +68,20 @@ TEST_F(ImportTest, ALayoutIsComposedAndASpreadsheetsFileComesIn) {
   EXPECT_EQ(Customer("B").controlAccount, "1210");
 }
 
+TEST_F(ImportTest, AByteOrderMarkIsDroppedAndAZeroCharacterIsABadValue) {
+  Import("Customer", "22:1,53,2,3.",
+         "\xEF\xBB\xBF"
+         "A1,Caf\xE9" +
+             Codes());
+  user.Dismiss(Msg::kImportFinished);
+  EXPECT_EQ(Customer("A1").address.name, "Caf\xE9");
+
+  Import("Customer", "22:1,53,2,3.", std::string("B,Before\0After", 14) + Codes());
+  EXPECT_EQ(PreviewReport(user).Line("zero"),
+            "1 B A zero character cannot be imported. Remove it from Name Before?After");
+  EXPECT_EQ(books.Count(FileNo::kCustomers), 1);
+}
+
 TEST_F(ImportTest, RecordsOnFileChangeOnlyInTheLayoutsFieldsAndOnlyWhenAgreed) {
   Import("Customer", "22:1,53,2,3.", "A,Ann" + Codes() + "\rB,Bob" + Codes());
   user.Dismiss(Msg::kImportFinished);

@@ -11,12 +11,12 @@ namespace {
 
 using testing::ElementsAre;
 
-// KIT is built from two mugs and a fitting.
+// KIT is built from two mugs and a fitting; 25 of them are in stock.
 class FlyScreenTest : public DocumentTest {
  protected:
   void SetUp() override {
     DocumentTest::SetUp();
-    AddProduct({.code = "KIT", .price = 20});
+    AddProduct({.code = "KIT", .price = 20, .units = 25});
     ChangeProduct("KIT", [](TagProduct& kit) { kit.hasComponents = true; });
     books.Add(FileNo::kAssemblyComponents,
               TagAssemblyComponent{Text<15>("KIT"), 1, Text<15>("MUG"), 2.0});
@@ -50,13 +50,32 @@ TEST_F(FlyScreenTest, AKitIsBuiltAndPostedFromTheInvoiceLine) {
   user.Press(Key::kF10);
   user.Answer("Continue");  // the posting's result
 
-  EXPECT_EQ(*ProductOnFile("KIT").onHand, 3);
+  EXPECT_EQ(*ProductOnFile("KIT").onHand, 25 + 3);
   EXPECT_EQ(*ProductOnFile("MUG").onHand, 40 - 6);
   const auto assemblies = books.All<TagAsmTranHdr>(FileNo::kAssemblyTranHeaders);
   ASSERT_EQ(assemblies.size(), 1u);
   EXPECT_TRUE(assemblies[0].posted);
   EXPECT_TRUE(books.Get<TagGLTranHdr>(FileNo::kGLTranHeaders, {"AS", "00001"}).posted);
   EXPECT_THAT(Items(), ElementsAre("KIT", "D", "D"));
+}
+
+// The line keeps what it ships; its components are described for that quantity.
+TEST_F(FlyScreenTest, TheBuiltKitsAreDescribedUnderTheLineForWhatItShips) {
+  Keys({"", "30"});
+  EXPECT_EQ(user.Read("Shipped"), "25");
+  user.Press(Key::kShiftF5);
+  user.Press(Key::kEnter);
+  user.Enter("Quantity:", "5");
+  user.Press(Key::kF10);
+  user.Answer("Continue");  // the posting's result
+
+  EXPECT_EQ(*ProductOnFile("KIT").onHand, 30);
+  const auto rows = user.Rows();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].at(3), "25");  // shipped
+  EXPECT_EQ(rows[0].at(4), "5");   // back-ordered
+  EXPECT_THAT(rows[1].at(1), testing::EndsWith("Qty           50"));
+  EXPECT_THAT(rows[2].at(1), testing::EndsWith("Qty           25"));
 }
 
 TEST_F(FlyScreenTest, AComponentCanBeAddedChangedAndTakenOut) {

@@ -8,6 +8,7 @@
 #include "messages/common.h"
 #include "messages/documents.h"
 #include "platform/framework/events.h"
+#include "platform/framework/help.h"
 #include "tests/menus/transactions/documents/document_fixture.h"
 #include "tests/support/parties.h"
 #include "tests/support/printed_report.h"
@@ -162,6 +163,28 @@ TEST_F(RecurringInvoicesTest, AGroupRunBillsEachCustomerOfTheGroupOnce) {
   ExpectBooksAgree();
 }
 
+// Nothing but the selection decides who is billed: a second run in the period bills again.
+TEST_F(RecurringInvoicesTest, EachRunInAPeriodBillsTheGroupAgain) {
+  for (const auto* code : {"ACME", "BOLT"}) {
+    books.Change<TagCustVend>(FileNo::kCustomers, code,
+                              [](TagCustVend& c) { c.billingGroup = "G1"; });
+  }
+  const TagDocKey key = Template({{"PIN", 10}});
+  const RecurringRequest request{
+      .date = kTestToday, .billingGroup = "G1", .recurringNumber = key.number.str()};
+  for (const int run : {1, 2}) {
+    RecurringRunResult result;
+    user.Start([&] { result = RecurGenRun(request); });
+    PreviewReport(user);
+    user.Dismiss(Msg::kRecurringInvoicesMade);
+    EXPECT_TRUE(user.Finished()) << user.Screen();
+    EXPECT_EQ(result.made, 2) << "run " << run;
+  }
+  EXPECT_EQ(books.Count(FileNo::kBillingHeaders), 4);
+  EXPECT_EQ(Header(kInvoice, 4).party, "BOLT");
+  ExpectBooksAgree();
+}
+
 TEST_F(RecurringInvoicesTest, EscKeepsTheInvoicesMadeAndTheirPeriodMarked) {
   books.ChangeSettings<TagSystemPref>([](TagSystemPref& preferences) {
     preferences.verifyAvailableCredit = CreditVerification::kWarn;
@@ -224,10 +247,7 @@ TEST_F(RecurringInvoicesTest, ASecondRunFromTheSameTypedNumberMakesNoneAndSaysSo
   EXPECT_TRUE(user.Finished()) << user.Screen();
   EXPECT_EQ(result.made, 1);
 
-  // In the next period, so that the run gets as far as the number.
-  RecurringRequest next = request;
-  next.date = Date(2026, 4, 1);
-  user.Start([&] { result = RecurGenRun(next); });
+  user.Start([&] { result = RecurGenRun(request); });
   user.Press(Key::kEnter);  // to the screen
   user.Dismiss(Msg::kRecurringNumberTaken);
   ReadPreview(user);
@@ -235,52 +255,6 @@ TEST_F(RecurringInvoicesTest, ASecondRunFromTheSameTypedNumberMakesNoneAndSaysSo
   EXPECT_EQ(result.made, 0);
   EXPECT_TRUE(result.stopped);
   EXPECT_EQ(books.Count(FileNo::kBillingHeaders), 1);
-}
-
-TEST_F(RecurringInvoicesTest, APeriodAlreadyInvoicedIsNotInvoicedAgain) {
-  for (const auto* code : {"ACME", "BOLT"}) {
-    books.Change<TagCustVend>(FileNo::kCustomers, code,
-                              [](TagCustVend& c) { c.billingGroup = "G1"; });
-  }
-  const std::string group = Template({{"PIN", 10}}).number.str();
-  const std::string own = Recurring("ACME", {{"MUG", 1}}).number.str();
-  // How many the run made, and its report; `makes` says which end the user sees.
-  const auto run = [&](const RecurringRequest& request, bool makes) {
-    RecurringRunResult result;
-    user.Start([&] { result = RecurGenRun(request); });
-    PrintedReport report;
-    if (makes) {
-      report = PreviewReport(user);
-      user.Dismiss(Msg::kRecurringInvoicesMade);
-    } else {
-      user.Press(Key::kEnter);  // to the screen
-      user.Dismiss(Msg::kNoRecurringInvoicesMade);
-      report = ReadPreview(user);
-    }
-    EXPECT_TRUE(user.Finished()) << user.Screen();
-    return std::pair(result.made, report);
-  };
-  const RecurringRequest byGroup{
-      .date = kTestToday, .billingGroup = "G1", .recurringNumber = group};
-  EXPECT_EQ(run(byGroup, true).first, 2);
-
-  const auto [again, report] = run(byGroup, false);
-  EXPECT_EQ(again, 0);
-  EXPECT_EQ(report.Line("BOLT"),
-            "Customer BOLT already has invoice 0000000002 of this recurring invoice in the "
-            "period.");
-  RecurringRequest byCustomer{.date = kTestToday, .customer = "ACME", .recurringNumber = group};
-  EXPECT_EQ(run(byCustomer, false).first, 0);
-  EXPECT_EQ(books.Count(FileNo::kBillingHeaders), 2);
-
-  // Another recurring invoice of the customer, and the next period, are billed.
-  byCustomer.recurringNumber = own;
-  EXPECT_EQ(run(byCustomer, true).first, 1);
-  EXPECT_EQ(
-      run({.date = Date(2026, 4, 1), .billingGroup = "G1", .recurringNumber = group}, true).first,
-      2);
-  EXPECT_EQ(books.Count(FileNo::kBillingHeaders), 5);
-  ExpectBooksAgree();
 }
 
 TEST_F(RecurringInvoicesTest, ARunThatMakesNothingSaysSo) {
@@ -346,6 +320,46 @@ TEST_F(RecurringInvoicesTest, TheInvoicesOnFileCanBeLookedAtFromTheDate) {
   user.Press(Key::kEsc);
   EXPECT_EQ(user.Title(), "Generate Recurring Invoices");
   EXPECT_EQ(user.Read("Date:"), "03/15/26");
+}
+
+TEST_F(RecurringInvoicesTest, ACancelledReportLeavesTheScreen) {
+  Recurring("ACME", {{"MUG", 2}});
+  user.Pick("Transactions", "Recurring Generation", "Invoices");
+  user.Fill("Generate invoices by:", "Customer");
+  user.Enter("Customer code:", "ACME");
+  user.Press(Key::kF10);
+  ASSERT_EQ(user.Title(), "Report Layout");
+  user.Press(Key::kEsc);
+  EXPECT_NE(user.Title(), "Generate Recurring Invoices") << user.Screen();
+  EXPECT_EQ(books.Count(FileNo::kBillingHeaders), 0);
+}
+
+TEST_F(RecurringInvoicesTest, EachFieldHasHelpOfItsOwn) {
+  books.ChangeSettings<TagTransInfo>(
+      [](TagTransInfo& info) { info.forms[TransKind::kInvoice].assignOwnNumber = true; });
+  const EmbeddedText file{"area",
+                          "= Date | 289\n= By | 478\n= Group | 291\n= Group's | 288\n"
+                          "= Customer | 290\n= Customer's | 861\n= First | 292\n"};
+  ZqFxHelpSwitchFile({&file, 1});
+  user.Pick("Transactions", "Recurring Generation", "Invoices");
+  // Each field's topic, then the keys that lead to the next field.
+  const auto walk = [&](std::initializer_list<std::string_view> typed) {
+    std::vector<std::string> topics;
+    for (const std::string_view text : typed) {
+      user.Press(Key::kF1);
+      topics.push_back(user.Title());
+      user.Press(Key::kEsc);
+      user.Type(text);
+      user.Press(Key::kTab);
+    }
+    return topics;
+  };
+  EXPECT_THAT(walk({"", "", "G1", "", ""}),
+              testing::ElementsAre("Help: Date", "Help: By", "Help: Group", "Help: Group's",
+                                   "Help: First"));
+  user.Fill("Generate invoices by:", "Customer");
+  user.Press(Key::kTab);
+  EXPECT_THAT(walk({"ACME", ""}), testing::ElementsAre("Help: Customer", "Help: Customer's"));
 }
 
 TEST_F(RecurringInvoicesTest, NothingIsGeneratedDuringACount) {

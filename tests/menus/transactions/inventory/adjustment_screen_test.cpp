@@ -55,6 +55,29 @@ TEST_F(AdjustmentScreenTest, AnIncreaseIsSavedAndPostedAndTheScreenStartsAgain) 
   EXPECT_FALSE(user.CanPress(Key::kF10));
 }
 
+// An increase is valued at the average cost until another is typed; each item brings its own
+// description, but passing the item unchanged keeps what was typed.
+TEST_F(AdjustmentScreenTest, AnItemBringsItsDescriptionAndAverageCost) {
+  Begin("Increase Quantity", "MUG");
+  EXPECT_EQ(user.Read("Unit cost:"), "4.0000");
+  user.Enter("Item:", "CUP");
+  EXPECT_EQ(user.Read("Description:"), "CUP");
+  EXPECT_EQ(user.Read("Unit cost:"), "3.0000");
+  user.Enter("Description:", "Cups from the back room");
+  user.Press(Key::kEnter);
+  user.Enter("Quantity:", "2");
+  EXPECT_EQ(user.Read("Extended:"), "6.00");
+  user.Enter("Unit cost:", "3.5");
+  user.Enter("Item:", "CUP");
+  EXPECT_EQ(user.Read("Description:"), "Cups from the back room");
+  EXPECT_EQ(user.Read("Unit cost:"), "3.5000");
+  user.Enter("Account number:", "6220");
+  user.Press(Key::kF10);
+
+  EXPECT_EQ(*ProductOnFile("CUP").onHand, 4);
+  EXPECT_EQ(*ProductOnFile("CUP").valueOnHand, 2 * 3 + 2 * 3.5);
+}
+
 TEST_F(AdjustmentScreenTest, ATransferNamesBothItemsAndTakesNoAccount) {
   Begin("Transfer Quantity", "MUG");
   EXPECT_FALSE(user.CanChange("Account number:"));
@@ -73,7 +96,17 @@ TEST_F(AdjustmentScreenTest, ATransferNamesBothItemsAndTakesNoAccount) {
 
   EXPECT_EQ(*ProductOnFile("MUG").onHand, 6);
   EXPECT_EQ(*ProductOnFile("CUP").onHand, 6);
-  EXPECT_EQ(Adjustments().size(), 2u);
+  const auto saved = Adjustments();
+  ASSERT_EQ(saved.size(), 2u);
+
+  // Each side of it is shown on its own: the receiving one as an increase.
+  for (const auto& [kind, type] : {std::pair(ProdTranKind::kTransferIn, "Increase Quantity"),
+                                   std::pair(ProdTranKind::kTransferOut, "Transfer Quantity")}) {
+    const auto side = std::ranges::find(saved, kind, &TagProdTran::kind);
+    ASSERT_NE(side, saved.end());
+    user.Enter("Number:", side->number.view());
+    EXPECT_EQ(user.Read("Type:"), type);
+  }
 }
 
 TEST_F(AdjustmentScreenTest, AnItemComesFromTheProductList) {
