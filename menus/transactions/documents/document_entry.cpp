@@ -22,8 +22,7 @@ bool MayEnter(DocKind kind) {
 StageEnd DocEntryStages(EntryWindow& entry) {
   constexpr StageEnd (*kStages[])(EntryWindow&) = {DocHeaderStage, DocDetailStage, DocFooterStage};
   for (int stage = 0;;) {
-    // The header never goes back, and the footer never onward.
-    const StageEnd end = kStages[stage](entry);  // NOLINT(clang-analyzer-core.CallAndMessage)
+    const StageEnd end = kStages[stage](entry);
     if (end != StageEnd::kOnward && end != StageEnd::kBack) return end;
     stage += end == StageEnd::kOnward ? 1 : -1;
   }

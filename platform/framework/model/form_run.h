@@ -59,10 +59,7 @@ class FormRun {
 
   Section cursorSection() const { return form_.inLines_ ? Section::kDetail : form_.section(); }
   Control* current() const;
-  // Asked only of a form that has lines.
-  LineListBase& lines() const {
-    return *form_.lines_;
-  }  // NOLINT(clang-analyzer-core.uninitialized.UndefReturn)
+  LineListBase& lines() const { return *form_.lines_; }
   bool isRowForm() const { return form_.section() == Section::kDetail; }
 
   Form& form_;

@@ -202,7 +202,6 @@ TEST_F(DestinationTest, APdfFileIsProposedWhereTheUserKeepsThem) {
     return user.Read("File name:");
   };
   const std::string first = proposed();
-  // NOLINTNEXTLINE(clang-analyzer-cplusplus.StringChecker): the tests run with a HOME
   EXPECT_THAT(first, testing::StartsWith(std::string(std::getenv("HOME")) + "/"));
   EXPECT_THAT(first, Not(testing::StartsWith(FilesGetProgramFolder())));
   const std::string kept = PathOf("kept");
