@@ -80,6 +80,14 @@ std::string FilePathWithExtension(std::string_view path, std::string_view extens
 Status FileCreate(FileNo file, std::string_view folder = {}, std::string_view extension = {});
 Status FileCreate(FileNo file, std::string_view folder, std::string_view extension,
                   KeyDefinitionFile& definitions);
+// A rebuild keeps the file as it was under this name until the rebuilt one has taken its place.
+std::string FileOldCopyPath(std::string_view path);
+// A file that is missing while its old copy is there gets the copy back under its own name.
+// Whether the file is there now.
+bool FilePutBackOldCopy(std::string_view path);
+// The same for every company file of the folder (empty: the data folder).
+void FilesPutBackOldCopies(std::string_view folder = {});
+
 // All company files but those that come from templates. It stops at the first failure.
 Status FilesCreateAllData(std::string_view folder = {});
 // Whether the item-description file is there now.

@@ -58,6 +58,8 @@ std::optional<ChosenDocument> LookupInvoice(std::string_view start, DataFile<Tag
                                             OrderQuestion question = OrderQuestion::kAsk);
 // All documents of the file.
 std::optional<TagDocHdr> LookupInvoiceHeader(DataFile<TagDocHdr>& file);
+// The billing documents with the reference of the export that took each.
+std::optional<TagDocHdr> LookupExportReference(DataFile<TagDocHdr>& file);
 std::optional<TagDocLine> LookupInvoiceLine(std::string_view start, DataFile<TagDocLine>& file);
 
 std::optional<TagAsmTranHdr> LookupAssemblyHistory(std::string_view start,

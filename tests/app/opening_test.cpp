@@ -90,6 +90,17 @@ TEST_F(OpeningTest, MissingFilesOfferARestoreAndThenAskAgain) {
   EXPECT_TRUE(user.Finished());
 }
 
+// A rebuild that was cut short may have left a file only as its old copy, which opening puts back.
+TEST_F(OpeningTest, AFileLeftOnlyAsItsOldCopyIsPutBack) {
+  const int accounts = books.Count(FileNo::kAccounts);
+  const std::string path = FileGetPath(FileNo::kAccounts);
+  ASSERT_TRUE(ZqFxFileRename(FilePathWithExtension(path, "OLD"), path));
+  StartProgram();
+  EXPECT_EQ(user.Title(), "Test Company - Quillet Accounting");
+  EXPECT_EQ(books.Count(FileNo::kAccounts), accounts);
+  EXPECT_FALSE(ZqFxFileAccess(FilePathWithExtension(path, "OLD")));
+}
+
 TEST_F(OpeningTest, ALostDefaultCompanyDoesNotBarTheOthers) {
   const std::string other = AddCompany(home + "/OTHER", "Another");
   std::filesystem::remove_all(folder);

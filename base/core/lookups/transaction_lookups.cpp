@@ -295,6 +295,16 @@ std::optional<TagDocHdr> LookupInvoiceHeader(DataFile<TagDocHdr>& file) {
       rows);
 }
 
+std::optional<TagDocHdr> LookupExportReference(DataFile<TagDocHdr>& file) {
+  using namespace DocHdrField;
+  FileRows rows(file);
+  ZeroFillNumbers(rows, kDocNumberOffset, kDocNumberDigits);
+  return RunTranList({.title = ZqFxResString(Res::kInvoiceList),
+                      .table = FileNo::kBillingHeaders,
+                      .fields = {kDocClass, kNumber, kSequence, kParty, kDate, kExportMark}},
+                     rows);
+}
+
 std::optional<TagDocLine> LookupInvoiceLine(std::string_view start, DataFile<TagDocLine>& file) {
   using namespace DocLineField;
   const bool billing = file.id().number == FileNo::kBillingLines;

@@ -6,6 +6,7 @@
 #include "base/include/screen.h"
 #include "base/include/settings.h"
 #include "layouts/RSEditDialer.h"
+#include "messages/common.h"
 #include "messages/parties.h"
 #include "platform/framework/telephone.h"
 #include "platform/values/strings.h"
@@ -69,7 +70,7 @@ class DialerScreen {
     }
     if (!numbers_.empty() &&
         !RequestTelephoneCall(DialString(options_, numbers_[form_.Choice(kPhoneNumber) - 1]))) {
-      MsgShow(Msg::kCannotDial);
+      MsgShow(Msg::kNotSetUpOnThisComputer);
     }
     return Hook::kEndForm;
   }

@@ -55,6 +55,12 @@ void WorkOutProfits(TagProduct& product) {
 }
 void WorkOutProfits(TagService&) {}
 
+// The product's window lists its further keys under F2; the service's has none to list.
+template <class Item>
+constexpr bool kListsOptions = true;
+template <>
+constexpr bool kListsOptions<TagService> = false;
+
 template <class Item>
 class HistoryScreen {
  public:
@@ -63,6 +69,7 @@ class HistoryScreen {
     form_.onStart = [this] { return Start(); };
     form_.onEscape = [] { return ScreenConfirmExit(); };
     KeyBarSetup(form_.keys());
+    if constexpr (!kListsOptions<Item>) form_.keys().Remove(Key::kF2);
     form_.keys().Bind(Key::kF10, [this] {
       return Succeeded(file_.Update(item_)) ? Hook::kEndForm : Hook::kStartOver;
     });

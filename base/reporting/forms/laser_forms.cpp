@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "base/include/messages.h"
 #include "base/include/report.h"
 #include "base/reporting/report_state.h"
+#include "messages/common.h"
 #include "messages/reports.h"
 #include "platform/framework/files.h"
 #include "platform/framework/message_box.h"
@@ -167,16 +169,18 @@ bool FormsSetRemoveAll() {
 }
 
 void FormsSetStatusMessage(int status) {
-  switch (status) {
-    case 1: return MsgShow(Msg::kFormsSetStatus1);
-    case 2: return MsgShow(Msg::kFormsSetStatus2);
-    case 3: return MsgShow(Msg::kFormsSetStatus3);
-    case 4: return MsgShow(Msg::kFormsSetStatus4);
-    case 10: return MsgShow(Msg::kFormsSetStatus10);
-    case 20: return MsgShow(Msg::kFormsSetStatus20);
-    case 100: return MsgShow(Msg::kFormsSetStatus100);
-    default: return;
-  }
+  struct StatusMessage {
+    int status;
+    MessageId message;
+  };
+  static constexpr StatusMessage kMessages[] = {
+      {1, Msg::kFormsSetStatus1},     {2, Msg::kFormsSetStatus2},
+      {3, Msg::kFormsSetStatus3},     {4, Msg::kFormsSetStatus4},
+      {10, Msg::kFormsSetStatus10},   {20, Msg::kFormsSetStatus20},
+      {100, Msg::kFormsSetStatus100}, {-1, Msg::kNotSetUpOnThisComputer},
+  };
+  const auto found = std::ranges::find(kMessages, status, &StatusMessage::status);
+  if (found != std::end(kMessages)) MsgShow(found->message);
 }
 
 bool FormsSetDownload(TransKind form, const TagFormOptions& options) {

@@ -61,7 +61,7 @@ bool MayCopy(const Source& source, const std::string& openFolder) {
 // The row that the user picks; choosing it opens it only until the session is restored.
 std::optional<Source> CompanyCopySelectSource(CompanyListFile& list, SessionKeeper& session) {
   const std::string openFolder = AppGetState().dataFolder;
-  const bool chosen = CompanyListRun(list, AppGetState().companyEntry.name);
+  const bool chosen = CompanyCopySourceRun(list, AppGetState().companyEntry.name);
   const Source source{AppGetState().companyEntry.name.str(), AppGetState().dataFolder};
   const bool admitted = chosen && MayCopy(source, openFolder);
   session.Restore();

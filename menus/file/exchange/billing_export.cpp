@@ -13,11 +13,25 @@
 #include "platform/framework/text_file.h"
 #include "platform/recmgr/recmgr.h"
 #include "platform/values/calendar.h"
+#include "platform/values/picture.h"
 
 namespace {
 
 // The lines of the export's status window, from 0.
 enum ExportLine { kAction, kRecordType, kRecordCode, kHeaders, kDetails, kSerials };
+
+// What the window says, by the lines of its texts.
+enum class ExportText : size_t {
+  kOpening,
+  kDocuments,
+  kLines,
+  kSerialNumbers,
+  kClosing,
+  kCountPicture,
+  kAfterNumber = 7,
+  kHeaderRecord,
+  kDetailRecord,
+};
 
 constexpr Date kNoEnd{9999, 12, 31};
 
@@ -40,6 +54,9 @@ class Exporter {
   Result<ExportItems> ItemsOf(const TagDocLine& line);
   TagTerms TermsOf(const TagDocHdr& header);
   bool Failed(MessageId message);
+  std::string_view Text(ExportText line) const;
+  std::string Count(int count) const;
+  void ShowAction(ExportText action, ExportText record, std::string_view code);
 
   const ExportSettings& run_;
   DataFile<TagDocHdr> headers_{FileNo::kBillingHeaders};
@@ -48,6 +65,7 @@ class Exporter {
   DataFile<TagSerialDetail> serials_{FileNo::kSerialTranLines};
   DataFile<TagService> services_{FileNo::kServices};
   DataFile<TagTerms> terms_{FileNo::kTerms};
+  const std::vector<std::string> texts_ = ZqFxMsgLoadLines(Lines::kBillingExportTexts);
   StatusWindow status_{layouts::RSEIExpTrnProcess::kLayoutName};
   RecMgrTransaction marks_;
   TextFileWriter file_;
@@ -58,11 +76,27 @@ bool Exporter::Start() {
   if (FileOpenList(headers_, lines_, products_, serials_, services_, terms_) != Status::kOk) {
     return false;
   }
+  status_.SetLine(kAction, Text(ExportText::kOpening));
   auto created = ZqFxTextFileCreate(run_.path, WriteMode::kReplace);
   if (!created) return Failed(Msg::kCannotCreateBillingExport);
   file_ = std::move(*created);
-  status_.SetLines({"Exporting documents", "", "", 0, 0, 0});
+  status_.SetLines({Text(ExportText::kDocuments), "", "", Count(0), Count(0), Count(0)});
   return true;
+}
+
+std::string_view Exporter::Text(ExportText line) const {
+  const auto index = static_cast<size_t>(line);
+  return index < texts_.size() ? std::string_view(texts_[index]) : std::string_view();
+}
+
+std::string Exporter::Count(int count) const {
+  const int32_t value = count;
+  return ZqFxFormatValue(Text(ExportText::kCountPicture), ValueType::kInt32,
+                         std::as_bytes(std::span(&value, 1)));
+}
+
+void Exporter::ShowAction(ExportText action, ExportText record, std::string_view code) {
+  status_.SetLines({Text(action), Text(record), code});
 }
 
 bool Exporter::Failed(MessageId message) {
@@ -96,8 +130,9 @@ bool Exporter::ExportSerialNumbers(int32_t link, std::string& text) {
   const LookState state(serials_, SerialDetailKey::kLinkId);
   auto walk = serials_.Matching({link});
   for (const TagSerialDetail& detail : walk) {
+    status_.SetLine(kAction, Text(ExportText::kSerialNumbers));
     text += ExportBuildSerial(run_.format, detail);
-    status_.SetLine(kSerials, ++serialCount_);
+    status_.SetLine(kSerials, Count(++serialCount_));
   }
   return Succeeded(walk.outcome());
 }
@@ -109,9 +144,9 @@ bool Exporter::ExportDocumentLines(const TagDocHdr& header, std::string& text) {
     if (line.kind == DocLineKind::kHiddenText) continue;
     const auto items = ItemsOf(line);
     if (!Succeeded(items)) return false;
-    status_.SetLines({"Exporting lines", "Detail", line.key.number.view()});
+    ShowAction(ExportText::kLines, ExportText::kDetailRecord, line.key.number.view());
     text += ExportBuildLine(run_.format, line, *items);
-    status_.SetLine(kDetails, ++details_);
+    status_.SetLine(kDetails, Count(++details_));
     if (line.serialLinkId != 0 && !ExportSerialNumbers(line.serialLinkId, text)) return false;
   }
   return Succeeded(walk.outcome());
@@ -120,7 +155,9 @@ bool Exporter::ExportDocumentLines(const TagDocHdr& header, std::string& text) {
 // The mark is set only once the document's lines are written, lest a later export pass over a
 // document that never went out whole.
 bool Exporter::Write(TagDocHdr header, bool mark) {
-  status_.SetLines({"Exporting documents", "Header", header.key.number.view()});
+  // The document's number is followed by a text of its own.
+  const std::string code = header.key.number.str().append(Text(ExportText::kAfterNumber));
+  ShowAction(ExportText::kDocuments, ExportText::kHeaderRecord, code);
   std::string text;
   if (documents_ == 0) text = ExportBuildFirst(run_.format, run_.reference, ZqFxDateCurrent());
   text += ExportBuildHeader(run_.format, header, TermsOf(header), run_.reference);
@@ -136,7 +173,7 @@ bool Exporter::Write(TagDocHdr header, bool mark) {
       return false;
     }
   }
-  status_.SetLine(kHeaders, ++documents_);
+  status_.SetLine(kHeaders, Count(++documents_));
   return true;
 }
 
@@ -145,6 +182,7 @@ bool Exporter::Finish() {
     MsgShow(Msg::kNothingToReport);
     return false;
   }
+  status_.SetLine(kAction, Text(ExportText::kClosing));
   if (!file_.Close()) return Failed(Msg::kCannotCloseBillingExport);
   marks_.Commit();
   return true;

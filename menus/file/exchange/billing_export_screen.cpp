@@ -114,10 +114,9 @@ BillingExportScreen::BillingExportScreen() {
                    FileUse::kSave);
   form_.OnChoose(kReExport, [this] { TakeReexport(); });
 
-  KeyBarSetup(form_.keys(), kKeyLookUp | kCaptionProcess);
+  KeyBarSetup(form_.keys(), kKeyLookUp | kCaptionProcess, Lines::kBillingExportKeys);
   form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
-  form_.keys().Add(
-      {.key = Key::kF7, .caption = "Purge", .handler = [this] { return ExportPurgeKey(); }});
+  form_.keys().Bind(Key::kF7, [this] { return ExportPurgeKey(); });
   form_.keys().Bind(Key::kF10, [this] { return Accept(); });
   ConfirmExitOnEscape(form_);
 }
@@ -167,7 +166,7 @@ Hook BillingExportScreen::LookUp() {
 
 // The reference of a document that an export took.
 Hook BillingExportScreen::ExportReferenceLookup() {
-  const auto chosen = LookupInvoiceHeader(headers_);
+  const auto chosen = LookupExportReference(headers_);
   if (!chosen) return Hook::kRefuse;
   form_.SetNumber(kExportReference, chosen->exportMark);
   return Hook::kValueSet;

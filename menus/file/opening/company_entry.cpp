@@ -14,6 +14,8 @@
 #include "platform/framework/events.h"
 
 FolderState CompanyFolderState(std::string_view folder) {
+  // A rebuild that was cut short may have left a file only under the name of its old copy.
+  FilesPutBackOldCopies(folder);
   switch (FilesDetectVersion(folder).version) {
     case FolderVersion::kCurrent: return FolderState::kCurrent;
     case FolderVersion::kNone:
@@ -23,6 +25,7 @@ FolderState CompanyFolderState(std::string_view folder) {
 }
 
 bool CompanyCheckVersion(std::string_view folder, ConversionStart start) {
+  FilesPutBackOldCopies(folder);
   const FolderVersion version = FilesDetectVersion(folder).version;
   if (ConvertListOf(version) != nullptr) {
     return ConvertCompanyData(folder, start == ConversionStart::kAsk, false) == Status::kOk;

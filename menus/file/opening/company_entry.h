@@ -8,6 +8,7 @@
 #include "base/include/status_window.h"
 
 enum class FolderState { kCurrent, kEarlierVersion, kFilesMissing };
+// A company file that is missing while its old copy is there is first put back.
 FolderState CompanyFolderState(std::string_view folder);
 // Whether the folder holds a company that this version can work on, once a company of the
 // versions that can be converted has been. Says why not.

@@ -50,24 +50,30 @@ class CompanyListWindow {
   std::vector<CompanyCreation> created_;
 };
 
+// Enter opens the row's company; the list is in the order of the names, from `start`.
+bool PrepareCompanyList(TagLookUp& lookup, CompanyListFile& list,
+                        FileRows<TagCompanyListEntry>& rows, std::string_view start) {
+  const auto columns = CompanyListColumns();
+  if (!columns) return false;
+  lookup.columns = *columns;
+  lookup.start = start;
+  list.UseKey(CompanyListKey::kName);
+  lookup.onChoose = [&rows] {
+    return CompanyOpenEntry(rows.current(), ConversionStart::kAsk) ? Hook::kEndForm : Hook::kRefuse;
+  };
+  return true;
+}
+
 CompanyListWindow::CompanyListWindow(CompanyListFile& list) : list_(list) {
   lookup_.title = "Open Company";
   KeyBarSetup(lookup_.keys, kKeyDelete | kKeyAdd, Lines::kCompanyListKeys);
   lookup_.keys.Bind(Key::kF6, [this] { return Remove(); });
   lookup_.keys.Bind(Key::kF8, [this] { return Add(); });
   lookup_.keys.Bind(Key::kShiftF8, [this] { return MakeDefault(); });
-  lookup_.onChoose = [this] {
-    return CompanyOpenEntry(rows_.current(), ConversionStart::kAsk) ? Hook::kEndForm
-                                                                    : Hook::kRefuse;
-  };
 }
 
 bool CompanyListWindow::Run(std::string_view start, Key firstKey) {
-  const auto columns = CompanyListColumns();
-  if (!columns) return false;
-  lookup_.columns = *columns;
-  lookup_.start = start;
-  list_.UseKey(CompanyListKey::kName);
+  if (!PrepareCompanyList(lookup_, list_, rows_, start)) return false;
   GreyKeysOfEmptyList();
   firstCompany_ = firstKey == Key::kF8;
   if (firstKey != Key::kNone) LookupSendMsg(lookup_, firstKey);
@@ -148,4 +154,12 @@ std::optional<LookUpColumns> CompanyListColumns() {
 
 bool CompanyListRun(CompanyListFile& list, std::string_view start, Key firstKey) {
   return CompanyListWindow(list).Run(start, firstKey);
+}
+
+bool CompanyCopySourceRun(CompanyListFile& list, std::string_view start) {
+  FileRows<TagCompanyListEntry> rows{list};
+  TagLookUp lookup{rows};
+  lookup.title = "File Copy";
+  KeyBarSetup(lookup.keys);
+  return PrepareCompanyList(lookup, list, rows, start) && LookupShow(lookup);
 }

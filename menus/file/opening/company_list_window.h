@@ -14,3 +14,5 @@ std::optional<LookUpColumns> CompanyListColumns();
 // Starts at the company of that name and acts on `firstKey`, if any; F8 then adds the user's first
 // company. True when a row has become the open company.
 bool CompanyListRun(CompanyListFile& list, std::string_view start, Key firstKey = Key::kNone);
+// The list "File Copy", which only chooses; Enter opens the row as "Open Company" does.
+bool CompanyCopySourceRun(CompanyListFile& list, std::string_view start);

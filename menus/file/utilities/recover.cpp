@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "base/include/company_files.h"
 #include "base/include/data_file.h"
 #include "base/include/error_dialogs.h"
+#include "base/include/key_segments.h"
 #include "base/include/messages.h"
 #include "base/include/periods.h"
 #include "base/include/records/cash_transaction.h"
@@ -18,6 +20,7 @@
 #include "messages/utilities.h"
 #include "platform/framework/files.h"
 #include "platform/framework/window.h"
+#include "platform/recmgr/header_repair.h"
 #include "platform/recmgr/recmgr.h"
 #include "platform/values/numbers.h"
 
@@ -45,45 +48,110 @@ std::optional<TagPeriods> PeriodsFor(const UtilityFile& file) {
   return periods ? std::optional(*periods) : std::nullopt;
 }
 
+// Query expressions keep the length of the records they hold, on pages of this size.
+constexpr int kQueryExpressionLength = 327;
+constexpr int kQueryExpressionPage = 1024;
+
+// The files that the catalogue cannot make take the shape of the file that they replace.
+bool TakesShapeOfLiveFile(const UtilityFile& file) {
+  return file.isExtra() || file == UtilityFile::Catalogue(FileNo::kMergeVariables) ||
+         file == UtilityFile::Catalogue(FileNo::kColumnDictionary);
+}
+
 class Recovery {
  public:
   Recovery(const FileStatusRow& row, UtilityRun& run, BreakTest breakTest)
       : row_(row), run_(run), breakTest_(breakTest) {}
 
   Status Run() {
-    if (!ZqFxFileAccess(path_)) return row_.required ? Status::kFileNotFound : Status::kOk;
+    if (!FilePutBackOldCopy(path_)) return row_.required ? Status::kFileNotFound : Status::kOk;
     if (FileCheckAccess(path_) == Status::kPermissionDenied) return Status::kPermissionDenied;
-    if (const Status opened = OpenLive(); opened != Status::kOk) return opened;
+    const Status opened = OpenLive();
+    if (opened != Status::kOk && opened != kNeedsRepair) return opened;
     if (const Status created = CreateNew(); created != Status::kOk) return Drop(created);
+    if (opened == kNeedsRepair) {
+      if (const Status repaired = RepairCopy(); repaired != Status::kOk) return Drop(repaired);
+    }
+    if (const Status ready = OpenRebuilt(); ready != Status::kOk) return Drop(ready);
     if (const Status copied = Copy(); copied != Status::kOk) return Drop(copied);
     return Replace();
   }
 
  private:
-  // A file whose first page cannot be read is beyond what can be mended here; it stays as it is.
+  // The live file does not open, but a copy of it may once its first page is made again.
+  static constexpr Status kNeedsRepair{-3};
+
   Status OpenLive() {
-    Outcome opened = live_.Open(path_, OpenMode::kExclusive);
+    Outcome opened = source_.Open(path_, OpenMode::kExclusive);
     if (opened || IsOpenRefusal(opened.status())) return opened.status();
-    opened = live_.Open(path_, OpenMode::kReadOnly);
+    if (opened.status() == Status::kNotRecordFile) return kNeedsRepair;
+    opened = source_.Open(path_, OpenMode::kReadOnly);
     if (opened) return Status::kOk;
-    MsgShow(Msg::kCannotRecoverFile);
-    return opened.status();
+    const Status status = opened.status();
+    if (status != Status::kPermissionDenied && status != Status::kFileLocked &&
+        status != Status::kFileNotFound) {
+      return kNeedsRepair;
+    }
+    MsgFileError({Status::kPermissionDenied, Operation::kOpen, OpenMode::kReadOnly, 0, path_});
+    return Status::kPermissionDenied;
   }
 
+  // The empty file that the records go to, made as the file's kind requires.
   Status CreateNew() {
     static_cast<void>(ZqFxFileDelete(newPath_));
-    const auto stat = live_.Stat();
-    if (!stat) return Failed(stat.error());
-    total_ = stat->recordCount;
-    if (!row_.file.isExtra() && FileIsValidNumber(row_.file.file()) &&
-        FileGetEntry(row_.file.file()).recordLength > 0) {
-      if (const Status created = FileCreate(row_.file.file(), {}, "NEW"); created != Status::kOk) {
-        return created;
-      }
-    } else if (const Status created = RecMgrCreate(newPath_, stat->spec); created != Status::kOk) {
-      MsgFileErrorPath(created, Operation::kCreate, newPath_);
-      return created;
+    if (row_.file == UtilityFile::Catalogue(FileNo::kQueryExpressions))
+      return CreateQueryExpressions();
+    if (!TakesShapeOfLiveFile(row_.file)) return FileCreate(row_.file.file(), {}, "NEW");
+    if (!source_.isOpen()) {  // there is nothing that says what its shape was
+      MsgShow(Msg::kCannotRecoverFile);
+      return Status::kNotRecordFile;
     }
+    const auto stat = source_.Stat();
+    if (!stat) return Failed(stat.error());
+    return CreateWith(stat->spec);
+  }
+
+  Status CreateQueryExpressions() {
+    constexpr FileNo kFile = FileNo::kQueryExpressions;
+    auto keys = FileReadKeySpec(FileGetName(kFile));
+    if (!keys) return keys.status();
+    FileSpec spec = FileSpecWithKeys(kFile, std::move(*keys));
+    spec.recordLength = kQueryExpressionLength;
+    spec.pageSize = kQueryExpressionPage;
+    if (source_.isOpen()) {
+      if (const auto stat = source_.Stat(); stat) spec.recordLength = stat->spec.recordLength;
+    }
+    return CreateWith(spec);
+  }
+
+  Status CreateWith(const FileSpec& spec) {
+    const Status created = RecMgrCreate(newPath_, spec);
+    if (created != Status::kOk) MsgFileErrorPath(created, Operation::kCreate, newPath_);
+    return created;
+  }
+
+  // A copy of the live file gets the first page of the new one, which holds what the file is and
+  // how its records are laid out, and the records are read from that copy.
+  Status RepairCopy() {
+    const Outcome copied = ZqFxFileCopy(oldPath_, path_);
+    Status status = copied ? RecMgrRepairHeader(oldPath_, newPath_) : copied.status();
+    if (status != Status::kOk) {
+      MsgShow(Msg::kCannotRecoverFile);
+      return status;
+    }
+    // What lies behind the first page may be no record file either.
+    if (const Outcome opened = source_.Open(oldPath_, OpenMode::kReadOnly); !opened) {
+      MsgShow(Msg::kCannotRecoverFile);
+      return opened.status();
+    }
+    Log("its first page was damaged and was made again");
+    repaired_ = true;
+    return Status::kOk;
+  }
+
+  Status OpenRebuilt() {
+    const auto stat = source_.Stat();
+    total_ = stat ? static_cast<int64_t>(stat->recordCount) : -1;
     const Outcome opened = rebuilt_.Open(newPath_, OpenMode::kAccelerated);
     return opened ? Status::kOk : Failed(opened.error());
   }
@@ -95,20 +163,27 @@ class Recovery {
     if (header.periodStamp == 0) header.periodStamp = PeriodStampOfDate(header.date, *periods_);
   }
 
-  // Every record that reads is copied: in the order of positions, past each damaged one, and when
-  // a page stops that walk, in the order of each key as far as it reads. Damaged records are left
-  // out and named in the log; one that shares a unique key with one before is shown and left out.
+  // Every record that reads is copied: in the order of positions, past each damaged record and
+  // each page that cannot be read, and then, when a page stopped that walk, in the order of each
+  // key as far as it reads. Damaged records are left out and named in the log; one that shares a
+  // unique key with one before is shown and left out.
   Status Copy() {
-    const auto damage = RecMgrFindDamage(live_.handle());
-    if (damage && damage->indexesDamaged) Log("its indexes were damaged and were built again");
+    const auto damage = RecMgrFindDamage(source_.handle());
+    // A copy with a new first page has pages that nothing leads to any more.
+    if (damage && damage->indexesDamaged && !repaired_)
+      Log("its indexes were damaged and were built again");
     Status status = Walk(kInOrderOfPositions);
-    const FileSpec* spec = RecMgrGetFileSpec(live_.handle());
+    const FileSpec* spec = RecMgrGetFileSpec(source_.handle());
     for (int key = 0; status == kPartlyRead && spec && key < std::ssize(spec->keys); ++key) {
-      if (RecMgrSetKey(live_.handle(), key) != Status::kOk) continue;
+      if (RecMgrSetKey(source_.handle(), key) != Status::kOk) continue;
       if (const Status byKey = Walk(key); byKey != kPartlyRead) status = byKey;
     }
     if (status == kPartlyRead) status = Status::kOk;
     if (status != Status::kOk) return status;
+    if (const auto read = std::ssize(copied_); total_ > read) {
+      Log(fmt::format("{} of its {} records cannot be read and are not in the rebuilt file",
+                      total_ - read, total_));
+    }
     // Sound bytes under damaged keys: the new file's keys are made from the bytes.
     for (const Position position : damage ? damage->records : std::vector<Position>()) {
       const auto number = static_cast<uint32_t>(position);
@@ -122,31 +197,60 @@ class Recovery {
   static constexpr int kInOrderOfPositions = -1;
   // A walk that a page stopped: what it read is copied.
   static constexpr Status kPartlyRead{-2};
+  // Positions are never given again, so a purge leaves gaps; one this long ends the search.
+  static constexpr uint32_t kLongestGap = 1 << 16;
 
   Status Walk(int key) {
     const bool byPosition = key == kInOrderOfPositions;
     std::vector<std::byte> record(kLongestRecord);
-    Outcome read = live_.Get(byPosition ? Operation::kStepFirst : Operation::kGetFirst, {}, record);
-    uint32_t lastDamaged = 0;
+    Outcome read =
+        source_.Get(byPosition ? Operation::kStepFirst : Operation::kGetFirst, {}, record);
+    bool partly = false;
+    uint32_t last = 0;
     for (;;) {
       if (read) {
-        if (copied_.insert(static_cast<uint32_t>(live_.position())).second) {
+        last = static_cast<uint32_t>(source_.position());
+        if (copied_.insert(last).second) {
           if (const Status inserted = Insert(record); inserted != Status::kOk) return inserted;
         }
       } else if (read.missing()) {
-        return Status::kOk;
+        return partly ? kPartlyRead : Status::kOk;
       } else if (read.status() == Status::kDamagedRecord && byPosition &&
-                 read.error().record != lastDamaged) {
-        lastDamaged = read.error().record;
-        Log(fmt::format("record {} is damaged and was left out of the rebuilt file", lastDamaged));
-      } else {
-        if (byPosition)
-          Log("a part of it cannot be read, so its records were also sought by their keys");
+                 LeftOut(read.error().record)) {
+        last = std::max(last, read.error().record);
+      } else if (!byPosition) {
         return kPartlyRead;
+      } else {
+        if (read.status() == Status::kDamagedRecord) last = std::max(last, read.error().record);
+        if (!partly)
+          Log("a part of it cannot be read, so its records were also sought by their keys");
+        partly = true;
+        read = ReadPast(last, record);
+        if (!read) return kPartlyRead;
+        continue;
       }
       std::ranges::fill(record, std::byte{0});
-      read = live_.Get(byPosition ? Operation::kStepNext : Operation::kGetNext, {}, record);
+      read = source_.Get(byPosition ? Operation::kStepNext : Operation::kGetNext, {}, record);
     }
+  }
+
+  // The first record after `position` that reads, over the ones whose page cannot be read.
+  Outcome ReadPast(uint32_t position, std::vector<std::byte>& record) {
+    Outcome read;
+    for (uint32_t gap = 1; gap <= kLongestGap; ++gap) {
+      std::ranges::fill(record, std::byte{0});
+      read = source_.GetDirect(static_cast<Position>(position + gap), record);
+      if (read) return read;
+      if (read.status() == Status::kDamagedRecord) static_cast<void>(LeftOut(read.error().record));
+    }
+    return read;
+  }
+
+  // Whether the record had not been named before.
+  bool LeftOut(uint32_t position) {
+    if (!leftOut_.insert(position).second) return false;
+    Log(fmt::format("record {} is damaged and was left out of the rebuilt file", position));
+    return true;
   }
 
   Status Insert(const std::vector<std::byte>& record) {
@@ -157,7 +261,7 @@ class Recovery {
       const int percent = static_cast<int>(ZqFxNumRoundAlt(100.0 * count_ / total_, 0));
       if (percent % kPercentStep == 0) run_.status().SetLine(2, percent);
     }
-    std::vector<std::byte> copy(record.begin(), record.begin() + live_.lastLength());
+    std::vector<std::byte> copy(record.begin(), record.begin() + source_.lastLength());
     StampPeriod(copy);
     const Outcome inserted = rebuilt_.Write(Operation::kInsert, copy);
     if (!inserted && inserted.status() != Status::kDuplicateKey) return Failed(inserted.error());
@@ -182,23 +286,22 @@ class Recovery {
     return error.status;
   }
 
+  // The live file stays as it was.
   Status Drop(Status result) {
-    live_.Close();
+    source_.Close();
     rebuilt_.Close();
     static_cast<void>(ZqFxFileDelete(newPath_));
+    static_cast<void>(ZqFxFileDelete(oldPath_));
     return result;
   }
 
-  // The old file stays under its name unless the new one has taken it.
+  // The rebuilt file takes the live file's name in one step, so that the name never lacks a
+  // file; a copy of the old one stands beside it until then.
   Status Replace() {
-    live_.Close();
+    source_.Close();
     rebuilt_.Close();
-    static_cast<void>(ZqFxFileDelete(oldPath_));
-    Outcome swap = ZqFxFileRename(oldPath_, path_);
-    if (swap) {
-      swap = ZqFxFileRename(path_, newPath_);
-      if (!swap) static_cast<void>(ZqFxFileRename(path_, oldPath_));
-    }
+    Outcome swap = repaired_ ? Outcome() : ZqFxFileCopy(oldPath_, path_);
+    if (swap) swap = ZqFxFileReplace(path_, newPath_);
     if (!swap) {
       MsgFileErrorPath(swap.status(), Operation::kCreate, swap.error().path);
       return Drop(swap.status());
@@ -212,14 +315,16 @@ class Recovery {
   BreakTest breakTest_;
   const std::string path_ = UtilityFilePath(row_.file);
   const std::string newPath_ = FilePathWithExtension(path_, "NEW");
-  const std::string oldPath_ = FilePathWithExtension(path_, "OLD");
+  const std::string oldPath_ = FileOldCopyPath(path_);
   // Without them, receipts and payments are only copied.
   const std::optional<TagPeriods> periods_ = PeriodsFor(row_.file);
-  RawFile live_;
+  RawFile source_;
   RawFile rebuilt_;
+  bool repaired_ = false;  // the records come from a copy with a new first page
   int64_t total_ = 0;
   int64_t count_ = 0;
   std::unordered_set<uint32_t> copied_;  // positions in the live file
+  std::unordered_set<uint32_t> leftOut_;
 };
 
 }  // namespace

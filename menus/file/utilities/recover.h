@@ -1,7 +1,8 @@
 // Recover: a file is built again from every record that can be read of it, and the new file takes
-// the old one's place only when the whole copy succeeded. Failures are shown, except those of
-// opening the file (kPermissionDenied, kFileLocked, kFileNotFound, kIncompatibleMode), which the
-// caller names.
+// the old one's place, in one step, only when the whole copy succeeded. A file that no longer opens
+// is read from a copy whose first page is made again. Failures are shown, except those of opening
+// the file (kPermissionDenied, kFileLocked, kFileNotFound, kIncompatibleMode), which the caller
+// names.
 #pragma once
 
 #include "menus/file/utilities/file_status.h"

@@ -145,13 +145,12 @@ void UtilitiesScreen::ForEachFile(const UtilityFile& file, FileOperation operati
     stopped = run.stopped();
   }
   if (recover) table_.CheckOpen(file);
-  if (stopped) {
-    MsgAsk(Msg::kUtilityStopped, kNotice);
-  } else if (result.status == Status::kOk) {
-    MsgAsk(recover ? Msg::kRecoverFinished : Msg::kIndexesDropped, kNotice);
-  } else if (IsOpenRefusal(result.status)) {
+  if (result.status == Status::kOk) {
+    if (!stopped) MsgAsk(recover ? Msg::kRecoverFinished : Msg::kIndexesDropped, kNotice);
+  } else if (recover || IsOpenRefusal(result.status)) {
     UtilityFileError(result.status, result.current);
   }
+  if (stopped) MsgAsk(Msg::kUtilityStopped, kNotice);
   MsgLogClose();
   table_.Collect();
 }

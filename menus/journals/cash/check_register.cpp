@@ -103,8 +103,9 @@ class RegisterPrinter {
                      static_cast<int>(amount.size()), Align::kRight);
   }
 
+  // The deposits always begin a page, even when no check came before them.
   void StartSection(Section section) {
-    if (section == Section::kDeposits && anyPrinted_) ReportNewPage(report_);
+    if (section == Section::kDeposits) ReportNewPage(report_);
     printed_ = false;
     anyPrinted_ = true;
     CheckRegisterHeading(section);

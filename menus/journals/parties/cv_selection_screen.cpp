@@ -1,5 +1,7 @@
 // The screen of the statement, letter and label runs, on which the user chooses their records.
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "base/include/choice_list.h"
 #include "base/include/dictionary.h"
@@ -10,6 +12,7 @@
 #include "base/include/lookups.h"
 #include "base/include/messages.h"
 #include "base/include/program_date.h"
+#include "base/include/range_choice.h"
 #include "base/include/screen.h"
 #include "base/include/users.h"
 #include "dictionary/cust_vend.h"
@@ -95,7 +98,7 @@ enum Pair : uint8_t {
 };
 static_assert(std::size(kSortFrom) == kAccountPair + 1);
 
-Pair PairOf(int column) {
+constexpr Pair PairOf(int column) {
   switch (column) {
     case F::kName: return kNamePair;
     case F::kDepartment:
@@ -119,6 +122,41 @@ Pair PairOf(int column) {
     default: return kCodePair;
   }
 }
+
+// Every column of both lists, with the pair of the side that it is typed in.
+constexpr int kColumns[] = {
+    F::kCode,
+    F::kName,
+    F::kDepartment,
+    F::kTerritory,
+    F::kSalesperson,
+    F::kType,
+    F::kZip,
+    F::kBillingGroup,
+    F::kInvoiceCount,
+    F::kLastInvoiceDate,
+    F::kLastPaymentDate,
+    F::kCreditLimit,
+    F::kSales,
+    F::kClosingBalance,
+    F::kPastDue,
+    F::kCreditAvailable,
+    F::kDue1To30,
+    F::kDue31To60,
+    F::kDueOver60,
+    F::kControlAccount,
+};
+using SidePairs = std::array<RangePair, std::size(kColumns)>;
+constexpr SidePairs PairsOf(std::span<const int> from, std::span<const int> to) {
+  SidePairs pairs{};
+  for (size_t i = 0; i < pairs.size(); ++i) {
+    const Pair pair = PairOf(kColumns[i]);
+    pairs[i] = {kColumns[i], from[pair], to[pair]};
+  }
+  return pairs;
+}
+constexpr SidePairs kSortPairs = PairsOf(kSortFrom, kSortTo);
+constexpr SidePairs kRankPairs = PairsOf(kRankFrom, kRankTo);
 
 // The field of the customer or vendor record that a look-up fills a pair of this column from.
 int RecordColumnOf(int column) {
@@ -157,9 +195,7 @@ class CVSelectionScreen {
 
  private:
   struct Side {
-    int choiceField;
-    std::span<const int> from;
-    std::span<const int> to;
+    RangeChoice choice;
     TagCVRange& range;
   };
 
@@ -170,8 +206,6 @@ class CVSelectionScreen {
 
   bool Load();
   void ShowRecord();
-  int ChosenColumn(const Side& side) const;
-  void CustVendShowPair(const Side& side);
   Hook EditLayout();
   Hook LookUp();
   Hook Accept();
@@ -192,15 +226,12 @@ CVSelectionScreen::CVSelectionScreen(TagCVSelection& selection)
     : selection_(selection),
       window_(LayoutOf(selection)),
       choices_(selection.customers() ? ChoiceTable(kCustomerFields) : kVendorFields),
-      sort_{kSortBy, kSortFrom, kSortTo, selection.sort},
-      rank_{kRankBy, kRankFrom, kRankTo, selection.rank} {
+      sort_{{form_, {kSortBy, choices_, kSortPairs}}, selection.sort},
+      rank_{{form_, {kRankBy, choices_, kRankPairs}}, selection.rank} {
   window_.SetTitle(TitleOf(selection));
-  for (const Side* side : {&sort_, &rank_}) {
-    form_.SetChoices(side->choiceField, ChoiceListText(choices_));
-    form_.OnChoose(side->choiceField, [this, side] { CustVendShowPair(*side); });
-    for (const int field : {side->from[kDatePair], side->to[kDatePair]}) {
-      form_.OnExit(field, [this] { return DateFieldExit(form_); });
-    }
+  for (const int field :
+       {kSortFrom[kDatePair], kSortTo[kDatePair], kRankFrom[kDatePair], kRankTo[kDatePair]}) {
+    form_.OnExit(field, [this] { return DateFieldExit(form_); });
   }
   form_.OnExit(kDate, [this] {
     return ZqFxDateIsValid(form_.DateOf(kDate)) ? Hook::kContinue : Refuse(Msg::kDateIsInvalid);
@@ -273,19 +304,9 @@ void CVSelectionScreen::ShowRecord() {
   form_.Show();
   for (const Side* side : {&sort_, &rank_}) {
     const auto row = std::ranges::find(choices_, side->range.columnId, &ChoiceRow::value);
-    form_.SetChoice(side->choiceField, row == choices_.end() ? 1 : int(row - choices_.begin()) + 1);
-    CustVendShowPair(*side);
-  }
-}
-
-int CVSelectionScreen::ChosenColumn(const Side& side) const {
-  return ChoiceListGetValue(form_, choices_, side.choiceField).value_or(F::kCode);
-}
-
-void CVSelectionScreen::CustVendShowPair(const Side& side) {
-  const Pair shown = PairOf(ChosenColumn(side));
-  for (size_t pair = 0; pair < side.from.size(); ++pair) {
-    form_.Hide({side.from[pair], side.to[pair]}, pair != shown);
+    const int choice = row == choices_.end() ? 1 : int(row - choices_.begin()) + 1;
+    form_.SetChoice(side->choice.choiceField(), choice);
+    side->choice.ShowChosenPair();
   }
 }
 
@@ -307,10 +328,10 @@ Hook CVSelectionScreen::EditLayout() {
 
 Hook CVSelectionScreen::LookUp() {
   const int field = form_.field();
-  const Side& side = field < kRankBy ? sort_ : rank_;
-  const int column = ChosenColumn(side);
+  const RangeChoice& side = field < kRankBy ? sort_.choice : rank_.choice;
+  const int column = side.ChosenColumn();
   const Pair pair = PairOf(column);
-  if (field != side.from[pair] && field != side.to[pair]) return Hook::kRefuse;
+  if (!side.InChosenPair(field)) return Hook::kRefuse;
   if (selection_.customers() && pair == kPersonOrTypePair) {
     return LookupIntoField(form_, LookupSalesperson, files_.salespeople);
   }
@@ -378,15 +399,10 @@ Hook CVSelectionScreen::SaveMessages() {
 }
 
 Hook CVSelectionScreen::TakeRange(const Side& side) {
-  const int column = ChosenColumn(side);
-  const Pair pair = PairOf(column);
-  const auto typed = [this](int field) { return form_.IsBlank(field) ? "" : form_.Text(field); };
-  if (!CustVendRangeBuild(side.range, column, typed(side.from[pair]), typed(side.to[pair]))) {
-    return Hook::kRefuse;
-  }
-  side.range.title = std::ranges::find(choices_, column, &ChoiceRow::value)->text;
-  if (RangeIsValid(side.range)) return Hook::kContinue;
-  return RefuseAt(form_, side.from[pair], Msg::kRangeIsReversed);
+  const auto [from, to] = side.choice.TypedBounds();
+  if (!CustVendRangeBuild(side.range, side.choice.ChosenColumn(), from, to)) return Hook::kRefuse;
+  side.range.title = side.choice.ChosenTitle();
+  return side.choice.RefuseReversed(RangeInByteOrder(side.range));
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 #include "menus/journals/parties/selection_screen.h"
 
-#include <algorithm>
-
 #include "base/include/lookups.h"
 #include "base/include/program_date.h"
+#include "base/include/range_choice.h"
 #include "base/include/screen.h"
 #include "dictionary/cust_vend.h"
 #include "layouts/PartySelection.h"
@@ -48,7 +47,6 @@ constexpr ChoiceRow kVendorRanks[] = {
     {'D', "Purchase Dollars", CustVendField::kSales},
 };
 
-using RangePair = PartySelectionScreen::RangePair;
 constexpr RangePair kSortPairs[] = {
     {CustVendField::kCode, kSortCode, kSortCodeTo},
     {CustVendField::kName, kSortName, kSortNameTo},
@@ -77,15 +75,15 @@ PartySelectionScreen::PartySelectionScreen(std::string_view layout, std::string_
                                            TagCVReportSelection& selection, PartyReportFiles& files)
     : files_(files),
       window_(layout),
-      sort_{kSortBy, selection.customers() ? ChoiceTable(kCustomerSorts) : kVendorSorts, kSortPairs,
+      sort_{{form_,
+             {kSortBy, selection.customers() ? ChoiceTable(kCustomerSorts) : kVendorSorts,
+              kSortPairs}},
             selection.sort},
-      rank_{kRankBy, selection.customers() ? ChoiceTable(kCustomerRanks) : kVendorRanks, kRankPairs,
+      rank_{{form_,
+             {kRankBy, selection.customers() ? ChoiceTable(kCustomerRanks) : kVendorRanks,
+              kRankPairs}},
             selection.rank} {
   window_.SetTitle(title);
-  for (const RangeSide* side : {&sort_, &rank_}) {
-    form_.SetChoices(side->choiceField, ChoiceListText(side->choices));
-    form_.OnChoose(side->choiceField, [this, side] { ShowChosenPair(*side); });
-  }
   for (const int date : {kRankDate, kRankDateTo}) {
     form_.OnExit(date, [this] { return DateFieldExit(form_); });
   }
@@ -109,50 +107,28 @@ bool PartySelectionScreen::Run(const HookFn& takeOwnFields) {
   return !ZqFxEventIsCancel(ZqFxFormRun(form_));
 }
 
-int PartySelectionScreen::ChosenColumn(const RangeSide& side) const {
-  return ChoiceListGetValue(form_, side.choices, side.choiceField).value_or(CustVendField::kCode);
-}
-
-const PartySelectionScreen::RangePair& PartySelectionScreen::ChosenPair(
-    const RangeSide& side) const {
-  return *std::ranges::find(side.pairs, ChosenColumn(side), &RangePair::column);
-}
-
-void PartySelectionScreen::ShowChosenPair(const RangeSide& side) {
-  const int shown = ChosenPair(side).fromField;
-  for (const RangePair& pair : side.pairs) {
-    form_.Hide({pair.fromField, pair.toField}, pair.fromField != shown);
-  }
-}
-
 bool PartySelectionScreen::TakeColumn(const RangeSide& side) {
-  const int chosen = ChosenColumn(side);
-  const auto column = DictReadField(dictionary_, chosen, FileNo::kCustomers);
+  const auto column = DictReadField(dictionary_, side.choice.ChosenColumn(), FileNo::kCustomers);
   if (!column) return false;
   RangeSetColumn(side.range, *column);
-  side.range.title = std::ranges::find(side.choices, chosen, &ChoiceRow::value)->text;
+  side.range.title = side.choice.ChosenTitle();
   return true;
 }
 
 Hook PartySelectionScreen::TakeRange(const RangeSide& side) {
   if (!TakeColumn(side)) return Hook::kRefuse;
-  const auto typed = [this](int field) { return form_.IsBlank(field) ? "" : form_.Text(field); };
-  const RangePair& pair = ChosenPair(side);
-  const int field = pair.fromField;
-  const std::string from = typed(field);
-  const std::string to = typed(pair.toField);
+  const auto [from, to] = side.choice.TypedBounds();
   // A zip code is on file with or without the mask's '-'; the range takes in both.
-  const bool zip = field == kSortZip;
+  const bool zip = side.choice.ChosenPair().fromField == kSortZip;
   RangeSetBounds(side.range, zip ? BareZip(from) : from, zip ? ZipWithDash(to) : to);
-  return RangeIsValid(side.range) ? Hook::kContinue : RefuseAt(form_, field, Msg::kRangeIsReversed);
+  return side.choice.RefuseReversed(RangeInByteOrder(side.range));
 }
 
 Hook PartySelectionScreen::LookUp() {
   const int field = form_.field();
   const RangeSide& side = field < kRankBy ? sort_ : rank_;
-  const RangePair& pair = ChosenPair(side);
-  if (field != pair.fromField && field != pair.toField) return Hook::kRefuse;
-  if (ChosenColumn(side) == CustVendField::kSalesperson) {
+  if (!side.choice.InChosenPair(field)) return Hook::kRefuse;
+  if (side.choice.ChosenColumn() == CustVendField::kSalesperson) {
     return LookupIntoField(form_, LookupSalesperson, files_.salespeople);
   }
   const auto party = LookupCustVend(form_.Text(field), files_.parties);

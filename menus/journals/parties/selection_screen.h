@@ -1,8 +1,8 @@
 // The "Sort by" and "Rank by" fields with their ranges, in any layout that includes PartySelection.
 #pragma once
 
-#include "base/include/choice_list.h"
 #include "base/include/dictionary.h"
+#include "base/include/range_choice.h"
 #include "base/include/records/salesperson.h"
 #include "menus/journals/parties/party_selection.h"
 #include "platform/framework/form.h"
@@ -24,24 +24,12 @@ class PartySelectionScreen {
   // Whether the user accepted. F10 goes on to the ranges when `takeOwnFields` gives kContinue.
   [[nodiscard]] bool Run(const HookFn& takeOwnFields = {});
 
-  // The field of the dictionary, and the fields of the screen that bound it.
-  struct RangePair {
-    int column;
-    int fromField;
-    int toField;
-  };
-
  private:
   struct RangeSide {
-    int choiceField;
-    ChoiceTable choices;
-    std::span<const RangePair> pairs;
+    RangeChoice choice;
     TagCVRange& range;
   };
 
-  int ChosenColumn(const RangeSide& side) const;
-  const RangePair& ChosenPair(const RangeSide& side) const;
-  void ShowChosenPair(const RangeSide& side);
   bool TakeColumn(const RangeSide& side);
   Hook TakeRange(const RangeSide& side);
   Hook LookUp();

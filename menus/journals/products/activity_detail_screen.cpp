@@ -1,11 +1,9 @@
 // The screen and the command of the product activity detail report.
-#include <algorithm>
-
 #include "base/include/app_state.h"
-#include "base/include/choice_list.h"
 #include "base/include/lookups.h"
 #include "base/include/periods.h"
 #include "base/include/program_date.h"
+#include "base/include/range_choice.h"
 #include "base/include/screen.h"
 #include "dictionary/inventory.h"
 #include "layouts/RSProdDtlReport.h"
@@ -17,12 +15,6 @@
 namespace {
 
 using namespace layouts::RSProdDtlReport;
-
-struct RangePair {
-  int column;
-  int fromField;
-  int toField;
-};
 
 constexpr ChoiceRow kSorts[] = {
     {'N', "Product Number", ProductField::kCode},
@@ -41,17 +33,11 @@ constexpr RangePair kPairs[] = {
     {ProductField::kWarehouse, kSortWarehouse, kSortWarehouseTo},
 };
 
-std::string Typed(const Form& form, int field) {
-  return form.IsBlank(field) ? "" : form.Text(field);
-}
-
 class DetailScreen {
  public:
   DetailScreen(TagProductSelection& selection, ProductDetailRequest& request,
                DataFile<TagProduct>& products)
       : selection_(selection), request_(request), products_(products), window_(kLayoutName) {
-    form_.SetChoices(kSortBy, ChoiceListText(kSorts));
-    form_.OnChoose(kSortBy, [this] { ShowChosenPair(); });
     for (const int date : {kDateFrom, kDateTo}) {
       form_.OnExit(date, [this] { return DateFieldExit(form_); });
     }
@@ -73,22 +59,10 @@ class DetailScreen {
   }
 
  private:
-  const RangePair& ChosenPair() const {
-    const int column = ChoiceListGetValue(form_, kSorts, kSortBy).value_or(ProductField::kCode);
-    return *std::ranges::find(kPairs, column, &RangePair::column);
-  }
-  void ShowChosenPair() {
-    const int shown = ChosenPair().fromField;
-    for (const RangePair& pair : kPairs) {
-      form_.Hide({pair.fromField, pair.toField}, pair.fromField != shown);
-    }
-  }
   Hook Accept() {
-    const RangePair& pair = ChosenPair();
-    if (!ProductRangeSet(selection_.sort, pair.column, Typed(form_, pair.fromField),
-                         Typed(form_, pair.toField))) {
-      return RefuseAt(form_, pair.fromField, Msg::kRangeIsReversed);
-    }
+    const auto [from, to] = sort_.TypedBounds();
+    const bool inOrder = ProductRangeSet(selection_.sort, sort_.ChosenColumn(), from, to);
+    if (const Hook taken = sort_.RefuseReversed(inOrder); taken != Hook::kContinue) return taken;
     request_.from = form_.IsBlank(kDateFrom) ? Date() : form_.DateOf(kDateFrom);
     request_.to = form_.IsBlank(kDateTo) ? Date() : form_.DateOf(kDateTo);
     if (!request_.from.none() && !request_.to.none() && request_.to < request_.from) {
@@ -98,11 +72,10 @@ class DetailScreen {
   }
   Hook LookUp() {
     const int field = form_.field();
-    const RangePair& pair = ChosenPair();
-    if (field != pair.fromField && field != pair.toField) return Hook::kRefuse;
+    if (!sort_.InChosenPair(field)) return Hook::kRefuse;
     const auto product = LookupProduct(form_.Text(field), products_);
     if (!product) return Hook::kRefuse;
-    switch (pair.column) {
+    switch (sort_.ChosenColumn()) {
       case ProductField::kCode: return SetCursorField(form_, product->code);
       case ProductField::kDescription: return SetCursorField(form_, product->description);
       case ProductField::kDepartment: return SetCursorField(form_, product->department);
@@ -117,6 +90,7 @@ class DetailScreen {
   DataFile<TagProduct>& products_;
   Window window_;
   Form form_{window_};
+  RangeChoice sort_{form_, {kSortBy, kSorts, kPairs}};
 };
 
 }  // namespace

@@ -43,7 +43,6 @@ constexpr ChoiceRow kRanks[] = {
     {'W', "Warehouse", ProductField::kWarehouse},
 };
 
-using RangePair = ProductSelectionScreen::RangePair;
 constexpr RangePair kSortPairs[] = {
     {ProductField::kCode, kSortCode, kSortCodeTo},
     {ProductField::kDescription, kSortDescription, kSortDescriptionTo},
@@ -101,14 +100,10 @@ ProductSelectionScreen::ProductSelectionScreen(std::string_view layout, std::str
       products_(products),
       window_(layout),
       activity_(layout == activity::kLayoutName),
-      sort_{kSortBy, kSorts, kSortPairs, selection.sort},
-      rank_{kRankBy, kRanks, kRankPairs, selection.rank} {
+      sort_{{form_, {kSortBy, kSorts, kSortPairs}}, selection.sort},
+      rank_{{form_, {kRankBy, kRanks, kRankPairs}}, selection.rank} {
   static_assert(report::kSortBy == activity::kSortBy);
   window_.SetTitle(title);
-  for (const RangeSide* side : {&sort_, &rank_}) {
-    form_.SetChoices(side->choiceField, ChoiceListText(side->choices));
-    form_.OnChoose(side->choiceField, [this, side] { ShowChosenPair(*side); });
-  }
   for (const int date : {kRankDate, kRankDateTo}) {
     form_.OnExit(date, [this] { return DateFieldExit(form_); });
   }
@@ -133,29 +128,10 @@ bool ProductSelectionScreen::Run() {
   return true;
 }
 
-int ProductSelectionScreen::ChosenColumn(const RangeSide& side) const {
-  return ChoiceListGetValue(form_, side.choices, side.choiceField).value_or(ProductField::kCode);
-}
-
-const ProductSelectionScreen::RangePair& ProductSelectionScreen::ChosenPair(
-    const RangeSide& side) const {
-  return *std::ranges::find(side.pairs, ChosenColumn(side), &RangePair::column);
-}
-
-void ProductSelectionScreen::ShowChosenPair(const RangeSide& side) {
-  const int shown = ChosenPair(side).fromField;
-  for (const RangePair& pair : side.pairs) {
-    form_.Hide({pair.fromField, pair.toField}, pair.fromField != shown);
-  }
-}
-
 Hook ProductSelectionScreen::TakeRange(const RangeSide& side) {
-  const auto typed = [this](int field) { return form_.IsBlank(field) ? "" : form_.Text(field); };
-  const RangePair& pair = ChosenPair(side);
-  if (!ProductRangeSet(side.range, pair.column, typed(pair.fromField), typed(pair.toField))) {
-    return RefuseAt(form_, pair.fromField, Msg::kRangeIsReversed);
-  }
-  return Hook::kContinue;
+  const auto [from, to] = side.choice.TypedBounds();
+  return side.choice.RefuseReversed(
+      ProductRangeSet(side.range, side.choice.ChosenColumn(), from, to));
 }
 
 Hook ProductSelectionScreen::CheckCostCode() {
@@ -177,10 +153,9 @@ Hook ProductSelectionScreen::Accept() {
 
 Hook ProductSelectionScreen::LookUp() {
   const int field = form_.field();
-  const RangeSide& side = field < kRankBy ? sort_ : rank_;
-  const RangePair& pair = ChosenPair(side);
-  if (field != pair.fromField && field != pair.toField) return Hook::kRefuse;
+  const RangeChoice& side = field < kRankBy ? sort_.choice : rank_.choice;
+  if (!side.InChosenPair(field)) return Hook::kRefuse;
   const auto product = LookupProduct(form_.Text(field), products_);
   if (!product) return Hook::kRefuse;
-  return SetCursorField(form_, ValueOf(pair.column, *product));
+  return SetCursorField(form_, ValueOf(side.ChosenColumn(), *product));
 }

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "base/include/choice_list.h"
+#include "base/include/range_choice.h"
 #include "menus/journals/products/product_selection.h"
 #include "platform/framework/form.h"
 
@@ -16,23 +16,12 @@ class ProductSelectionScreen {
   // Whether the user accepted; the selection then holds the ranges and the cost code.
   [[nodiscard]] bool Run();
 
-  struct RangePair {
-    int column;
-    int fromField;
-    int toField;
-  };
-
  private:
   struct RangeSide {
-    int choiceField;
-    ChoiceTable choices;
-    std::span<const RangePair> pairs;
+    RangeChoice choice;
     TagProductRange& range;
   };
 
-  int ChosenColumn(const RangeSide& side) const;
-  const RangePair& ChosenPair(const RangeSide& side) const;
-  void ShowChosenPair(const RangeSide& side);
   Hook TakeRange(const RangeSide& side);
   Hook CheckCostCode();
   Hook Accept();

@@ -1,9 +1,9 @@
 // The screens of the price-break tables, the service listing and the master item activity.
 #include <algorithm>
 
-#include "base/include/choice_list.h"
 #include "base/include/lookups.h"
 #include "base/include/program_date.h"
+#include "base/include/range_choice.h"
 #include "base/include/screen.h"
 #include "dictionary/inventory.h"
 #include "layouts/RSPriceBreakReport.h"
@@ -21,12 +21,6 @@ namespace {
 namespace prices = layouts::RSPriceBreakReport;
 namespace services = layouts::RSServListing;
 namespace stock = layouts::RSWhseStatFrontEnd;
-
-struct RangePair {
-  int column;
-  int fromField;
-  int toField;
-};
 
 constexpr ChoiceRow kServiceSorts[] = {
     {'S', "Service Code", ServiceField::kCode},
@@ -61,10 +55,6 @@ class ServiceListingScreen {
  public:
   ServiceListingScreen(TagProductSelection& selection, DataFile<TagService>& file)
       : selection_(selection), file_(file), window_(services::kLayoutName) {
-    for (const Side* side : {&sort_, &rank_}) {
-      form_.SetChoices(side->choiceField, ChoiceListText(side->choices));
-      form_.OnChoose(side->choiceField, [this, side] { ShowChosenPair(*side); });
-    }
     for (const int date : {services::kRankDate, services::kRankDateTo}) {
       form_.OnExit(date, [this] { return DateFieldExit(form_); });
     }
@@ -83,43 +73,30 @@ class ServiceListingScreen {
 
  private:
   struct Side {
-    int choiceField;
-    ChoiceTable choices;
-    std::span<const RangePair> pairs;
+    RangeChoice choice;
     TagProductRange& range;
   };
 
-  const RangePair& ChosenPair(const Side& side) const {
-    const int column =
-        ChoiceListGetValue(form_, side.choices, side.choiceField).value_or(ServiceField::kCode);
-    return *std::ranges::find(side.pairs, column, &RangePair::column);
-  }
-  void ShowChosenPair(const Side& side) {
-    const int shown = ChosenPair(side).fromField;
-    for (const RangePair& pair : side.pairs) {
-      form_.Hide({pair.fromField, pair.toField}, pair.fromField != shown);
-    }
-  }
   Hook Accept() {
     includeSales_ = form_.IsYes(services::kIncludeSalesInformation);
     for (const Side* side : {&sort_, &rank_}) {
-      const RangePair& pair = ChosenPair(*side);
-      if (!ProductRangeSet(side->range, pair.column, Typed(form_, pair.fromField),
-                           Typed(form_, pair.toField), FileNo::kServices)) {
-        return RefuseAt(form_, pair.fromField, Msg::kRangeIsReversed);
+      const auto [from, to] = side->choice.TypedBounds();
+      const bool inOrder =
+          ProductRangeSet(side->range, side->choice.ChosenColumn(), from, to, FileNo::kServices);
+      if (const Hook taken = side->choice.RefuseReversed(inOrder); taken != Hook::kContinue) {
+        return taken;
       }
     }
     return Hook::kEndForm;
   }
   Hook LookUp() {
     const int field = form_.field();
-    const Side& side = field < services::kRankBy ? sort_ : rank_;
-    const RangePair& pair = ChosenPair(side);
-    if (field != pair.fromField && field != pair.toField) return Hook::kRefuse;
+    const RangeChoice& side = field < services::kRankBy ? sort_.choice : rank_.choice;
+    if (!side.InChosenPair(field)) return Hook::kRefuse;
     const auto service = LookupService(form_.Text(field), file_);
     if (!service) return Hook::kRefuse;
     constexpr auto kYear = HistorySlot::kThisYear;
-    switch (pair.column) {
+    switch (side.ChosenColumn()) {
       case ServiceField::kCode: return SetCursorField(form_, service->code);
       case ServiceField::kDescription: return SetCursorField(form_, service->description);
       case ServiceField::kDepartment: return SetCursorField(form_, service->department);
@@ -141,8 +118,8 @@ class ServiceListingScreen {
   DataFile<TagService>& file_;
   Window window_;
   Form form_{window_};
-  Side sort_{services::kSortBy, kServiceSorts, kServiceSortPairs, selection_.sort};
-  Side rank_{services::kRankBy, kServiceRanks, kServiceRankPairs, selection_.rank};
+  Side sort_{{form_, {services::kSortBy, kServiceSorts, kServiceSortPairs}}, selection_.sort};
+  Side rank_{{form_, {services::kRankBy, kServiceRanks, kServiceRankPairs}}, selection_.rank};
   bool includeSales_ = true;
 };
 
@@ -173,10 +150,6 @@ class WarehouseStatusScreen {
  public:
   WarehouseStatusScreen(TagProductSelection& selection, DataFile<TagMasterItem>& file)
       : selection_(selection), file_(file), window_(stock::kLayoutName) {
-    for (const Side* side : {&sort_, &rank_}) {
-      form_.SetChoices(side->choiceField, ChoiceListText(side->choices));
-      form_.OnChoose(side->choiceField, [this, side] { ShowChosenPair(*side); });
-    }
     KeyBarSetup(form_.keys(), kKeyLookUp);
     form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
     form_.keys().Bind(Key::kF10, [this] { return Accept(); });
@@ -191,43 +164,31 @@ class WarehouseStatusScreen {
 
  private:
   struct Side {
-    int choiceField;
-    ChoiceTable choices;
-    std::span<const RangePair> pairs;
+    RangeChoice choice;
     TagProductRange& range;
   };
 
-  const RangePair& ChosenPair(const Side& side) const {
-    const int column =
-        ChoiceListGetValue(form_, side.choices, side.choiceField).value_or(MasterItemField::kCode);
-    return *std::ranges::find(side.pairs, column, &RangePair::column);
-  }
-  void ShowChosenPair(const Side& side) {
-    const int shown = ChosenPair(side).fromField;
-    for (const RangePair& pair : side.pairs) {
-      form_.Hide({pair.fromField, pair.toField}, pair.fromField != shown);
-    }
-  }
+  // Only the sort range must be in order; the rank range is taken as it is typed.
   Hook Accept() {
     detail_ = form_.Choice(stock::kReportType) == 1;
     for (const Side* side : {&sort_, &rank_}) {
-      const RangePair& pair = ChosenPair(*side);
-      if (!ProductRangeSet(side->range, pair.column, Typed(form_, pair.fromField),
-                           Typed(form_, pair.toField), FileNo::kMasterItems) &&
-          side == &sort_) {
-        return RefuseAt(form_, pair.fromField, Msg::kRangeIsReversed);
+      const auto [from, to] = side->choice.TypedBounds();
+      const bool inOrder =
+          ProductRangeSet(side->range, side->choice.ChosenColumn(), from, to, FileNo::kMasterItems);
+      if (const Hook taken = side->choice.RefuseReversed(inOrder || side == &rank_);
+          taken != Hook::kContinue) {
+        return taken;
       }
     }
     return Hook::kEndForm;
   }
   Hook LookUp() {
     const int field = form_.field();
-    const Side& side = field < stock::kRankBy ? sort_ : rank_;
-    const RangePair& pair = ChosenPair(side);
-    if (field != pair.fromField && field != pair.toField) return Hook::kRefuse;
+    const RangeChoice& side = field < stock::kRankBy ? sort_.choice : rank_.choice;
+    if (!side.InChosenPair(field)) return Hook::kRefuse;
     const auto item = LookupMasterItem(form_.Text(field), file_);
     if (!item) return Hook::kRefuse;
-    switch (pair.column) {
+    switch (side.ChosenColumn()) {
       case MasterItemField::kCode: return SetCursorField(form_, item->code);
       case MasterItemField::kDescription: return SetCursorField(form_, item->description);
       case MasterItemField::kDepartment: return SetCursorField(form_, item->department);
@@ -240,8 +201,8 @@ class WarehouseStatusScreen {
   DataFile<TagMasterItem>& file_;
   Window window_;
   Form form_{window_};
-  Side sort_{stock::kSortBy, kItemSorts, kItemSortPairs, selection_.sort};
-  Side rank_{stock::kRankBy, kItemRanks, kItemRankPairs, selection_.rank};
+  Side sort_{{form_, {stock::kSortBy, kItemSorts, kItemSortPairs}}, selection_.sort};
+  Side rank_{{form_, {stock::kRankBy, kItemRanks, kItemRankPairs}}, selection_.rank};
   bool detail_ = true;
 };
 

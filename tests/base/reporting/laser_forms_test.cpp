@@ -9,6 +9,7 @@
 #include "base/include/form_printing.h"
 #include "base/include/report.h"
 #include "base/reporting/report_state.h"
+#include "messages/common.h"
 #include "messages/reports.h"
 #include "platform/framework/files.h"
 #include "platform/framework/paths.h"
@@ -206,6 +207,24 @@ TEST_F(LaserFormsTest, TheFormsSetIsFoundOnlyWhereItsMarkerIs) {
   EXPECT_EQ(AppGetState().formsSetFolder, folder + "/");
   EXPECT_TRUE(AppGetState().formsSetDownloaded);
   EXPECT_TRUE(AppGetState().formsSetInRun);
+}
+
+TEST_F(LaserFormsTest, AFormsSetStatusShowsItsMessageAndTheOthersNothing) {
+  const std::pair<int, MessageId> shown[] = {
+      {1, Msg::kFormsSetStatus1},     {2, Msg::kFormsSetStatus2},
+      {3, Msg::kFormsSetStatus3},     {4, Msg::kFormsSetStatus4},
+      {10, Msg::kFormsSetStatus10},   {20, Msg::kFormsSetStatus20},
+      {100, Msg::kFormsSetStatus100}, {-1, Msg::kNotSetUpOnThisComputer},
+  };
+  for (const auto& [status, message] : shown) {
+    SCOPED_TRACE(status);
+    user.Start([status] { FormsSetStatusMessage(status); });
+    user.Dismiss(message);
+  }
+  for (const int status : {0, -101, 5}) {
+    SCOPED_TRACE(status);
+    user.Start([status] { FormsSetStatusMessage(status); });
+  }
 }
 
 }  // namespace

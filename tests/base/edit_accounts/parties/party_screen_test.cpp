@@ -4,6 +4,7 @@
 #include "base/include/records/system_preferences.h"
 #include "base/include/records/terms.h"
 #include "messages/codes.h"
+#include "messages/common.h"
 #include "messages/ledger.h"
 #include "messages/parties.h"
 #include "platform/framework/files.h"
@@ -234,7 +235,7 @@ TEST_F(PartyScreenTest, TheDialerCallsOnlyWhenThereIsANumber) {
     user.Press(Key::kF9);
     user.Fill("Use area code:", useAreaCode);
     user.Press(Key::kF10);
-    user.Dismiss(Msg::kCannotDial);
+    user.Dismiss(Msg::kNotSetUpOnThisComputer);
   }
   EXPECT_EQ(calls, (std::vector<std::string>{"915550111", "913305550111"}));
 }

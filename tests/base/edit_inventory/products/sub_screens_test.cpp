@@ -19,6 +19,7 @@ TEST_F(ItemHistoryTest, UntouchedFiguresKeepTheirCentsAndParts) {
   OpenProduct("PLATE");
   user.Press(Key::kShiftF3);
   EXPECT_TRUE(user.Sees("Purchase Dollars"));
+  EXPECT_TRUE(user.CanPress(Key::kF2));
   user.Enter("Cost LY", "400");
   user.Enter("Purchase Units Budget", "60");
   EXPECT_EQ(user.Read("Purchase Units Variance"), "10");
@@ -38,6 +39,7 @@ TEST_F(ItemHistoryTest, AServiceCountsItsUnitsInParts) {
   AddService({.code = "REPAIR", .fraction = 60});
   OpenService("REPAIR");
   user.Press(Key::kShiftF3);
+  EXPECT_FALSE(user.CanPress(Key::kF2));  // unlike the product's, its bar lists no options
   user.Enter("Sales Units 1st YR YTD", "2.30");
   user.Enter("Sales Dollars Budget", "500");
   EXPECT_EQ(user.Read("Sales Units %"), "-100.00");

@@ -150,6 +150,18 @@ TEST_F(CopyCompanyTest, RefusalsEscAndAFailureLeaveTheOpenCompanyAndNoFileBehind
   EXPECT_EQ(books.Count(FileNo::kCompanyList), 1);
 }
 
+// The list only chooses: companies are added, removed and made the default in "Open Company".
+TEST_F(CopyCompanyTest, TheSourceIsChosenFromAListOfItsOwn) {
+  user.Pick("File", "Copy");
+  EXPECT_EQ(user.Title(), "File Copy");
+  for (const Key key : {Key::kF5, Key::kF6, Key::kF8, Key::kShiftF8}) {
+    EXPECT_FALSE(user.CanPress(key)) << static_cast<int>(key);
+  }
+  EXPECT_TRUE(user.CanPress(Key::kF10));
+  user.Press(Key::kF10);
+  EXPECT_EQ(user.Title(), "Copy Company");
+}
+
 TEST_F(CopyCompanyTest, ChoosingAnotherSourceDoesNotOpenIt) {
   const std::string other = home + "/OTHER";
   ASSERT_EQ(CreateEmptyCompany(other, "Other Books", Date(2026, 1, 1)), Status::kOk);

@@ -3,17 +3,22 @@
 #include <filesystem>
 #include <map>
 
+#include "base/include/messages.h"
 #include "base/include/records/host_defaults.h"
+#include "base/include/status_window.h"
 #include "messages/common.h"
 #include "messages/import.h"
 #include "messages/reports.h"
 #include "platform/framework/files.h"
 #include "platform/values/picture.h"
+#include "platform/values/strings.h"
 #include "tests/support/company_test.h"
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::IsSupersetOf;
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {
   std::vector<std::string> parts;
@@ -174,6 +179,30 @@ TEST_F(BillingExportTest, EachDocumentGoesOutOnceAndAgainAfterItsReferenceIsPurg
                           [](const std::string& r) { return r.starts_with("H|"); }),
             std::count_if(marks.begin(), marks.end(), [](const auto& m) { return m.second == 0; }));
   EXPECT_EQ(Marks().at("I0000000001"), 43);
+}
+
+TEST_F(BillingExportTest, TheRunSaysWhatItDoesAndTheReferenceIsFoundAmongTheDocuments) {
+  enum Field { kAction = 1, kRecordType, kRecordCode, kHeaders };
+  std::map<int, std::vector<std::string>> shown;
+  StatusSetCallback([&](int field, std::string_view text) { shown[field].emplace_back(text); });
+  Exported("41");
+  StatusSetCallback({});
+  const auto texts = ZqFxMsgLoadLines(Lines::kBillingExportTexts);
+  ASSERT_EQ(texts.size(), 10u);
+  EXPECT_THAT(shown[kAction], IsSupersetOf({texts[0], texts[1], texts[2], texts[4]}));
+  EXPECT_THAT(shown[kRecordType], IsSupersetOf({texts[8], texts[9]}));
+  EXPECT_THAT(shown[kRecordCode], Contains("0000000001" + texts[7]));
+  EXPECT_THAT(shown[kHeaders], Contains("1"));
+
+  Open();
+  user.Fill("Export reference #", "1");
+  user.Press(Key::kF5);
+  EXPECT_EQ(user.Title(), "Look Up Invoices");
+  // Type, number, sequence, code, date and the export's reference.
+  EXPECT_THAT(user.Rows(),
+              Contains(ElementsAre("I", "0000000004", "0", "HEARTH", "03/12/26", "41")));
+  user.Choose("0000000004");
+  EXPECT_EQ(ZqFxStrTrim(user.Read("Export reference #")), "41");
 }
 
 TEST_F(BillingExportTest, AFileThatCannotBeFinishedLeavesEveryDocumentUnmarked) {

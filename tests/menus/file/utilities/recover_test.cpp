@@ -1,10 +1,14 @@
 #include "menus/file/utilities/recover.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "base/include/company_files.h"
+#include "base/include/error_dialogs.h"
 #include "base/include/periods.h"
 #include "base/include/records/account.h"
 #include "base/include/records/cash_transaction.h"
@@ -14,8 +18,24 @@
 #include "platform/recmgr/engine/sqlite.h"
 #include "platform/recmgr/recmgr.h"
 #include "tests/support/company_test.h"
+#include "tests/support/killed_runs.h"
+#include "tests/support/printed_report.h"
 
 namespace {
+
+// Recover of every group from the screen, each of which must end with its finished message.
+void RecoverEveryGroup(ScriptedUser& user) {
+  user.Pick("File", "Utilities");
+  for (const char* group : {"A", "B", "P", "C", "L", "I"}) {
+    SCOPED_TRACE(group);
+    user.Enter("File selection", group);
+    user.Fill("File operation", "Recover");
+    user.Press(Key::kF10);
+    user.Answer(Msg::kRecoverFinished, "Continue");
+  }
+  user.Press(Key::kEsc);
+  user.Answer("Yes");
+}
 
 class RecoverTest : public CompanyTest {
  protected:
@@ -45,6 +65,13 @@ class RecoverTest : public CompanyTest {
     ASSERT_TRUE(RecMgrReleaseFile(Path()).outcome);
     std::ofstream(Path(), std::ios::binary | std::ios::trunc) << bytes;
   }
+  // The first page of the file, which says what it is and where its tables lie.
+  void DamageFirstPage(char with) const {
+    std::string bytes = *ReadWholeFile(Path());
+    std::fill_n(bytes.begin(), kPage, with);
+    Overwrite(bytes);
+  }
+  static constexpr size_t kPage = 4096;
   bool SideFilesLeft() const {
     return ZqFxFileAccess(FilePathWithExtension(Path(), "NEW")) ||
            ZqFxFileAccess(FilePathWithExtension(Path(), "OLD"));
@@ -63,6 +90,147 @@ TEST_F(RecoverTest, ASoundFileIsRebuiltWithEveryRecord) {
   user.Answer("Yes");
   EXPECT_EQ(books.Count(FileNo::kAccounts), before);
   EXPECT_FALSE(SideFilesLeft());
+}
+
+TEST_F(RecoverTest, EveryGroupOfANewCompanyEndsWithItsFinishedMessage) {
+  const int accounts = books.Count(FileNo::kAccounts);
+  RecoverEveryGroup(user);
+  EXPECT_EQ(books.Count(FileNo::kAccounts), accounts);
+  EXPECT_FALSE(SideFilesLeft());
+}
+
+using SampleRecoverTest = SampleCompanyTest;
+
+TEST_F(SampleRecoverTest, EveryGroupEndsWithItsFinishedMessageAndEveryBalanceStays) {
+  const auto counts = [this] {
+    std::map<FileNo, int> counted;
+    for (const FileNo file : FilesAll()) {
+      if (FileExistsInFolder({}, file) && FileGetEntry(file).recordLength > 0)
+        counted[file] = books.Count(file);
+    }
+    return counted;
+  };
+  const auto balances = [this] {
+    std::map<std::string, double> balance;
+    for (const TagAccount& account : books.All<TagAccount>(FileNo::kAccounts))
+      balance[account.number.str()] = account.currentBalance;
+    return balance;
+  };
+  const auto before = counts();
+  const auto balanced = balances();
+  RecoverEveryGroup(user);
+  EXPECT_EQ(FilesDetectVersion(folder).version, FolderVersion::kCurrent);
+  EXPECT_EQ(counts(), before);
+  EXPECT_EQ(balances(), balanced);
+}
+
+// A failure that Recover shows itself is named for its file by the screen too.
+TEST_F(RecoverTest, AFileThatCannotBeRebuiltEndsWithTheErrorBoxForIt) {
+  const std::string variables = FileGetPath(FileNo::kMergeVariables);
+  ASSERT_TRUE(RecMgrReleaseFile(variables).outcome);
+  const std::string sound = *ReadWholeFile(variables);
+  ASSERT_TRUE(WriteWholeFile(variables, std::string(2 * kPage, 'x')));
+  user.Pick("File", "Utilities");
+  user.Enter("File selection", "88");
+  user.Fill("File operation", "Recover");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kCannotRecoverFile);
+  user.Dismiss("WZQAVAR.DB");
+  user.Press(Key::kEsc);
+  user.Answer("Yes");
+  EXPECT_EQ(*ReadWholeFile(variables), std::string(2 * kPage, 'x'));
+  ASSERT_TRUE(WriteWholeFile(variables, sound));
+}
+
+TEST_F(RecoverTest, ADamagedFirstPageIsMadeAgainAndEveryRecordComesBack) {
+  const int before = books.Count(FileNo::kAccounts);
+  for (const char with : {'\0', 'x'}) {
+    SCOPED_TRACE(static_cast<int>(with));
+    DamageFirstPage(with);
+    ASSERT_EQ(Readable(), 0);
+    EXPECT_EQ(Recover(), Status::kOk);
+    EXPECT_EQ(Readable(), before);
+    DataFile<TagAccount> accounts{FileNo::kAccounts};
+    ASSERT_TRUE(accounts.Open());
+    const auto found = RecMgrFindDamage(accounts.handle());
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(found->records.empty());
+    EXPECT_FALSE(found->indexesDamaged);
+    EXPECT_FALSE(SideFilesLeft());
+  }
+}
+
+// Beside the first page, a page of records is damaged too: every record of the other pages comes
+// back, and the log says how many did not.
+TEST_F(RecoverTest, WhatADamagedFileStillLosesIsNamedInTheLog) {
+  const int before = books.Count(FileNo::kAccounts);
+  ASSERT_TRUE(RecMgrReleaseFile(Path()).outcome);
+  int64_t recordsPage = 0;
+  int onThatPage = 0;
+  {
+    recmgr::Connection raw;
+    ASSERT_EQ(raw.Open(Path()), Status::kOk);
+    auto leaf = raw.Prepare(
+        "SELECT pageno, ncell FROM dbstat WHERE name = 'records' AND pagetype = 'leaf'"
+        " ORDER BY pageno");
+    ASSERT_EQ(leaf.Step(), Status::kOk);
+    ASSERT_EQ(leaf.Step(), Status::kOk) << "the records need more than one page";
+    recordsPage = leaf.Integer(0);
+    onThatPage = static_cast<int>(leaf.Integer(1));
+  }
+  std::string bytes = *ReadWholeFile(Path());
+  std::fill_n(bytes.begin(), kPage, '\0');
+  std::fill_n(bytes.begin() + (recordsPage - 1) * kPage, kPage, '\0');
+  Overwrite(bytes);
+
+  Status result = Status::kEndOfFile;
+  user.Start([&] {
+    const FileStatusTable table;
+    UtilityRun run(StatusTemplate::kRecoverFile);
+    result = RecoverFile(*table.Find(UtilityFile::Catalogue(FileNo::kAccounts)), run);
+    MsgLogClose();
+  });
+  const PrintedReport log = ReadPreview(user);
+  EXPECT_TRUE(user.Finished()) << user.Screen();
+  EXPECT_EQ(result, Status::kOk);
+  EXPECT_EQ(Readable(), before - onThatPage);
+  EXPECT_EQ(log.Line("first page"), "ZQAACCT.DB: its first page was damaged and was made again.");
+  EXPECT_EQ(log.Line("cannot be read and"),
+            fmt::format("ZQAACCT.DB: {} of its {} records cannot be read and are not in the "
+                        "rebuilt file.",
+                        onThatPage, before));
+  EXPECT_FALSE(SideFilesLeft());
+}
+
+// However late the station dies, every file opens under its own name and holds what it held.
+TEST_F(RecoverTest, AKilledRecoverLeavesEveryFileWithItsRecords) {
+  const FileStatusTable table;
+  std::map<std::string, uint32_t> before;
+  for (const UtilityFile& file : table.Members(FileGroup::kAll)) {
+    const std::string path = UtilityFilePath(file);
+    RawFile raw;
+    if (ZqFxFileAccess(path) && raw.Open(path)) before[path] = *RecMgrRecordCount(raw.handle());
+  }
+  ASSERT_GT(before.size(), 60u);
+  StatusSetCallback([](int, std::string_view) {});
+  const KilledRuns runs = KillAtEverLaterMoments(
+      [&] {
+        UtilityRun run(StatusTemplate::kRecoverFile);
+        return UtilityForEachFile(table, UtilityFile::Group(FileGroup::kAll),
+                                  FileOperation::kRecover, run, BreakTest::kOff)
+                   .status == Status::kOk;
+      },
+      [&](bool) {
+        for (const auto& [path, count] : before) {
+          RawFile raw;
+          const Outcome opened = raw.Open(path);
+          ASSERT_TRUE(opened) << path << " " << static_cast<int>(opened.status());
+          ASSERT_EQ(*RecMgrRecordCount(raw.handle()), count) << path;
+        }
+      });
+  StatusSetCallback({});
+  EXPECT_GT(runs.killed, 10);
+  EXPECT_TRUE(runs.finished);
 }
 
 TEST_F(RecoverTest, AReceiptWithoutItsPeriodGetsThatOfItsDate) {

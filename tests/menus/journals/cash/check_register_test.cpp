@@ -7,7 +7,11 @@
 
 namespace {
 
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::StartsWith;
 
 class CheckRegisterTest : public CashTest {
@@ -47,10 +51,13 @@ TEST_F(CheckRegisterTest, ChecksComeFirstAndDepositsOnAPageOfTheirOwn) {
                           "Total number of register entries : 1 Total amount : 500.00"));
 }
 
-TEST_F(CheckRegisterTest, DepositsAloneStillStartTheirOwnPage) {
+// The page breaks before the deposits whether or not checks came first.
+TEST_F(CheckRegisterTest, DepositsAloneStillStartOnTheSecondPage) {
   AddEntry("1110", "D1", CashMethod::kDeposit, {2026, 3, 10}, 500);
   const PrintedReport report = PrintRegister({2026, 3, 1}, {2026, 3, 31});
-  EXPECT_EQ(report.pages.size(), 1u);
+  ASSERT_EQ(report.pages.size(), 2u);
+  EXPECT_THAT(report.pages[0], Each(IsEmpty()));
+  EXPECT_THAT(report.pages[1], Contains(HasSubstr("Check Register - Deposits")));
   EXPECT_THAT(report.Lines("Register"), ElementsAre(StartsWith("Check Register - Deposits")));
 
   user.Start([] { CheckRegisterPrint({"1110", {2026, 4, 1}, {2026, 4, 30}}, {.output = "view"}); });

@@ -155,6 +155,21 @@ TEST_F(PartyReportsTest, ARankingLeadsASortByName) {
   EXPECT_EQ(report.Line("Total"), "Total Customers: 2 50.00");
 }
 
+// The ends of a text range are checked in the order of their bytes, where every small letter
+// comes after every capital.
+TEST_F(PartyReportsTest, ANameRangeIsReversedByTheOrderOfItsBytes) {
+  AddCustomers();
+  StartDirectory();
+  user.Fill("Sort by", "Customer Name");
+  user.Fill("From", "x");
+  user.Fill("To", "Y");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kRangeIsReversed);
+  EXPECT_EQ(user.CursorField(), "From");
+  user.Fill("From", "X");
+  EXPECT_THAT(Print().Lines("Open"), ElementsAre(StartsWith("COLE")));
+}
+
 TEST_F(PartyReportsTest, AZipRangeTakesItsEndsWithOrWithoutTheDash) {
   AddCustomers();
   for (const auto& [code, zip] :

@@ -221,7 +221,11 @@ TEST_F(CustVendStatementsTest, F5FillsTheRangeOfTheChosenFieldAndAReversedRangeI
   user.Fill("To", "Xia Cole");
   user.Press(Key::kF10);
   user.Dismiss(Msg::kRangeIsReversed);
+  user.Fill("From", "y");  // a small letter comes after every capital
   user.Fill("To", "Zed Able");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kRangeIsReversed);
+  user.Fill("From", "Yan Baker");
   EXPECT_THAT(Print().Lines("Account:"), ElementsAre("Account: ABLE"));
 }
 
