@@ -115,7 +115,7 @@ TEST_F(HelpTest, AnIdOpensTheNarrowestTopicOrElseTheIndex) {
   const std::pair<int, std::string> kCases[] = {
       {12, "One."}, {19, "All < that. More."}, {20, "Choose a topic"}};
   for (const auto& [id, text] : kCases) {
-    user.Start([id] { HelpShowTopic(id); });
+    user.Start([id = id] { HelpShowTopic(id); });
     EXPECT_TRUE(user.Sees(text)) << user.Screen();
     user.Press(Key::kEsc);
   }

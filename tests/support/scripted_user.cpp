@@ -69,6 +69,7 @@ ScriptedUser::ScriptedUser() {
 
 // A program that is still waiting stays suspended, with all that it holds, until the process ends.
 ScriptedUser::~ScriptedUser() {
+  // NOLINTNEXTLINE(bugprone-unhandled-exception-at-new): out of memory ends the tests anyway
   static auto& suspended = *new std::vector<std::unique_ptr<Coroutine>>;
   suspended.push_back(std::move(program_));
   SetIdleHandler({});

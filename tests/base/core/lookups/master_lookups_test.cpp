@@ -48,7 +48,7 @@ class MasterLookupTest : public LookupTest {
     EXPECT_EQ(LookupCodeOf(BytesOf(*chosen)), "ZZ") << title;
   }
 
-  void ShowCustomers(std::string start, LookupOptions<TagCustVend> options = {}) {
+  void ShowCustomers(const std::string& start, LookupOptions<TagCustVend> options = {}) {
     user.Start([=, this] { customer = LookupCustomer(start, customers, options); });
   }
 

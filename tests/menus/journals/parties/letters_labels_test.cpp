@@ -125,7 +125,7 @@ TEST_F(LettersLabelsTest, LabelsFillTheRowsOfTheStockAcrossAndDown) {
     ASSERT_GT(page.size(), size_t(line));
     EXPECT_EQ(page[line].substr(column, 2), name);
   }
-  EXPECT_EQ(page[13].find("A", 3), std::string::npos);
+  EXPECT_EQ(page[13].find('A', 3), std::string::npos);
 }
 
 TEST_F(LettersLabelsTest, SortingByNameWithARankGoesByTheRankFirst) {

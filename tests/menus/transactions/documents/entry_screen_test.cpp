@@ -28,7 +28,7 @@ using Row = ScriptedUser::Row;
 
 class DocScreenTest : public DocumentTest {
  protected:
-  void Run(DocKind kind, std::string arguments = {}) {
+  void Run(DocKind kind, const std::string& arguments = {}) {
     user.Start([=] { MenuDispatchCommand(DocKindOf(kind).entryCommand, arguments); });
   }
 
