@@ -1,11 +1,8 @@
 #include "menus/file/utilities/recover.h"
 
 #include <fmt/core.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -20,7 +17,6 @@
 #include "platform/framework/files.h"
 #include "platform/recmgr/engine/sqlite.h"
 #include "platform/recmgr/recmgr.h"
-#include "tests/menus/file/convert/kill_points.h"
 #include "tests/support/company_test.h"
 #include "tests/support/killed_runs.h"
 #include "tests/support/printed_report.h"
@@ -242,31 +238,17 @@ TEST_F(RecoverTest, AKilledRecoverLeavesEveryFileWithItsRecords) {
 TEST_F(RecoverTest, AStopAtAnyChangeOfNameLeavesTheFileUnderItsName) {
   const int before = books.Count(FileNo::kAccounts);
   StatusSetCallback([](int, std::string_view) {});
-  int killed = 0;
-  for (int nameChange = 1;; ++nameChange) {
-    SCOPED_TRACE(nameChange);
-    ASSERT_TRUE(RecMgrShutdown().outcome);
-    const pid_t station = fork();
-    if (station == 0) {
-      KillBeforeNameChange(nameChange);
-      const FileStatusTable table;
-      UtilityRun run(StatusTemplate::kRecoverFile);
-      const FileStatusRow& row = *table.Find(UtilityFile::Catalogue(FileNo::kAccounts));
-      const bool recovered = RecoverFile(row, run, BreakTest::kOff) == Status::kOk;
-      _exit(recovered && RecMgrCommit().outcome ? EXIT_SUCCESS : EXIT_FAILURE);
-    }
-    int end = 0;
-    waitpid(station, &end, 0);
-    if (WIFEXITED(end)) {
-      ASSERT_EQ(WEXITSTATUS(end), EXIT_SUCCESS);
-      break;
-    }
-    ASSERT_TRUE(WIFSIGNALED(end) && WTERMSIG(end) == SIGKILL);
-    ++killed;
-    ASSERT_EQ(Readable(), before);
-  }
+  const KilledRuns runs = KillBeforeEachNameChange(
+      [] {
+        const FileStatusTable table;
+        UtilityRun run(StatusTemplate::kRecoverFile);
+        const FileStatusRow& row = *table.Find(UtilityFile::Catalogue(FileNo::kAccounts));
+        return RecoverFile(row, run, BreakTest::kOff) == Status::kOk;
+      },
+      [&](bool) { ASSERT_EQ(Readable(), before); });
   StatusSetCallback({});
-  EXPECT_GT(killed, 0);
+  EXPECT_GT(runs.killed, 0);
+  EXPECT_TRUE(runs.finished);
 }
 
 TEST_F(RecoverTest, AReceiptWithoutItsPeriodGetsThatOfItsDate) {

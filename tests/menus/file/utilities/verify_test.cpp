@@ -1,10 +1,7 @@
 #include "menus/file/utilities/verify.h"
 
 #include <fmt/core.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "base/include/company_files.h"
@@ -23,9 +20,8 @@
 #include "messages/utilities.h"
 #include "platform/framework/files.h"
 #include "platform/recmgr/engine/sqlite.h"
-#include "platform/recmgr/recmgr.h"
-#include "tests/menus/file/convert/kill_points.h"
 #include "tests/support/company_test.h"
+#include "tests/support/killed_runs.h"
 #include "tests/support/printed_report.h"
 
 namespace {
@@ -339,34 +335,23 @@ TEST_F(OpenInvoiceVerifyTest, AStopAtAnyChangeOfNameLeavesBothFilesUnderTheirNam
   books.Add(FileNo::kReceivablesOpenInvoices,
             OpenInvoice(13, OpenInvoiceStatus::kFromDocument, "0000000009"));  // not rebuilt
   StatusSetCallback([](int, std::string_view) {});
-  int killed = 0;
-  for (int nameChange = 1;; ++nameChange) {
-    SCOPED_TRACE(nameChange);
-    ASSERT_TRUE(RecMgrShutdown().outcome);
-    const pid_t station = fork();
-    if (station == 0) {
-      KillBeforeNameChange(nameChange);
-      UtilityRun run(StatusTemplate::kVerifyFile);
-      const bool verified = VerifyFile(FileNo::kReceivablesOpenInvoices, run) == Status::kOk;
-      _exit(verified && RecMgrCommit().outcome ? EXIT_SUCCESS : EXIT_FAILURE);
-    }
-    int end = 0;
-    waitpid(station, &end, 0);
-    if (WIFEXITED(end)) {
-      ASSERT_EQ(WEXITSTATUS(end), EXIT_SUCCESS);
-      break;
-    }
-    ASSERT_TRUE(WIFSIGNALED(end) && WTERMSIG(end) == SIGKILL);
-    ++killed;
-    for (const FileNo file : {FileNo::kReceivablesOpenInvoices, FileNo::kReceivablesOpenHeaders}) {
-      RawFile raw;
-      ASSERT_TRUE(raw.Open(FileGetPath(file))) << FileGetName(file);
-    }
-    const int lines = books.Count(FileNo::kReceivablesOpenInvoices);
-    EXPECT_TRUE(lines == 2 || lines == 1) << lines;
-  }
+  const KilledRuns runs = KillBeforeEachNameChange(
+      [] {
+        UtilityRun run(StatusTemplate::kVerifyFile);
+        return VerifyFile(FileNo::kReceivablesOpenInvoices, run) == Status::kOk;
+      },
+      [&](bool) {
+        for (const FileNo file :
+             {FileNo::kReceivablesOpenInvoices, FileNo::kReceivablesOpenHeaders}) {
+          RawFile raw;
+          ASSERT_TRUE(raw.Open(FileGetPath(file))) << FileGetName(file);
+        }
+        const int lines = books.Count(FileNo::kReceivablesOpenInvoices);
+        EXPECT_TRUE(lines == 2 || lines == 1) << lines;
+      });
   StatusSetCallback({});
-  EXPECT_GT(killed, 0);
+  EXPECT_GT(runs.killed, 0);
+  ASSERT_TRUE(runs.finished);
   EXPECT_EQ(books.All<TagOpenInvoice>(FileNo::kReceivablesOpenInvoices).size(), 1u);
 }
 
