@@ -2,15 +2,12 @@
 #include <sys/resource.h>
 
 #include <csignal>
-#include <filesystem>
 #include <fstream>
 
 #include "platform/recmgr/engine/sqlite.h"
 #include "tests/platform/recmgr/recmgr_fixture.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string BytesOf(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
