@@ -1,7 +1,7 @@
 // The trial balance and the account activity of a year of 100,000 transactions, beside the same
 // reports of the `ledger` program on the same journal. Every figure is of a whole process, and must
-// stay within: trial_balance 0.15, trial_balance_unposted and trial_balance_memory 0.50,
-// activity_one 0.20, activity_all 0.30, and custom_statement 0.50: a designed statement of fifteen
+// stay within: trial_balance 0.15, trial_balance_unposted 0.35, trial_balance_memory 0.50,
+// activity_one 0.20, activity_all 0.30, and custom_statement 0.35: a designed statement of fifteen
 // columns over every account, with the unposted transactions. Besides, checksum_read reads every
 // record of those books with their checksums checked and without, and must stay within 1.15.
 #include <fmt/core.h>

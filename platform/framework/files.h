@@ -39,6 +39,9 @@ Outcome ZqFxFileDelete(std::string_view path);
 // `source` takes the name `destination` in one step, replacing what had it: the name is never
 // without a file, even when the program stops halfway.
 Outcome ZqFxFileReplace(std::string_view destination, std::string_view source);
+// A second name for the file, which keeps its bytes when the first name is given to another file.
+// Never replaces (kFileExists). Where the file system has no such names, a copy.
+Outcome ZqFxFileLink(std::string_view destination, std::string_view source);
 
 struct FoundFile {
   std::string name;

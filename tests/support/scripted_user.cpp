@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableView>
 #include <algorithm>
@@ -295,6 +296,15 @@ void ScriptedUser::Cancel(MessageId question) {
 
 std::string ScriptedUser::Title() const { return window()->windowTitle().toStdString(); }
 ScriptedUser::Pixels ScriptedUser::Size() const { return {window()->width(), window()->height()}; }
+ScriptedUser::Place ScriptedUser::WindowPlace() const {
+  const QRect place = window()->frameGeometry();
+  return {place.x(), place.y(), place.width(), place.height()};
+}
+bool ScriptedUser::SeesAllColumns() const {
+  const auto* list = dynamic_cast<const QAbstractScrollArea*>(ListOf(*window()));
+  if (!list) Fail("there is no list");
+  return list->horizontalScrollBar()->maximum() == 0;
+}
 std::string ScriptedUser::Screen() const { return Describe(*window()); }
 bool ScriptedUser::Sees(std::string_view text) const {
   return Screen().find(text) != std::string::npos;

@@ -82,7 +82,7 @@ struct DocTaxV5 {
   Stored<double> amount;
 };
 
-struct TagDocHdrV5Alt {
+struct TagDocHdr1140 {
   DocClass docClass{};
   Text<11> number;
   Text<11> party;
@@ -124,23 +124,23 @@ struct TagDocHdrV5Alt {
   TagAddressV5Short billTo;
   TagAddressV5Short shipTo;
 };
-static_assert(sizeof(TagDocHdrV5Alt) == 1140);
-static_assert(offsetof(TagDocHdrV5Alt, taxId) == 129);
-static_assert(offsetof(TagDocHdrV5Alt, flags) == 396);
-static_assert(offsetof(TagDocHdrV5Alt, date) == 404);
-static_assert(offsetof(TagDocHdrV5Alt, tax) == 424);
-static_assert(offsetof(TagDocHdrV5Alt, otherTaxCode) == 450);
-static_assert(offsetof(TagDocHdrV5Alt, costTotal) == 476);
-static_assert(offsetof(TagDocHdrV5Alt, billTo) == 540);
+static_assert(sizeof(TagDocHdr1140) == 1140);
+static_assert(offsetof(TagDocHdr1140, taxId) == 129);
+static_assert(offsetof(TagDocHdr1140, flags) == 396);
+static_assert(offsetof(TagDocHdr1140, date) == 404);
+static_assert(offsetof(TagDocHdr1140, tax) == 424);
+static_assert(offsetof(TagDocHdr1140, otherTaxCode) == 450);
+static_assert(offsetof(TagDocHdr1140, costTotal) == 476);
+static_assert(offsetof(TagDocHdr1140, billTo) == 540);
 
 // The current layout without the sequence after the number, and without the members from the
 // export mark on.
-struct TagDocHdrV5Ext {
+struct TagDocHdr1245 {
   DocClass docClass{};
   Text<11> number;
   Reserved<1233> fromParty;  // the current members from `party` to `shipTo`
 };
-static_assert(sizeof(TagDocHdrV5Ext) == 1245);
+static_assert(sizeof(TagDocHdr1245) == 1245);
 
 // The export mark of an invoice, in a file of its own beside the company's files.
 struct TagDocExportMarkV5 {
@@ -188,14 +188,14 @@ static_assert(offsetof(TagDocLineV5, discountPercent) == 162);
 static_assert(offsetof(TagDocLineV5, taxAmount) == 194);
 
 // A tax of a line, with a code of five characters.
-struct LineTaxV5Alt {
+struct LineTax230 {
   Text<6> code;
   YesNo applies;
   Stored<float> rate;
   Stored<double> amount;
 };
 
-struct TagDocLineV5Alt {
+struct TagDocLine230 {
   DocClass docClass{};
   Text<11> number;
   Stored<int16_t> line;
@@ -212,7 +212,7 @@ struct TagDocLineV5Alt {
   YesNo commissionable;
   Reserved<1> reserved;
   Stored<int32_t> serialLinkId;
-  LineTaxV5Alt taxes[2];
+  LineTax230 taxes[2];
   TagLineDiscount discount;
   Stored<double> extendedCost;
   Stored<double> extendedAmount;
@@ -222,15 +222,15 @@ struct TagDocLineV5Alt {
   Stored<double> price;
   Stored<double> unitCost;
 };
-static_assert(sizeof(TagDocLineV5Alt) == 230);
-static_assert(offsetof(TagDocLineV5Alt, taxes) == 123);
-static_assert(offsetof(TagDocLineV5Alt, discount) == 161);
+static_assert(sizeof(TagDocLine230) == 230);
+static_assert(offsetof(TagDocLine230, taxes) == 123);
+static_assert(offsetof(TagDocLine230, discount) == 161);
 
 // The current layout without the sequence after the number and without the order line id.
-struct TagDocLineV5Ext {
+struct TagDocLine236 {
   DocClass docClass{};
   Text<11> number;
   Reserved<115> toPeriodStamp;  // the current members from `line` to `periodStamp`
   Reserved<109> fromTaxes;      // the current members from `taxes` to `unitCost`
 };
-static_assert(sizeof(TagDocLineV5Ext) == 236);
+static_assert(sizeof(TagDocLine236) == 236);

@@ -141,7 +141,7 @@ static_assert(offsetof(TagCustVendV5, department) == 370);
 static_assert(offsetof(TagCustVendV5, flags) == 400);
 static_assert(offsetof(TagCustVendV5, totals) == 404);
 
-struct TagCustVendV5Alt {
+struct TagCustVend666 {
   Text<11> code;
   TagAddressV5Short address;
   Text<6> taxCode;
@@ -161,11 +161,11 @@ struct TagCustVendV5Alt {
   Reserved<1> reserved2;
   CustVendTotalsV5 totals;
 };
-static_assert(sizeof(TagCustVendV5Alt) == 666);
-static_assert(offsetof(TagCustVendV5Alt, department) == 340);
-static_assert(offsetof(TagCustVendV5Alt, zone) == 370);
-static_assert(offsetof(TagCustVendV5Alt, flags) == 433);
-static_assert(offsetof(TagCustVendV5Alt, totals) == 438);
+static_assert(sizeof(TagCustVend666) == 666);
+static_assert(offsetof(TagCustVend666, department) == 340);
+static_assert(offsetof(TagCustVend666, zone) == 370);
+static_assert(offsetof(TagCustVend666, flags) == 433);
+static_assert(offsetof(TagCustVend666, totals) == 438);
 
 // Versions 8.0 and 9.0 (up to the control account), 10.0 (up to the active mark) and 11.0 (up
 // to the active mark, which they lack): the current layout, shorter.
@@ -264,7 +264,7 @@ static_assert(offsetof(TagProductV5, salesPrice) == 271);
 static_assert(offsetof(TagProductV5, onHand) == 327);
 
 // An intermediate version: the current layout up to the saved quantities.
-struct TagProductV5Alt2 {
+struct TagProduct610 {
   Reserved<610> leading;
 };
 // Versions 8.0 and 9.0 (up to the master item) and 10.0 and 11.0 (up to the weight unit).
@@ -305,7 +305,7 @@ struct TagSalespersonV5 {
 };
 static_assert(sizeof(TagSalespersonV5) == 57);
 
-struct TagSalespersonV5Alt {
+struct TagSalesperson513 {
   Text<6> code;
   Text<41> name;
   Text<12> employeeNumber;
@@ -316,8 +316,8 @@ struct TagSalespersonV5Alt {
   Stored<double> sales[kPeriodSlots];
   Stored<double> commissionable[kPeriodSlots];
 };
-static_assert(sizeof(TagSalespersonV5Alt) == 513);
-static_assert(offsetof(TagSalespersonV5Alt, rate) == 81);
+static_assert(sizeof(TagSalesperson513) == 513);
+static_assert(offsetof(TagSalesperson513, rate) == 81);
 
 struct TagTaxTableV5 {
   Text<6> code;

@@ -62,7 +62,7 @@ static_assert(offsetof(TagARAPTranHdrV5, dueDate) == 44);
 static_assert(offsetof(TagARAPTranHdrV5, total) == 61);
 
 // The current layout without the period stamp.
-struct TagARAPTranHdrV5Alt {
+struct TagARAPTranHdr100 {
   Text<6> number;
   Text<11> code;
   Text<11> invoice;
@@ -82,8 +82,8 @@ struct TagARAPTranHdrV5Alt {
   Stored<double> discountAvailable;
   Stored<double> total;
 };
-static_assert(sizeof(TagARAPTranHdrV5Alt) == 100);
-static_assert(offsetof(TagARAPTranHdrV5Alt, openInvoiceId) == 68);
+static_assert(sizeof(TagARAPTranHdr100) == 100);
+static_assert(offsetof(TagARAPTranHdr100, openInvoiceId) == 68);
 
 struct TagGLTranHdrV5 {
   Text<7> journal;
@@ -97,7 +97,7 @@ struct TagGLTranHdrV5 {
 };
 static_assert(sizeof(TagGLTranHdrV5) == 42);
 
-struct TagGLTranHdrV5Alt {
+struct TagGLTranHdr43 {
   Text<7> journal;
   Text<6> entry;
   Stored<Date> date;
@@ -108,7 +108,7 @@ struct TagGLTranHdrV5Alt {
   Stored<Date> journalDate;
   Stored<double> total;
 };
-static_assert(sizeof(TagGLTranHdrV5Alt) == 43);
+static_assert(sizeof(TagGLTranHdr43) == 43);
 
 // The members from the type to the posted flag, as in TagCashTranHdr.
 struct CashTranFlagsV5 {
@@ -139,7 +139,7 @@ static_assert(sizeof(TagCashTranHdrV5) == 405);
 static_assert(offsetof(TagCashTranHdrV5, flags) == 55);
 static_assert(offsetof(TagCashTranHdrV5, payee) == 89);
 
-struct TagCashTranHdrV5Alt {
+struct TagCashTranHdr414 {
   Text<7> journal;
   Text<6> number;
   Text<11> bankAccount;
@@ -156,8 +156,8 @@ struct TagCashTranHdrV5Alt {
   Stored<double> discount;
   TagAddressV5Short payee;
 };
-static_assert(sizeof(TagCashTranHdrV5Alt) == 414);
-static_assert(offsetof(TagCashTranHdrV5Alt, payee) == 114);
+static_assert(sizeof(TagCashTranHdr414) == 414);
+static_assert(offsetof(TagCashTranHdr414, payee) == 114);
 
 struct TagRecurringPaymentLineV5 {
   Text<7> journal;
@@ -195,7 +195,7 @@ struct TagCheckRegisterV5 {
 static_assert(sizeof(TagCheckRegisterV5) == 113);
 static_assert(offsetof(TagCheckRegisterV5, date) == 101);
 
-struct TagCheckRegisterV5Alt {
+struct TagCheckRegister112 {
   Text<11> bankAccount;
   Text<9> checkNumber;
   Text<15> transactionNumber;
@@ -207,7 +207,7 @@ struct TagCheckRegisterV5Alt {
   Stored<Date> date;
   Stored<double> amount;
 };
-static_assert(sizeof(TagCheckRegisterV5Alt) == 112);
+static_assert(sizeof(TagCheckRegister112) == 112);
 
 struct TagBackOrderV5 {
   Text<11> invoice;
@@ -226,7 +226,7 @@ struct TagBackOrderV5 {
 static_assert(sizeof(TagBackOrderV5) == 126);
 static_assert(offsetof(TagBackOrderV5, salesFraction) == 78);
 
-struct TagBackOrderV5Alt {
+struct TagBackOrder139 {
   Text<11> invoice;
   Text<15> product;
   Text<41> description;
@@ -241,7 +241,7 @@ struct TagBackOrderV5Alt {
   Stored<double> price;
   Reserved<8> reserved;
 };
-static_assert(sizeof(TagBackOrderV5Alt) == 139);
+static_assert(sizeof(TagBackOrder139) == 139);
 
 struct TagAsmTranHdrV5 {
   Text<6> number;
@@ -259,7 +259,7 @@ struct TagAsmTranHdrV5 {
 static_assert(sizeof(TagAsmTranHdrV5) == 79);
 static_assert(offsetof(TagAsmTranHdrV5, quantity) == 60);
 
-struct TagAsmTranHdrV5Alt {
+struct TagAsmTranHdr61 {
   Text<6> number;
   Text<15> product;
   Text<11> reference;
@@ -272,7 +272,7 @@ struct TagAsmTranHdrV5Alt {
   Stored<int16_t> purchaseFraction;
   AssemblyKind kind{};
 };
-static_assert(sizeof(TagAsmTranHdrV5Alt) == 61);
+static_assert(sizeof(TagAsmTranHdr61) == 61);
 
 struct TagAsmTranLineV5 {
   Text<6> number;
@@ -325,7 +325,7 @@ struct LineTaxV5 {
   Stored<double> amount;
 };
 
-struct TagSalesAnalysisLineV5Alt {
+struct TagSalesAnalysisLine257 {
   DocClass docClass{};
   Text<11> number;
   Stored<int16_t> line;
@@ -352,6 +352,6 @@ struct TagSalesAnalysisLineV5Alt {
   Stored<double> price;
   Stored<double> unitCost;
 };
-static_assert(sizeof(TagSalesAnalysisLineV5Alt) == 257);
-static_assert(offsetof(TagSalesAnalysisLineV5Alt, taxes) == 150);
-static_assert(offsetof(TagSalesAnalysisLineV5Alt, discount) == 188);
+static_assert(sizeof(TagSalesAnalysisLine257) == 257);
+static_assert(offsetof(TagSalesAnalysisLine257, taxes) == 150);
+static_assert(offsetof(TagSalesAnalysisLine257, discount) == 188);

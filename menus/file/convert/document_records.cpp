@@ -8,6 +8,7 @@
 #include "base/include/numbering.h"
 #include "base/include/periods.h"
 #include "base/include/status_window.h"
+#include "menus/file/convert/document_walks.h"
 #include "menus/file/convert/master_records.h"
 #include "menus/file/convert/record_walk.h"
 #include "platform/framework/files.h"
@@ -17,156 +18,10 @@
 
 namespace {
 
+using namespace conv_documents;
+
 // The export marks of invoices, which one intermediate version kept beside the company's files.
 constexpr std::string_view kExportMarksFile = "ZQAINXT.DB";
-
-bool IsOrderOrReceipt(DocClass docClass) {
-  return docClass == DocClass::kOrder || docClass == DocClass::kInvoice;
-}
-
-// The purchase-order files, which the receipts' orders move into.
-struct PurchaseOrderFiles {
-  DataFile<TagDocHdr> headers{FileNo::kPurchaseOrderHeaders, OpenMode::kNormal};
-  DataFile<TagDocLine> receiptLines{FileNo::kPurchasingLines, OpenMode::kNormal};
-  DataFile<TagDocLine> lines{FileNo::kPurchaseOrderLines, OpenMode::kNormal};
-};
-
-template <class File>
-Status OpenShown(File& file) {
-  const Outcome opened = file.Open();
-  if (!opened) MsgFileError(opened.error());
-  return opened.status();
-}
-
-Status InsertShown(RecordFile<TagDocLine>& file, const TagDocLine& line) {
-  const Outcome inserted = file.Insert(line);
-  if (!inserted) MsgFileError(inserted.error());
-  return inserted.status();
-}
-
-// An order goes to the purchase-order headers only. A receipt stays a receipt and, when it has a
-// line with an ordered quantity, is also written as the order it received.
-Status SplitReceipt(TagDocHdr header, RecordFile<TagDocHdr>& receipts, PurchaseOrderFiles& orders) {
-  header.key.sequence = 0;
-  bool writeOrder = true;
-  const bool isReceipt = header.key.docClass == DocClass::kInvoice;
-  if (isReceipt) {
-    writeOrder = ConvReceiptHasOpenQty(orders.receiptLines, header);
-    header.key.docClass = DocClass::kOrder;
-    header.receiptCount = 1;
-  } else {
-    header.receiptCount = 0;
-  }
-  if (writeOrder) {
-    TagDocHdr order = header;
-    order.printed = true;
-    order.printedOnJournal = true;
-    order.openInvoiceId = 0;
-    order.paymentOpenInvoiceId = 0;
-    const Outcome inserted = orders.headers.Insert(order);
-    if (!inserted) {
-      MsgFileError(inserted.error());
-      return inserted.status();
-    }
-  }
-  if (!isReceipt) return Status::kOk;
-  header.key.docClass = DocClass::kInvoice;
-  header.key.sequence = 1;
-  header.receiptCount = 0;
-  return receipts.Insert(header).status();
-}
-
-// Walks the old headers; `build` makes each current header, or gives the status that ends the
-// walk. The receipts of purchasing are split.
-template <class OldHeader, class Build>
-Status ConvertHeadersWith(RecordFile<TagDocHdr>& current, RecordFile<OldHeader>& old,
-                          FileNo document, Build build) {
-  PurchaseOrderFiles orders;
-  const bool splits = document == FileNo::kPurchasingHeaders;
-  if (splits) {
-    if (const Status status = OpenShown(orders.headers); status != Status::kOk) return status;
-    if (const Status status = OpenShown(orders.receiptLines); status != Status::kOk) {
-      return status;
-    }
-  }
-  auto walk = old.All();
-  for (const OldHeader& from : walk) {
-    StatusSetLine(1, from.number.view());
-    TagDocHdr header{};
-    if (const Status status = build(from, header); status != Status::kOk) return status;
-    header.key.sequence = 0;
-    header.receiptCount = 0;
-    if (splits && IsOrderOrReceipt(header.key.docClass)) {
-      if (const Status status = SplitReceipt(header, current, orders); status != Status::kOk) {
-        return status;
-      }
-    } else if (const Outcome inserted = current.Insert(header); !inserted) {
-      return inserted.status();
-    }
-  }
-  return walk.failed() ? walk.error().status : Status::kOk;
-}
-
-// Reads the old header of a line unless it is the one held: under the line's own status, else
-// as an order. When neither is found, the header held is all zeros.
-template <class OldHeader>
-void ReadHeld(RecordFile<OldHeader>& headers, char status, std::string_view number,
-              OldHeader& held) {
-  if (static_cast<char>(held.docClass) == status && held.number == number) return;
-  for (const char docClass : {status, static_cast<char>(DocClass::kOrder)}) {
-    if (const auto header = headers.Find({docClass, number})) {
-      held = *header;
-      return;
-    }
-  }
-  held = OldHeader{};
-}
-
-// Receipts of purchasing: each line goes to the purchase-order lines with its open quantity, and
-// stays among the receipt lines when its header is a receipt.
-Status SplitReceiptLine(TagDocLine line, DocClass headerClass, RecordFile<TagDocLine>& receipts,
-                        RecordFile<TagDocLine>& orderLines) {
-  const auto id = DocNextNumber(TransKind::kOrderLineId, Numbering::kTake);
-  if (!id) return Status::kIoError;
-  line.orderLineId = *id;
-  line.key.docClass = DocClass::kOrder;
-  line.key.sequence = 0;
-  const bool isOrder = headerClass == DocClass::kOrder;
-  if (isOrder || !ZqFxNumIsZero(line.ordered)) {
-    if (isOrder) line.shipped = 0.0;
-    line.backOrdered = std::max(0.0, line.ordered - line.shipped);
-    if (const Status status = InsertShown(orderLines, line); status != Status::kOk) return status;
-  }
-  if (isOrder) return Status::kOk;
-  line.key.docClass = DocClass::kInvoice;
-  line.key.sequence = 1;
-  return receipts.Insert(line).status();
-}
-
-// Walks the old lines; `build` makes each current line from it and the old header held.
-template <class OldLine, class OldHeader, class Build>
-Status ConvertLinesWith(RecordFile<TagDocLine>& current, RecordFile<OldLine>& old,
-                        RecordFile<OldHeader>& oldHeaders, FileNo headerFile, Build build) {
-  DataFile<TagDocLine> orderLines{FileNo::kPurchaseOrderLines, OpenMode::kNormal};
-  if (const Status status = OpenShown(orderLines); status != Status::kOk) return status;
-  const bool splits = headerFile == FileNo::kPurchasingHeaders;
-  OldHeader held{};
-  auto walk = old.All();
-  for (const OldLine& from : walk) {
-    StatusSetLine(1, from.number.view());
-    ReadHeld(oldHeaders, static_cast<char>(from.docClass), from.number.view(), held);
-    const TagDocLine line = build(from, held);
-    if (splits && IsOrderOrReceipt(held.docClass)) {
-      if (const Status status = SplitReceiptLine(line, held.docClass, current, orderLines);
-          status != Status::kOk) {
-        return status;
-      }
-    } else if (const Outcome inserted = current.Insert(line); !inserted) {
-      return inserted.status();
-    }
-  }
-  return walk.failed() ? walk.error().status : Status::kOk;
-}
 
 // Rebuilds the open-invoice line at `position`, when there is one, and gives its new id.
 Status RebuildLine(const ConvOpenInvoices& lines, uint32_t position, Stored<int32_t>& id) {
@@ -204,7 +59,7 @@ void CopyCommonHeader(TagDocHdr& to, const Old& from) {
   ConvText(to.fob, from.fob);
   ConvText(to.yourReference, from.yourReference);
   ConvText(to.ourReference, from.ourReference);
-  to.department = from.department.view();
+  ConvTextPadded(to.department, from.department);
   ConvText(to.bankAccount, from.bankAccount);
   ConvText(to.depositNumber, from.depositNumber);
   ConvText(to.paymentReference, from.paymentReference);
@@ -260,7 +115,9 @@ Status LinkDocHeader(const TagDocHdrV5& from, TagDocHdr& to, const ConvDocLinks&
   return Status::kOk;
 }
 
-TagDocLine ConvDocLine(const TagDocLineV5& from) {
+// What the line layouts share, under the same names.
+template <class Old>
+TagDocLine ConvCommonLine(const Old& from) {
   TagDocLine to{};
   to.key.docClass = from.docClass;
   ConvText(to.key.number, from.number);
@@ -269,12 +126,23 @@ TagDocLine ConvDocLine(const TagDocLineV5& from) {
   ConvText(to.measure, from.measure);
   ConvText(to.item, from.item);
   ConvText(to.description, from.description);
-  to.department = from.department.view();
+  ConvTextPadded(to.department, from.department);
   ConvText(to.party, from.party);
-  ConvText(to.taxes[0].code, from.taxCode);
   ConvText(to.vendorProduct, from.vendorProduct);
   to.salesFraction = from.salesFraction;
   to.purchaseFraction = from.purchaseFraction;
+  to.ordered = from.ordered;
+  to.shipped = from.shipped;
+  to.backOrdered = from.backOrdered;
+  to.price = from.price;
+  to.extendedAmount = from.extendedAmount;
+  to.unitCost = from.unitCost;
+  return to;
+}
+
+TagDocLine ConvDocLine(const TagDocLineV5& from) {
+  TagDocLine to = ConvCommonLine(from);
+  ConvText(to.taxes[0].code, from.taxCode);
   to.discountable = static_cast<bool>(from.discountable);
   to.commissionable = false;
   to.taxes[0].applies = static_cast<bool>(from.taxed);
@@ -283,15 +151,9 @@ TagDocLine ConvDocLine(const TagDocLineV5& from) {
   MarkOldTaxFlag(to.taxes[0].code);
   MarkOldTaxFlag(to.taxes[1].code);
   to.taxes[1].applies = false;
-  to.ordered = from.ordered;
-  to.shipped = from.shipped;
-  to.backOrdered = from.backOrdered;
-  to.price = from.price;
   to.discount.applies = true;
   to.discount.percent = static_cast<float>(*from.discountPercent);
   to.discount.amount = from.discountAmount;
-  to.extendedAmount = from.extendedAmount;
-  to.unitCost = from.unitCost;
   to.extendedCost = from.unitCost * from.shipped;
   return to;
 }
@@ -299,8 +161,8 @@ TagDocLine ConvDocLine(const TagDocLineV5& from) {
 }  // namespace
 
 Status ConvertDocHeaders(RecordFile<TagDocHdr>& current, RecordFile<TagDocHdrV5>& old,
-                         const ConvDocLinks& links, const TagPeriods& periods, FileNo document) {
-  return ConvertHeadersWith(current, old, document,
+                         const ConvDocLinks& links, const TagPeriods& periods, ConvDocKind kind) {
+  return ConvertHeadersWith(current, old, kind,
                             [&links, &periods](const TagDocHdrV5& from, TagDocHdr& to) {
                               to = ConvDocHeader(from, periods);
                               return LinkDocHeader(from, to, links);
@@ -308,18 +170,17 @@ Status ConvertDocHeaders(RecordFile<TagDocHdr>& current, RecordFile<TagDocHdrV5>
 }
 
 Status ConvertDocHeaders(RecordFile<TagDocHdr>& current, RecordFile<TagDocHdrV5>& old,
-                         const TagPeriods& periods, FileNo document) {
-  return ConvertHeadersWith(current, old, document,
-                            [&periods](const TagDocHdrV5& from, TagDocHdr& to) {
-                              to = ConvDocHeader(from, periods);
-                              return Status::kOk;
-                            });
+                         const TagPeriods& periods, ConvDocKind kind) {
+  return ConvertHeadersWith(current, old, kind, [&periods](const TagDocHdrV5& from, TagDocHdr& to) {
+    to = ConvDocHeader(from, periods);
+    return Status::kOk;
+  });
 }
 
-Status ConvertDocHeadersAlt(RecordFile<TagDocHdr>& current, RecordFile<TagDocHdrV5Alt>& old,
-                            const TagPeriods& periods, FileNo document) {
-  return ConvertHeadersWith(current, old, document,
-                            [&periods](const TagDocHdrV5Alt& from, TagDocHdr& to) {
+Status ConvertDocHeaders1140(RecordFile<TagDocHdr>& current, RecordFile<TagDocHdr1140>& old,
+                             const TagPeriods& periods, ConvDocKind kind) {
+  return ConvertHeadersWith(current, old, kind,
+                            [&periods](const TagDocHdr1140& from, TagDocHdr& to) {
                               CopyCommonHeader(to, from);
                               ConvText(to.salesperson, from.salesperson);
                               ConvText(to.taxId, from.taxId);
@@ -340,7 +201,7 @@ Status ConvertDocHeadersAlt(RecordFile<TagDocHdr>& current, RecordFile<TagDocHdr
                             });
 }
 
-TagDocHdr ConvDocHeaderCopy(const TagDocHdrV5Ext& from) {
+TagDocHdr ConvDocHeaderCopy(const TagDocHdr1245& from) {
   TagDocHdr to{};
   to.key.docClass = from.docClass;
   to.key.number = from.number;
@@ -351,29 +212,27 @@ TagDocHdr ConvDocHeaderCopy(const TagDocHdrV5Ext& from) {
   return to;
 }
 
-Status ConvertDocHeadersExt(RecordFile<TagDocHdr>& current, RecordFile<TagDocHdrV5Ext>& old,
-                            FileNo document) {
+Status ConvertDocHeaders1245(RecordFile<TagDocHdr>& current, RecordFile<TagDocHdr1245>& old,
+                             ConvDocKind kind) {
   RecordFile<TagDocExportMarkV5> marks;
   const std::string marksPath = JoinPath(FilesGetDataFolder(), kExportMarksFile);
-  if (document == FileNo::kBillingHeaders && ZqFxFileAccess(marksPath)) {
+  if (kind == ConvDocKind::kInvoices && ZqFxFileAccess(marksPath)) {
     if (const Outcome opened = marks.Open(marksPath); !opened) return opened.status();
   }
-  return ConvertHeadersWith(
-      current, old, document, [&marks](const TagDocHdrV5Ext& from, TagDocHdr& to) {
-        to = ConvDocHeaderCopy(from);
-        const bool marked =
-            from.docClass == DocClass::kInvoice || from.docClass == DocClass::kReturn;
-        if (!marks.isOpen() || !marked) return Status::kOk;
-        const auto mark = marks.Find({from.docClass, from.number.view()});
-        if (mark) to.exportMark = mark->exportMark;
-        return mark || mark.missing() ? Status::kOk : mark.status();
-      });
+  return ConvertHeadersWith(current, old, kind, [&marks](const TagDocHdr1245& from, TagDocHdr& to) {
+    to = ConvDocHeaderCopy(from);
+    const bool marked = from.docClass == DocClass::kInvoice || from.docClass == DocClass::kReturn;
+    if (!marks.isOpen() || !marked) return Status::kOk;
+    const auto mark = marks.Find({from.docClass, from.number.view()});
+    if (mark) to.exportMark = mark->exportMark;
+    return mark || mark.missing() ? Status::kOk : mark.status();
+  });
 }
 
 Status ConvertDocLines(RecordFile<TagDocLine>& current, RecordFile<TagDocLineV5>& old,
                        RecordFile<TagDocHdrV5>& oldHeaders, const TagPeriods& periods,
-                       FileNo headerFile) {
-  return ConvertLinesWith(current, old, oldHeaders, headerFile,
+                       ConvDocKind kind) {
+  return ConvertLinesWith(current, old, oldHeaders, kind,
                           [&periods](const TagDocLineV5& from, const TagDocHdrV5& header) {
                             TagDocLine line = ConvDocLine(from);
                             line.periodStamp = PeriodStampOfDate(header.date, periods);
@@ -381,24 +240,12 @@ Status ConvertDocLines(RecordFile<TagDocLine>& current, RecordFile<TagDocLineV5>
                           });
 }
 
-Status ConvertDocLinesAlt(RecordFile<TagDocLine>& current, RecordFile<TagDocLineV5Alt>& old,
-                          RecordFile<TagDocHdrV5Alt>& oldHeaders, const TagPeriods& periods,
-                          FileNo headerFile) {
-  return ConvertLinesWith(current, old, oldHeaders, headerFile,
-                          [&periods](const TagDocLineV5Alt& from, const TagDocHdrV5Alt& header) {
-                            TagDocLine to{};
-                            to.key.docClass = from.docClass;
-                            ConvText(to.key.number, from.number);
-                            to.line = from.line;
-                            to.kind = from.kind;
-                            ConvText(to.measure, from.measure);
-                            ConvText(to.item, from.item);
-                            ConvText(to.description, from.description);
-                            to.department = from.department.view();
-                            ConvText(to.party, from.party);
-                            ConvText(to.vendorProduct, from.vendorProduct);
-                            to.salesFraction = from.salesFraction;
-                            to.purchaseFraction = from.purchaseFraction;
+Status ConvertDocLines230(RecordFile<TagDocLine>& current, RecordFile<TagDocLine230>& old,
+                          RecordFile<TagDocHdr1140>& oldHeaders, const TagPeriods& periods,
+                          ConvDocKind kind) {
+  return ConvertLinesWith(current, old, oldHeaders, kind,
+                          [&periods](const TagDocLine230& from, const TagDocHdr1140& header) {
+                            TagDocLine to = ConvCommonLine(from);
                             to.discountable = from.discountable;
                             to.commissionable = from.commissionable;
                             to.serialLinkId = from.serialLinkId;
@@ -411,18 +258,12 @@ Status ConvertDocLinesAlt(RecordFile<TagDocLine>& current, RecordFile<TagDocLine
                             }
                             to.discount = from.discount;
                             to.extendedCost = from.extendedCost;
-                            to.extendedAmount = from.extendedAmount;
-                            to.ordered = from.ordered;
-                            to.shipped = from.shipped;
-                            to.backOrdered = from.backOrdered;
-                            to.price = from.price;
-                            to.unitCost = from.unitCost;
                             to.periodStamp = PeriodStampOfDate(header.date, periods);
                             return to;
                           });
 }
 
-TagDocLine ConvDocLineCopy(const TagDocLineV5Ext& from) {
+TagDocLine ConvDocLineCopy(const TagDocLine236& from) {
   TagDocLine to{};
   to.key.docClass = from.docClass;
   to.key.number = from.number;
@@ -435,11 +276,11 @@ TagDocLine ConvDocLineCopy(const TagDocLineV5Ext& from) {
   return to;
 }
 
-Status ConvertDocLinesAlt2(RecordFile<TagDocLine>& current, RecordFile<TagDocLineV5Ext>& old,
-                           RecordFile<TagDocHdrV5Ext>& oldHeaders, FileNo headerFile) {
+Status ConvertDocLines236(RecordFile<TagDocLine>& current, RecordFile<TagDocLine236>& old,
+                          RecordFile<TagDocHdr1245>& oldHeaders, ConvDocKind kind) {
   return ConvertLinesWith(
-      current, old, oldHeaders, headerFile,
-      [](const TagDocLineV5Ext& from, const TagDocHdrV5Ext&) { return ConvDocLineCopy(from); });
+      current, old, oldHeaders, kind,
+      [](const TagDocLine236& from, const TagDocHdr1245&) { return ConvDocLineCopy(from); });
 }
 
 void ConvDocLineReadHeader(RecordFile<TagDocHdrV5>& headers, char status, std::string_view number,
@@ -447,18 +288,7 @@ void ConvDocLineReadHeader(RecordFile<TagDocHdrV5>& headers, char status, std::s
   ReadHeld(headers, status, number, held);
 }
 
-void ConvDocLineReadHeaderAlt(RecordFile<TagDocHdrV5Alt>& headers, char status,
-                              std::string_view number, TagDocHdrV5Alt& held) {
+void ConvDocLineReadHeader1140(RecordFile<TagDocHdr1140>& headers, char status,
+                               std::string_view number, TagDocHdr1140& held) {
   ReadHeld(headers, status, number, held);
-}
-
-bool ConvReceiptHasOpenQty(RecordFile<TagDocLine>& receiptLines, const TagDocHdr& header) {
-  auto read = receiptLines.AtOrAfter({DocClass::kInvoice, header.key.number.view(), 1});
-  while (read && read->key.number == header.key.number &&
-         read->key.docClass == header.key.docClass && read->key.sequence == 1) {
-    if (!ZqFxNumIsZero(read->ordered)) return true;
-    read = receiptLines.Next();
-  }
-  if (read.failed()) MsgFileError(read.error());
-  return false;
 }

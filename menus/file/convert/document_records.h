@@ -16,43 +16,45 @@
 #include "menus/file/convert/transaction_records.h"
 #include "platform/recmgr/record_file.h"
 
+// The documents that a converter reads. The receipts of purchasing carry the orders, which are
+// split off to the purchase-order files; invoices may have been marked as exported.
+enum class ConvDocKind { kInvoices, kRecurringInvoices, kReceipts };
+
 // What the headers of invoices and of receipts need beside their own files.
 struct ConvDocLinks {
   ConvOpenInvoices lines;
   RecordFile<TagTaxTableV5>& oldTaxTables;
 };
 
-// `document` is kBillingHeaders, kRecurringInvoiceHeaders or kPurchasingHeaders; for the last,
-// the purchase-order files are opened and written beside.
+// For receipts the purchase-order files are opened and written beside.
 Status ConvertDocHeaders(RecordFile<TagDocHdr>& current, RecordFile<TagDocHdrV5>& old,
-                         const ConvDocLinks& links, const TagPeriods& periods, FileNo document);
+                         const ConvDocLinks& links, const TagPeriods& periods, ConvDocKind kind);
 // Without open-invoice lines and tax rates: recurring invoices.
 Status ConvertDocHeaders(RecordFile<TagDocHdr>& current, RecordFile<TagDocHdrV5>& old,
-                         const TagPeriods& periods, FileNo document);
-Status ConvertDocHeadersAlt(RecordFile<TagDocHdr>& current, RecordFile<TagDocHdrV5Alt>& old,
-                            const TagPeriods& periods, FileNo document);
-Status ConvertDocHeadersExt(RecordFile<TagDocHdr>& current, RecordFile<TagDocHdrV5Ext>& old,
-                            FileNo document);
-TagDocHdr ConvDocHeaderCopy(const TagDocHdrV5Ext& from);
+                         const TagPeriods& periods, ConvDocKind kind);
+Status ConvertDocHeaders1140(RecordFile<TagDocHdr>& current, RecordFile<TagDocHdr1140>& old,
+                             const TagPeriods& periods, ConvDocKind kind);
+Status ConvertDocHeaders1245(RecordFile<TagDocHdr>& current, RecordFile<TagDocHdr1245>& old,
+                             ConvDocKind kind);
+TagDocHdr ConvDocHeaderCopy(const TagDocHdr1245& from);
 
-// `headerFile` names the kind of document: kBillingLines, kRecurringInvoiceLines, or
-// kPurchasingHeaders, which splits the orders off.
+// The lines of receipts split their orders off.
 Status ConvertDocLines(RecordFile<TagDocLine>& current, RecordFile<TagDocLineV5>& old,
                        RecordFile<TagDocHdrV5>& oldHeaders, const TagPeriods& periods,
-                       FileNo headerFile);
-Status ConvertDocLinesAlt(RecordFile<TagDocLine>& current, RecordFile<TagDocLineV5Alt>& old,
-                          RecordFile<TagDocHdrV5Alt>& oldHeaders, const TagPeriods& periods,
-                          FileNo headerFile);
-Status ConvertDocLinesAlt2(RecordFile<TagDocLine>& current, RecordFile<TagDocLineV5Ext>& old,
-                           RecordFile<TagDocHdrV5Ext>& oldHeaders, FileNo headerFile);
-TagDocLine ConvDocLineCopy(const TagDocLineV5Ext& from);
+                       ConvDocKind kind);
+Status ConvertDocLines230(RecordFile<TagDocLine>& current, RecordFile<TagDocLine230>& old,
+                          RecordFile<TagDocHdr1140>& oldHeaders, const TagPeriods& periods,
+                          ConvDocKind kind);
+Status ConvertDocLines236(RecordFile<TagDocLine>& current, RecordFile<TagDocLine236>& old,
+                          RecordFile<TagDocHdr1245>& oldHeaders, ConvDocKind kind);
+TagDocLine ConvDocLineCopy(const TagDocLine236& from);
 
 // The old header of a line, under its own status or else as an order; zeros when neither is
 // found. `held` keeps what it had when it already is that header.
 void ConvDocLineReadHeader(RecordFile<TagDocHdrV5>& headers, char status, std::string_view number,
                            TagDocHdrV5& held);
-void ConvDocLineReadHeaderAlt(RecordFile<TagDocHdrV5Alt>& headers, char status,
-                              std::string_view number, TagDocHdrV5Alt& held);
+void ConvDocLineReadHeader1140(RecordFile<TagDocHdr1140>& headers, char status,
+                               std::string_view number, TagDocHdr1140& held);
 // Whether a receipt has a converted line with an ordered quantity. A failed read is shown and
 // counts as none.
 bool ConvReceiptHasOpenQty(RecordFile<TagDocLine>& receiptLines, const TagDocHdr& header);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "base/include/company_files.h"
@@ -104,7 +105,7 @@ TagDefaults ConvDefaultsRecord(const TagDefaultsV5& old) {
 TagSystemPref ConvSystemRecord(const TagSystemPrefV5& old) {
   using enum PostingLedger;
   TagSystemPref system = SettingsSystemDefaults();
-  for (int slot = 0; slot < 5; ++slot) {
+  for (size_t slot = 0; slot < std::size(old.siblingFolders); ++slot) {
     system.siblingFolders[static_cast<SiblingSlot>(slot)] = old.siblingFolders[slot].view();
   }
   system.acceleratedFileAccess = Letter(old.acceleratedFileAccess);
@@ -276,11 +277,11 @@ TagCompany ConvCompanyRecord484(const TagCompany484& old) {
 
 TagDefaults ConvDefaultsRecord1958(const TagDefaults1958& old) {
   TagDefaults defaults;
-  TagCustVendV5Alt party{};
+  TagCustVend666 party{};
   ConvMoveBytes(party, 0, old.customer);
-  defaults.customer = ConvCustVendRecordAlt(party);
+  defaults.customer = ConvCustVendRecord666(party);
   ConvMoveBytes(party, 0, old.vendor);
-  defaults.vendor = ConvCustVendRecordAlt(party);
+  defaults.vendor = ConvCustVendRecord666(party);
   ConvMoveBytes(defaults, offsetof(TagDefaults, product), old.product);
   if (defaults.product.purchaseFraction == 0) defaults.product.purchaseFraction = 1;
   if (defaults.product.salesFraction == 0) defaults.product.salesFraction = 1;

@@ -94,15 +94,16 @@ struct TagCompany484 {
 };
 static_assert(sizeof(TagCompany484) == 484);
 
+// "0Defaults" of the layouts between: the customer and the vendor, each of `kPartyLength` bytes.
 template <size_t kPartyLength>
-struct TagDefaultsAlt {
+struct TagDefaultsWithParties {
   Text<16> key{TagDefaults::kKey};
   Reserved<kPartyLength> customer;
   Reserved<kPartyLength> vendor;
   Reserved<610> product;  // the product without its beginning quantity and value
 };
-using TagDefaults1958 = TagDefaultsAlt<sizeof(TagCustVendV5Alt)>;
-using TagDefaults2166 = TagDefaultsAlt<sizeof(TagCustVend)>;
+using TagDefaults1958 = TagDefaultsWithParties<sizeof(TagCustVend666)>;
+using TagDefaults2166 = TagDefaultsWithParties<sizeof(TagCustVend)>;
 static_assert(sizeof(TagDefaults1958) == 1958);
 static_assert(sizeof(TagDefaults2166) == 2166);
 

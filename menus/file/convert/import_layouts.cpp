@@ -14,10 +14,21 @@ namespace {
 constexpr std::string_view kLayoutPattern = "*.IPT";
 constexpr std::string_view kConvertedPattern = "*.I60";
 
-constexpr std::pair<int, int> kKinds[] = {
-    {10, static_cast<int>(FileNo::kFixedAssets)}, {22, static_cast<int>(FileNo::kCustomers)},
-    {42, static_cast<int>(FileNo::kProducts)},    {47, static_cast<int>(FileNo::kServices)},
-    {54, static_cast<int>(FileNo::kVendors)},
+// The numbers by which the layouts of the earlier form named the file they import into.
+enum class OldLayoutKind : int {
+  kFixedAssets = 10,
+  kCustomers = 22,
+  kProducts = 42,
+  kServices = 47,
+  kVendors = 54,
+};
+
+constexpr std::pair<OldLayoutKind, FileNo> kKinds[] = {
+    {OldLayoutKind::kFixedAssets, FileNo::kFixedAssets},
+    {OldLayoutKind::kCustomers, FileNo::kCustomers},
+    {OldLayoutKind::kProducts, FileNo::kProducts},
+    {OldLayoutKind::kServices, FileNo::kServices},
+    {OldLayoutKind::kVendors, FileNo::kVendors},
 };
 
 int MapField(int kind, int field) {
@@ -87,7 +98,7 @@ OldLayout LayoutParseOld(std::string_view text) {
 
 int LayoutMapKind(int oldKind) {
   for (const auto& [old, kind] : kKinds) {
-    if (old == oldKind) return kind;
+    if (static_cast<int>(old) == oldKind) return static_cast<int>(kind);
   }
   return 0;
 }

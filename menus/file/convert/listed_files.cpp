@@ -16,11 +16,13 @@ constexpr std::string_view kTemporaryExtension = "TMP";
 constexpr std::string_view kProgressMessage = "RSMsgConversionStatus";
 constexpr int kStepsPerFile = 2;
 
-void ShowFailure(Status status, Operation operation, FileNo file, std::string_view path) {
+void ShowFailure(Status status, Operation operation, FileNo file, std::string_view path,
+                 Position record = Position::kNone) {
   MsgFileError({.status = status,
                 .operation = operation,
                 .fileNumber = static_cast<int16_t>(file),
-                .path = std::string(path)});
+                .path = std::string(path),
+                .record = static_cast<uint32_t>(record)});
 }
 
 }  // namespace
@@ -43,24 +45,49 @@ std::vector<FileNo> ListedConversion::converted() const {
   return files;
 }
 
-// A run that was stopped between its two renames left a source under its backup name only.
+// A run stopped during a swap left its source under the backup name too, or, in the way of
+// earlier runs, under that name only.
 void ListedConversion::RestoreInterrupted() {
   for (const ConversionListEntry& listed : list_.files) {
     const std::string source = FileGetPath(listed.file);
     const std::string backup = FilePathWithExtension(source, list_.backupExtension);
-    if (!ZqFxFileAccess(source) && ZqFxFileAccess(backup)) {
+    if (!ZqFxFileAccess(backup)) continue;
+    if (!ZqFxFileAccess(source)) {
       static_cast<void>(ZqFxFileRename(source, backup));
+    } else if (IsSamePath(source, backup)) {
+      static_cast<void>(ZqFxFileDelete(backup));
     }
   }
 }
 
-// A file that an earlier run converted before it stopped is not converted twice.
-bool ListedConversion::IsCurrent(FileNo file) {
+// A file that an earlier run converted before it stopped is not converted twice. A file of
+// neither length is not one that this list knows how to read.
+ListedConversion::Layout ListedConversion::LayoutOf(const ConversionListEntry& listed) {
+  const FileNo file = listed.file;
   RawFile source;
-  if (!source.Open(FileGetPath(file), OpenMode::kNormal, static_cast<int16_t>(file))) return false;
-  if (file == FileNo::kGeneral) return SettingsAreCurrent(source);
+  if (!source.Open(FileGetPath(file), OpenMode::kNormal, static_cast<int16_t>(file))) {
+    return Layout::kEarlier;  // its conversion says why it cannot be opened
+  }
+  if (file == FileNo::kGeneral) {
+    return SettingsAreCurrent(source) ? Layout::kCurrent : Layout::kEarlier;
+  }
   const auto stat = source.Stat();
-  return stat && stat->spec.recordLength == FileGetEntry(file).recordLength;
+  if (!stat) return Layout::kEarlier;
+  const auto length = static_cast<size_t>(stat->spec.recordLength);
+  if (length == static_cast<size_t>(FileGetEntry(file).recordLength)) return Layout::kCurrent;
+  if (listed.oldLength != 0 && length != listed.oldLength) return Layout::kForeign;
+  return Layout::kEarlier;
+}
+
+// Before anything is touched: the first file of the list that no converter of it can read.
+Status ListedConversion::RefuseForeign() {
+  for (const ConversionListEntry& listed : list_.files) {
+    if (LayoutOf(listed) != Layout::kForeign) continue;
+    ShowFailure(Status::kInvalidRecordLength, Operation::kOpen, listed.file,
+                FileGetPath(listed.file));
+    return Status::kInvalidRecordLength;
+  }
+  return Status::kOk;
 }
 
 Status ListedConversion::Rebuild(const ConversionListEntry& listed, Converted& names) {
@@ -83,17 +110,21 @@ Status ListedConversion::Rebuild(const ConversionListEntry& listed, Converted& n
   if (const Outcome opened = source.Open(names.source, OpenMode::kNormal, number); !opened) {
     return ConvReported(opened, file);
   }
-  const Status status = listed.convert(file, converted, source);
-  if (status != Status::kOk) ShowFailure(status, Operation::kInsert, file, names.temporary);
-  return status;
+  // Named by the source and its record: the temporary file means nothing to the user.
+  const ConvOutcome outcome = listed.convert(file, converted, source);
+  if (outcome.status() != Status::kOk) {
+    ShowFailure(outcome.status(), Operation::kInsert, file, names.source, outcome.record());
+  }
+  return outcome.status();
 }
 
+// The source keeps a second name before the converted file takes the first.
 Status ListedConversion::Swap(Converted& file) {
-  if (const Outcome kept = ZqFxFileRename(file.backup, file.source); !kept) {
+  if (const Outcome kept = ZqFxFileLink(file.backup, file.source); !kept) {
     return ConvReported(kept, file.file);
   }
-  if (const Outcome placed = ZqFxFileRename(file.source, file.temporary); !placed) {
-    static_cast<void>(ZqFxFileRename(file.source, file.backup));
+  if (const Outcome placed = ZqFxFileReplace(file.source, file.temporary); !placed) {
+    static_cast<void>(ZqFxFileDelete(file.backup));
     return ConvReported(placed, file.file);
   }
   file.swapped = true;
@@ -102,12 +133,13 @@ Status ListedConversion::Swap(Converted& file) {
 
 Status ListedConversion::Run() {
   RestoreInterrupted();
+  if (const Status refused = RefuseForeign(); refused != Status::kOk) return refused;
   ProgressWindow progress(kProgressMessage,
                           static_cast<int64_t>(list_.files.size()) * kStepsPerFile);
   int64_t done = 0;
   for (const ConversionListEntry& listed : list_.files) {
     done += kStepsPerFile;
-    if (IsCurrent(listed.file)) {
+    if (LayoutOf(listed) == Layout::kCurrent) {
       progress.SetDone(done);
       continue;
     }
@@ -142,9 +174,7 @@ void ListedConversion::Undo() {
   DeleteTemporaries();
   for (Converted& file : converted_ | std::views::reverse) {
     if (!file.swapped) continue;
-    if (ZqFxFileDelete(file.source) && ZqFxFileRename(file.source, file.backup)) {
-      file.swapped = false;
-    }
+    if (ZqFxFileReplace(file.source, file.backup)) file.swapped = false;
   }
   converted_.clear();
   kept_ = true;

@@ -2,7 +2,10 @@
 // Such a folder is converted by a fixed list of files per version. Each listed file is first
 // rebuilt beside itself, under the extension TMP; only when every one of them is rebuilt do they
 // take the places of their sources, which are kept under a backup name until the whole conversion
-// has succeeded. A failure at any point gives the folder back as it was.
+// has succeeded. A failure at any point gives the folder back as it was, and a source whose
+// records are not of its version's length is refused before anything is touched. Each name
+// changes in one step, so that a stop at any moment leaves every file under its own name, with
+// its earlier records or its converted ones.
 #pragma once
 
 #include <functional>
@@ -12,30 +15,32 @@
 #include <vector>
 
 #include "base/include/catalogue.h"
+#include "menus/file/convert/record_walk.h"
 #include "platform/recmgr/record_file.h"
 
 // Fills `converted`, of this version's layout, from `source`, of the earlier one. Shows nothing.
-using ListConverter = std::function<Status(FileNo file, RawFile& converted, RawFile& source)>;
+using ListConverter = std::function<ConvOutcome(FileNo file, RawFile& converted, RawFile& source)>;
 
 // Shows the error box for a failure, naming the file of the catalogue, and gives its status.
 Status ConvReported(const Outcome& outcome, FileNo file);
 
 // Runs a converter of typed records on the handles of two raw files.
 template <class Current, class Old, class Convert>
-Status ConvWithTyped(RawFile& converted, RawFile& source, Convert convert) {
+ConvOutcome ConvWithTyped(RawFile& converted, RawFile& source, Convert convert) {
   RecordFile<Current> current;
   RecordFile<Old> old;
   current.Attach(converted.handle());
   old.Attach(source.handle());
-  const Status status = convert(current, old);
+  const ConvOutcome outcome = convert(current, old);
   static_cast<void>(current.Detach());
   static_cast<void>(old.Detach());
-  return status;
+  return outcome;
 }
 
 struct ConversionListEntry {
   FileNo file;
   ListConverter convert;
+  size_t oldLength = 0;  // of the version's records; 0 for the general file, which has several
 };
 
 struct FileList {
@@ -70,8 +75,11 @@ class ListedConversion {
     bool swapped = false;
   };
 
+  enum class Layout { kCurrent, kEarlier, kForeign };
+
   void RestoreInterrupted();
-  bool IsCurrent(FileNo file);
+  Layout LayoutOf(const ConversionListEntry& listed);
+  Status RefuseForeign();
   Status Rebuild(const ConversionListEntry& listed, Converted& names);
   Status Swap(Converted& file);
   void DeleteTemporaries();

@@ -26,6 +26,7 @@
 #include "base/include/records/serial_number.h"
 #include "base/include/records/service.h"
 #include "base/include/records/tax_table.h"
+#include "menus/file/convert/record_walk.h"
 #include "platform/recmgr/record_file.h"
 #include "platform/values/text.h"
 
@@ -41,6 +42,14 @@ void ConvText(std::span<char> to, std::string_view from);
 template <size_t M, size_t N>
 void ConvText(Text<M>& to, const Text<N>& from) {
   ConvText(std::span<char>(to.bytes, M - 1), std::string_view(from.bytes, N));
+}
+
+// The same, blank-padded over the whole field: a code that fills all but the last byte ends with
+// a blank there, as the earlier versions stored their padded codes.
+void ConvTextPadded(std::span<char> to, std::string_view from);
+template <size_t M, size_t N>
+void ConvTextPadded(Text<M>& to, const Text<N>& from) {
+  ConvTextPadded(std::span<char>(to.bytes, M), std::string_view(from.bytes, N));
 }
 
 // The old blocks carry no e-mail; the short one no zone either.
@@ -70,8 +79,8 @@ Status ConvertPhysicalCounts(RecordFile<TagPhysicalCount>& current,
 Status ConvertPriceBreaks(RecordFile<TagPriceBreak>& current, RecordFile<TagPriceBreakV5>& old);
 Status ConvertFixedAssets(RecordFile<TagFixedAsset>& current, RecordFile<TagFixedAssetV5>& old);
 Status ConvertSalespeople(RecordFile<TagSalesperson>& current, RecordFile<TagSalespersonV5>& old);
-Status ConvertSalespeopleAlt(RecordFile<TagSalesperson>& current,
-                             RecordFile<TagSalespersonV5Alt>& old);
+Status ConvertSalespeople513(RecordFile<TagSalesperson>& current,
+                             RecordFile<TagSalesperson513>& old);
 Status ConvertTaxTables(RecordFile<TagTaxTable>& current, RecordFile<TagTaxTableV5>& old);
 Status ConvertSerialNumbers(RecordFile<TagSerialNumber>& current,
                             RecordFile<TagSerialNumberV5>& old);
@@ -80,26 +89,26 @@ Status ConvertSerialNumbers(RecordFile<TagSerialNumber>& current,
 // receivables or payables account from the general file's interface accounts.
 Status ConvertCustVend(FileNo file, RecordFile<TagCustVend>& current,
                        RecordFile<TagCustVendV5>& old);
-Status ConvertCustVendAlt(FileNo file, RecordFile<TagCustVend>& current,
-                          RecordFile<TagCustVendV5Alt>& old);
+Status ConvertCustVend666(FileNo file, RecordFile<TagCustVend>& current,
+                          RecordFile<TagCustVend666>& old);
 TagCustVend ConvCustVendRecord(const TagCustVendV5& from);
-TagCustVend ConvCustVendRecordAlt(const TagCustVendV5Alt& from);
+TagCustVend ConvCustVendRecord666(const TagCustVend666& from);
 // The interface account of the file's kind, read from the general file.
 Status ConvCustVendDefaultAccount(FileNo file, TagCustVend& record);
-Status ConvertCustVendV10(FileNo file, RecordFile<TagCustVend>& current,
-                          RecordFile<TagCustVendV10>& old);
-Status ConvertCustVendV12(RecordFile<TagCustVend>& current, RecordFile<TagCustVendV12>& old);
-Status ConvertCustVendV13(RecordFile<TagCustVend>& current, RecordFile<TagCustVendV13>& old);
+ConvOutcome ConvertCustVendV10(FileNo file, RecordFile<TagCustVend>& current,
+                               RecordFile<TagCustVendV10>& old);
+ConvOutcome ConvertCustVendV12(RecordFile<TagCustVend>& current, RecordFile<TagCustVendV12>& old);
+ConvOutcome ConvertCustVendV13(RecordFile<TagCustVend>& current, RecordFile<TagCustVendV13>& old);
 
 Status ConvertProducts(RecordFile<TagProduct>& current, RecordFile<TagProductV5>& old);
 TagProduct ConvProductRecord(const TagProductV5& from);
-Status ConvertProductsAlt(RecordFile<TagProduct>& current, RecordFile<TagProduct>& old);
-Status ConvertProductsAlt2(RecordFile<TagProduct>& current, RecordFile<TagProductV5Alt2>& old);
-Status ConvertProductsV10(RecordFile<TagProduct>& current, RecordFile<TagProductV10>& old);
-Status ConvertProductsV12(RecordFile<TagProduct>& current, RecordFile<TagProductV12>& old);
+Status ConvertProducts667(RecordFile<TagProduct>& current, RecordFile<TagProduct>& old);
+Status ConvertProducts610(RecordFile<TagProduct>& current, RecordFile<TagProduct610>& old);
+ConvOutcome ConvertProductsV10(RecordFile<TagProduct>& current, RecordFile<TagProductV10>& old);
+ConvOutcome ConvertProductsV12(RecordFile<TagProduct>& current, RecordFile<TagProductV12>& old);
 
 Status ConvertServices(RecordFile<TagService>& current, RecordFile<TagServiceV5>& old);
-Status ConvertServicesAlt(RecordFile<TagService>& current, RecordFile<TagService>& old);
+Status ConvertServices195(RecordFile<TagService>& current, RecordFile<TagService>& old);
 
 // Moves the names of the notes files of the earliest files into the master records of
 // kFixedAssets, kCustomers, kVendors, kProducts or kServices. A note whose master record cannot

@@ -59,14 +59,14 @@ FileNo LinesFileOfHistory(FileNo historyFile) {
 
 // Reads each record of `source` with the old length and inserts what `convert` makes of it.
 template <class Convert>
-Status CopyEach(RawFile& converted, RawFile& source, size_t oldLength, Convert convert) {
+ConvOutcome CopyEach(RawFile& converted, RawFile& source, size_t oldLength, Convert convert) {
   std::vector<std::byte> old(oldLength);
   Operation operation = Operation::kGetFirst;
   while (true) {
     std::ranges::fill(old, std::byte{0});
     const Outcome read = source.Get(operation, {}, old);
     if (read.status() == Status::kEndOfFile) return Status::kOk;
-    if (!read) return read.status();
+    if (!read) return ConvReadFailure(source, read.error());
     operation = Operation::kGetNext;
     auto record = convert(ConstBytes(old));
     if (const Outcome inserted = converted.Write(Operation::kInsert, BytesOf(record)); !inserted) {
@@ -76,7 +76,7 @@ Status CopyEach(RawFile& converted, RawFile& source, size_t oldLength, Convert c
 }
 
 template <class Record>
-Status CopyWidened(RawFile& converted, RawFile& source, size_t oldLength) {
+ConvOutcome CopyWidened(RawFile& converted, RawFile& source, size_t oldLength) {
   return CopyEach(converted, source, oldLength, Widened<Record>);
 }
 
@@ -141,51 +141,51 @@ TagUserRecord ConvUserV10(ConstBytes old) {
   return user;
 }
 
-Status ConvertUsersV10(RawFile& converted, RawFile& source) {
+ConvOutcome ConvertUsersV10(RawFile& converted, RawFile& source) {
   return CopyEach(converted, source, kUserLengthV10, ConvUserV10);
 }
 
-Status ConvertProductActivityV10(RawFile& converted, RawFile& source) {
+ConvOutcome ConvertProductActivityV10(RawFile& converted, RawFile& source) {
   return CopyWidened<TagProdTran>(converted, source, kProdTranLengthV10);
 }
 
-Status ConvertOpenInvoicesV10(RawFile& converted, RawFile& source, FileNo file) {
+ConvOutcome ConvertOpenInvoicesV10(RawFile& converted, RawFile& source, FileNo file) {
   return CopyEach(converted, source, kOpenInvoiceLengthV10,
                   [file](ConstBytes old) { return ConvOpenInvoiceV10(old, file); });
 }
 
-Status ConvertOpenInvoicesV13(RawFile& converted, RawFile& source, FileNo file) {
+ConvOutcome ConvertOpenInvoicesV13(RawFile& converted, RawFile& source, FileNo file) {
   return CopyEach(converted, source, kOpenInvoiceLengthV13,
                   [file](ConstBytes old) { return ConvOpenInvoiceV13(old, file); });
 }
 
-Status ConvertCashHeadersV10(RawFile& converted, RawFile& source) {
+ConvOutcome ConvertCashHeadersV10(RawFile& converted, RawFile& source) {
   return CopyEach(converted, source, kCashHeaderLengthV10, ConvCashHeaderV10);
 }
 
-Status ConvertHistoryV10(RawFile& converted, RawFile& source, FileNo file) {
+ConvOutcome ConvertHistoryV10(RawFile& converted, RawFile& source, FileNo file) {
   return CopyEach(converted, source, kHistoryLengthV10,
                   [file](ConstBytes old) { return ConvHistoryV10(old, file); });
 }
 
-Status ConvertHistoryV13(RawFile& converted, RawFile& source, FileNo file) {
+ConvOutcome ConvertHistoryV13(RawFile& converted, RawFile& source, FileNo file) {
   return CopyEach(converted, source, kHistoryLengthV13,
                   [file](ConstBytes old) { return ConvHistoryV13(old, file); });
 }
 
-Status ConvertDocHeadersV10(RawFile& converted, RawFile& source) {
+ConvOutcome ConvertDocHeadersV10(RawFile& converted, RawFile& source) {
   return CopyEach(converted, source, kDocHeaderLengthV10, ConvDocHeaderV10);
 }
 
-Status ConvertDocLinesV10(RawFile& converted, RawFile& source) {
+ConvOutcome ConvertDocLinesV10(RawFile& converted, RawFile& source) {
   return CopyWidened<TagDocLine>(converted, source, kDocLineLengthV10);
 }
 
-Status ConvertSalespeopleV10(RawFile& converted, RawFile& source) {
+ConvOutcome ConvertSalespeopleV10(RawFile& converted, RawFile& source) {
   return CopyWidened<TagSalesperson>(converted, source, kSalespersonLengthV10);
 }
 
-Status ConvertTaxTablesV10(RawFile& converted, RawFile& source) {
+ConvOutcome ConvertTaxTablesV10(RawFile& converted, RawFile& source) {
   return CopyEach(converted, source, kTaxTableLengthV10, [](ConstBytes old) {
     auto table = Widened<TagTaxTable>(old);
     table.taxFreight = false;
@@ -193,6 +193,6 @@ Status ConvertTaxTablesV10(RawFile& converted, RawFile& source) {
   });
 }
 
-Status ConvertARAPHeadersV10(RawFile& converted, RawFile& source) {
+ConvOutcome ConvertARAPHeadersV10(RawFile& converted, RawFile& source) {
   return CopyWidened<TagARAPTranHdr>(converted, source, kARAPHeaderLengthV10);
 }

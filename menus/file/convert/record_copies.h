@@ -13,6 +13,7 @@
 #include "base/include/records/document_line.h"
 #include "base/include/records/open_invoice.h"
 #include "base/include/records/user.h"
+#include "menus/file/convert/record_walk.h"
 #include "platform/recmgr/record_file.h"
 
 // The lengths of the earlier layouts.
@@ -39,16 +40,16 @@ TagCashTranHdr ConvCashHeaderV10(ConstBytes old);
 TagDocHdr ConvDocHeaderV10(ConstBytes old);
 TagUserRecord ConvUserV10(ConstBytes old);
 
-Status ConvertUsersV10(RawFile& converted, RawFile& source);
-Status ConvertProductActivityV10(RawFile& converted, RawFile& source);
-Status ConvertOpenInvoicesV10(RawFile& converted, RawFile& source, FileNo file);
-Status ConvertOpenInvoicesV13(RawFile& converted, RawFile& source, FileNo file);
-Status ConvertCashHeadersV10(RawFile& converted, RawFile& source);
+ConvOutcome ConvertUsersV10(RawFile& converted, RawFile& source);
+ConvOutcome ConvertProductActivityV10(RawFile& converted, RawFile& source);
+ConvOutcome ConvertOpenInvoicesV10(RawFile& converted, RawFile& source, FileNo file);
+ConvOutcome ConvertOpenInvoicesV13(RawFile& converted, RawFile& source, FileNo file);
+ConvOutcome ConvertCashHeadersV10(RawFile& converted, RawFile& source);
 // `file` is the history file: customers' (19) or vendors' (59).
-Status ConvertHistoryV10(RawFile& converted, RawFile& source, FileNo file);
-Status ConvertHistoryV13(RawFile& converted, RawFile& source, FileNo file);
-Status ConvertDocHeadersV10(RawFile& converted, RawFile& source);
-Status ConvertDocLinesV10(RawFile& converted, RawFile& source);
-Status ConvertSalespeopleV10(RawFile& converted, RawFile& source);
-Status ConvertTaxTablesV10(RawFile& converted, RawFile& source);
-Status ConvertARAPHeadersV10(RawFile& converted, RawFile& source);
+ConvOutcome ConvertHistoryV10(RawFile& converted, RawFile& source, FileNo file);
+ConvOutcome ConvertHistoryV13(RawFile& converted, RawFile& source, FileNo file);
+ConvOutcome ConvertDocHeadersV10(RawFile& converted, RawFile& source);
+ConvOutcome ConvertDocLinesV10(RawFile& converted, RawFile& source);
+ConvOutcome ConvertSalespeopleV10(RawFile& converted, RawFile& source);
+ConvOutcome ConvertTaxTablesV10(RawFile& converted, RawFile& source);
+ConvOutcome ConvertARAPHeadersV10(RawFile& converted, RawFile& source);

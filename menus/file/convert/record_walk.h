@@ -8,16 +8,48 @@
 #include <string>
 #include <string_view>
 
+#include "base/include/records/gl_transaction.h"
 #include "base/include/status_window.h"
 #include "platform/recmgr/record_file.h"
+
+// What a converter gives back: its status, and after a failed read the old record that could not
+// be read, by its position in the old file. It stands in for a status wherever one is expected.
+class [[nodiscard]] ConvOutcome {
+ public:
+  ConvOutcome(Status status = Status::kOk, Position record = Position::kNone)
+      : status_(status), record_(record) {}
+  operator Status() const { return status_; }
+  Status status() const { return status_; }
+  Position record() const { return record_; }
+
+ private:
+  Status status_;
+  Position record_;
+};
+
+// A failed read of `old`: the record it met, which the read names when it is damaged, or else the
+// one it made current (a record longer than the buffer).
+inline ConvOutcome ConvReadFailure(const RawFile& old, const FileError& error) {
+  const Position record = error.record != 0 ? Position(error.record) : old.position();
+  return {error.status, record};
+}
 
 // How the old files wrote "no": anything else is yes.
 constexpr bool ConvIsNo(char letter) { return letter == 'N' || letter == 'n' || letter == 0; }
 
+// The old files marked a deleted transaction by its reference or name alone.
+constexpr bool ConvIsDeleted(std::string_view reference) { return reference == kDeletedReference; }
+
+// The number of a transaction, for the status line.
+template <class Old>
+std::string_view ConvNumberOf(const Old& from) {
+  return from.number.view();
+}
+
 // `build` makes the current record of an old one, or fills it and gives a status: a status other
 // than kOk ends the walk before the insert.
 template <class Record, class Old, class Shown, class Build>
-Status ConvWalk(RecordFile<Record>& current, RecordFile<Old>& old, Shown shown, Build build) {
+ConvOutcome ConvWalk(RecordFile<Record>& current, RecordFile<Old>& old, Shown shown, Build build) {
   auto walk = old.All();
   for (const Old& record : walk) {
     StatusSetLine(1, std::string_view(shown(record)));
@@ -29,19 +61,19 @@ Status ConvWalk(RecordFile<Record>& current, RecordFile<Old>& old, Shown shown, 
     }
     if (const Outcome inserted = current.Insert(built); !inserted) return inserted.status();
   }
-  return walk.failed() ? walk.error().status : Status::kOk;
+  return walk.failed() ? ConvReadFailure(old, walk.error()) : ConvOutcome();
 }
 
 // The same, with nothing shown.
 template <class Record, class Old, class Build>
-Status ConvWalkQuietly(RecordFile<Record>& current, RecordFile<Old>& old, Build build) {
+ConvOutcome ConvWalkQuietly(RecordFile<Record>& current, RecordFile<Old>& old, Build build) {
   auto walk = old.All();
   for (const Old& record : walk) {
     if (const Outcome inserted = current.Insert(build(record)); !inserted) {
       return inserted.status();
     }
   }
-  return walk.failed() ? walk.error().status : Status::kOk;
+  return walk.failed() ? ConvReadFailure(old, walk.error()) : ConvOutcome();
 }
 
 // The leading bytes of a record of the current layout, the rest zero.

@@ -107,6 +107,6 @@ Status ConvertReportFormats(FinHeaderFile& headers, OldFinHeaderFile& old, RawFi
   });
 }
 
-Status ConvertReportFormatsAlt(FinHeaderFile& headers, OldFinHeaderFile& old) {
+Status ConvertReportFormatsAsNumbered(FinHeaderFile& headers, OldFinHeaderFile& old) {
   return ConvertHeaders(headers, old, ConvReportHeader);
 }

@@ -16,7 +16,7 @@ using OldFinHeaderFile = RecordFile<TagFinFormatHeaderV5>;
 // `lines`. The first failed read or insert ends it.
 Status ConvertReportFormats(FinHeaderFile& headers, OldFinHeaderFile& old, RawFile& lines);
 // The same, with kinds and lines kept as they are.
-Status ConvertReportFormatsAlt(FinHeaderFile& headers, OldFinHeaderFile& old);
+Status ConvertReportFormatsAsNumbered(FinHeaderFile& headers, OldFinHeaderFile& old);
 
 TagFinFormatHeader ConvReportHeader(const TagFinFormatHeaderV5& old);
 // Each reference "F<digits>" of the trimmed formula, renumbered for that kind of statement.

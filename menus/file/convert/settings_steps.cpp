@@ -72,12 +72,22 @@ template TagDefaults ConvDefaultsRecord(const TagDefaultsV8&);
 template TagDefaults ConvDefaultsRecord(const TagDefaultsV10&);
 template TagDefaults ConvDefaultsRecord(const TagDefaultsV11&);
 
+namespace {
+
+// The lengths come with the version's record.
+template <class Old>
+TagDefaults DefaultsOf(const Old& old) {
+  return ConvDefaultsRecord(old);
+}
+
+}  // namespace
+
 Status ConvLookUpsV10(RawFile& general) {
   return Rewrite<TagSystemLookupsV8>(general, ConvLookUpsRecordV8);
 }
 
 Status ConvDefaultsV10(RawFile& general) {
-  return Rewrite<TagDefaultsV8>(general, ConvDefaultsRecord<707, 626>);
+  return Rewrite<TagDefaultsV8>(general, DefaultsOf<TagDefaultsV8>);
 }
 
 Status ConvSystemV10(RawFile& general) {
@@ -97,11 +107,11 @@ Status ConvSystemV12(RawFile& general) {
 }
 
 Status ConvDefaultsV12(RawFile& general) {
-  return Rewrite<TagDefaultsV10>(general, ConvDefaultsRecord<718, 667>);
+  return Rewrite<TagDefaultsV10>(general, DefaultsOf<TagDefaultsV10>);
 }
 
 Status ConvDefaultsV13(RawFile& general) {
-  return Rewrite<TagDefaultsV11>(general, ConvDefaultsRecord<734, 652>);
+  return Rewrite<TagDefaultsV11>(general, DefaultsOf<TagDefaultsV11>);
 }
 
 Status ConvSystemV13(RawFile& general) {

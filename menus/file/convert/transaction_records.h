@@ -38,17 +38,17 @@ Status ConvertOpenInvoices(FileNo file, RecordFile<TagOpenInvoice>& current,
 
 Status ConvertARAPHeaders(RecordFile<TagARAPTranHdr>& current, RecordFile<TagARAPTranHdrV5>& old,
                           const ConvOpenInvoices& lines, const TagPeriods& periods);
-Status ConvertARAPHeadersAlt(RecordFile<TagARAPTranHdr>& current,
-                             RecordFile<TagARAPTranHdrV5Alt>& old, const TagPeriods& periods);
+Status ConvertARAPHeaders100(RecordFile<TagARAPTranHdr>& current,
+                             RecordFile<TagARAPTranHdr100>& old, const TagPeriods& periods);
 
 Status ConvertGLHeaders(RecordFile<TagGLTranHdr>& current, RecordFile<TagGLTranHdrV5>& old);
-Status ConvertGLHeadersAlt(RecordFile<TagGLTranHdr>& current, RecordFile<TagGLTranHdrV5Alt>& old);
+Status ConvertGLHeaders43(RecordFile<TagGLTranHdr>& current, RecordFile<TagGLTranHdr43>& old);
 
 // Cash transaction headers and recurring payment headers.
 Status ConvertCashHeaders(RecordFile<TagCashTranHdr>& current, RecordFile<TagCashTranHdrV5>& old,
                           const TagPeriods& periods);
-Status ConvertCashHeadersAlt(RecordFile<TagCashTranHdr>& current,
-                             RecordFile<TagCashTranHdrV5Alt>& old, const TagPeriods& periods);
+Status ConvertCashHeaders414(RecordFile<TagCashTranHdr>& current,
+                             RecordFile<TagCashTranHdr414>& old, const TagPeriods& periods);
 // The lines of every converted header that is not deleted; receipts rebuild their open-invoice
 // lines in the receivables, payments in the payables.
 Status ConvertCashLines(RecordFile<TagCashTranHdr>& headers, RecordFile<TagCashTranLine>& current,
@@ -62,16 +62,16 @@ Status ConvertRecurringPaymentLines(RecordFile<TagCashTranLine>& current,
 
 Status ConvertCheckRegister(RecordFile<TagCheckRegister>& current,
                             RecordFile<TagCheckRegisterV5>& old);
-Status ConvertCheckRegisterAlt(RecordFile<TagCheckRegister>& current,
-                               RecordFile<TagCheckRegisterV5Alt>& old);
+Status ConvertCheckRegister112(RecordFile<TagCheckRegister>& current,
+                               RecordFile<TagCheckRegister112>& old);
 
 Status ConvertBackorders(RecordFile<TagBackOrder>& current, RecordFile<TagBackOrderV5>& old);
-Status ConvertBackordersAlt(RecordFile<TagBackOrder>& current, RecordFile<TagBackOrderV5Alt>& old);
+Status ConvertBackorders139(RecordFile<TagBackOrder>& current, RecordFile<TagBackOrder139>& old);
 
 Status ConvertAssemblyHeaders(RecordFile<TagAsmTranHdr>& current, RecordFile<TagAsmTranHdrV5>& old,
                               const TagPeriods& periods);
-Status ConvertAssemblyHeadersAlt(RecordFile<TagAsmTranHdr>& current,
-                                 RecordFile<TagAsmTranHdrV5Alt>& old, const TagPeriods& periods);
+Status ConvertAssemblyHeaders61(RecordFile<TagAsmTranHdr>& current,
+                                RecordFile<TagAsmTranHdr61>& old, const TagPeriods& periods);
 // Each line takes the status of its old header.
 Status ConvertAssemblyLines(RecordFile<TagAsmTranHdrV5>& oldHeaders,
                             RecordFile<TagAsmTranLine>& current, RecordFile<TagAsmTranLineV5>& old);
@@ -81,5 +81,5 @@ char AssemblyLineHeaderStatus(RecordFile<TagAsmTranHdrV5>& oldHeaders,
 
 Status ConvertSalesAnalysis(RecordFile<TagSalesAnalysisLine>& current,
                             RecordFile<TagSalesAnalysisLineV5>& old);
-Status ConvertSalesAnalysisAlt(RecordFile<TagSalesAnalysisLine>& current,
-                               RecordFile<TagSalesAnalysisLineV5Alt>& old);
+Status ConvertSalesAnalysis257(RecordFile<TagSalesAnalysisLine>& current,
+                               RecordFile<TagSalesAnalysisLine257>& old);

@@ -10,110 +10,110 @@ namespace {
 
 using enum FileNo;
 
-template <class Old, Status (*kConvert)(RecordFile<TagCustVend>&, RecordFile<Old>&)>
-Status CustVend(FileNo, RawFile& converted, RawFile& source) {
+template <class Old, ConvOutcome (*kConvert)(RecordFile<TagCustVend>&, RecordFile<Old>&)>
+ConvOutcome CustVend(FileNo, RawFile& converted, RawFile& source) {
   return ConvWithTyped<TagCustVend, Old>(converted, source, kConvert);
 }
 
-Status CustVendV10(FileNo file, RawFile& converted, RawFile& source) {
+ConvOutcome CustVendV10(FileNo file, RawFile& converted, RawFile& source) {
   return ConvWithTyped<TagCustVend, TagCustVendV10>(
       converted, source,
       [file](auto& current, auto& old) { return ConvertCustVendV10(file, current, old); });
 }
 
-template <class Old, Status (*kConvert)(RecordFile<TagProduct>&, RecordFile<Old>&)>
-Status Products(FileNo, RawFile& converted, RawFile& source) {
+template <class Old, ConvOutcome (*kConvert)(RecordFile<TagProduct>&, RecordFile<Old>&)>
+ConvOutcome Products(FileNo, RawFile& converted, RawFile& source) {
   return ConvWithTyped<TagProduct, Old>(converted, source, kConvert);
 }
 
-template <Status (*kConvert)(RawFile&, RawFile&)>
-Status Copy(FileNo, RawFile& converted, RawFile& source) {
+template <ConvOutcome (*kConvert)(RawFile&, RawFile&)>
+ConvOutcome Copy(FileNo, RawFile& converted, RawFile& source) {
   return kConvert(converted, source);
 }
 
-template <Status (*kConvert)(RawFile&, RawFile&, FileNo)>
-Status CopyOf(FileNo file, RawFile& converted, RawFile& source) {
+template <ConvOutcome (*kConvert)(RawFile&, RawFile&, FileNo)>
+ConvOutcome CopyOf(FileNo file, RawFile& converted, RawFile& source) {
   return kConvert(converted, source, file);
 }
 
 template <Status (*kConvert)(RawFile&)>
-Status Settings(FileNo, RawFile& converted, RawFile&) {
+ConvOutcome Settings(FileNo, RawFile& converted, RawFile&) {
   return kConvert(converted);
 }
 
 // 8.0 and 9.0.
 const ConversionListEntry kListV10[] = {
-    {kProducts, Products<TagProductV10, ConvertProductsV10>},
-    {kProductActivity, Copy<ConvertProductActivityV10>},
+    {kProducts, Products<TagProductV10, ConvertProductsV10>, sizeof(TagProductV10)},
+    {kProductActivity, Copy<ConvertProductActivityV10>, kProdTranLengthV10},
     {kGeneral, Settings<ConvertSettingsV10>},
-    {kUsers, Copy<ConvertUsersV10>},
-    {kCustomers, CustVendV10},
-    {kVendors, CustVendV10},
-    {kReceivablesOpenInvoices, CopyOf<ConvertOpenInvoicesV10>},
-    {kPayablesOpenInvoices, CopyOf<ConvertOpenInvoicesV10>},
-    {kCustomerHistoryDetail, CopyOf<ConvertHistoryV10>},
-    {kVendorHistoryDetail, CopyOf<ConvertHistoryV10>},
-    {kCashTranHeaders, Copy<ConvertCashHeadersV10>},
-    {kTaxCodes, Copy<ConvertTaxTablesV10>},
-    {kBillingHeaders, Copy<ConvertDocHeadersV10>},
-    {kRecurringInvoiceHeaders, Copy<ConvertDocHeadersV10>},
-    {kPurchaseOrderHeaders, Copy<ConvertDocHeadersV10>},
-    {kPurchasingHeaders, Copy<ConvertDocHeadersV10>},
-    {kBillingLines, Copy<ConvertDocLinesV10>},
-    {kRecurringInvoiceLines, Copy<ConvertDocLinesV10>},
-    {kPurchaseOrderLines, Copy<ConvertDocLinesV10>},
-    {kPurchasingLines, Copy<ConvertDocLinesV10>},
-    {kSalespeople, Copy<ConvertSalespeopleV10>},
-    {kPayablesTranHeaders, Copy<ConvertARAPHeadersV10>},
-    {kReceivablesTranHeaders, Copy<ConvertARAPHeadersV10>},
+    {kUsers, Copy<ConvertUsersV10>, kUserLengthV10},
+    {kCustomers, CustVendV10, sizeof(TagCustVendV10)},
+    {kVendors, CustVendV10, sizeof(TagCustVendV10)},
+    {kReceivablesOpenInvoices, CopyOf<ConvertOpenInvoicesV10>, kOpenInvoiceLengthV10},
+    {kPayablesOpenInvoices, CopyOf<ConvertOpenInvoicesV10>, kOpenInvoiceLengthV10},
+    {kCustomerHistoryDetail, CopyOf<ConvertHistoryV10>, kHistoryLengthV10},
+    {kVendorHistoryDetail, CopyOf<ConvertHistoryV10>, kHistoryLengthV10},
+    {kCashTranHeaders, Copy<ConvertCashHeadersV10>, kCashHeaderLengthV10},
+    {kTaxCodes, Copy<ConvertTaxTablesV10>, kTaxTableLengthV10},
+    {kBillingHeaders, Copy<ConvertDocHeadersV10>, kDocHeaderLengthV10},
+    {kRecurringInvoiceHeaders, Copy<ConvertDocHeadersV10>, kDocHeaderLengthV10},
+    {kPurchaseOrderHeaders, Copy<ConvertDocHeadersV10>, kDocHeaderLengthV10},
+    {kPurchasingHeaders, Copy<ConvertDocHeadersV10>, kDocHeaderLengthV10},
+    {kBillingLines, Copy<ConvertDocLinesV10>, kDocLineLengthV10},
+    {kRecurringInvoiceLines, Copy<ConvertDocLinesV10>, kDocLineLengthV10},
+    {kPurchaseOrderLines, Copy<ConvertDocLinesV10>, kDocLineLengthV10},
+    {kPurchasingLines, Copy<ConvertDocLinesV10>, kDocLineLengthV10},
+    {kSalespeople, Copy<ConvertSalespeopleV10>, kSalespersonLengthV10},
+    {kPayablesTranHeaders, Copy<ConvertARAPHeadersV10>, kARAPHeaderLengthV10},
+    {kReceivablesTranHeaders, Copy<ConvertARAPHeadersV10>, kARAPHeaderLengthV10},
 };
 
 // 10.0.
 const ConversionListEntry kListV12[] = {
-    {kReceivablesOpenInvoices, CopyOf<ConvertOpenInvoicesV10>},
-    {kPayablesOpenInvoices, CopyOf<ConvertOpenInvoicesV10>},
-    {kCustomers, CustVend<TagCustVendV12, ConvertCustVendV12>},
-    {kVendors, CustVend<TagCustVendV12, ConvertCustVendV12>},
-    {kCustomerHistoryDetail, CopyOf<ConvertHistoryV10>},
-    {kVendorHistoryDetail, CopyOf<ConvertHistoryV10>},
-    {kCashTranHeaders, Copy<ConvertCashHeadersV10>},
-    {kProducts, Products<TagProductV12, ConvertProductsV12>},
-    {kTaxCodes, Copy<ConvertTaxTablesV10>},
-    {kBillingHeaders, Copy<ConvertDocHeadersV10>},
-    {kRecurringInvoiceHeaders, Copy<ConvertDocHeadersV10>},
-    {kPurchaseOrderHeaders, Copy<ConvertDocHeadersV10>},
-    {kPurchasingHeaders, Copy<ConvertDocHeadersV10>},
-    {kBillingLines, Copy<ConvertDocLinesV10>},
-    {kRecurringInvoiceLines, Copy<ConvertDocLinesV10>},
-    {kPurchaseOrderLines, Copy<ConvertDocLinesV10>},
-    {kPurchasingLines, Copy<ConvertDocLinesV10>},
-    {kSalespeople, Copy<ConvertSalespeopleV10>},
-    {kPayablesTranHeaders, Copy<ConvertARAPHeadersV10>},
-    {kReceivablesTranHeaders, Copy<ConvertARAPHeadersV10>},
+    {kReceivablesOpenInvoices, CopyOf<ConvertOpenInvoicesV10>, kOpenInvoiceLengthV10},
+    {kPayablesOpenInvoices, CopyOf<ConvertOpenInvoicesV10>, kOpenInvoiceLengthV10},
+    {kCustomers, CustVend<TagCustVendV12, ConvertCustVendV12>, sizeof(TagCustVendV12)},
+    {kVendors, CustVend<TagCustVendV12, ConvertCustVendV12>, sizeof(TagCustVendV12)},
+    {kCustomerHistoryDetail, CopyOf<ConvertHistoryV10>, kHistoryLengthV10},
+    {kVendorHistoryDetail, CopyOf<ConvertHistoryV10>, kHistoryLengthV10},
+    {kCashTranHeaders, Copy<ConvertCashHeadersV10>, kCashHeaderLengthV10},
+    {kProducts, Products<TagProductV12, ConvertProductsV12>, sizeof(TagProductV12)},
+    {kTaxCodes, Copy<ConvertTaxTablesV10>, kTaxTableLengthV10},
+    {kBillingHeaders, Copy<ConvertDocHeadersV10>, kDocHeaderLengthV10},
+    {kRecurringInvoiceHeaders, Copy<ConvertDocHeadersV10>, kDocHeaderLengthV10},
+    {kPurchaseOrderHeaders, Copy<ConvertDocHeadersV10>, kDocHeaderLengthV10},
+    {kPurchasingHeaders, Copy<ConvertDocHeadersV10>, kDocHeaderLengthV10},
+    {kBillingLines, Copy<ConvertDocLinesV10>, kDocLineLengthV10},
+    {kRecurringInvoiceLines, Copy<ConvertDocLinesV10>, kDocLineLengthV10},
+    {kPurchaseOrderLines, Copy<ConvertDocLinesV10>, kDocLineLengthV10},
+    {kPurchasingLines, Copy<ConvertDocLinesV10>, kDocLineLengthV10},
+    {kSalespeople, Copy<ConvertSalespeopleV10>, kSalespersonLengthV10},
+    {kPayablesTranHeaders, Copy<ConvertARAPHeadersV10>, kARAPHeaderLengthV10},
+    {kReceivablesTranHeaders, Copy<ConvertARAPHeadersV10>, kARAPHeaderLengthV10},
     {kGeneral, Settings<ConvertSettingsV12>},
 };
 
 // 11.0.
 const ConversionListEntry kListV13[] = {
-    {kPayablesOpenInvoices, CopyOf<ConvertOpenInvoicesV13>},
-    {kReceivablesOpenInvoices, CopyOf<ConvertOpenInvoicesV13>},
-    {kCustomerHistoryDetail, CopyOf<ConvertHistoryV13>},
-    {kVendorHistoryDetail, CopyOf<ConvertHistoryV13>},
-    {kProducts, Products<TagProductV12, ConvertProductsV12>},
-    {kTaxCodes, Copy<ConvertTaxTablesV10>},
-    {kBillingHeaders, Copy<ConvertDocHeadersV10>},
-    {kRecurringInvoiceHeaders, Copy<ConvertDocHeadersV10>},
-    {kPurchaseOrderHeaders, Copy<ConvertDocHeadersV10>},
-    {kPurchasingHeaders, Copy<ConvertDocHeadersV10>},
-    {kBillingLines, Copy<ConvertDocLinesV10>},
-    {kRecurringInvoiceLines, Copy<ConvertDocLinesV10>},
-    {kPurchaseOrderLines, Copy<ConvertDocLinesV10>},
-    {kPurchasingLines, Copy<ConvertDocLinesV10>},
-    {kSalespeople, Copy<ConvertSalespeopleV10>},
-    {kCustomers, CustVend<TagCustVendV13, ConvertCustVendV13>},
-    {kVendors, CustVend<TagCustVendV13, ConvertCustVendV13>},
-    {kPayablesTranHeaders, Copy<ConvertARAPHeadersV10>},
-    {kReceivablesTranHeaders, Copy<ConvertARAPHeadersV10>},
+    {kPayablesOpenInvoices, CopyOf<ConvertOpenInvoicesV13>, kOpenInvoiceLengthV13},
+    {kReceivablesOpenInvoices, CopyOf<ConvertOpenInvoicesV13>, kOpenInvoiceLengthV13},
+    {kCustomerHistoryDetail, CopyOf<ConvertHistoryV13>, kHistoryLengthV13},
+    {kVendorHistoryDetail, CopyOf<ConvertHistoryV13>, kHistoryLengthV13},
+    {kProducts, Products<TagProductV12, ConvertProductsV12>, sizeof(TagProductV12)},
+    {kTaxCodes, Copy<ConvertTaxTablesV10>, kTaxTableLengthV10},
+    {kBillingHeaders, Copy<ConvertDocHeadersV10>, kDocHeaderLengthV10},
+    {kRecurringInvoiceHeaders, Copy<ConvertDocHeadersV10>, kDocHeaderLengthV10},
+    {kPurchaseOrderHeaders, Copy<ConvertDocHeadersV10>, kDocHeaderLengthV10},
+    {kPurchasingHeaders, Copy<ConvertDocHeadersV10>, kDocHeaderLengthV10},
+    {kBillingLines, Copy<ConvertDocLinesV10>, kDocLineLengthV10},
+    {kRecurringInvoiceLines, Copy<ConvertDocLinesV10>, kDocLineLengthV10},
+    {kPurchaseOrderLines, Copy<ConvertDocLinesV10>, kDocLineLengthV10},
+    {kPurchasingLines, Copy<ConvertDocLinesV10>, kDocLineLengthV10},
+    {kSalespeople, Copy<ConvertSalespeopleV10>, kSalespersonLengthV10},
+    {kCustomers, CustVend<TagCustVendV13, ConvertCustVendV13>, sizeof(TagCustVendV13)},
+    {kVendors, CustVend<TagCustVendV13, ConvertCustVendV13>, sizeof(TagCustVendV13)},
+    {kPayablesTranHeaders, Copy<ConvertARAPHeadersV10>, kARAPHeaderLengthV10},
+    {kReceivablesTranHeaders, Copy<ConvertARAPHeadersV10>, kARAPHeaderLengthV10},
     {kGeneral, Settings<ConvertSettingsV13>},
 };
 

@@ -115,7 +115,7 @@ class AdjustmentScreen {
     form_.SetDate(kDate, shown.date);
     form_.SetText(kStatus, shown.posted ? "Posted" : "Not Posted");
     form_.SetChoice(kType, ChoiceOf(shown.kind));
-    form_.SetLabel(kFromItem, transfer ? "From item:" : "Item:");
+    form_.SetLabel(kFromItem, transfer ? "From Item:" : "Item:");
     form_.Hide(kToItem, !transfer);
     form_.SetText(kToItem, adjustment_.toItem);
     form_.SetText(kFromItem, shown.product);

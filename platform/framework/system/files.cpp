@@ -112,6 +112,20 @@ Outcome ZqFxFileReplace(std::string_view destination, std::string_view source) {
   return {};
 }
 
+Outcome ZqFxFileLink(std::string_view destination, std::string_view source) {
+  if (ZqFxFileAccess(destination)) {
+    return FileError{Status::kFileExists, Operation::kCreate, {}, {}, std::string(destination)};
+  }
+  if (Outcome ready = PrepareToTouch(source); !ready) return ready;
+  if (link(std::string(source).c_str(), std::string(destination).c_str()) == 0) {
+    SyncFolderOf(destination);
+    return {};
+  }
+  const bool linksUnsupported = errno == EPERM || errno == EOPNOTSUPP || errno == EXDEV;
+  if (!linksUnsupported) return HostError(Operation::kCreate, destination);
+  return ZqFxFileCopy(destination, source);
+}
+
 Outcome ZqFxFileDelete(std::string_view path) {
   if (Outcome ready = PrepareToTouch(path); !ready) return ready;
   if (unlink(std::string(path).c_str()) == 0 || errno == ENOENT) return {};

@@ -85,6 +85,24 @@ TEST_F(MasterLookupTest, EveryListOpensOnItsFileAndGivesTheRecord) {
   ExpectPicks(LookupUser, FileNo::kUsers, "Users");
 }
 
+TEST_F(MasterLookupTest, TheWidestListShowsAllItsColumnsOnASmallScreen) {
+  TagFixedAsset asset{};
+  asset.code = "STACK-01";
+  asset.description = "Warehouse racking, forkli";
+  asset.assetClass = "WAREHOUSE";
+  asset.serviceDate = Date(20260901);
+  asset.retireDate = Date(20330901);
+  asset.lastGeneration = Date(20261228);
+  asset.generationsAvailable = 80;
+  asset.originalValue = 36900;
+  books.Add(FileNo::kFixedAssets, asset);
+  auto file = Opened<TagFixedAsset>(FileNo::kFixedAssets);
+  user.Start([&] { static_cast<void>(LookupFixedAsset("", file, {})); });
+  EXPECT_LE(user.Size().width, 1366);
+  EXPECT_TRUE(user.SeesAllColumns());
+  user.Press(Key::kEsc);
+}
+
 TEST_F(MasterLookupTest, StartsOnWhatWasTypedOrElseOnTheLastChoice) {
   AddCustomers(30);
   ShowCustomers("C02");

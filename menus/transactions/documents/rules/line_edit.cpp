@@ -48,6 +48,7 @@ bool LineEdit::SetItem(const DocItem& item) {
   DocLineCompute(state_.kind, changed->line);
   DocTotalsReplaceLine(header_, changed->line, {});
   now_ = *changed;
+  assembly_.clear();  // it built the item that the line held
   if (!keepsDescriptions) followingLinesDue_ = true;
   return true;
 }
@@ -101,6 +102,15 @@ bool LineEdit::EditSerialNumbers() {
   return false;
 }
 
+bool LineEdit::RefreshUnitCost() {
+  if (!HoldItem()) return false;
+  LineStock changed = now_;
+  changed.line.unitCost = DocLineUnitCost(changed.product);
+  DocLineCompute(state_.kind, changed.line);
+  Adopt(changed);
+  return true;
+}
+
 bool LineEdit::Accept(Leaving leaving) {
   const bool changed = !stored_ || std::memcmp(&*stored_, &now_.line, sizeof(TagDocLine)) != 0;
   const bool addsLines = followingLinesDue_ && leaving == Leaving::kYes;
@@ -120,7 +130,10 @@ bool LineEdit::Accept(Leaving leaving) {
   stored_ = now_.line = line;
   wrote_ = true;
   linesAdded_ += *added;
-  if (addsLines) followingLinesDue_ = false;
+  if (addsLines) {
+    followingLinesDue_ = false;
+    assembly_.clear();
+  }
   ReleaseItem();
   return true;
 }
@@ -248,7 +261,11 @@ bool LineEdit::Store(TagDocLine& line) {
 }
 
 std::optional<int> LineEdit::InsertFollowingLines(const TagDocLine& line) {
-  const auto components = DocLineIsKit(state_, line) ? DocInsertKitLines(state_, line) : 0;
+  std::optional<int> components = 0;
+  if (DocLineIsKit(state_, line)) {
+    components = assembly_.empty() ? DocInsertKitLines(state_, line)
+                                   : DocInsertAssemblyLines(state_, assembly_, line);
+  }
   if (!components) return std::nullopt;
   const auto descriptions = DocInsertItemDescLines(state_, line);
   if (!descriptions) return std::nullopt;

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "menus/transactions/documents/rules/line_items.h"
@@ -48,6 +49,11 @@ class LineEdit {
   bool SetPrice(double price, double discountPercent);
   bool SetExtended(double amount);
   bool EditSerialNumbers();
+  // The product's cost as it is on file now: building or buying more of it changes that.
+  bool RefreshUnitCost();
+  // The kit was built for this line by that assembly, whose components are then described under
+  // it in place of the kit's list. An empty number goes back to the list.
+  void DescribeAssembly(std::string_view assembly) { assembly_ = assembly; }
 
   // A line that the user has not left yet keeps its kit and description lines back, because its
   // quantity may still change.
@@ -71,6 +77,7 @@ class LineEdit {
   TagDocHdr& header_;
   std::optional<TagDocLine> stored_;
   int above_ = 0;
+  std::string assembly_;  // the number of the one that built the kit
   LineStock now_;
   bool holdsItem_ = false;
   bool followingLinesDue_ = false;

@@ -103,9 +103,7 @@ void DocLineFromProduct(TagDocEntryState& state, TagDocLine& line, const TagProd
   LineTaxSlotSet(line, state.document.header, product.taxable);
 
   line.price = PricingOf(state).PriceDefault(product);
-  if (KeepsStock(product)) {
-    line.unitCost = ZqFxNumDivide(CostOfMeasure(product), product.purchaseFraction);
-  }
+  line.unitCost = DocLineUnitCost(product);
 }
 
 void DocLineFromCode(const TagDocHdr& header, TagDocLine& line, const TagBillCode& code) {
@@ -156,6 +154,11 @@ std::string ItemTextOf(const TagMessageCode& message) {
 
 Pricing PricingOf(TagDocEntryState& state) {
   return {state.kind, state.priceBreaks, state.document.party.priceGroup};
+}
+
+double DocLineUnitCost(const TagProduct& product) {
+  if (!KeepsStock(product)) return 0;
+  return ZqFxNumDivide(CostOfMeasure(product), product.purchaseFraction);
 }
 
 TagDocLine DocLineDefaults(TagDocEntryState& state, const DocItem& item) {

@@ -36,6 +36,8 @@ std::string ItemTextOf(const TagMessageCode& message);
 
 Pricing PricingOf(TagDocEntryState& state);
 
+// What a unit of the product costs, by the costing method; nothing for one that keeps no stock.
+double DocLineUnitCost(const TagProduct& product);
 // A line of the open document, not numbered and not extended. A message gives its first line.
 TagDocLine DocLineDefaults(TagDocEntryState& state, const DocItem& item);
 // A line of text in the same document as `sibling`; `kind` is kDescription or kHiddenText.

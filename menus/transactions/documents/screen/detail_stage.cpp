@@ -122,7 +122,6 @@ std::optional<StageEnd> DetailStage::Obey(Key key) {
     case Key::kCtrlHome: lines_.MoveTo(0); break;
     case Key::kEnd:
     case Key::kCtrlEnd: lines_.MoveTo(lines_.blankRow()); break;
-    case Key::kShiftF5:
     case Key::kShiftF6: lines_.Load(); break;
     case Key::kShiftF7: lines_.InsertBlankRow(); break;
     default: break;

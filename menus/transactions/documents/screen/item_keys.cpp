@@ -3,7 +3,6 @@
 #include "base/include/messages.h"
 #include "base/include/records/purchase_history.h"
 #include "menus/transactions/assembly/fly_screen.h"
-#include "menus/transactions/documents/rules/following_lines.h"
 #include "menus/transactions/documents/screen/detail_stage.h"
 #include "menus/transactions/documents/screen/item_pickers.h"
 #include "messages/documents.h"
@@ -73,7 +72,8 @@ void DetailStage::TakeHistoryLine(const TagPurchaseHistoryLine& bought) {
   edit_->SetPrice(price, bought.discount);
 }
 
-// The product is built at once, and the assembly's components are described under the line.
+// The product is built at once, which changes its cost. A kit sold as such has the assembly's
+// components described under the line when the line is next accepted.
 Hook DetailStage::GridAssemblyOnTheFly() {
   const auto product = state_.products.Peek(line().item);
   const bool buildable =
@@ -86,7 +86,8 @@ Hook DetailStage::GridAssemblyOnTheFly() {
   }
   if (!SettleRow()) return Hook::kRefuse;
   state_.ReleaseItems();
-  const std::string number = AssemblyOnTheFly(*product, state_.document.header.date);
-  if (!number.empty()) (void)DocInsertAssemblyLines(state_, number, line());
-  return form_.EndWith(Key::kShiftF5);
+  edit_->DescribeAssembly(AssemblyOnTheFly(*product, state_.document.header.date));
+  const bool costed = edit_->RefreshUnitCost();
+  GridLineShow();
+  return costed ? Hook::kValueSet : Hook::kRefuse;
 }

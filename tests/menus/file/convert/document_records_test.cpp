@@ -120,7 +120,7 @@ TEST_F(DocumentRecordsTest, UnpostedInvoicesRebuildTheirLinesAndTakeTheirTaxRate
 
   ASSERT_EQ(ConvertDocHeaders(current, old,
                               {{lines, oldLines, FileNo::kReceivablesOpenInvoices}, taxTables},
-                              kPeriods, FileNo::kBillingHeaders),
+                              kPeriods, ConvDocKind::kInvoices),
             Status::kOk);
 
   const TagDocHdr invoice = *current.Find({DocClass::kInvoice, "1001", 0});
@@ -166,7 +166,7 @@ TEST_F(DocumentRecordsTest, RecurringInvoicesNeedNoOpenInvoicesOrTaxTables) {
   auto old =
       OldFile<TagDocHdrV5>("ZA43INRH.DB", {OldHeader(DocClass::kInvoice, "R1")}, kDocumentKey);
   auto current = Current<TagDocHdr>(FileNo::kRecurringInvoiceHeaders);
-  ASSERT_EQ(ConvertDocHeaders(current, old, kPeriods, FileNo::kRecurringInvoiceHeaders),
+  ASSERT_EQ(ConvertDocHeaders(current, old, kPeriods, ConvDocKind::kRecurringInvoices),
             Status::kOk);
   const TagDocHdr recurring = *current.Find({DocClass::kInvoice, "R1", 0});
   EXPECT_EQ(recurring.taxes[0].rate, 0.0f);
@@ -186,9 +186,8 @@ TEST_F(DocumentRecordsTest, ReceiptsSplitTheirOrdersOffIntoThePurchaseOrderFiles
                                          OldLine(DocClass::kInvoice, "P3", 2, 0.0, 1.0)},
                                         kLineKey);
   auto receiptLines = CompanyFile<TagDocLine>(FileNo::kPurchasingLines);
-  ASSERT_EQ(
-      ConvertDocLines(receiptLines, oldLines, oldHeaders, kPeriods, FileNo::kPurchasingHeaders),
-      Status::kOk);
+  ASSERT_EQ(ConvertDocLines(receiptLines, oldLines, oldHeaders, kPeriods, ConvDocKind::kReceipts),
+            Status::kOk);
   auto receipts = CompanyFile<TagDocHdr>(FileNo::kPurchasingHeaders);
   auto oldPayables = OldFile<TagOpenInvoiceV5>("ZA43APOP.DB", {}, {{{.length = 22}}, true});
   auto payables = Current<TagOpenInvoice>(FileNo::kPayablesOpenInvoices);
@@ -196,7 +195,7 @@ TEST_F(DocumentRecordsTest, ReceiptsSplitTheirOrdersOffIntoThePurchaseOrderFiles
   auto taxTables = OldFile<TagTaxTableV5>("ZA43TXTB.DB", {}, 6);
   ASSERT_EQ(ConvertDocHeaders(receipts, oldHeaders,
                               {{payables, oldPayables, FileNo::kPayablesOpenInvoices}, taxTables},
-                              kPeriods, FileNo::kPurchasingHeaders),
+                              kPeriods, ConvDocKind::kReceipts),
             Status::kOk);
 
   auto orders = CompanyFile<TagDocHdr>(FileNo::kPurchaseOrderHeaders);
@@ -252,7 +251,7 @@ TEST_F(DocumentRecordsTest, LinesMoveTheirFieldsAndTakeThePeriodOfTheirHeader) {
                                          OldLine(DocClass::kInvoice, "0999", 1, 1.0, 1.0)},
                                         kLineKey);
   auto current = Current<TagDocLine>(FileNo::kBillingLines);
-  ASSERT_EQ(ConvertDocLines(current, oldLines, oldHeaders, kPeriods, FileNo::kBillingLines),
+  ASSERT_EQ(ConvertDocLines(current, oldLines, oldHeaders, kPeriods, ConvDocKind::kInvoices),
             Status::kOk);
 
   const TagDocLine line = *current.Find({DocClass::kInvoice, "1001", 0, 1});
@@ -284,12 +283,12 @@ TEST_F(DocumentRecordsTest, LinesMoveTheirFieldsAndTakeThePeriodOfTheirHeader) {
 
 TEST_F(DocumentRecordsTest, ShiftedInvoicesTakeTheirExportMarksFromTheFileBeside) {
   const auto shifted = [](DocClass docClass, std::string_view number) {
-    TagDocHdrV5Ext header{};
+    TagDocHdr1245 header{};
     header.docClass = docClass;
     header.number = number;
     return header;
   };
-  auto old = OldFile<TagDocHdrV5Ext>(
+  auto old = OldFile<TagDocHdr1245>(
       "ZA43INHD.DB",
       {shifted(DocClass::kInvoice, "1001"), shifted(DocClass::kInvoice, "1002"),
        shifted(DocClass::kOrder, "1003")},
@@ -310,7 +309,7 @@ TEST_F(DocumentRecordsTest, ShiftedInvoicesTakeTheirExportMarksFromTheFileBeside
     }
   }
   auto current = Current<TagDocHdr>(FileNo::kBillingHeaders);
-  ASSERT_EQ(ConvertDocHeadersExt(current, old, FileNo::kBillingHeaders), Status::kOk);
+  ASSERT_EQ(ConvertDocHeaders1245(current, old, ConvDocKind::kInvoices), Status::kOk);
   EXPECT_EQ(current.Find({DocClass::kInvoice, "1001", 0})->exportMark, 42);
   EXPECT_EQ(current.Find({DocClass::kInvoice, "1002", 0})->exportMark, 0);
   EXPECT_EQ(current.Find({DocClass::kOrder, "1003", 0})->exportMark, 0);
@@ -321,7 +320,7 @@ TEST(DocumentCopyTest, TheShiftedLayoutsMoveUpAroundTheirNewMembers) {
   header.party = "HARBOUR";
   header.shipTo.zone = "NE";
   header.exportMark = 9;
-  TagDocHdrV5Ext shifted{};
+  TagDocHdr1245 shifted{};
   shifted.docClass = DocClass::kReturn;
   shifted.number = "1001";
   std::memcpy(shifted.fromParty.bytes, BytesOf(header).subspan(offsetof(TagDocHdr, party)).data(),
@@ -339,7 +338,7 @@ TEST(DocumentCopyTest, TheShiftedLayoutsMoveUpAroundTheirNewMembers) {
   line.orderLineId = 5;
   line.taxes[0].code = "ME";
   line.unitCost = 0.5;
-  TagDocLineV5Ext old{};
+  TagDocLine236 old{};
   old.number = "1001";
   const Bytes bytes = BytesOf(line);
   std::memcpy(old.toPeriodStamp.bytes, bytes.subspan(offsetof(TagDocLine, line)).data(),

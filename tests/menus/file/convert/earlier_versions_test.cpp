@@ -1,4 +1,11 @@
+#include <sys/wait.h>
+#include <unistd.h>
+#include <algorithm>
+#include <functional>
+
+#include <csignal>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "base/include/company_files.h"
@@ -19,7 +26,9 @@
 #include "menus/journals/products/product_reports.h"
 #include "platform/framework/events.h"
 #include "platform/framework/files.h"
+#include "platform/recmgr/engine/sqlite.h"
 #include "platform/recmgr/recmgr.h"
+#include "tests/menus/file/convert/kill_points.h"
 #include "tests/support/installed_test.h"
 #include "tests/support/printed_report.h"
 #include "tools/sample/sample_company.h"
@@ -36,6 +45,7 @@ struct EarlierVersion {
   std::map<FileNo, size_t> lengths;
   std::vector<FileNo> later;
 };
+void PrintTo(const EarlierVersion& version, std::ostream* out) { *out << version.backupExtension; }
 
 const std::vector<FileNo> kSince11 = {kPayablesOpenHeaders, kReceivablesOpenHeaders, kWeightUnits,
                                       kSubstitutes};
@@ -144,7 +154,7 @@ class EarlierVersionTest : public InstalledTest,
   }
 
   // The file in the earlier layout: this version's keys that lie inside the shorter record.
-  void OldFile(FileNo file, size_t length) {
+  void OldFile(FileNo file, size_t length, bool variableLength = false) {
     const std::string path = FileGetPath(file);
     const auto keys = FileReadKeySpec(FileGetName(file));
     ASSERT_TRUE(keys);
@@ -158,8 +168,38 @@ class EarlierVersionTest : public InstalledTest,
     }
     ASSERT_FALSE(inside.empty()) << FileGetName(file);
     ASSERT_TRUE(ZqFxFileDelete(path));
-    ASSERT_EQ(RecMgrCreate(path, {.recordLength = static_cast<int>(length), .keys = inside}),
+    ASSERT_EQ(RecMgrCreate(path, {.recordLength = static_cast<int>(length),
+                                  .variableLength = variableLength,
+                                  .keys = inside}),
               Status::kOk);
+  }
+
+  // A record of `length` bytes, whatever the file's own length is.
+  template <class Record>
+  void PutBytes(FileNo file, Record record, size_t length) {
+    std::vector<std::byte> bytes(length);
+    const ConstBytes whole = BytesOf(record);
+    std::copy_n(whole.begin(), std::min(length, whole.size()), bytes.begin());
+    RawFile old;
+    ASSERT_TRUE(old.Open(FileGetPath(file)));
+    ASSERT_TRUE(old.Write(Operation::kInsert, bytes));
+  }
+
+  std::map<std::string, std::string> Files() const {
+    std::map<std::string, std::string> files;
+    for (const FoundFile& found : ZqFxFindFiles(folder, "*")) {
+      files[found.name] = *ReadWholeFile(JoinPath(folder, found.name));
+    }
+    return files;
+  }
+
+  Status ConvertShowing(std::string_view boxText) {
+    Status status = Status::kOk;
+    user.Start([&] { status = ConvertCompanyData(folder, false, false); });
+    EXPECT_FALSE(user.Sees(".TMP")) << user.Screen();
+    user.Dismiss(boxText);
+    EXPECT_TRUE(user.Finished()) << user.Screen();
+    return status;
   }
 
   template <class Record>
@@ -242,7 +282,169 @@ TEST_P(EarlierVersionTest, EveryListedFileTakesTheCurrentLayoutAndKeepsItsRecord
   EXPECT_THAT(PreviewReport(user).Line("WIDGET"), testing::HasSubstr("Blue widget"));
 }
 
+// The message names the file that holds the record, and the record by its place there: the file
+// that was being built from it means nothing to the user.
+TEST_P(EarlierVersionTest, ARecordThatCannotBeReadIsNamedInItsOwnFile) {
+  const std::string customers = FileGetPath(kCustomers);
+  const size_t length = GetParam().lengths.at(kCustomers);
+  const TagCustVend acme{.code = Text<11>("ACME")};
+  const struct {
+    std::string_view name;
+    std::function<void()> spoil;
+    Status status;
+  } kCases[] = {
+      {"damaged",
+       [&] {
+         ASSERT_TRUE(RecMgrReleaseFile(customers).outcome);
+         recmgr::Connection raw;
+         ASSERT_EQ(raw.Open(customers), Status::kOk);
+         ASSERT_EQ(raw.Execute("UPDATE records SET data = CAST(replace(CAST(data AS TEXT), "
+                               "'Acme', 'Acne') AS BLOB) WHERE position = 1"),
+                   Status::kOk);
+       },
+       Status::kDamagedRecord},
+      {"longer than its layout",
+       [&] {
+         OldFile(kCustomers, length, true);
+         PutBytes(kCustomers, acme, length + 16);
+       },
+       Status::kBufferTooShort},
+  };
+  for (const auto& spoiled : kCases) {
+    SCOPED_TRACE(spoiled.name);
+    spoiled.spoil();
+    ASSERT_TRUE(ZqFxCommit());
+    const auto before = Files();
+    EXPECT_EQ(ConvertShowing(customers + ", damaged record 1."), spoiled.status);
+    EXPECT_EQ(Files(), before);
+  }
+}
+
+// Records of another length than the version wrote are not read as if they were its own.
+TEST_P(EarlierVersionTest, AFileOfAnotherRecordLengthIsRefusedBeforeAnythingChanges) {
+  for (const FileNo file : {kProducts, kReceivablesOpenInvoices}) {
+    SCOPED_TRACE(FileGetName(file));
+    const size_t length = GetParam().lengths.at(file);
+    OldFile(file, length - 7);
+    PutBytes(file, TagProduct{.code = Text<15>("WIDGET")}, length - 7);
+    ASSERT_TRUE(ZqFxCommit());
+    const auto before = Files();
+    EXPECT_EQ(ConvertShowing(FileGetPath(file) + "."), Status::kInvalidRecordLength);
+    EXPECT_EQ(Files(), before);
+    EXPECT_EQ(FilesDetectVersion(folder).version, GetParam().code);
+    OldFile(file, length);
+  }
+}
+
+// Every file of every folder that holds a file of the catalogue: the company's, and the program's
+// that the rebuild at the end of a conversion goes through too. By path.
+using Folders = std::map<std::string, std::string>;
+
+Folders TakeFolders() {
+  std::set<std::string> folders;
+  for (const FileNo file : FilesAll()) folders.insert(PathFolder(FileGetPath(file)));
+  Folders files;
+  for (const std::string& folder : folders) {
+    for (const FoundFile& found : ZqFxFindFiles(folder, "*")) {
+      const std::string path = JoinPath(folder, found.name);
+      files[path] = *ReadWholeFile(path);
+    }
+  }
+  return files;
+}
+
+void PutBack(const Folders& before) {
+  for (const auto& [path, bytes] : TakeFolders()) {
+    if (!before.contains(path)) {
+      ASSERT_TRUE(ZqFxFileDelete(path)) << path;
+    }
+  }
+  for (const auto& [path, bytes] : before) {
+    const auto now = ReadWholeFile(path);
+    if (!now || *now != bytes) {
+      ASSERT_TRUE(WriteWholeFile(path, bytes)) << path;
+    }
+  }
+}
+
+// The number of records of each file of the catalogue that is there.
+std::map<FileNo, uint32_t> Counts() {
+  std::map<FileNo, uint32_t> counts;
+  for (const FileNo file : FilesAll()) {
+    RawFile opened;
+    if (!ZqFxFileAccess(FileGetPath(file)) || !opened.Open(FileGetPath(file))) continue;
+    if (const auto count = opened.Count()) counts[file] = *count;
+  }
+  return counts;
+}
+
+void ReleaseAll() {
+  for (const FileNo file : FilesAll()) ASSERT_TRUE(RecMgrReleaseFile(FileGetPath(file)).outcome);
+}
+
+// Where a file of the catalogue is: under its own name, or, for the moment in which the rebuild at
+// the end of a conversion puts a rebuilt file in its place, under the name of its work copy, from
+// which opening the company puts it back.
+std::string WhereIs(FileNo file) {
+  const std::string path = FileGetPath(file);
+  const std::string recovered = FilePathWithExtension(path, "OLD");
+  return !ZqFxFileAccess(path) && ZqFxFileAccess(recovered) ? recovered : path;
+}
+
+// One version is enough: what is tried here is the same for every list.
+class StoppedConversionTest : public EarlierVersionTest {};
+
+// The conversion stops before one change of a file's name, at each in turn; every file that was
+// there opens each time, holding the records it held or those it holds once converted. Once the
+// books are of this version only the rebuild of every file is left, which does the same for each
+// file; there every fifth moment is tried, which is an odd stride, and so meets both of its steps.
+TEST_P(StoppedConversionTest, AConversionStoppedAtAnyMomentLeavesEveryFileWhole) {
+  const auto convertKilledAt = [this](int nameChange) {
+    ReleaseAll();
+    const pid_t station = fork();
+    if (station == 0) {
+      KillBeforeNameChange(nameChange);
+      const Status status = ConvertCompanyData(folder, false, false);
+      _exit(status == Status::kOk && RecMgrCommit().outcome ? 0 : 1);
+    }
+    int end = 0;
+    waitpid(station, &end, 0);
+    return end;
+  };
+  const Folders before = TakeFolders();
+  const auto earlier = Counts();
+  const int whole = convertKilledAt(0);
+  ASSERT_TRUE(WIFEXITED(whole) && WEXITSTATUS(whole) == 0);
+  const auto converted = Counts();
+
+  constexpr int kStrideInRebuild = 5;
+  int killed = 0;
+  for (int nameChange = 1;;) {
+    PutBack(before);
+    const int end = convertKilledAt(nameChange);
+    if (WIFEXITED(end)) {
+      ASSERT_EQ(WEXITSTATUS(end), 0);
+      break;
+    }
+    ASSERT_TRUE(WIFSIGNALED(end) && WTERMSIG(end) == SIGKILL);
+    ++killed;
+    for (const auto& [file, count] : earlier) {
+      SCOPED_TRACE(FileGetName(file) + " stopped before name change " + std::to_string(nameChange));
+      RawFile opened;
+      ASSERT_TRUE(opened.Open(WhereIs(file)));
+      const auto now = opened.Count();
+      ASSERT_TRUE(now);
+      EXPECT_TRUE(*now == count || *now == converted.at(file)) << *now;
+    }
+    const bool booksConverted = FilesDetectVersion(folder).version == FolderVersion::kCurrent;
+    nameChange += booksConverted ? kStrideInRebuild : 1;
+  }
+  EXPECT_GT(killed, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Versions, EarlierVersionTest, testing::ValuesIn(kVersions),
+                         [](const auto& test) { return std::string(test.param.backupExtension); });
+INSTANTIATE_TEST_SUITE_P(Versions, StoppedConversionTest, testing::Values(kVersions[0]),
                          [](const auto& test) { return std::string(test.param.backupExtension); });
 
 }  // namespace

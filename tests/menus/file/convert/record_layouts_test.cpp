@@ -22,7 +22,7 @@ enum class Move {
   kBytes,   // bit for bit
   kText,    // up to the zero byte
   kUpper,   // the same, a to z upper-cased
-  kPadded,  // the same, blank-padded
+  kPadded,  // the same, blank-padded to the whole width, the last byte too
   kGiven,   // one byte: `given` in the old record gives `expected`
 };
 
@@ -51,7 +51,8 @@ struct Layout {
   std::vector<Span> derived;
 };
 
-constexpr size_t kPaddedLetters = 3;
+// A code as long as a padded field of 6 holds: its padding is the one blank at the end.
+constexpr size_t kPaddedLetters = 5;
 
 char Pattern(size_t at) { return static_cast<char>(1 + at % 251); }
 char Letter(size_t at) { return static_cast<char>('a' + at % 26); }
@@ -126,9 +127,7 @@ std::string Differences(const Record& record, const Layout& layout, const Record
         case Move::kUpper:
           expect(to, i + 1 < field.width ? static_cast<char>(Letter(at) - 'a' + 'A') : '\0', what);
           break;
-        case Move::kPadded:
-          if (i + 1 < field.width) expect(to, i < kPaddedLetters ? Letter(at) : ' ', what);
-          break;
+        case Move::kPadded: expect(to, i < kPaddedLetters ? Letter(at) : ' ', what); break;
         case Move::kGiven:
           if (i == 0) expect(to, field.expected, what);
           break;
@@ -567,7 +566,7 @@ TEST_F(RecordLayoutFilesTest, DocumentLinesMoveEachFieldToItsPlace) {
                                                             [&headers](auto& current, auto& old) {
                                                               return ConvertDocLines(
                                                                   current, old, headers, kNoPeriods,
-                                                                  FileNo::kBillingLines);
+                                                                  ConvDocKind::kInvoices);
                                                             }),
                         lines),
             "");
@@ -611,7 +610,7 @@ TEST_F(RecordLayoutFilesTest, DocumentHeadersMoveEachFieldToItsPlace) {
                                                           [](auto& current, auto& old) {
                                                             return ConvertDocHeaders(
                                                                 current, old, kNoPeriods,
-                                                                FileNo::kRecurringInvoiceHeaders);
+                                                                ConvDocKind::kRecurringInvoices);
                                                           }),
                         headers),
             "");

@@ -131,7 +131,7 @@ TEST_F(ReportFormatsTest, TheOtherWayKeepsKindsAndLines) {
   OldFinHeaderFile old;
   ASSERT_TRUE(headers.Open(FileGetPathIn(folder, FileNo::kStatementFormatHeaders)));
   ASSERT_TRUE(old.Open(oldPath));
-  ASSERT_EQ(ConvertReportFormatsAlt(headers, old), Status::kOk);
+  ASSERT_EQ(ConvertReportFormatsAsNumbered(headers, old), Status::kOk);
   const TagFinFormatHeader converted = *headers.Find("PROFIT");
   EXPECT_EQ(converted.tableCode, 1);
   EXPECT_EQ(converted.columns[0].formula, "F3");

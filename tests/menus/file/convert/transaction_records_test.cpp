@@ -463,19 +463,19 @@ TEST_F(TransactionRecordsTest, TheIntermediateCheckLayoutOrdersEntriesByTheirMet
       {'C', CheckKindCode::kCheck},           {'M', CheckKindCode::kCheck},
       {'c', CheckKindCode::kOtherWithdrawal}, {'V', CheckKindCode::kVoid},
   };
-  std::vector<TagCheckRegisterV5Alt> checks;
+  std::vector<TagCheckRegister112> checks;
   for (const auto& [method, kind] : kCases) {
-    TagCheckRegisterV5Alt check{};
+    TagCheckRegister112 check{};
     check.bankAccount = "1110";
     check.checkNumber = std::to_string(checks.size() + 1);
     check.transactionNumber = "00001";
     check.method = method;
     checks.push_back(check);
   }
-  auto old = OldFile<TagCheckRegisterV5Alt>("ZA43CHCK.DB", checks,
-                                            {{{.length = 11}, {.offset = 11, .length = 9}}, false});
+  auto old = OldFile<TagCheckRegister112>("ZA43CHCK.DB", checks,
+                                          {{{.length = 11}, {.offset = 11, .length = 9}}, false});
   auto current = Current<TagCheckRegister>(FileNo::kCheckRegister);
-  ASSERT_EQ(ConvertCheckRegisterAlt(current, old), Status::kOk);
+  ASSERT_EQ(ConvertCheckRegister112(current, old), Status::kOk);
   const std::vector<TagCheckRegister> converted = All(current);
   ASSERT_EQ(converted.size(), std::size(kCases));
   for (size_t i = 0; i < converted.size(); ++i) {

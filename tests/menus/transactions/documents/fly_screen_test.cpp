@@ -11,13 +11,14 @@ namespace {
 
 using testing::ElementsAre;
 
-// KIT is built from two mugs and a fitting; 25 of them are in stock.
+// KIT is built from two mugs and a fitting, and sold as those parts; 25 of them are in stock at
+// 3.00.
 class FlyScreenTest : public DocumentTest {
  protected:
   void SetUp() override {
     DocumentTest::SetUp();
-    AddProduct({.code = "KIT", .price = 20, .units = 25});
-    ChangeProduct("KIT", [](TagProduct& kit) { kit.hasComponents = true; });
+    AddProduct({.code = "KIT", .price = 20, .units = 25, .cost = 3});
+    ChangeProduct("KIT", [](TagProduct& kit) { kit.hasComponents = kit.assembledKit = true; });
     books.Add(FileNo::kAssemblyComponents,
               TagAssemblyComponent{Text<15>("KIT"), 1, Text<15>("MUG"), 2.0});
     books.Add(FileNo::kAssemblyComponents,
@@ -56,10 +57,14 @@ TEST_F(FlyScreenTest, AKitIsBuiltAndPostedFromTheInvoiceLine) {
   ASSERT_EQ(assemblies.size(), 1u);
   EXPECT_TRUE(assemblies[0].posted);
   EXPECT_TRUE(books.Get<TagGLTranHdr>(FileNo::kGLTranHeaders, {"AS", "00001"}).posted);
+  // The line may still change; its components follow when it is left.
+  EXPECT_THAT(Items(), ElementsAre("KIT"));
+  user.Press(Key::kDown);
   EXPECT_THAT(Items(), ElementsAre("KIT", "D", "D"));
 }
 
-// The line keeps what it ships; its components are described for that quantity.
+// The line keeps what it ships; it is costed as the kit now stands, and its components are
+// described for that quantity.
 TEST_F(FlyScreenTest, TheBuiltKitsAreDescribedUnderTheLineForWhatItShips) {
   Keys({"", "30"});
   EXPECT_EQ(user.Read("Shipped"), "25");
@@ -69,13 +74,48 @@ TEST_F(FlyScreenTest, TheBuiltKitsAreDescribedUnderTheLineForWhatItShips) {
   user.Press(Key::kF10);
   user.Answer("Continue");  // the posting's result
 
+  user.Press(Key::kDown);
+
   EXPECT_EQ(*ProductOnFile("KIT").onHand, 30);
+  // 25 at 3.00, and 5 of two mugs at 2.25 and a fitting at 45.00.
+  EXPECT_EQ(*ProductOnFile("KIT").averageCost, 10.75);
+  const TagDocLine sold = books.All<TagDocLine>(DocKindOf(DocKind::kInvoice).lines).at(0);
+  EXPECT_EQ(*sold.unitCost, 10.75);
+  EXPECT_EQ(*sold.extendedCost, 25 * 10.75);
   const auto rows = user.Rows();
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].at(3), "25");  // shipped
   EXPECT_EQ(rows[0].at(4), "5");   // back-ordered
   EXPECT_THAT(rows[1].at(1), testing::EndsWith("Qty           50"));
   EXPECT_THAT(rows[2].at(1), testing::EndsWith("Qty           25"));
+}
+
+// A product built from parts but sold whole, and one sold in place of the kit built, bring no
+// description of what was built.
+TEST_F(FlyScreenTest, OnlyTheKitSoldInItsPartsIsDescribed) {
+  AddProduct({.code = "BOX"});
+  ChangeProduct("BOX", [](TagProduct& box) { box.hasComponents = true; });
+  books.Add(FileNo::kAssemblyComponents,
+            TagAssemblyComponent{Text<15>("BOX"), 1, Text<15>("FIX"), 3.0});
+  user.Enter("Item Number", "BOX");
+  user.Press(Key::kShiftF5);
+  user.Press(Key::kEnter);
+  user.Enter("Quantity:", "1");
+  user.Press(Key::kF10);
+  user.Answer("Continue");  // the posting's result
+  user.Press(Key::kDown);
+  EXPECT_THAT(Items(), ElementsAre("BOX"));
+
+  ChangeProduct("BOX", [](TagProduct& box) { box.assembledKit = true; });
+  Keys({"KIT"});
+  user.Press(Key::kShiftF5);
+  user.Press(Key::kEnter);
+  user.Enter("Quantity:", "1");
+  user.Press(Key::kF10);
+  user.Answer("Continue");
+  user.Enter("Item Number", "BOX");
+  user.Press(Key::kDown);
+  EXPECT_THAT(Items(), ElementsAre("BOX", "BOX", "D"));  // one fitting, from the list
 }
 
 TEST_F(FlyScreenTest, AComponentCanBeAddedChangedAndTakenOut) {

@@ -20,7 +20,7 @@ class AdjustmentScreenTest : public ItemsTest {
     user.Enter("Number:", "");
     user.Press(Key::kEnter);  // the date
     user.Enter("Type:", type);
-    user.Enter(type == "Transfer Quantity" ? "From item:" : "Item:", item);
+    user.Enter(type == "Transfer Quantity" ? "From Item:" : "Item:", item);
   }
   std::vector<TagProdTran> Adjustments() {
     std::vector<TagProdTran> found;
@@ -82,12 +82,12 @@ TEST_F(AdjustmentScreenTest, ATransferNamesBothItemsAndTakesNoAccount) {
   Begin("Transfer Quantity", "MUG");
   EXPECT_FALSE(user.CanChange("Account number:"));
   EXPECT_EQ(user.Read("Account number:"), kInventoryAccount);
-  user.Enter("To item:", "MUG");
+  user.Enter("To Item:", "MUG");
   user.Dismiss(Msg::kTransferToSameItem);
-  user.Fill("To item:", "EGG");
+  user.Fill("To Item:", "EGG");
   user.Press(Key::kEnter);
   user.Dismiss(Msg::kTransferFractionsDiffer);
-  user.Enter("To item:", "CUP");
+  user.Enter("To Item:", "CUP");
   user.Enter("Description:", "Moved to cups");
   user.Press(Key::kEnter);
   user.Enter("Quantity:", "4");
