@@ -62,7 +62,7 @@ class AgingBooks {
       Require(LinesWith(html_, "Grand Total").at(0).find(">" + total + "<") != std::string::npos,
               "the grand total is " + total);
     }
-    Require(std::ssize(LinesWith(html_, ">INV")) == customers_ * kBenchInvoicesEach,
+    Require(std::ssize(LinesWith(html_, ">INV")) == int64_t{customers_} * kBenchInvoicesEach,
             "every invoice");
   }
 

@@ -1,5 +1,5 @@
 // Converting a company of 11.0 that holds 100,000 invoices, against copying the records of the
-// files that it converts into new files with the record manager. The ratio must stay within 4.
+// files that it converts into new files with the record manager. The ratio must stay within 3.5.
 #include <fmt/core.h>
 
 #include <filesystem>

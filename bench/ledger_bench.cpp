@@ -1,7 +1,7 @@
 // The trial balance and the account activity of a year of 100,000 transactions, beside the same
 // reports of the `ledger` program on the same journal. Every figure is of a whole process, and must
-// stay within: trial_balance 0.15, trial_balance_unposted and trial_balance_memory 0.50,
-// activity_one 0.20, activity_all 0.30, and custom_statement 0.50: a designed statement of fifteen
+// stay within: trial_balance 0.15, trial_balance_unposted 0.35, trial_balance_memory 0.50,
+// activity_one 0.20, activity_all 0.30, and custom_statement 0.35: a designed statement of fifteen
 // columns over every account, with the unposted transactions. Besides, checksum_read reads every
 // record of those books with their checksums checked and without, and must stay within 1.15.
 #include <fmt/core.h>
@@ -177,7 +177,7 @@ void PostAll(LedgerFiles& files) {
 
 // Every record of every record file of the folder, by position; gives how many there were.
 int64_t ReadEveryRecord(const std::vector<std::string>& paths) {
-  constexpr size_t kLongestRecord = 64 * 1024;
+  constexpr size_t kLongestRecord = size_t{64} * 1024;
   std::vector<std::byte> record(kLongestRecord);
   int64_t records = 0;
   for (const std::string& path : paths) {
@@ -200,7 +200,7 @@ void CompareChecksumReads(const std::string& company) {
     if (RawFile().Open(entry.path().string(), OpenMode::kReadOnly)) paths.push_back(entry.path());
   }
   const int64_t records = ReadEveryRecord(paths);
-  Require(records > kTransactions * (1 + kLinesEach), "the books' records");
+  Require(records > int64_t{kTransactions} * (1 + kLinesEach), "the books' records");
   const auto read = [&](bool checked) {
     return [&paths, records, checked] {
       recmgr::SetRecordChecks(checked);
@@ -277,7 +277,7 @@ void LedgerBench::CheckResults() const {
        {TrialBalance(), UnpostedTrialBalance(), Activity(""), Statement()}) {
     RunProcess(report);
   }
-  Require(LinesWith(activityHtml_, ">Voucher ").size() == kTransactions * kLinesEach,
+  Require(LinesWith(activityHtml_, ">Voucher ").size() == size_t{kTransactions} * kLinesEach,
           "the activity has every line");
 
   const auto balances = YardstickBalances();

@@ -1,5 +1,5 @@
 // The record manager against bare prepared SQLite doing the same, on 300,000 ledger lines with four
-// keys. The ratios must stay within: insert 2, walk 5, get_equal 3, save 15.
+// keys. The ratios must stay within: insert 1.2, walk 2, get_equal 1.1, save 15.
 #include <fmt/core.h>
 #include <sqlite3.h>
 

@@ -63,7 +63,8 @@ int64_t Walk(FileNo file) {
 
 void WalkOnce() {
   Require(Walk<TagGLTranHdr>(FileNo::kGLTranHeaders) == kTransactions, "every header");
-  Require(Walk<TagGLTranLine>(FileNo::kGLTranLines) == kTransactions * kLinesEach, "every line");
+  Require(Walk<TagGLTranLine>(FileNo::kGLTranLines) == int64_t{kTransactions} * kLinesEach,
+          "every line");
 }
 
 }  // namespace

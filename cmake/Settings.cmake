@@ -12,9 +12,10 @@ set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g1 -D_GLIBCXX_ASSERTIONS")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -fno-semantic-interposition")
 
 # Designated initialisers leave members at their defaults on purpose. GCC 12 reports overlaps
-# and overruns that are not there inside std::string, hence -Wno-restrict.
-add_compile_options(-Wall -Wextra -Wshadow=local -Werror -Wno-missing-field-initializers
-  -Wno-restrict -ffp-contract=off)
+# and overruns that are not there inside std::string, hence -Wno-restrict. Clang knows neither
+# that nor -Wshadow=local, so those two are GCC's alone.
+add_compile_options(-Wall -Wextra $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Werror
+  -Wno-missing-field-initializers $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> -ffp-contract=off)
 
 find_program(MOLD_PROGRAM mold)
 if(MOLD_PROGRAM)

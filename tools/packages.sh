@@ -4,6 +4,7 @@ BUILD_PACKAGES=(g++ cmake ninja-build ccache mold qt6-base-dev qt6-qpa-plugins l
   libsqlite3-dev libfmt-dev libsodium-dev libstorm-dev libbz2-dev zlib1g-dev libxxhash-dev
   fonts-dejavu-core fonts-liberation xdg-utils)
 CHECK_PACKAGES=(clang-format libgtest-dev libgmock-dev poppler-utils xvfb xauth xdotool)
+TIDY_PACKAGES=(clang-tidy python3)
 # The programs that the benchmarks measure against.
 BENCH_PACKAGES=(ledger)
 

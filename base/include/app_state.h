@@ -34,6 +34,8 @@ struct TagAppState {
   bool viewOnly = false;              // master screens offer no editing keys
   bool inTransactionCommand = false;  // master screens leave out their sub-screens
   bool batchPrint = false;            // documents share one printer job
+  bool periodStatusHeld = false;      // a screen keeps the period in the status bar as it is
+  bool startupFailed = false;         // the start-up ended for a failure: the exit says so
 
   Text<15> stationId{"DEFAULT"};
   Text<15> userId;  // blank for the controller

@@ -26,12 +26,15 @@ ErrorAnswer MsgErrorDialog(MessageId message, unsigned buttons, Logged logged,
 // The file is named by the error's path, or without one by its number.
 ErrorAnswer MsgDbErrorDialog(unsigned buttons, Logged logged, const FileError& error);
 
-// The log is a report, which a logged dialog opens by itself. It stays open, across commands, until
-// MsgLogClose shows it. The writers do nothing while it is closed.
+// The log is a report, which a logged dialog opens by itself. It stays open until MsgLogClose
+// shows it, which the end of the command that wrote it does at the latest. The writers do nothing
+// while it is closed.
 void MsgLogOpen();
 void MsgLogWrite(std::string_view text, int column = 1, int newLines = 1);
 // The label in a margin of ten characters, then the resource text if one is given.
 void MsgLogWriteResource(std::string_view label, ResourceId text = {});
 void MsgLogNewLines(int count = 1);
+// The heading of the page, which the first line on a page prints by itself. A log that has it is
+// shown even when nothing more is written: for a run that says that it lists its work there.
 void MsgLogPageHeading();
 void MsgLogClose();

@@ -40,6 +40,8 @@ struct GLTotals {
 // waits for an account that is locked, and ends all locks of the file.
 TagPostError PostAccountAmount(AccountFile& accounts, std::string_view number, Side side,
                                PeriodSlot slot, double amount);
+// The header of a generated transaction of the journal, unposted and without its number.
+TagGLTranHdr PostGLHeader(std::string_view journal, std::string_view reference, Date date);
 // Takes the journal's next entry number. A journal that does not exist is created.
 PostResult<std::string> PostNextJournalNumber(RecordFile<TagJournalCode>& journals,
                                               std::string_view code);

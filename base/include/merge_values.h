@@ -66,6 +66,8 @@ struct MergeBalances {
 std::optional<std::string> MergeSystemVarValue(const TagColumnVar& variable, TagRepInfo& report);
 std::string MergeCompanyVarValue(const TagColumnVar& variable, size_t length,
                                  const TagCompany& company);
+// The greeting of a letter ("Dear {NAME}:"), which names the contact of a business that has one.
+bool MergeIsSalutation(const TagColumnVar& variable);
 // `table` serves the field within the salutation.
 std::string MergeCVVarValue(const TagColumnVar& variable, size_t length, const TagCustVend& party,
                             const MergeBalances& balances, const MergeVarTable& table);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/include/doc_kind.h"
 #include "base/include/open_invoice_header.h"
 #include "base/include/records/trans_info.h"
 #include "base/include/settings.h"
@@ -37,6 +38,10 @@ std::string OpenInvPickNumber(std::string_view first, std::string_view second,
                               std::string_view third);
 // The invoice number under which a billing or purchasing document is an open item.
 std::string OpenInvNumberOfDoc(TransKind kind, const TagDocHdr& document);
+// The lines that stand for the document and for the payment made with it, without their ids.
+// Saving a document writes them, and the rebuild of the open-invoice files makes them again.
+TagOpenInvoice DocFillOpenInvoice(DocKind kind, const TagDocHdr& header, double discountPercent);
+TagOpenInvoice DocFillPayment(DocKind kind, const TagDocHdr& header);
 
 // Writing. Without a header object one is made for the call.
 

@@ -19,6 +19,6 @@ template <class Record>
 class WorkFile : public RecordFile<Record> {
  public:
   WorkFile() = default;
-  WorkFile(WorkFile&&) = default;
+  WorkFile(WorkFile&&) noexcept = default;
   ~WorkFile() { FileDeleteTemp(*this); }
 };

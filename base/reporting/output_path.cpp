@@ -14,6 +14,7 @@ bool RefuseUnreachable() {
   MsgBoxLines({"The file could not be accessed. Try one of the following:", "",
                " Make sure the specified folder exists.",
                " Make sure the folder that contains the file is not read-only.",
+               // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one line, written in two
                " Make sure the file name does not contain any of the following characters: "
                "| / < > ? [ ] : or *",
                " Make sure the file/path name doesn't contain more than 218 characters."});

@@ -7,19 +7,13 @@
 #include "platform/framework/message_box.h"
 #include "platform/values/calendar.h"
 
-namespace {
+void StartupMarkFailed() { AppGetState().startupFailed = true; }
 
-bool startupFailed = false;
-
-}  // namespace
-
-void StartupMarkFailed() { startupFailed = true; }
-
-bool StartupFailed() { return startupFailed; }
+bool StartupFailed() { return AppGetState().startupFailed; }
 
 bool StartupCheckBaseFiles() {
-  startupFailed = false;
   TagAppState& state = AppGetState();
+  state.startupFailed = false;
   state.exitCode = kExitRequested;
   state.today = state.programDate = ZqFxDateToday();
   ZqFxDateSetCurrent(state.today);

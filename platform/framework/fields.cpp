@@ -37,7 +37,9 @@ double Widen(double number) { return number; }
 double Widen(int number) { return number; }
 
 // A hook may replace itself, so it runs from a copy.
-Hook RunCopy(HookFn hook) { return hook ? hook() : Hook::kContinue; }
+Hook RunCopy(HookFn hook) {  // NOLINT(performance-unnecessary-value-param)
+  return hook ? hook() : Hook::kContinue;
+}
 
 }  // namespace
 
@@ -176,8 +178,8 @@ void Fields::Bind(int field, YesNo& yes) {
       [=, this, &yes] { yes = IsYes(field); });
 }
 
-void Fields::BindChoice(int field, std::vector<int> values, std::function<int()> get,
-                        std::function<void(int)> set) {
+void Fields::BindChoice(int field, const std::vector<int>& values, const std::function<int()>& get,
+                        const std::function<void(int)>& set) {
   const auto show = [=, this] {
     SetChoice(field, std::find(values.begin(), values.end(), get()) - values.begin() + 1);
   };

@@ -124,8 +124,8 @@ class Fields {
   struct Binding;
   struct Hooks;
 
-  void BindChoice(int field, std::vector<int> values, std::function<int()> get,
-                  std::function<void(int)> set);
+  void BindChoice(int field, const std::vector<int>& values, const std::function<int()>& get,
+                  const std::function<void(int)>& set);
   template <class Value, class Variable>
   void BindNumber(int field, Variable& variable);
   Hooks& HooksOf(int field);

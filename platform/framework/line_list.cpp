@@ -53,6 +53,7 @@ void LineListBase::DrawPage(bool cursorInLines) {
   // Showing goes through the fields, which hold the line being edited.
   std::vector<Control> edited;
   const auto controls = state.ControlsOf(Section::kDetail);
+  edited.reserve(controls.size());
   for (const Control* control : controls) edited.push_back(*control);
   for (size_t row = 0; row < page; ++row) {
     if (top_ + row >= size()) {

@@ -49,7 +49,7 @@ class TextFileWriter {
  public:
   TextFileWriter() = default;
   TextFileWriter(TextFileWriter&&) = default;
-  TextFileWriter& operator=(TextFileWriter&& other);
+  TextFileWriter& operator=(TextFileWriter&& other) noexcept;
   ~TextFileWriter();  // without Close, a replacement is dropped
 
   bool Write(std::string_view bytes);

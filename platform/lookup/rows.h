@@ -150,9 +150,9 @@ class MemoryRows : public IndexedRows {
 
 // A column that is worked out from the row. For MemoryRows, Row may be any type.
 template <class Row, class Compute>
-TagLookUpField ComputedColumn(std::string title, std::string format, Compute compute) {
-  return {.title = std::move(title),
-          .format = std::move(format),
+TagLookUpField ComputedColumn(std::string_view title, std::string_view format, Compute compute) {
+  return {.title = std::string(title),
+          .format = std::string(format),
           .compute = [compute](ConstBytes row) -> std::string {
             return compute(*reinterpret_cast<const Row*>(row.data()));
           }};

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr size_t kWriteSize = 64 * 1024;
+constexpr size_t kWriteSize = size_t{64} * 1024;
 // On a screen the page is enlarged until a column has about this many pixels.
 constexpr double kScreenPitch = 8.5;
 constexpr double kLeastScreenPoint = 1.45;

@@ -15,14 +15,15 @@
 #include "platform/values/code_page.h"
 #include "platform/values/strings.h"
 
-void AddAcceptAndCancel(Form& form, std::string_view acceptCaption, std::function<bool()> accept) {
+void AddAcceptAndCancel(Form& form, std::string_view acceptCaption,
+                        const std::function<bool()>& accept) {
   form.keys().Add({.key = Key::kF10, .caption = std::string(acceptCaption), .handler = [accept] {
                      return accept() ? Hook::kEndForm : Hook::kCursorMoved;
                    }});
   form.keys().Add({.key = Key::kEsc, .caption = "Cancel"});
 }
 
-void AcceptOnEnter(Form& form, int field, std::function<bool()> applies) {
+void AcceptOnEnter(Form& form, int field, const std::function<bool()>& applies) {
   form.OnExit(field, [&form, applies] {
     if (form.lastKey() != Key::kEnter || (applies && !applies())) return Hook::kContinue;
     ZqFxKeyPost(Key::kF10);
@@ -30,7 +31,7 @@ void AcceptOnEnter(Form& form, int field, std::function<bool()> applies) {
   });
 }
 
-void BindName(Form& form, int field, std::vector<std::string> names, std::string& name) {
+void BindName(Form& form, int field, const std::vector<std::string>& names, std::string& name) {
   const auto show = [&form, field, names, &name] {
     std::vector<std::string> items = names;
     if (std::count(items.begin(), items.end(), name) == 0) items.push_back(name);

@@ -22,11 +22,12 @@ std::optional<TagRepSetup> EditLayout(std::string_view title, const TagRepSetup&
 
 // What these windows share.
 
-void AddAcceptAndCancel(Form& form, std::string_view acceptCaption, std::function<bool()> accept);
+void AddAcceptAndCancel(Form& form, std::string_view acceptCaption,
+                        const std::function<bool()>& accept);
 // Enter in the field presses F10, whenever `applies` says so.
-void AcceptOnEnter(Form& form, int field, std::function<bool()> applies = {});
+void AcceptOnEnter(Form& form, int field, const std::function<bool()>& applies = {});
 // A list to choose `name` from; a name that is not in it is offered too.
-void BindName(Form& form, int field, std::vector<std::string> names, std::string& name);
+void BindName(Form& form, int field, const std::vector<std::string>& names, std::string& name);
 // False, after saying so and with the cursor there, unless the field's number is within bounds.
 bool RequireBetween(Form& form, int field, double least, double most);
 bool StoreLayout(const TagRepSetup& setup, std::string_view baseFolder);

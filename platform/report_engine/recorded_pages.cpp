@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr size_t kChunkSize = 64 * 1024;
-constexpr size_t kMemoryBudget = 1024 * 1024;
+constexpr size_t kChunkSize = size_t{64} * 1024;
+constexpr size_t kMemoryBudget = size_t{1024} * 1024;
 
 // In a chunk, each of these is followed by its text and its link's arguments.
 struct MarkHeader {

@@ -73,8 +73,8 @@ Date ZqFxDateAddDays(Date date, int days) {
 Date ZqFxDateAddMonths(Date date, int months) {
   if (!ZqFxDateIsValid(date)) return date;
   const int64_t sum = int64_t{date.year()} * kMonthsInYear + date.month() - 1 + months;
-  const auto count = static_cast<int>(
-      std::clamp<int64_t>(sum, kFirstYear * kMonthsInYear, (kLastYear + 1) * kMonthsInYear - 1));
+  const auto count = static_cast<int>(std::clamp<int64_t>(
+      sum, int64_t{kFirstYear} * kMonthsInYear, (int64_t{kLastYear} + 1) * kMonthsInYear - 1));
   return DayOfMonth(count / kMonthsInYear, count % kMonthsInYear + 1, date.day());
 }
 

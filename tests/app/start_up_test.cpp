@@ -118,9 +118,12 @@ TEST_F(ExecutableTest, WritesTheSampleJournalAndActivityAsHtmlUnattended) {
   };
   for (const auto& [command, lastLine] : kCases) {
     const std::string path = home + "/Ledger-" + command.substr(0, 3) + ".htm";
-    EXPECT_EQ(Run("SAMPDATA --embedded --date 2026-03-15 --command " + command +
-                  "input='default' output='" + path + "'\""),
-              0);
+    const std::string line = std::string("SAMPDATA --embedded --date 2026-03-15 --command ")
+                                 .append(command)
+                                 .append("input='default' output='")
+                                 .append(path)
+                                 .append("'\"");
+    EXPECT_EQ(Run(line), 0);
     EXPECT_EQ(output, "");
     EXPECT_THAT(*ReadWholeFile(path), HasSubstr(lastLine));
   }

@@ -47,7 +47,7 @@ void InstalledTest::TearDown() {
   if (user.SeesBox() && !HasFailure()) ADD_FAILURE() << "a message box is left\n" << user.Screen();
 }
 
-void InstalledTest::StartProgram(std::vector<std::string> words) {
+void InstalledTest::StartProgram(const std::vector<std::string>& words) {
   AppGetState() = {};
   exitStatus.reset();
   user.Start([this, words] { exitStatus = AppMain(home, words); });

@@ -20,7 +20,7 @@ class InstalledTest : public testing::Test {
   ~InstalledTest() override;
   void TearDown() override;
   // Runs the whole program with this command line, from its start-up to its first wait.
-  void StartProgram(std::vector<std::string> words = {});
+  void StartProgram(const std::vector<std::string>& words = {});
 
   const std::string home;
   ScriptedUser user;

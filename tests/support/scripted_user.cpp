@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableView>
 #include <algorithm>
@@ -68,6 +69,7 @@ ScriptedUser::ScriptedUser() {
 
 // A program that is still waiting stays suspended, with all that it holds, until the process ends.
 ScriptedUser::~ScriptedUser() {
+  // NOLINTNEXTLINE(bugprone-unhandled-exception-at-new): out of memory ends the tests anyway
   static auto& suspended = *new std::vector<std::unique_ptr<Coroutine>>;
   suspended.push_back(std::move(program_));
   SetIdleHandler({});
@@ -291,6 +293,15 @@ void ScriptedUser::Cancel(MessageId question) {
 
 std::string ScriptedUser::Title() const { return window()->windowTitle().toStdString(); }
 ScriptedUser::Pixels ScriptedUser::Size() const { return {window()->width(), window()->height()}; }
+ScriptedUser::Place ScriptedUser::WindowPlace() const {
+  const QRect place = window()->frameGeometry();
+  return {place.x(), place.y(), place.width(), place.height()};
+}
+bool ScriptedUser::SeesAllColumns() const {
+  const auto* list = dynamic_cast<const QAbstractScrollArea*>(ListOf(*window()));
+  if (!list) Fail("there is no list");
+  return list->horizontalScrollBar()->maximum() == 0;
+}
 std::string ScriptedUser::Screen() const { return Describe(*window()); }
 bool ScriptedUser::Sees(std::string_view text) const {
   return Screen().find(text) != std::string::npos;

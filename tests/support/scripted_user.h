@@ -69,6 +69,16 @@ class ScriptedUser {
     int height;
   };
   Pixels Size() const;
+  struct Place {
+    int x, y, width, height;  // on the screen
+    bool Overlaps(const Place& other) const {
+      return x < other.x + other.width && other.x < x + width && y < other.y + other.height &&
+             other.y < y + height;
+    }
+  };
+  Place WindowPlace() const;
+  // Whether the list or grid shows all its columns without scrolling sideways.
+  bool SeesAllColumns() const;
   std::string Read(std::string_view label) const;  // a check box reads "Yes" or "No"
   std::string CursorField() const;                 // its name, without the colon
   bool Sees(std::string_view text) const;

@@ -50,6 +50,18 @@ TEST_F(LayoutNamesTest, IncludedFieldsBelongToBoth) {
   EXPECT_THAT(Read("out/layouts/RSEditPlace.h"), HasSubstr("int kCity = 3;"));
 }
 
+// `Name[]` takes the next index, so the lines that a layout includes continue its array.
+TEST_F(LayoutNamesTest, AnArrayContinuesIntoAnIncludedLayout) {
+  Write("screens/Entry.layout",
+        "display 7 \"Journal:\" \"%-6s\" id Value[]\n"
+        "display 8 \"Number:\" \"%-5s\" id Value[]\n");
+  Write("screens/RSShowError.layout",
+        "window \"Error\"\ndisplay 1 \"Account:\" \"%-10s\" id Value[]\ninclude Entry\n");
+  ASSERT_TRUE(Name()) << output;
+  EXPECT_THAT(Read("out/layouts/Entry.h"), HasSubstr("int kValue[] = {7, 8};"));
+  EXPECT_THAT(Read("out/layouts/RSShowError.h"), HasSubstr("int kValue[] = {1, 7, 8};"));
+}
+
 // Code names the constants, so a renamed field or layout stops the build of that code.
 TEST_F(LayoutNamesTest, RenamedFieldOrLayoutLosesItsName) {
   Write("screens/RSOld.layout", "window \"Old\"\nfield 1 \"Name:\" \"%-20s\"\n");

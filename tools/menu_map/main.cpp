@@ -59,7 +59,7 @@ std::string CalledFunction(const std::string& handler) {
   static const std::regex call(R"re(([A-Za-z_]\w*)\s*(<[^>]*>)?\s*\()re");
   static const std::regex name(R"re(^\s*([A-Za-z_]\w*))re");
   std::smatch match;
-  if (handler.find("[") == std::string::npos) {
+  if (handler.find('[') == std::string::npos) {
     return std::regex_search(handler, match, name) ? match[1].str() : "";
   }
   const std::string body = handler.substr(handler.find('{') + 1);

@@ -112,7 +112,8 @@ void ReplaceFolder(const std::string& folder, const Generated& files) {
   for (const std::filesystem::path old : SourceFiles(folder)) {
     if (!files.contains(old.filename())) std::filesystem::remove(old);
   }
-  for (const auto& [name, content] : files) WriteIfChanged(folder + "/" + name, content);
+  for (const auto& [name, content] : files)
+    WriteIfChanged(fmt::format("{}/{}", folder, name), content);
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ class Reader {
   };
 
   void Read(const std::string& path, size_t base, std::vector<Open> open, LayoutNames& layout) {
-    for (SourceLine line : ToLines(path, ReadSource(path))) {
+    for (const SourceLine& line : ToLines(path, ReadSource(path))) {
       const size_t indent = base + IndentOf(line.text);
       const auto tokens = Tokenize(line.text);
       if (tokens.empty()) continue;
@@ -93,6 +93,10 @@ class Reader {
       if (kControlWords.contains(word)) {
         LayoutFieldName field{.number = NumberOf(line, tokens), .section = section, .line = line};
         SetName(field, NameOf(line, tokens));
+        if (field.index == kNextIndex) {
+          field.index = static_cast<int>(
+              std::ranges::count(layout.fields, field.name, &LayoutFieldName::name));
+        }
         layout.fields.push_back(std::move(field));
       }
     }
@@ -112,13 +116,15 @@ class Reader {
     return line.Integer(tokens[1].text, 1);
   }
 
-  // "Tax[1]" is the element 1 of Tax.
+  // "Tax[1]" is the element 1 of Tax; "Tax[]" the one after those before it in the text.
+  static constexpr int kNextIndex = -2;
   static void SetName(LayoutFieldName& field, const std::string& name) {
     const size_t open = name.find('[');
     field.name = name.substr(0, open);
     if (open == std::string::npos) return;
     if (!name.ends_with(']')) field.line.Fail("an array's index is written Name[0]");
-    field.index = field.line.Integer(name.substr(open + 1, name.size() - open - 2), 0);
+    const std::string index = name.substr(open + 1, name.size() - open - 2);
+    field.index = index.empty() ? kNextIndex : field.line.Integer(index, 0);
   }
 
   static std::string NameOf(const SourceLine& line, const std::vector<Token>& tokens) {

@@ -23,7 +23,8 @@ struct LayoutNames {
 };
 
 // A field is named by its `id`, else by the words of its label, else by those of its `name`. An
-// `id Name[2]` makes it the third of an array, whose indexes run from 0 without a gap. Throws a
+// `id Name[2]` makes it the third of an array, whose indexes run from 0 without a gap; `id Name[]`
+// the next of the array, after those before it in the text and in the layouts it includes. Throws a
 // SourceError, with every fault of every layout, for a field without a name, two fields of one
 // name, an array with a gap, and an include of a layout that does not exist.
 std::vector<LayoutNames> ReadLayoutNames(const std::string& folder);

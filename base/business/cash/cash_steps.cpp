@@ -191,15 +191,7 @@ PostOutcome CashPostValidate(CashPostWork& work) {
 }
 
 TagGLTranHdr CashPostGLHeader(std::string_view reference, Date date) {
-  TagGLTranHdr header;
-  header.journal = kCashJournal;
-  header.reference = reference;
-  header.date = date;
-  header.journalDate = date;
-  header.posted = false;
-  header.deleted = false;
-  header.reverse = false;
-  return header;
+  return PostGLHeader(kCashJournal, reference, date);
 }
 
 PostOutcome CashPostStartTransaction(CashPostWork& work) {

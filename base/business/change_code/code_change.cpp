@@ -369,7 +369,7 @@ class Replacement {
       holders.insert(holders.end(), found->begin(), found->end());
     }
     std::ranges::sort(holders);
-    holders.erase(std::ranges::unique(holders).begin(), holders.end());
+    holders.erase(std::unique(holders.begin(), holders.end()), holders.end());
     return holders;
   }
 

@@ -192,15 +192,7 @@ Outcome AsmPostBuiltProduct(RecordFile<TagProduct>& products, TagProduct product
 }
 
 TagGLTranHdr AsmPostGLHeader(std::string_view description, Date date) {
-  TagGLTranHdr header;
-  header.journal = kAssemblyJournal;
-  header.reference = description;
-  header.date = date;
-  header.journalDate = date;
-  header.posted = false;
-  header.deleted = false;
-  header.reverse = false;
-  return header;
+  return PostGLHeader(kAssemblyJournal, description, date);
 }
 
 TagGLTranLine AsmPostGLLine(Side side, std::string_view account, double amount,

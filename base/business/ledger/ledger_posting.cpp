@@ -100,6 +100,18 @@ TagPostError PostAccountAmount(AccountFile& accounts, std::string_view number, S
   return posted;
 }
 
+TagGLTranHdr PostGLHeader(std::string_view journal, std::string_view reference, Date date) {
+  TagGLTranHdr header;
+  header.journal = journal;
+  header.reference = reference;
+  header.date = date;
+  header.journalDate = date;
+  header.posted = false;
+  header.deleted = false;
+  header.reverse = false;
+  return header;
+}
+
 PostResult<std::string> PostNextJournalNumber(RecordFile<TagJournalCode>& journals,
                                               std::string_view code) {
   const auto number = UseJournalCounter(Numbering::kTake, journals, code);

@@ -15,8 +15,6 @@
 
 namespace {
 
-bool periodStatusHeld = false;
-
 void ShowPeriod(const Period& period) {
   ZqFxStatusSetText(StatusPane::kPeriod,
                     period.found() ? fmt::format("Period {:2}", period.number) : "Period");
@@ -45,7 +43,7 @@ void ShellShowCompanyBanner() {
 }
 
 void ShellShowPeriodStatus() {
-  if (periodStatusHeld) return;
+  if (AppGetState().periodStatusHeld) return;
 
   SettingsFile general;
   const Outcome opened = general.Open();
@@ -57,8 +55,9 @@ void ShellShowPeriodStatus() {
 
 void ShellRefreshDesktop() { ZqFxAppRepaintMainWindow(); }
 
-ShellHoldPeriodStatus::ShellHoldPeriodStatus() : wasHeld_(std::exchange(periodStatusHeld, true)) {}
+ShellHoldPeriodStatus::ShellHoldPeriodStatus()
+    : wasHeld_(std::exchange(AppGetState().periodStatusHeld, true)) {}
 
-ShellHoldPeriodStatus::~ShellHoldPeriodStatus() { periodStatusHeld = wasHeld_; }
+ShellHoldPeriodStatus::~ShellHoldPeriodStatus() { AppGetState().periodStatusHeld = wasHeld_; }
 
-bool ShellPeriodStatusHeld() { return periodStatusHeld; }
+bool ShellPeriodStatusHeld() { return AppGetState().periodStatusHeld; }

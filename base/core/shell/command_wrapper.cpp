@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "base/include/app_state.h"
+#include "base/include/error_dialogs.h"
 #include "base/include/records/system_lookups.h"
 #include "base/include/router.h"
 #include "base/include/settings.h"
@@ -66,6 +67,8 @@ Dispatched MenuRunCurrentCommand(MenuSlot slot, std::span<const MenuCommand> com
   state.viewOnly = false;
   state.inTransactionCommand = slot == MenuSlot::kTransactions || slot == MenuSlot::kJournals;
   if (row != commands.end()) row->run(arguments);
+  // What the command wrote to the message log is shown now, or it would wait for another command.
+  MsgLogClose();
   state.viewOnly = false;
   state.inTransactionCommand = false;
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <span>
 
 #include "base/core/messages/message_file.h"
 #include "base/core/status/status_value.h"
@@ -63,64 +64,111 @@
 
 namespace {
 
-constexpr int kLastValueField = 8;
 constexpr int kLastExplainedStatus = 100;
 
 struct ErrorLayout {
   MessageId message;
   std::string_view layout;
+  std::span<const int> values;  // the fields of the values, in the order that they are given
 };
 
 constexpr ErrorLayout kErrorLayouts[] = {
-    {Msg::kPostCustomerMissing, layouts::RSPostTranCustErr::kLayoutName},
-    {Msg::kPostVendorMissing, layouts::RSPostTranVendErr::kLayoutName},
-    {Msg::kPostReceivableInvoiceMissing, layouts::RSPostTranAROPErr::kLayoutName},
-    {Msg::kPostLedgerJournalNotPrinted, layouts::RSPostGLJrnl::kLayoutName},
-    {Msg::kPostLedgerOutOfBalance, layouts::RSPostGLBalance::kLayoutName},
-    {Msg::kPostLedgerDifferenceAccount, layouts::RSPostGLDAcct::kLayoutName},
-    {Msg::kPostLedgerAccountMissing, layouts::RSPostGLAcct::kLayoutName},
-    {Msg::kPostCountJournalNotPrinted, layouts::RSPostPIJrnl::kLayoutName},
-    {Msg::kPostCountProductMissing, layouts::RSPostPIProduct::kLayoutName},
-    {Msg::kPostCountAccountMissing, layouts::RSPostPIAccount::kLayoutName},
-    {Msg::kPostCountDepartmentMissing, layouts::RSPostPIDepartment::kLayoutName},
-    {Msg::kPostCountNegativeUnits, layouts::RSPostPINegativeUnits::kLayoutName},
-    {Msg::kPostAssemblyJournalNotPrinted, layouts::RSPostAMJrnl::kLayoutName},
-    {Msg::kPostAssemblyItemMissing, layouts::RSPostAMCode::kLayoutName},
-    {Msg::kPostAssemblyAccountMissing, layouts::RSPostAMAccount::kLayoutName},
-    {Msg::kPostAssemblyShortage, layouts::RSPostAMShort::kLayoutName},
-    {Msg::kPostSubledgerJournalNotPrinted, layouts::RSPostRPJrnl::kLayoutName},
-    {Msg::kPostSubledgerAccountMissing, layouts::RSPostRPAccount::kLayoutName},
-    {Msg::kPostSubledgerOutOfBalance, layouts::RSPostRPBalance::kLayoutName},
-    {Msg::kPostCashJournalNotPrinted, layouts::RSPostCashJrnl::kLayoutName},
-    {Msg::kPostCheckNotPrinted, layouts::RSPostCashCheck::kLayoutName},
-    {Msg::kPostCashAccountMissing, layouts::RSPostCashAcct::kLayoutName},
-    {Msg::kYearEndAccountMissing, layouts::RSEOYGLAcct::kLayoutName},
-    {Msg::kPostDocumentPeriodProblem, layouts::RSPostBPPerd::kLayoutName},
-    {Msg::kPostDocumentJournalNotPrinted, layouts::RSPostBPJrnl::kLayoutName},
-    {Msg::kPostDocumentNotPrinted, layouts::RSPostBPForm::kLayoutName},
-    {Msg::kPostDocumentProductMissing, layouts::RSPostBPErrProd::kLayoutName},
-    {Msg::kPostDocumentServiceMissing, layouts::RSPostBPErrServ::kLayoutName},
-    {Msg::kPostBillingCodeMissing, layouts::RSPostBPErrBICode::kLayoutName},
-    {Msg::kPostPurchasingCodeMissing, layouts::RSPostBPErrPOCode::kLayoutName},
-    {Msg::kPostTaxCodeMissing, layouts::RSPostBPErrTax::kLayoutName},
-    {Msg::kPostBillingCodeAccountMissing, layouts::RSPostBPErrBIAcct::kLayoutName},
-    {Msg::kPostPurchasingCodeAccountMissing, layouts::RSPostBPErrPOAcct::kLayoutName},
-    {Msg::kPostProductAccountMissing, layouts::RSPostBPErrProdAcct::kLayoutName},
-    {Msg::kPostServiceAccountMissing, layouts::RSPostBPErrServAcct::kLayoutName},
-    {Msg::kPostDocumentCustomerMissing, layouts::RSPostBPErrCust::kLayoutName},
-    {Msg::kPostDocumentVendorMissing, layouts::RSPostBPErrVend::kLayoutName},
-    {Msg::kPostCustomerAccountMissing, layouts::RSPostBPErrCustAcct::kLayoutName},
-    {Msg::kPostCashOutOfBalance, layouts::RSPostCashBalance::kLayoutName},
-    {Msg::kPostPayableInvoiceMissing, layouts::RSPostTranAPOPErr::kLayoutName},
-    {Msg::kPostInterfaceAccountMissing, layouts::RSPostTranIntfErr::kLayoutName},
-    {Msg::kPostTaxAccountMissing, layouts::RSPostBPErrTaxAcct::kLayoutName},
-    {Msg::kPostCashPartyMissing, layouts::RSPostCashCVErr::kLayoutName},
-    {Msg::kReportAccountMissing, layouts::RSReportAcctErr::kLayoutName},
-    {Msg::kPostStockAccountMissing, layouts::RSPostInvAcct::kLayoutName},
-    {Msg::kPostStockProductMissing, layouts::RSPostInvProd::kLayoutName},
-    {Msg::kPostReceivablesAccountMissing, layouts::RSPostBPErrCustAR::kLayoutName},
-    {Msg::kPostPayablesAccountMissing, layouts::RSPostBPErrVendAP::kLayoutName},
-    {Msg::kPostFreightAccountMissing, layouts::RSPostBIFreightAcct::kLayoutName},
+    {Msg::kPostCustomerMissing, layouts::RSPostTranCustErr::kLayoutName,
+     layouts::RSPostTranCustErr::kValue},
+    {Msg::kPostVendorMissing, layouts::RSPostTranVendErr::kLayoutName,
+     layouts::RSPostTranVendErr::kValue},
+    {Msg::kPostReceivableInvoiceMissing, layouts::RSPostTranAROPErr::kLayoutName,
+     layouts::RSPostTranAROPErr::kValue},
+    {Msg::kPostLedgerJournalNotPrinted, layouts::RSPostGLJrnl::kLayoutName,
+     layouts::RSPostGLJrnl::kValue},
+    {Msg::kPostLedgerOutOfBalance, layouts::RSPostGLBalance::kLayoutName,
+     layouts::RSPostGLBalance::kValue},
+    {Msg::kPostLedgerDifferenceAccount, layouts::RSPostGLDAcct::kLayoutName,
+     layouts::RSPostGLDAcct::kValue},
+    {Msg::kPostLedgerAccountMissing, layouts::RSPostGLAcct::kLayoutName,
+     layouts::RSPostGLAcct::kValue},
+    {Msg::kPostCountJournalNotPrinted, layouts::RSPostPIJrnl::kLayoutName, {}},
+    {Msg::kPostCountProductMissing, layouts::RSPostPIProduct::kLayoutName,
+     layouts::RSPostPIProduct::kValue},
+    {Msg::kPostCountAccountMissing, layouts::RSPostPIAccount::kLayoutName,
+     layouts::RSPostPIAccount::kValue},
+    {Msg::kPostCountDepartmentMissing, layouts::RSPostPIDepartment::kLayoutName,
+     layouts::RSPostPIDepartment::kValue},
+    {Msg::kPostCountNegativeUnits, layouts::RSPostPINegativeUnits::kLayoutName,
+     layouts::RSPostPINegativeUnits::kValue},
+    {Msg::kPostAssemblyJournalNotPrinted, layouts::RSPostAMJrnl::kLayoutName,
+     layouts::RSPostAMJrnl::kValue},
+    {Msg::kPostAssemblyItemMissing, layouts::RSPostAMCode::kLayoutName,
+     layouts::RSPostAMCode::kValue},
+    {Msg::kPostAssemblyAccountMissing, layouts::RSPostAMAccount::kLayoutName,
+     layouts::RSPostAMAccount::kValue},
+    {Msg::kPostAssemblyShortage, layouts::RSPostAMShort::kLayoutName,
+     layouts::RSPostAMShort::kValue},
+    {Msg::kPostSubledgerJournalNotPrinted, layouts::RSPostRPJrnl::kLayoutName,
+     layouts::RSPostRPJrnl::kValue},
+    {Msg::kPostSubledgerAccountMissing, layouts::RSPostRPAccount::kLayoutName,
+     layouts::RSPostRPAccount::kValue},
+    {Msg::kPostSubledgerOutOfBalance, layouts::RSPostRPBalance::kLayoutName,
+     layouts::RSPostRPBalance::kValue},
+    {Msg::kPostCashJournalNotPrinted, layouts::RSPostCashJrnl::kLayoutName,
+     layouts::RSPostCashJrnl::kValue},
+    {Msg::kPostCheckNotPrinted, layouts::RSPostCashCheck::kLayoutName,
+     layouts::RSPostCashCheck::kValue},
+    {Msg::kPostCashAccountMissing, layouts::RSPostCashAcct::kLayoutName,
+     layouts::RSPostCashAcct::kValue},
+    {Msg::kYearEndAccountMissing, layouts::RSEOYGLAcct::kLayoutName, layouts::RSEOYGLAcct::kValue},
+    {Msg::kPostDocumentPeriodProblem, layouts::RSPostBPPerd::kLayoutName,
+     layouts::RSPostBPPerd::kValue},
+    {Msg::kPostDocumentJournalNotPrinted, layouts::RSPostBPJrnl::kLayoutName,
+     layouts::RSPostBPJrnl::kValue},
+    {Msg::kPostDocumentNotPrinted, layouts::RSPostBPForm::kLayoutName,
+     layouts::RSPostBPForm::kValue},
+    {Msg::kPostDocumentProductMissing, layouts::RSPostBPErrProd::kLayoutName,
+     layouts::RSPostBPErrProd::kValue},
+    {Msg::kPostDocumentServiceMissing, layouts::RSPostBPErrServ::kLayoutName,
+     layouts::RSPostBPErrServ::kValue},
+    {Msg::kPostBillingCodeMissing, layouts::RSPostBPErrBICode::kLayoutName,
+     layouts::RSPostBPErrBICode::kValue},
+    {Msg::kPostPurchasingCodeMissing, layouts::RSPostBPErrPOCode::kLayoutName,
+     layouts::RSPostBPErrPOCode::kValue},
+    {Msg::kPostTaxCodeMissing, layouts::RSPostBPErrTax::kLayoutName,
+     layouts::RSPostBPErrTax::kValue},
+    {Msg::kPostBillingCodeAccountMissing, layouts::RSPostBPErrBIAcct::kLayoutName,
+     layouts::RSPostBPErrBIAcct::kValue},
+    {Msg::kPostPurchasingCodeAccountMissing, layouts::RSPostBPErrPOAcct::kLayoutName,
+     layouts::RSPostBPErrPOAcct::kValue},
+    {Msg::kPostProductAccountMissing, layouts::RSPostBPErrProdAcct::kLayoutName,
+     layouts::RSPostBPErrProdAcct::kValue},
+    {Msg::kPostServiceAccountMissing, layouts::RSPostBPErrServAcct::kLayoutName,
+     layouts::RSPostBPErrServAcct::kValue},
+    {Msg::kPostDocumentCustomerMissing, layouts::RSPostBPErrCust::kLayoutName,
+     layouts::RSPostBPErrCust::kValue},
+    {Msg::kPostDocumentVendorMissing, layouts::RSPostBPErrVend::kLayoutName,
+     layouts::RSPostBPErrVend::kValue},
+    {Msg::kPostCustomerAccountMissing, layouts::RSPostBPErrCustAcct::kLayoutName,
+     layouts::RSPostBPErrCustAcct::kValue},
+    {Msg::kPostCashOutOfBalance, layouts::RSPostCashBalance::kLayoutName,
+     layouts::RSPostCashBalance::kValue},
+    {Msg::kPostPayableInvoiceMissing, layouts::RSPostTranAPOPErr::kLayoutName,
+     layouts::RSPostTranAPOPErr::kValue},
+    {Msg::kPostInterfaceAccountMissing, layouts::RSPostTranIntfErr::kLayoutName,
+     layouts::RSPostTranIntfErr::kValue},
+    {Msg::kPostTaxAccountMissing, layouts::RSPostBPErrTaxAcct::kLayoutName,
+     layouts::RSPostBPErrTaxAcct::kValue},
+    {Msg::kPostCashPartyMissing, layouts::RSPostCashCVErr::kLayoutName,
+     layouts::RSPostCashCVErr::kValue},
+    {Msg::kReportAccountMissing, layouts::RSReportAcctErr::kLayoutName,
+     layouts::RSReportAcctErr::kValue},
+    {Msg::kPostStockAccountMissing, layouts::RSPostInvAcct::kLayoutName,
+     layouts::RSPostInvAcct::kValue},
+    {Msg::kPostStockProductMissing, layouts::RSPostInvProd::kLayoutName,
+     layouts::RSPostInvProd::kValue},
+    {Msg::kPostReceivablesAccountMissing, layouts::RSPostBPErrCustAR::kLayoutName,
+     layouts::RSPostBPErrCustAR::kValue},
+    {Msg::kPostPayablesAccountMissing, layouts::RSPostBPErrVendAP::kLayoutName,
+     layouts::RSPostBPErrVendAP::kValue},
+    {Msg::kPostFreightAccountMissing, layouts::RSPostBIFreightAcct::kLayoutName,
+     layouts::RSPostBIFreightAcct::kValue},
 };
 
 using TextLines = std::vector<std::string>;
@@ -137,10 +185,11 @@ ErrorAnswer AnswerOf(unsigned buttons, int chosen) {
   return buttons & kButtonContinue && chosen == 1 ? ErrorAnswer::kContinue : ErrorAnswer::kCancel;
 }
 
-void FillValues(Fields& fields, std::initializer_list<StatusValue> values) {
+void FillValues(Fields& fields, std::span<const int> numbers,
+                std::initializer_list<StatusValue> values) {
   const StatusValue* value = values.begin();
-  for (int field = 1; field <= kLastValueField && value != values.end(); ++field) {
-    if (fields.PictureOf(field).empty()) continue;
+  for (const int field : numbers) {
+    if (value == values.end()) return;
     fields.SetText(field, StatusValueText(fields, field, *value++));
   }
 }
@@ -185,7 +234,7 @@ ErrorAnswer MsgErrorDialog(MessageId message, unsigned buttons, Logged logged,
   Window window(row->layout);
   window.SetHelpId(MsgHelpId(message));
   Fields fields(window);
-  FillValues(fields, values);
+  FillValues(fields, row->values, values);
   const TextLines valueLines = window.TextLines();
   fields.SetText(layouts::PostErrorHead::kMessage, AsParagraph(*lines));
   const int chosen = window.AskButtons(MsgButtonsText(buttons));

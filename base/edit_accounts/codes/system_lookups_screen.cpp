@@ -6,6 +6,7 @@
 
 namespace {
 
+using namespace layouts::RSEditSystemLook;
 using Lookups = TagSystemLookups;
 
 struct MasterList {
@@ -13,7 +14,7 @@ struct MasterList {
   MasterSort byText;
 };
 
-// Both in the order of the fields. The shipping methods come between them.
+// Each in the order of its array of fields, kMaster and kTransaction.
 constexpr MasterList kMasterLists[] = {
     {&Lookups::accounts, MasterSort::kName},
     {&Lookups::customers, MasterSort::kName},
@@ -42,16 +43,21 @@ constexpr TransactionSort Lookups::*kTransactionLists[] = {
     &Lookups::assembly,
 };
 
+static_assert(std::size(kMasterLists) == std::size(kMaster));
+static_assert(std::size(kTransactionLists) == std::size(kTransaction));
+
 class SystemLookupsScreen {
  public:
   SystemLookupsScreen() {
-    int field = 1;
-    for (const MasterList& list : kMasterLists) {
-      BindSort(field++, lookups_.*list.sort, MasterSort::kCode, list.byText);
+    for (size_t at = 0; at < std::size(kMaster); ++at) {
+      const MasterList& list = kMasterLists[at];
+      BindSort(kMaster[at], lookups_.*list.sort, MasterSort::kCode, list.byText);
     }
-    form_.BindChoice(field++, lookups_.shipMethods, {MasterSort::kCode, MasterSort::kDescription});
-    for (const auto list : kTransactionLists) {
-      BindSort(field++, lookups_.*list, TransactionSort::kNumber, TransactionSort::kCode);
+    form_.BindChoice(kShipMethods, lookups_.shipMethods,
+                     {MasterSort::kCode, MasterSort::kDescription});
+    for (size_t at = 0; at < std::size(kTransaction); ++at) {
+      BindSort(kTransaction[at], lookups_.*kTransactionLists[at], TransactionSort::kNumber,
+               TransactionSort::kCode);
     }
     form_.onStart = [this] { return Start(); };
     KeyBarSetup(form_.keys());
@@ -90,7 +96,7 @@ class SystemLookupsScreen {
   }
 
   SettingsFile general_;
-  Window window_{layouts::RSEditSystemLook::kLayoutName};
+  Window window_{kLayoutName};
   Form form_{window_};
   Lookups lookups_;
 };

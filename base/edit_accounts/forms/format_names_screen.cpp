@@ -168,7 +168,7 @@ class FormatNamesScreen {
 };
 
 FormatNamesScreen::FormatNamesScreen(TagFormatFiles& formats, std::optional<TagTransInfo> info)
-    : formats_(formats), callersInfo_(std::move(info)) {
+    : formats_(formats), callersInfo_(info) {
   form_.onStart = [this] { return Show(); };
   KeyBarSetup(form_.keys(), kKeyLookUp | kKeyPrint, Lines::kFormatNamesKeys);
   form_.keys().SetCaption(Key::kF10, "Save");
@@ -269,7 +269,7 @@ Hook FormatNamesScreen::Save() {
 
 void Run(TagFormatFiles& formats, std::optional<TagTransInfo> info) {
   if (!UserHasAccessRight(SecurityFunction::kEditFormFiles)) return;
-  FormatNamesScreen(formats, std::move(info)).Run();
+  FormatNamesScreen(formats, info).Run();
 }
 
 }  // namespace

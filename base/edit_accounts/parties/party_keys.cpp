@@ -18,8 +18,6 @@
 namespace {
 
 using namespace party_fields;
-namespace customer = layouts::RSEditCustomer;
-namespace vendor = layouts::RSEditVendor;
 
 Key BackordersKey() { return AltKey('B'); }
 Key InvoiceKey() { return AltKey('I'); }

@@ -1,6 +1,7 @@
 #include "base/edit_inventory/master_items/master_item_screen.h"
 
 #include <algorithm>
+#include <span>
 
 #include "base/include/account_screens.h"
 #include "base/include/code_screens.h"
@@ -14,6 +15,40 @@
 #include "messages/items.h"
 
 using namespace layouts::RSEditMasterItems;
+
+namespace {
+
+// With kPriceBreak and kAlternative, every field of the header: on entering any of them the keys
+// are those of the header.
+constexpr int kHeaderFields[] = {
+    kCode,
+    kDescription,
+    kGLDepartment,
+    kInventoryTracking,
+    kBin,
+    kRecallBy,
+    kPurchaseMeasure,
+    kPurchaseFraction,
+    kSalesMeasure,
+    kSalesFraction,
+    kMinimum,
+    kReorder,
+    kLeadTime,
+    kPrimaryVendor,
+    kVendorProduct,
+    kAlternativeVendor1,
+    kSecondVendorProduct,
+    kAlternativeVendor2,
+    kThirdVendorProduct,
+    kSalesPrice,
+    kCommissionable,
+    kSerialNumbers,
+    kTaxable,
+};
+static_assert(std::size(kHeaderFields) + std::size(kPriceBreak) + std::size(kAlternative) ==
+              kTaxable);
+
+}  // namespace
 
 MasterItemScreen::MasterItemScreen()
     : MasterScreen({.layout = kLayoutName,
@@ -31,8 +66,10 @@ MasterItemScreen::MasterItemScreen()
   BindGeneralPage();
   BindBillingPage();
   BindLines();
-  for (int field = kCode; field <= kTaxable; ++field) {
-    form_.OnEnter(field, [this] { return OfferKeys(); });
+  using FieldList = std::span<const int>;
+  for (const FieldList fields :
+       {FieldList(kHeaderFields), FieldList(kPriceBreak), FieldList(kAlternative)}) {
+    for (const int field : fields) form_.OnEnter(field, [this] { return OfferKeys(); });
   }
   form_.onEscape = [this] {
     return form_.inLines() ? Refuse(Msg::kFinishEntryFirst) : ScreenConfirmExit(form_);

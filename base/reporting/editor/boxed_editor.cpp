@@ -59,7 +59,7 @@ bool BoxedEditor::Save() {
 
 void BoxedEditor::BindKeys() {
   SetUpEditorKeys(keys_, offersMerge() ? kKeyLookUp : KeyBarOption{}, kHelpBoxedEditor);
-  const auto bind = [this](Key key, std::function<void()> action) {
+  const auto bind = [this](Key key, const std::function<void()>& action) {
     keys_.Bind(key, [action] {
       action();
       return Hook::kContinue;

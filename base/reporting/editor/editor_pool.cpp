@@ -5,7 +5,7 @@
 namespace {
 
 constexpr size_t kUnit = 8;
-constexpr size_t kSegment = 64 * 1024;  // no piece cut from the top lies in two
+constexpr size_t kSegment = size_t{64} * 1024;  // no piece cut from the top lies in two
 constexpr size_t kMostGaps = 300;
 
 size_t RoundedUp(size_t size) { return (size + kUnit - 1) / kUnit * kUnit; }

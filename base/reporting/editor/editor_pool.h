@@ -8,7 +8,7 @@
 // what is left of it. Pieces are cut from the top, or taken from the best-fitting one given back.
 class EditorPool {
  public:
-  static constexpr size_t kSize = 256 * 1024;
+  static constexpr size_t kSize = size_t{256} * 1024;
 
   // Zero-filled; empty when there is no room, or for a size of 0.
   std::span<char> EditorPoolAlloc(size_t size);

@@ -21,6 +21,7 @@
 namespace {
 
 enum class PartyField : int16_t {
+  kName = 2,
   kSalutation = 4,
   kZip = 11,
   kPhone = 12,
@@ -105,8 +106,13 @@ std::string Salutation(const TagColumnVar& variable, const TagCustVend& party,
     MergeFieldError(*field, 1);
     return text;
   }
+  // A letter to a business is addressed to its contact, where it has one.
+  const bool greetsName = field->variable.group == variable.group &&
+                          MergeFieldId<PartyField>(field->variable) == PartyField::kName;
   const std::string value =
-      MergeCVVarValue(field->variable, sizeof party.address.name, party, balances, table);
+      greetsName && !party.address.contact.blank()
+          ? party.address.contact.str()
+          : MergeCVVarValue(field->variable, sizeof party.address.name, party, balances, table);
   return text.replace(field->start, field->length, TrimView(value));
 }
 
@@ -213,6 +219,11 @@ std::optional<std::string> MergeSystemVarValue(const TagColumnVar& variable, Tag
 std::string MergeCompanyVarValue(const TagColumnVar& variable, size_t length,
                                  const TagCompany& company) {
   return MergeRecordVarValue(variable, length, BytesOf(company));
+}
+
+bool MergeIsSalutation(const TagColumnVar& variable) {
+  return variable.group == MergeGroup::kCustVend &&
+         MergeFieldId<PartyField>(variable) == PartyField::kSalutation;
 }
 
 std::string MergeCVVarValue(const TagColumnVar& variable, size_t length, const TagCustVend& party,

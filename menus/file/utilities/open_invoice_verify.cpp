@@ -79,45 +79,6 @@ TagOpenInvoice FromEntry(const TagARAPTranHdr& header) {
   return line;
 }
 
-// What the document and its payment owe, as saving the document writes them.
-TagOpenInvoice FromDocument(DocKind kind, const TagDocHdr& header, OpenInvoiceType type) {
-  TagOpenInvoice line{.type = type,
-                      .status = OpenInvoiceStatus::kFromDocument,
-                      .precedenceClass = OpenInvClassOf(type)};
-  line.code = header.party;
-  line.invoice = OpenInvNumberOfDoc(TransKindOf(kind), header);
-  if (IsBilling(kind)) line.salesperson = header.salesperson;
-  line.date = header.date;
-  line.discountDate = header.discountDate;
-  line.dueDate = header.dueDate;
-  line.source = OpenInvoiceSource::kDocument;
-  line.sourceNumber = header.key.number;
-  line.sourceSequence = header.key.sequence;
-  return line;
-}
-
-TagOpenInvoice DocumentOwes(DocKind kind, FileNo file, const TagDocHdr& header, float percent) {
-  const bool isReturn = header.key.docClass == DocClass::kReturn;
-  TagOpenInvoice line =
-      FromDocument(kind, header, isReturn ? OpenInvReducingMemo(file) : OpenInvoiceType::kInvoice);
-  line.reference = IsBilling(kind) ? header.yourReference : header.ourReference;
-  line.amount = header.total;
-  line.discountPercent = percent;
-  line.discountAvailable = ZqFxNumRound(double(percent) / 100 * header.discountableTotal);
-  if (IsBilling(kind)) {
-    line.commissionable = header.commissionableTotal;
-    line.cost = header.costTotal;
-  }
-  return line;
-}
-
-TagOpenInvoice DocumentPayment(DocKind kind, const TagDocHdr& header) {
-  TagOpenInvoice line = FromDocument(kind, header, OpenInvoiceType::kPayment);
-  line.reference = header.paymentReference;
-  line.amount = header.payment;
-  return line;
-}
-
 // A receipt or payment applied to an invoice, or an adjustment of one.
 TagOpenInvoice FromCash(const TagCashTranHdr& header, const TagCashTranLine& cash) {
   TagOpenInvoice line{.status = OpenInvoiceStatus::kFromCash};
@@ -160,6 +121,8 @@ class Rebuild {
       return opened;
     }
     if (const Status created = CreateNewFiles(); created != Status::kOk) return Drop(created);
+    MsgLogOpen();
+    MsgLogPageHeading();
     Status result = Entries();
     if (result == Status::kOk) result = Documents();
     if (result == Status::kOk) result = Cash();
@@ -260,7 +223,8 @@ class Rebuild {
               ? (isInvoice ? DocKind::kInvoice : DocKind::kSalesReturn)
               : (isInvoice ? DocKind::kMerchandiseReceived : DocKind::kPurchaseReturn);
       if (header.openInvoiceId != 0) {
-        const auto owes = DocumentOwes(docKind, ledger_.lines, header, DiscountPercent(header));
+        // As saving the document writes it, from the same rule.
+        const auto owes = DocFillOpenInvoice(docKind, header, double(DiscountPercent(header)));
         if (const Status inserted =
                 OpenInvRebuildInsert(header.openInvoiceId, owes, kind, header.key.number);
             inserted != Status::kOk) {
@@ -269,7 +233,7 @@ class Rebuild {
       }
       if (header.paymentOpenInvoiceId != 0) {
         if (const Status inserted =
-                OpenInvRebuildInsert(header.paymentOpenInvoiceId, DocumentPayment(docKind, header),
+                OpenInvRebuildInsert(header.paymentOpenInvoiceId, DocFillPayment(docKind, header),
                                      kind, header.key.number);
             inserted != Status::kOk) {
           return inserted;

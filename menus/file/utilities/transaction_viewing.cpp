@@ -15,6 +15,7 @@
 #include "base/include/transaction_lookups.h"
 #include "base/include/transactions.h"
 #include "keys/open_invoices.h"
+#include "menus/file/utilities/transaction_lists.h"
 #include "messages/documents.h"
 #include "messages/parties.h"
 #include "messages/transaction_lookups.h"
@@ -47,97 +48,6 @@ bool Done(const TagPostError& result) {
 
 bool KeepsStock(const TagDocLine& line) {
   return line.kind == DocLineKind::kProduct || line.kind == DocLineKind::kNegativeProduct;
-}
-
-constexpr size_t kTranDigits = decltype(TagARAPTranHdr::number)::kLength;
-constexpr size_t kDocDigits = decltype(TagDocKey::number)::kLength;
-constexpr int kDocNumber = offsetof(TagDocKey, number);
-
-std::optional<RecordViewList> ListOf(FileNo file) {
-  using F = FileNo;
-  const std::vector<int> kRecPayHeaders{1, 6, 3, 5, 9, 11, 13, 12, 16, 17, 19, 10, 7};
-  const std::vector<int> kRecPayLines{2, 4, 5, 6, 7, 8, 1};
-  const std::vector<int> kAddresses{1, 5, 2, 6};
-  const std::vector<int> kDocuments{2, 1,  4,  23, 5,  34, 33, 37, 7,  8,
-                                    9, 10, 25, 48, 41, 52, 53, 40, 50, 12};
-  const std::vector<int> kDocLines{2,  1,  5,  6,  7,  8,  9,  10, 11, 12, 13, 20,
-                                   22, 23, 24, 31, 32, 33, 34, 35, 36, 37, 38};
-  auto list = [](ResourceId title, FileNo dictionary, std::vector<int> fields) {
-    return RecordViewList{
-        .title = ZqFxResString(title), .dictionary = dictionary, .fields = std::move(fields)};
-  };
-  auto numbered = [](RecordViewList view, int offset, size_t digits) {
-    view.numberOffset = offset;
-    view.numberDigits = digits;
-    return view;
-  };
-  auto received = [](std::vector<int> fields) {
-    fields.insert(fields.begin() + 1, 3);
-    return fields;
-  };
-  switch (file) {
-    case F::kPayablesTranHeaders:
-      return numbered(list(Res::kPayablesTransactionList, F::kPayablesTranHeaders, kRecPayHeaders),
-                      offsetof(TagARAPTranHdr, number), kTranDigits);
-    case F::kPayablesTranLines:
-      return numbered(list(Res::kPayablesLineList, F::kPayablesTranLines, kRecPayLines),
-                      offsetof(TagARAPTranLine, entry), kTranDigits);
-    case F::kReceivablesTranHeaders:
-      return numbered(
-          list(Res::kReceivablesTransactionList, F::kPayablesTranHeaders, kRecPayHeaders),
-          offsetof(TagARAPTranHdr, number), kTranDigits);
-    case F::kReceivablesTranLines:
-      return numbered(list(Res::kReceivablesLineList, F::kPayablesTranLines, kRecPayLines),
-                      offsetof(TagARAPTranLine, entry), kTranDigits);
-    case F::kAssemblyComponents: return list(Res::kAssemblyDefinitionList, file, {1, 3, 4});
-    case F::kAssemblyTranHeaders:
-      return list(Res::kAssemblyHistoryList, file, {1, 2, 4, 3, 12, 9, 10, 11, 5});
-    case F::kAssemblyTranLines:
-      return list(Res::kAssemblyLineList, file, {1, 3, 4, 6, 7, 8, 10, 11});
-    case F::kBackOrders: return list(Res::kBackOrderList, file, {4, 2, 1, 3, 12, 13, 14});
-    case F::kCheckRegister: return list(Res::kCheckRegisterList, file, {2, 1, 6, 9, 12, 11});
-    case F::kCashTranHeaders:
-      return numbered(
-          list(Res::kCashHeaderList, file, {2, 15, 9, 3, 4, 6, 21, 19, 20, 5, 13, 17, 16}),
-          offsetof(TagCashTranHdr, number), kTranDigits);
-    case F::kCashTranLines:
-      return numbered(list(Res::kCashLineList, file, {2, 6, 4, 10, 11}),
-                      offsetof(TagCashTranLine, number), kTranDigits);
-    case F::kCustomerAddresses:
-    case F::kVendorAddresses: {
-      auto view =
-          list(file == F::kCustomerAddresses ? Res::kCustomerAddressList : Res::kVendorAddressList,
-               file, kAddresses);
-      view.key = KeyNumber(0);
-      return view;
-    }
-    case F::kGLTranHeaders:
-      return list(Res::kLedgerTransactionList, file, {1, 2, 3, 4, 6, 8, 9, 10});
-    case F::kGLTranLines: return list(Res::kLedgerLineList, file, {1, 4, 2, 8, 5, 6, 7});
-    case F::kBillingHeaders:
-      return numbered(list(Res::kInvoiceList, F::kBillingHeaders, kDocuments), kDocNumber,
-                      kDocDigits);
-    case F::kBillingLines:
-      return numbered(list(Res::kBillingLineList, F::kBillingLines, kDocLines), kDocNumber,
-                      kDocDigits);
-    case F::kPurchaseOrderHeaders:
-      return numbered(list(Res::kPurchaseOrderList, F::kBillingHeaders, kDocuments), kDocNumber,
-                      kDocDigits);
-    case F::kPurchaseOrderLines:
-      return numbered(list(Res::kPurchasingLineList, F::kBillingLines, kDocLines), kDocNumber,
-                      kDocDigits);
-    case F::kPurchasingHeaders:
-      return numbered(list(Res::kMerchandiseReceivedList, F::kBillingHeaders, received(kDocuments)),
-                      kDocNumber, kDocDigits);
-    case F::kPurchasingLines:
-      return numbered(list(Res::kReceivedLineList, F::kBillingLines, received(kDocLines)),
-                      kDocNumber, kDocDigits);
-    case F::kPhysicalCounts: return list(Res::kPhysicalCountList, file, {1, 3, 2});
-    case F::kSalesAnalysis:
-      return list(Res::kSalesAnalysisList, file,
-                  {2, 1, 8, 11, 10, 16, 7, 5, 4, 6, 12, 32, 33, 34, 35, 28, 31, 21});
-    default: return std::nullopt;
-  }
 }
 
 enum class Deleting { kRecord, kAddress, kTransaction, kLine };
@@ -398,7 +308,7 @@ void ShowDocuments(const RecordViewList& list, FileNo file) {
 }  // namespace
 
 void TranViewFile(FileNo file) {
-  const auto list = ListOf(file);
+  const auto list = TranViewListOf(file);
   if (!list) {
     MsgShow(Msg::kUtilityFileNotAllowed);
     return;

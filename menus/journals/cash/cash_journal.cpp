@@ -8,6 +8,7 @@
 #include "base/include/settings.h"
 #include "keys/cash.h"
 #include "menus/journals/journal_pages.h"
+#include "menus/journals/journal_walk.h"
 #include "menus/journals/selection/journal_context.h"
 #include "messages/cash.h"
 #include "messages/posting_errors.h"
@@ -113,19 +114,9 @@ class CashJournalRun {
 
   // False when the report ends short of its summary.
   bool PrintTransactions() {
-    TagCashTranHdr header;
-    bool more = JournalNext(context_, JournalStep::kFirst, BytesOf(header));
-    if (!more) {
-      MsgShow(Msg::kNothingToReport);
-      return false;
-    }
-    for (; more; more = JournalNext(context_, JournalStep::kNext, BytesOf(header))) {
-      if (ReportCheckBreakInfo(report_)) return false;
-      PrintTransaction(header);
-      if (report_.stopped) return false;
-      if (!listing() && !MarkPrinted(header)) return false;
-    }
-    return true;
+    return JournalPrintHeaders<TagCashTranHdr>(
+        context_, report_, leftUnmarked_,
+        [this](const TagCashTranHdr& header) { PrintTransaction(header); });
   }
 
   std::string_view TypeText(const TagCashTranHdr& header) const {
@@ -223,11 +214,6 @@ class CashJournalRun {
       MsgErrorDialog(Msg::kPostCashOutOfBalance, kButtonContinue, Logged::kYes,
                      {ZqFxNumRound(sum), *header.amount, Label(header), header.number.view()});
     }
-  }
-
-  bool MarkPrinted(TagCashTranHdr header) {
-    header.journalDate = context_.date;
-    return JournalMarkPrinted(headers_, BytesOf(header), leftUnmarked_);
   }
 
   void PrintTitle() {

@@ -83,7 +83,7 @@ class CashReportPrinter {
  public:
   CashReportPrinter(const CashReportSelection& selection, std::vector<std::string> texts,
                     ReportOptions options)
-      : selection_(selection), texts_(std::move(texts)), report_(WideOptions(options)) {}
+      : selection_(selection), texts_(std::move(texts)), report_(WideOptions(std::move(options))) {}
 
   void Print() {
     DataFile<TagCashTranHdr> headers{FileNo::kCashTranHeaders};

@@ -55,15 +55,22 @@ class LetterRun {
   TagRepInfo& report() { return report_; }
   // All copies for the current record. False when the user stopped the run.
   bool PrintRecord() {
-    const TagCustVend party = CustVendPrintedParty(selection_, summary_);
+    const Parties parties{CustVendPrintedParty(selection_, summary_), selection_.party()};
     for (int copy = 0; copy < selection_.copies; ++copy) {
-      if (!PrintLetter(party)) return false;
+      if (!PrintLetter(parties)) return false;
     }
     return true;
   }
 
  private:
-  bool PrintLetter(const TagCustVend& party) {
+  // The address as it prints, with its blank lines closed up, and as it is stored, whose contact
+  // the salutation greets.
+  struct Parties {
+    TagCustVend printed;
+    TagCustVend stored;
+  };
+
+  bool PrintLetter(const Parties& parties) {
     report_.pageNumber = 1;
     int lineNumber = 0;
     for (const std::string& text : lines_) {
@@ -72,13 +79,13 @@ class LetterRun {
         return false;
       }
       ++lineNumber;
-      PrintLine(party, text, lineNumber);
+      PrintLine(parties, text, lineNumber);
     }
     if (!summary_.endsWithNewPage) ReportNewPage(report_);
     return true;
   }
 
-  void PrintLine(const TagCustVend& party, std::string line, int lineNumber) {
+  void PrintLine(const Parties& parties, std::string line, int lineNumber) {
     bool control = false;
     bool values = false;
     size_t from = 0;
@@ -95,8 +102,10 @@ class LetterRun {
         }
         value = *text;
       } else {
-        value = MergeCVVarValue(field->variable, field->length, party,
-                                AgingBalances(selection_.aging), table_);
+        value =
+            MergeCVVarValue(field->variable, field->length,
+                            MergeIsSalutation(field->variable) ? parties.stored : parties.printed,
+                            AgingBalances(selection_.aging), table_);
       }
       values = true;
       // The value comes fitted to its field; only the padding after it is dropped, so that an

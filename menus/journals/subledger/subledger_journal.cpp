@@ -14,6 +14,7 @@
 #include "base/include/settings.h"
 #include "keys/cust_vend.h"
 #include "menus/journals/journal_pages.h"
+#include "menus/journals/journal_walk.h"
 #include "menus/journals/selection/journal_context.h"
 #include "messages/ledger_journal.h"
 #include "messages/posting_errors.h"
@@ -151,19 +152,12 @@ class SubledgerJournalRun {
                                               : ReportColumns(kVendorColumns);
   }
 
+  // False when the report ends short of its totals.
   bool PrintTransactions() {
-    TagARAPTranHdr header;
-    bool more = JournalNext(context_, JournalStep::kFirst, BytesOf(header));
-    if (!more) {
-      MsgShow(Msg::kNothingToReport);
-      return false;
-    }
-    for (; more; more = JournalNext(context_, JournalStep::kNext, BytesOf(header))) {
-      if (ReportCheckBreakInfo(report_)) return false;
-      PrintTransaction(header);
-      if (report_.stopped) return false;
-      if (!listing() && !MarkPrinted(header)) return false;
-    }
+    const bool whole = JournalPrintHeaders<TagARAPTranHdr>(
+        context_, report_, leftUnmarked_,
+        [this](const TagARAPTranHdr& header) { PrintTransaction(header); });
+    if (!whole) return false;
     pages_.MakeRoom();
     PrintTotals(kReportTotals, reportTotals_);
     return true;
@@ -234,11 +228,6 @@ class SubledgerJournalRun {
 
   void PrintTotals(TextLine label, const GLTotals& totals) {
     ReportWriteColumns(report_, kTotalColumns, {text(label), totals.debits, totals.credits}, 2);
-  }
-
-  bool MarkPrinted(TagARAPTranHdr header) {
-    header.journalDate = context_.date;
-    return JournalMarkPrinted(headers_, BytesOf(header), leftUnmarked_);
   }
 
   void PrintTitle() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "dictionary/ledger.h"
 #include "platform/values/numbers.h"
 #include "platform/values/strings.h"
 
@@ -147,6 +148,36 @@ bool IsNetIncomeColumn(int field) {
   return std::ranges::find(kFields, field) != std::end(kFields);
 }
 
+struct PercentField {
+  int field;
+  FinPercentBase base;
+};
+
+// What each percentage field is taken of: the amount and the column it is compared with, or for a
+// share, the amount alone.
+constexpr PercentField kPercentFields[] = {
+    {kThisYearOverAnnualBudgetPercent, {kThisYearBalance, kAnnualBudget}},
+    {kNextYearOverAnnualBudgetPercent, {kNextYearBalance, kAnnualBudget}},
+    {kCurrentOverAnnualBudgetPercent, {kCurrentBalance, kAnnualBudget}},
+    {kCurrentOverLastYearEndPercent, {kCurrentBalance, kLastYearEndBalance}},
+    {kBudgetToDatePercent, {kBudgetToDate}},
+    {kRecordBalancePercent, {AccountField::kCurrentBalance}},
+    {kThisYearPeriodPercent, {kThisYearPeriod}},
+    {kNextYearPeriodPercent, {kNextYearPeriod}},
+    {kBudgetPeriodPercent, {kBudgetPeriod}},
+    {kLastYearPeriodPercent, {kLastYearPeriod}},
+    {kPeriodAmountPercent, {kPeriodAmount}},
+    {kYearEndBalancePercent, {kYearEndBalance}},
+    {kYearEndBalanceOnlyPercent, {kYearEndBalanceOnly}},
+    {kAnnualBudgetPercent, {kAnnualBudget}},
+    {kLastYearEndBalancePercent, {kLastYearEndBalance}},
+    {kCurrentBalancePercent, {kCurrentBalance}},
+    {kThisYearBalancePercent, {kThisYearBalance}},
+    {kNextYearBalancePercent, {kNextYearBalance}},
+    {kLastYearBalancePercent, {kLastYearBalance}},
+};
+static_assert(std::size(kPercentFields) == kLastPercentage - kFirstPercentage + 1);
+
 }  // namespace
 
 FinDatePlace FinDatePlaceOf(const TagPeriodBlock& block, int periodsPerYear) {
@@ -185,26 +216,9 @@ void FinAccountColumns(std::span<const TagFinColumnDef, kFinColumns> columns,
 }
 
 std::optional<FinPercentBase> FinPercentBaseFields(int percentageField) {
-  switch (percentageField) {
-    case 115: return FinPercentBase{kThisYearBalance, kAnnualBudget};
-    case 116: return FinPercentBase{kNextYearBalance, kAnnualBudget};
-    case 117: return FinPercentBase{kCurrentBalance, kAnnualBudget};
-    case 120: return FinPercentBase{kCurrentBalance, kLastYearEndBalance};
-    default: break;
-  }
-  constexpr int kOfPercentBase[] = {kBudgetToDate,       14,
-                                    kThisYearPeriod,     kNextYearPeriod,
-                                    kBudgetPeriod,       kLastYearPeriod,
-                                    kPeriodAmount,       kYearEndBalance,
-                                    kYearEndBalanceOnly, kAnnualBudget,
-                                    kLastYearEndBalance, kCurrentBalance,
-                                    kThisYearBalance,    kNextYearBalance,
-                                    kLastYearBalance};
-  constexpr int kFirstOfPercentBase[] = {118, 119, 121, 122, 123, 124, 125, 126,
-                                         127, 128, 129, 130, 131, 132, 133};
-  const auto found = std::ranges::find(kFirstOfPercentBase, percentageField);
-  if (found == std::end(kFirstOfPercentBase)) return std::nullopt;
-  return FinPercentBase{kOfPercentBase[found - std::begin(kFirstOfPercentBase)], 0};
+  const auto found = std::ranges::find(kPercentFields, percentageField, &PercentField::field);
+  if (found == std::end(kPercentFields)) return std::nullopt;
+  return found->base;
 }
 
 bool FinPercentBaseExists(std::span<const TagFinColumnDef, kFinColumns> columns,

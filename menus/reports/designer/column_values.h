@@ -46,6 +46,27 @@ inline constexpr int kBudgetQuarter = 107;
 inline constexpr int kLastYearQuarter = 111;
 inline constexpr int kLastComputed = 114;
 inline constexpr int kFirstPercentage = 115;
+// Changes against a base column.
+inline constexpr int kThisYearOverAnnualBudgetPercent = 115;
+inline constexpr int kNextYearOverAnnualBudgetPercent = 116;
+inline constexpr int kCurrentOverAnnualBudgetPercent = 117;
+inline constexpr int kCurrentOverLastYearEndPercent = 120;
+// Shares of the variable "%".
+inline constexpr int kBudgetToDatePercent = 118;
+inline constexpr int kRecordBalancePercent = 119;
+inline constexpr int kThisYearPeriodPercent = 121;
+inline constexpr int kNextYearPeriodPercent = 122;
+inline constexpr int kBudgetPeriodPercent = 123;
+inline constexpr int kLastYearPeriodPercent = 124;
+inline constexpr int kPeriodAmountPercent = 125;
+inline constexpr int kYearEndBalancePercent = 126;
+inline constexpr int kYearEndBalanceOnlyPercent = 127;
+inline constexpr int kAnnualBudgetPercent = 128;
+inline constexpr int kLastYearEndBalancePercent = 129;
+inline constexpr int kCurrentBalancePercent = 130;
+inline constexpr int kThisYearBalancePercent = 131;
+inline constexpr int kNextYearBalancePercent = 132;
+inline constexpr int kLastYearBalancePercent = 133;
 inline constexpr int kLastPercentage = 133;
 }  // namespace fin_field
 

@@ -280,7 +280,7 @@ namespace {
 
 template <class Line>
 std::optional<Line> LookupDetails(RecordFile<Line>& file, KeyNumber key, const KeyValue& leading,
-                                  DictTable table, DictFields fields) {
+                                  const DictTable& table, DictFields fields) {
   const auto columns = DictReadColumns(table, fields);
   if (!columns) return std::nullopt;
   LookState state(file, key);

@@ -91,13 +91,8 @@ bool JournalEntry(AdjustmentBooks& books, const TagProdTran& record, std::string
       JournalNextNumber(Numbering::kTake, ledger.journals, kInventoryAdjustmentJournal);
   if (!number) return false;
   const double amount = std::fabs(record.amount);
-  TagGLTranHdr header;
-  header.journal = kInventoryAdjustmentJournal;
+  TagGLTranHdr header = PostGLHeader(kInventoryAdjustmentJournal, record.reference, record.date);
   header.entry = *number;
-  header.date = record.date;
-  header.reference = record.reference;
-  header.posted = header.deleted = header.reverse = false;
-  header.journalDate = record.date;
   header.total = amount;
 
   const bool debitsInventory = !IsDecrease(record.kind);

@@ -58,7 +58,6 @@ class RecurringRunner {
   CBaseCreditCheck credit_{state_.parties, state_.openInvoices};
   TagSystemPref preferences_ = SettingsSystemCache();
   RecurringRunResult result_;
-  bool printed_ = false;
 };
 
 bool RecurringRunner::Open() {

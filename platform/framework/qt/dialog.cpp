@@ -73,8 +73,8 @@ void Dialog::Present() {
   openDialogs.push_back(this);
   if (firstPlace_.isNull()) {
     if (!testAttribute(Qt::WA_Resized)) resize(sizeHint().expandedTo(minimumSizeHint()));
-    const QRect over = below ? below->geometry() : screen()->availableGeometry();
-    PlaceOnScreen(QRect(over.center() - rect().center(), size()));
+    PlaceOnScreen(below ? PlaceBeside(below->frameGeometry())
+                        : CentredOn(screen()->availableGeometry()));
     RestorePlace();
     firstPlace_ = geometry();
   }
@@ -110,10 +110,32 @@ void Dialog::closeEvent(QCloseEvent* event) {
 // QDialog would close itself on Esc and press a button on Enter.
 void Dialog::keyPressEvent(QKeyEvent* event) { event->ignore(); }
 
+QRect Dialog::Room(QPoint at) const {
+  const QScreen* host = QGuiApplication::screenAt(at);
+  return (host ? host : screen())->availableGeometry().adjusted(0, TitleBar(), 0, 0);
+}
+
+int Dialog::TitleBar() const { return 2 * fontMetrics().height(); }
+
+QRect Dialog::CentredOn(const QRect& over) const {
+  return {over.center() - rect().center(), size()};
+}
+
+// Under the window below or above it, where the screen has room, so that none of its texts is
+// hidden; else over its middle.
+QRect Dialog::PlaceBeside(const QRect& below) const {
+  constexpr int kGap = 8;
+  const QRect room = Room(below.center());
+  QRect place = CentredOn(below);
+  place.moveTop(below.bottom() + kGap + TitleBar());
+  if (place.bottom() <= room.bottom()) return place;
+  place.moveBottom(below.top() - kGap);
+  if (place.top() >= room.top()) return place;
+  return CentredOn(below);
+}
+
 void Dialog::PlaceOnScreen(QRect place) {
-  const QScreen* host = QGuiApplication::screenAt(place.center());
-  const int titleBar = 2 * fontMetrics().height();
-  const QRect room = (host ? host : screen())->availableGeometry().adjusted(0, titleBar, 0, 0);
+  const QRect room = Room(place.center());
   place.moveRight(std::min(place.right(), room.right()));
   place.moveBottom(std::min(place.bottom(), room.bottom()));
   place.moveTopLeft({std::max(place.left(), room.left()), std::max(place.top(), room.top())});

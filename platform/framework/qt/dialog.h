@@ -50,6 +50,11 @@ class Dialog : private NeedsApplication, public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // The screen's room for a window about that point, below a title bar.
+  QRect Room(QPoint at) const;
+  int TitleBar() const;
+  QRect CentredOn(const QRect& over) const;
+  QRect PlaceBeside(const QRect& below) const;
   void PlaceOnScreen(QRect place);
   void RestorePlace();
   void SavePlace();

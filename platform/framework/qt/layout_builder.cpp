@@ -159,8 +159,10 @@ class Builder {
     QGridLayout* labels = nullptr;
     for (const auto& child : node.children) {
       const auto [label, content] = Make(child, name);
-      if (label && !labels) labels = LayOut<QGridLayout>(made.label = Follow(new QWidget, node), 0);
-      if (label) labels->addWidget(KeepingRoom(label), 0, 0, Qt::AlignRight);
+      if (label) {
+        if (!labels) labels = LayOut<QGridLayout>(made.label = Follow(new QWidget, node), 0);
+        labels->addWidget(KeepingRoom(label), 0, 0, Qt::AlignRight);
+      }
       contents->addWidget(KeepingRoom(content), 0, 0,
                           IsFieldLike(child) ? Qt::AlignLeft : Qt::Alignment());
     }

@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr size_t kBlockSize = 64 * 1024;
+constexpr size_t kBlockSize = size_t{64} * 1024;
 
 // Hands the file to `take` block by block, for as long as that answers true.
 Outcome ReadBlocks(std::string_view path, const std::function<bool(std::string_view)>& take) {

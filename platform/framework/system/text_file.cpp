@@ -89,7 +89,7 @@ Result<TextFileWriter> ZqFxTextFileCreate(std::string_view path, WriteMode mode)
   return writer;
 }
 
-TextFileWriter& TextFileWriter::operator=(TextFileWriter&& other) {
+TextFileWriter& TextFileWriter::operator=(TextFileWriter&& other) noexcept {
   Drop();
   stream_ = std::move(other.stream_);
   path_ = std::move(other.path_);

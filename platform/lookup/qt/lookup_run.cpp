@@ -130,7 +130,7 @@ void LookupRun::Choose() {
 }
 
 // The handler is a copy, because it may rebind its own key.
-void LookupRun::RunHandler(HookFn handler) {
+void LookupRun::RunHandler(HookFn handler) {  // NOLINT(performance-unnecessary-value-param)
   if (!lookup_.empty && !page_.ReturnToHighlighted()) {
     // Another station has deleted the row: the key must not hit its neighbour unseen.
     ZqFxBeep();

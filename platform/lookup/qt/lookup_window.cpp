@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -15,7 +16,8 @@
 namespace {
 
 constexpr int kNarrowestTable = 440;
-constexpr int kWidestTable = 1200;
+// What the window needs beside its table: margins, the slider and a little of the screen's edge.
+constexpr int kBesideTable = 100;
 constexpr int kCellPadding = 10;
 constexpr int kRowPadding = 7;
 constexpr int kSortMarkWidth = 16;
@@ -46,6 +48,29 @@ int ValueWidth(const QFontMetrics& metrics, const TagLookUpField& column) {
 // Keeps a figure at the right of its column apart from the text that begins the next.
 QString Spaced(const QString& text) { return ' ' + text + ' '; }
 
+// Wider than the screen has room for, the list scrolls sideways.
+int WidestTable(const QWidget& widget) {
+  return widget.screen()->availableGeometry().width() - kBesideTable;
+}
+
+// A heading of several words on two lines, parted at the blank nearest its middle.
+QString OnTwoLines(const QString& heading) {
+  const QString text = heading.trimmed();
+  int best = -1;
+  for (int at = text.indexOf(' '); at >= 0; at = text.indexOf(' ', at + 1)) {
+    if (best < 0 || std::abs(at - text.size() / 2) < std::abs(best - text.size() / 2)) best = at;
+  }
+  if (best < 0) return heading;
+  return Spaced(text.left(best)) + '\n' + Spaced(text.mid(best + 1));
+}
+
+int WidestLine(const QFontMetrics& metrics, const QString& text) {
+  int widest = 0;
+  for (const QString& line : text.split('\n'))
+    widest = std::max(widest, metrics.horizontalAdvance(line));
+  return widest;
+}
+
 class SpacedCells : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -61,8 +86,9 @@ class ListTable : public QTableWidget {
     const int columns = horizontalHeader()->length();
     int height = horizontalHeader()->sizeHint().height() + frame +
                  LookupWindow::kUsualRows * verticalHeader()->defaultSectionSize();
-    if (columns > kWidestTable) height += horizontalScrollBar()->sizeHint().height();
-    return {std::clamp(columns, kNarrowestTable, kWidestTable) + frame, height};
+    const int widest = WidestTable(*this);
+    if (columns > widest) height += horizontalScrollBar()->sizeHint().height();
+    return {std::clamp(columns, kNarrowestTable, widest) + frame, height};
   }
 };
 
@@ -131,15 +157,34 @@ void LookupWindow::SetUpColumns() {
     auto* heading = new QTableWidgetItem(Spaced(ToQt(TrimView(column.title))));
     heading->setTextAlignment(AlignmentOf(column));
     table_->setHorizontalHeaderItem(index, heading);
-    const bool sorted = column.offset != kNoOffset && column.offset == lookup_.rows.sortOffset();
-    const bool getsMark = sorted || (column.width() > 1 && !column.numeric());
-    const int headingWidth =
-        header.fontMetrics().horizontalAdvance(heading->text()) + (getsMark ? kSortMarkWidth : 0);
-    header.resizeSection(index++,
-                         std::max(headingWidth, ValueWidth(fontMetrics(), column)) + kCellPadding);
+    header.resizeSection(
+        index, std::max(HeadingWidth(index), ValueWidth(fontMetrics(), column)) + kCellPadding);
+    ++index;
   }
   table_->setMinimumWidth(kNarrowestTable);
-  header.setStretchLastSection(header.length() <= kWidestTable);
+  if (header.length() > WidestTable(*this)) NarrowColumns();
+  header.setStretchLastSection(header.length() <= WidestTable(*this));
+}
+
+int LookupWindow::HeadingWidth(int index) const {
+  const TagLookUpField& column = lookup_.columns[index];
+  const bool sorted = column.offset != kNoOffset && column.offset == lookup_.rows.sortOffset();
+  const bool getsMark = sorted || (column.width() > 1 && !column.numeric());
+  const QHeaderView& header = *table_->horizontalHeader();
+  return WidestLine(header.fontMetrics(), table_->horizontalHeaderItem(index)->text()) +
+         (getsMark ? kSortMarkWidth : 0);
+}
+
+// A list too wide for the screen takes its headings on two lines and starts each column as wide
+// as its heading, whose blanks part it from the next: the values of each page then widen only the
+// columns that need it.
+void LookupWindow::NarrowColumns() {
+  QHeaderView& header = *table_->horizontalHeader();
+  for (int index = 0; index < table_->columnCount(); ++index) {
+    QTableWidgetItem& heading = *table_->horizontalHeaderItem(index);
+    heading.setText(OnTwoLines(heading.text()));
+    header.resizeSection(index, HeadingWidth(index));
+  }
 }
 
 void LookupWindow::ConnectMouse() {

@@ -37,6 +37,8 @@ class LookupWindow : public Dialog {
   void AddSearchLine();
   void AddTable();
   void SetUpColumns();
+  int HeadingWidth(int index) const;
+  void NarrowColumns();
   void ConnectMouse();
   void MoveSlider();
   void WidenColumns();

@@ -1,6 +1,11 @@
 #include "platform/recmgr/engine/checksum.h"
 
 #include <xxhash.h>
+#if defined(__x86_64__)
+// The same hash, by the widest vector instructions that the processor has, which take a long
+// record in half the time.
+#include <xxh_x86dispatch.h>
+#endif
 
 namespace recmgr {
 

@@ -15,16 +15,9 @@
 namespace recmgr {
 namespace {
 
-// A read by key also takes the record's place under it, from the index, and its places under all
-// keys for their checksum.
-enum Column {
-  kPositionColumn,
-  kDataColumn,
-  kChecksumColumn,
-  kPlaceColumn,
-  kKeyChecksumColumn,
-  kFirstKeyColumn
-};
+// A read by key also takes the record's place under it, from the index. A checked one takes its
+// places under all keys, that one among them, for their checksum.
+enum Column { kPositionColumn, kDataColumn, kChecksumColumn, kKeyChecksumColumn, kFirstKeyColumn };
 enum Parameter {
   kPositionParameter = 1,
   kDataParameter,
@@ -70,12 +63,12 @@ std::string AllKeyColumns(int keyCount) {
 
 std::string ReadSql(bool checked, int keyCount = 0, int byKey = kInsertionOrder) {
   std::string sql = fmt::format("SELECT position, data, {}", checked ? "checksum" : "NULL");
-  if (byKey != kInsertionOrder) {
-    sql += ", " + KeyColumn(byKey);
-    if (checked) sql += ", key_checksum" + AllKeyColumns(keyCount);
-  }
+  if (byKey != kInsertionOrder)
+    sql += checked ? ", key_checksum" + AllKeyColumns(keyCount) : ", NULL, " + KeyColumn(byKey);
   return sql + " FROM records";
 }
+
+int PlaceColumn(bool checked, int key) { return kFirstKeyColumn + (checked ? key : 0); }
 
 std::string ScanSql(int key, int keyCount, bool checked, Direction direction) {
   const bool forward = direction == Direction::kForward;
@@ -152,9 +145,13 @@ Status RecordTable::TakeRow(Scan& scan, int key, Row& row) {
   }
   row.position = static_cast<Position>(statement.Integer(kPositionColumn));
   row.data = statement.Blob(kDataColumn);
-  row.place = key == kInsertionOrder ? std::string_view() : statement.Blob(kPlaceColumn);
+  if (key == kInsertionOrder) {
+    row.place = {};
+    return Check(statement, row, checked_);
+  }
+  row.place = statement.Blob(PlaceColumn(checked_, key));
   RETURN_IF_FAILED(Check(statement, row, checked_));
-  return key == kInsertionOrder || !checked_ ? Status::kOk : CheckKeys(statement, row);
+  return checked_ ? CheckKeys(statement, row, key) : Status::kOk;
 }
 
 Status RecordTable::Damaged(Position position) {
@@ -169,9 +166,10 @@ Status RecordTable::Check(const Statement& statement, const Row& row, bool check
 }
 
 // The places as they were written with the record, the one that the read went by included.
-Status RecordTable::CheckKeys(const Statement& statement, const Row& row) const {
+Status RecordTable::CheckKeys(const Statement& statement, const Row& row, int byKey) const {
   Checksum checksum(row.position);
-  for (int key = 0; key < keyCount(); ++key) checksum.Add(statement.Blob(kFirstKeyColumn + key));
+  for (int key = 0; key < keyCount(); ++key)
+    checksum.Add(key == byKey ? row.place : statement.Blob(kFirstKeyColumn + key));
   return checksum.value() == statement.Integer(kKeyChecksumColumn) ? Status::kOk
                                                                    : Damaged(row.position);
 }
@@ -214,13 +212,13 @@ Status RecordTable::Count(uint32_t& count) {
 Status RecordTable::FindDamage(DamageFound& found) {
   EndSeeks();
   Statement rows = connection_.Prepare(
-      fmt::format("SELECT position, data, checksum, NULL, key_checksum{} FROM records"
-                  " ORDER BY position",
+      fmt::format("SELECT position, data, checksum, key_checksum{} FROM records ORDER BY position",
                   AllKeyColumns(keyCount())));
   Status status;
   while ((status = rows.Step()) == Status::kOk) {
     Row row{static_cast<Position>(rows.Integer(kPositionColumn)), rows.Blob(kDataColumn)};
-    bool sound = Check(rows, row, true) == Status::kOk && CheckKeys(rows, row) == Status::kOk;
+    bool sound = Check(rows, row, true) == Status::kOk &&
+                 CheckKeys(rows, row, kInsertionOrder) == Status::kOk;
     for (int key = 0; sound && key < keyCount(); ++key) {
       row.place = rows.Blob(kFirstKeyColumn + key);
       sound = CheckPlace(key, row) == Status::kOk;
@@ -261,18 +259,37 @@ Status RecordTable::FindAnyCase(int key, size_t segment, std::string_view text,
   return Status::kOk;
 }
 
-Status RecordTable::CheckUnique(int key) {
+void RecordTable::ForgetHighestPlaces() {
+  for (Order& order : orders_) order.highestPlace.clear();
+}
+
+// A sort key above the highest place of the key is no duplicate, and nothing at or above it makes
+// the record's place the highest.
+Status RecordTable::CheckUnique(int key, KeySet& rising) {
   if (spec_.keys[key].duplicates) return Status::kOk;
-  Statement& first = OrderOf(key).firstPlace;
+  Order& order = OrderOf(key);
+  const std::string_view sortKey = SortKeyOfPlace(order.newPlace);
+  if (!order.highestPlace.empty() && sortKey > SortKeyOfPlace(order.highestPlace)) {
+    rising |= KeySet{1} << key;
+    return Status::kOk;
+  }
+  Statement& first = order.firstPlace;
   if (!first.prepared()) {
     first = connection_.Prepare(
         fmt::format("SELECT {0} FROM records WHERE {0} >= ? ORDER BY {0}", KeyColumn(key)));
   }
-  const std::string_view sortKey = SortKeyOfPlace(OrderOf(key).newPlace);
   Status status = first.Bind(1, sortKey).Step();
   if (status == Status::kOk && first.Blob(0).starts_with(sortKey)) status = Status::kDuplicateKey;
   first.Reset();
-  return status == Status::kEndOfFile ? Status::kOk : status;
+  if (status != Status::kEndOfFile) return status;
+  rising |= KeySet{1} << key;
+  return Status::kOk;
+}
+
+void RecordTable::NoteHighestPlaces(KeySet rising) {
+  for (int key = 0; key < keyCount(); ++key) {
+    if (Contains(rising, key)) OrderOf(key).highestPlace = OrderOf(key).newPlace;
+  }
 }
 
 Status RecordTable::Store(Statement& statement, Position position, std::string_view data,
@@ -291,27 +308,33 @@ Status RecordTable::Store(Statement& statement, Position position, std::string_v
 }
 
 Status RecordTable::Insert(Position position, std::string_view data) {
+  KeySet rising = 0;
   for (int key = 0; key < keyCount(); ++key) {
     MakePlace(spec_.keys[key], data, position, OrderOf(key).newPlace);
-    RETURN_IF_FAILED(CheckUnique(key));
+    RETURN_IF_FAILED(CheckUnique(key, rising));
   }
   if (!insert_.prepared()) insert_ = connection_.Prepare(InsertSql(keyCount()));
-  return Store(insert_, position, data, ~KeySet{0});
+  RETURN_IF_FAILED(Store(insert_, position, data, ~KeySet{0}));
+  NoteHighestPlaces(rising);
+  return Status::kOk;
 }
 
 Status RecordTable::Update(Position position, std::string_view before, std::string_view after) {
   KeySet changed = 0;
+  KeySet rising = 0;
   for (int key = 0; key < keyCount(); ++key) {
     MakePlace(spec_.keys[key], before, position, oldPlace_);
     MakePlace(spec_.keys[key], after, position, OrderOf(key).newPlace);
     if (OrderOf(key).newPlace == oldPlace_) continue;
     if (!spec_.keys[key].modifiable) return Status::kKeyNotModifiable;
-    RETURN_IF_FAILED(CheckUnique(key));
+    RETURN_IF_FAILED(CheckUnique(key, rising));
     changed |= KeySet{1} << key;
   }
   Statement& update = updates_[changed];
   if (!update.prepared()) update = connection_.Prepare(UpdateSql(keyCount(), changed));
-  return Store(update, position, after, changed);
+  RETURN_IF_FAILED(Store(update, position, after, changed));
+  NoteHighestPlaces(rising);
+  return Status::kOk;
 }
 
 Status RecordTable::Delete(Position position) {

@@ -41,6 +41,9 @@ class RecordTable {
   bool CanContinue(int key, Direction direction, Ticket ticket);
   Status Continue(int key, Direction direction, Row& row);
   void EndSeeks();
+  // For the end of a write transaction and for an undo: what the table knew of its keys' highest
+  // places may no longer hold.
+  void ForgetHighestPlaces();
 
   // Every read checks the checksum of the row's bytes, a read by key that of its keys too, and
   // gives kDamagedRecord, noted with the position, when one fails. kInvalidPosition when there is
@@ -69,6 +72,9 @@ class RecordTable {
     Scan backward;
     Statement firstPlace;
     std::string newPlace;  // of the record being written
+    // While a write transaction lasts, no place of the key lies above this one, unless it is empty.
+    // A record that comes in the key's order then needs no search for a duplicate.
+    std::string highestPlace;
   };
   using KeySet = uint64_t;
 
@@ -77,9 +83,11 @@ class RecordTable {
   Status TakeRow(Scan& scan, int key, Row& row);
   static Status Damaged(Position position);
   Status Check(const Statement& statement, const Row& row, bool checked) const;
-  Status CheckKeys(const Statement& statement, const Row& row) const;
+  Status CheckKeys(const Statement& statement, const Row& row, int byKey) const;
   Status CheckPlace(int key, const Row& row);
-  Status CheckUnique(int key);
+  // Adds the key to `rising` when the record's place is to be the highest one of the key.
+  Status CheckUnique(int key, KeySet& rising);
+  void NoteHighestPlaces(KeySet rising);
   Status Store(Statement& statement, Position position, std::string_view data, KeySet keys);
   int keyCount() const { return static_cast<int>(spec_.keys.size()); }
 

@@ -38,6 +38,13 @@ Status StatusOf(int code, sqlite3* connection) {
   }
 }
 
+// Before the first connection. SQLite would otherwise count every allocation under a lock, for
+// figures that nothing here reads.
+void ConfigureOnce() {
+  static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+  (void)configured;
+}
+
 }  // namespace
 
 void SqliteRelease::operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
@@ -95,6 +102,7 @@ std::string_view Statement::Blob(int column) const {
 
 Status Connection::Open(const std::string& path) {
   Close();
+  ConfigureOnce();
   sqlite3* connection = nullptr;
   const int code = sqlite3_open_v2(path.c_str(), &connection,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);

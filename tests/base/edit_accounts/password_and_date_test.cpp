@@ -82,7 +82,7 @@ TEST_F(ProgramDateTest, ATypedDateIsRefusedWithItsReason) {
   for (const auto& [text, message] :
        {std::pair("  /  /    ", Msg::kDateIsInvalid), std::pair("02/29/27", Msg::kDateIsInvalid),
         std::pair("1/", Msg::kDateIsInvalid), std::pair("01/31/1026", Msg::kDateOutOfRange)}) {
-    user.Start([text] { EXPECT_FALSE(DateCheckText(text, EmptyDate::kRefused)); });
+    user.Start([text = text] { EXPECT_FALSE(DateCheckText(text, EmptyDate::kRefused)); });
     user.Dismiss(message);
   }
 }

@@ -43,7 +43,7 @@ class LaserFormsTest : public CompanyTest {
     return lines;
   }
   // Opens a quiet report to the screen, for the steps that need one.
-  void WithReport(std::function<void(TagRepInfo&)> body) {
+  void WithReport(const std::function<void(TagRepInfo&)>& body) {
     user.Start([body] {
       TagRepInfo report({.quiet = true, .destination = Destination::kScreen});
       report.setup.printerName = "Front Office";

@@ -9,11 +9,11 @@ using testing::ElementsAre;
 
 class LinesTest : public ReportTest {
  protected:
-  std::vector<std::string> PageOf(Body body, ReportOptions options = {}) {
+  std::vector<std::string> PageOf(const Body& body, const ReportOptions& options = {}) {
     Print(body, options);
     return PreviewReport(user).pages.at(0);
   }
-  std::string FileOf(std::string_view kind, Body body, ReportOptions options = {}) {
+  std::string FileOf(std::string_view kind, const Body& body, const ReportOptions& options = {}) {
     Print(body, options);
     return ReportAsFile(user, kind);
   }

@@ -39,7 +39,7 @@ class ReportTest : public CompanyTest {
   }
 
   // Runs up to the Report Layout dialog, or whatever a quiet report waits in first.
-  void Print(Body body, ReportOptions options = {}) {
+  void Print(const Body& body, const ReportOptions& options = {}) {
     user.Start([=] {
       TagRepInfo report(options);
       if (ReportOpen(report, "Ledger")) body(report);

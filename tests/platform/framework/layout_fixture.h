@@ -21,7 +21,7 @@ class LayoutFixture : public InstalledTest {
   }
 
   // A hook that notes its name and gives that result.
-  HookFn Noting(std::string name, Hook result = Hook::kContinue) {
+  HookFn Noting(const std::string& name, Hook result = Hook::kContinue) {
     return [=, this] {
       calls.push_back(name);
       return result;

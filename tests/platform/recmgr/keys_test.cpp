@@ -137,6 +137,24 @@ TEST_F(KeysTest, AKeyThatTheFileLacksFailsTheRead) {
   EXPECT_TRUE(walk.failed());
 }
 
+// Records that come in the order of a unique key are inserted without a search for a twin, so
+// twins that come back with an undone scope, or from another station, must still be found.
+TEST_F(KeysTest, ATwinOfAUniqueKeyIsRefusedWhereverItCameFrom) {
+  ItemFile file = Create("items", "ABC");
+  ASSERT_TRUE(file.Insert(MakeItem("D")) && Commit());
+  OnAnotherStation([&] { EXPECT_TRUE(Open("items").Insert(MakeItem("E")) && Commit()); });
+  EXPECT_EQ(file.Insert(MakeItem("E")).status(), Status::kDuplicateKey) << "from the other station";
+
+  ASSERT_OK(file.Insert(MakeItem("F")));
+  EXPECT_EQ(file.Insert(MakeItem("F")).status(), Status::kDuplicateKey);
+  {
+    RecMgrTransaction undone;
+    ASSERT_TRUE(file.Find("F") && file.Delete() && file.Insert(MakeItem("EE")));
+  }
+  EXPECT_EQ(file.Insert(MakeItem("F")).status(), Status::kDuplicateKey) << "back with the undo";
+  EXPECT_EQ(CodesOf(file.All()), "A B C D E F");
+}
+
 TEST_F(KeysTest, TemporaryIndexesArePrivateAndGoInReverseOrder) {
   ItemFile file = Create("items", "ABC");
   EXPECT_EQ(file.CreateIndex({.segments = {kNameSegment}, .duplicates = false}).status(),

@@ -17,29 +17,6 @@ namespace {
 
 constexpr std::string_view kDeletedText = "DELETED";
 
-TagOpenInvoice OpenInvoiceOf(DocKind kind, const TagDocHdr& header, OpenInvoiceType type) {
-  TagOpenInvoice line{.type = type,
-                      .status = OpenInvoiceStatus::kFromDocument,
-                      .precedenceClass = OpenInvClassOf(type)};
-  line.code = header.party;
-  line.invoice = OpenInvNumberOfDoc(TransKindOf(kind), header);
-  if (IsBilling(kind)) line.salesperson = header.salesperson;
-  line.date = header.date;
-  line.dueDate = header.dueDate;
-  line.discountDate = header.discountDate;
-  line.source = OpenInvoiceSource::kDocument;
-  line.sourceNumber = header.key.number;
-  line.sourceSequence = header.key.sequence;
-  return line;
-}
-
-TagOpenInvoice PaymentOf(const TagDocHdr& header) {
-  TagOpenInvoice line = OpenInvoiceOf(DocKind::kInvoice, header, OpenInvoiceType::kPayment);
-  line.reference = header.paymentReference;
-  line.amount = header.payment;
-  return line;
-}
-
 // The history is only a copy, so its failure stops nothing.
 void ShowHistoryFailure(const Outcome& outcome) {
   if (outcome.failed()) MsgFileError(outcome.error());
@@ -128,7 +105,8 @@ class Save {
       paymentLost_ = read.missing();
       return false;
     }
-    Line line = ZqFxNumIsZero(header_.payment) ? Line() : PaymentOf(header_);
+    Line line =
+        ZqFxNumIsZero(header_.payment) ? Line() : DocFillPayment(DocKind::kInvoice, header_);
     return Replace(old, line, header_.paymentOpenInvoiceId);
   }
 
@@ -269,20 +247,4 @@ bool DocKeepSalesInStep(TagDocEntryState& state, const TagDocHdr& stored, const 
   return Succeeded(line) &&
          PostToSalesperson(state, SalespAction::kRemove, *line, AsPosted(stored, *line)) &&
          PostToSalesperson(state, SalespAction::kAdd, *line, AsPosted(header, *line));
-}
-
-TagOpenInvoice DocFillOpenInvoice(DocKind kind, const TagDocHdr& header, double discountPercent) {
-  const bool isReturn = DocKindOf(kind).docClass == DocClass::kReturn;
-  const OpenInvoiceType type =
-      isReturn ? OpenInvReducingMemo(DocSideOf(kind).openInvoices) : OpenInvoiceType::kInvoice;
-  TagOpenInvoice line = OpenInvoiceOf(kind, header, type);
-  line.reference = IsBilling(kind) ? header.yourReference : header.ourReference;
-  line.amount = header.total;
-  line.discountPercent = static_cast<float>(discountPercent);
-  line.discountAvailable = ZqFxNumRound(discountPercent / 100 * header.discountableTotal);
-  if (IsBilling(kind)) {
-    line.commissionable = header.commissionableTotal;
-    line.cost = header.costTotal;
-  }
-  return line;
 }

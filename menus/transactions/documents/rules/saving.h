@@ -23,6 +23,3 @@ inline bool DocDelete(TagDocEntryState& state) {
 // For a header written over `stored` between saves: the salesperson of the open invoice then holds
 // the new subtotal, as saving and deleting expect.
 bool DocKeepSalesInStep(TagDocEntryState& state, const TagDocHdr& stored, const TagDocHdr& header);
-
-// The line that stands for the document, without its id.
-TagOpenInvoice DocFillOpenInvoice(DocKind kind, const TagDocHdr& header, double discountPercent);

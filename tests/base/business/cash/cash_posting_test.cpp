@@ -15,7 +15,6 @@
 
 namespace {
 
-using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
 class CashPostingTest : public CashTest {};

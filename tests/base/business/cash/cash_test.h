@@ -27,7 +27,7 @@ class CashTest : public CompanyTest {
     });
   }
   void Post(CashRunOptions options = {}) {
-    StartPosting(options);
+    StartPosting(std::move(options));
     user.Press(Key::kEnter);
     ASSERT_TRUE(user.Finished());
   }

@@ -9,7 +9,7 @@ namespace {
 
 class AccessChecksTest : public SecuredCompanyTest {
  protected:
-  void Ask(std::function<bool()> check) {
+  void Ask(const std::function<bool()>& check) {
     user.Start([this, check] { allowed = check(); });
   }
   static bool May(CommandId command) { return UserMayRunCommand(command, Refusal::kSilent); }

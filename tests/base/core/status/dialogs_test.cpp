@@ -1,9 +1,12 @@
 #include <list>
 
+#include "base/include/app_state.h"
 #include "base/include/catalogue.h"
 #include "base/include/error_dialogs.h"
+#include "base/include/router.h"
 #include "messages/common.h"
 #include "messages/posting_errors.h"
+#include "platform/framework/window.h"
 #include "tests/support/company_test.h"
 #include "tests/support/printed_report.h"
 
@@ -41,6 +44,19 @@ TEST_F(DialogsTest, LoggedErrorsAreShownWithTheirValuesAndCollected) {
   EXPECT_THAT(answers, ElementsAre(kContinue, kCancel, kCancel, kCancel));
 }
 
+TEST_F(DialogsTest, TheLogIsShownWhenTheCommandThatWroteItEnds) {
+  const MenuCommand table[] = {{CommandId::kUtilities, [](CommandArgs) {
+                                  MsgLogOpen();
+                                  MsgLogWrite("Record 12 could not be read.");
+                                }}};
+  AppGetState().currentCommand = CommandId::kUtilities;
+  user.Start([&] { MenuRunCurrentCommand(MenuSlot::kFile, table, {}); });
+  const PrintedReport log = ReadPreview(user);
+  EXPECT_EQ(log.Line("LOG"), "MESSAGE LOG");
+  EXPECT_EQ(log.Lines().back(), "Record 12 could not be read.");
+  EXPECT_TRUE(user.Finished());
+}
+
 TEST_F(DialogsTest, LinesGoToTheInnermostOfFiveWindows) {
   std::vector<std::string> lines;
   StatusSetCallback([&](int field, std::string_view text) {
@@ -54,6 +70,20 @@ TEST_F(DialogsTest, LinesGoToTheInnermostOfFiveWindows) {
   StatusSetLine(StatusWindow::kLineCount, "no such line");
   EXPECT_THAT(lines, ElementsAre("2=250.50"));
   EXPECT_EQ(user.Beeps(), 1);
+}
+
+TEST_F(DialogsTest, TheResultBoxLeavesTheScreenBelowItReadable) {
+  user.Start([] {
+    Window posting("RSCashPost");
+    posting.ReadKey({});
+    StatusShowResult(StatusTemplate::kPosted, 12, 100, 250.5);
+  });
+  const ScriptedUser::Place screen = user.WindowPlace();
+  user.Press(Key::kEsc);
+  EXPECT_EQ(user.Title(), "Posting Complete");
+  EXPECT_FALSE(user.WindowPlace().Overlaps(screen));
+  user.Click("Continue");
+  EXPECT_TRUE(user.Finished());
 }
 
 TEST_F(DialogsTest, TheResultBoxAndThePurgeWarning) {

@@ -15,8 +15,9 @@ class ChartTest : public CreationTest, public testing::WithParamInterface<int> {
   void ExpectTree() {
     for (const auto& [number, account] : chart_) {
       SCOPED_TRACE(number);
-      const bool hasChildren = std::ranges::any_of(
-          chart_, [&](const auto& other) { return other.second.parent == account.number; });
+      const bool hasChildren = std::ranges::any_of(chart_, [&account = account](const auto& other) {
+        return other.second.parent == account.number;
+      });
       EXPECT_EQ(hasChildren, account.kind == AccountKind::kGeneral);
       if (account.level == TagAccount::kTopLevel) {
         EXPECT_TRUE(account.parent.blank());

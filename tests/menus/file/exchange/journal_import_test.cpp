@@ -101,7 +101,8 @@ TEST_F(JournalImportTest, ARefusedFileSaysWhyAndWritesNothing) {
 TEST_F(JournalImportTest, ADamagedFileIsImportedWholeOrNotAtAll) {
   std::mt19937 random(6);
   for (int round = 0; round < 150; ++round) {
-    std::string bytes = round % 3 ? kHead + kBody : "GLXFER.DAT  03/01/26     2" + kBody + kBody;
+    std::string bytes = round % 3 ? kHead : "GLXFER.DAT  03/01/26     2" + kBody;
+    bytes += kBody;
     for (int i = 0; i < 2; ++i) bytes[random() % bytes.size()] = static_cast<char>(random());
     const int before = books.Count(FileNo::kGLTranLines);
     Import(bytes);

@@ -42,7 +42,7 @@ class OutsideProgramTest : public SampleCompanyTest {
     EXPECT_NE(found, nullptr) << name;
     return reinterpret_cast<Function*>(found);
   }
-#define EXPORT(name) Export(#name, &name)
+#define EXPORT(name) Export(#name, &(name))
 
   void TurnSecurityOn(bool controllerPassword) {
     books.ChangeSettings<TagSystemPref>(

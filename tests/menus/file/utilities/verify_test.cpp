@@ -140,6 +140,20 @@ TEST_F(VerifyTest, EachKindOfDamageIsMendedOnceAndLogged) {
   EXPECT_THAT(VerifyAll(), IsEmpty());
 }
 
+TEST_F(VerifyTest, SoundBooksStillGetTheLogThatTheUserIsToldOf) {
+  user.Pick("File", "Utilities");
+  user.Enter("File selection", "A");
+  user.Fill("File operation", "Verify");
+  user.Press(Key::kF10);
+  user.Answer(Msg::kVerifyFinished, "Continue");
+  EXPECT_EQ(user.Title(), "Preview: Message Log");
+  const PrintedReport log = ReadPreview(user);
+  EXPECT_EQ(log.Line("LOG"), "MESSAGE LOG");
+  EXPECT_THAT(log.Lines("removed"), IsEmpty());
+  user.Press(Key::kEsc);
+  user.Answer("Yes");
+}
+
 TEST_F(VerifyTest, ADamagedLineEndsTheVerifyAndNothingIsTakenForAnOrphan) {
   books.Add(FileNo::kGLTranHeaders, Entry("00001"));
   books.Add(FileNo::kGLTranLines, EntryLine("GJ", "00001", 10, "6999"));
@@ -307,7 +321,8 @@ TEST_F(OpenInvoiceVerifyTest, TheFileIsBuiltAgainFromTheDocumentsAndWhatWasPoste
       ZqFxFileAccess(FilePathWithExtension(FileGetPath(FileNo::kReceivablesOpenHeaders), "OLD")));
 
   Verify(FileNo::kReceivablesOpenInvoices);
-  EXPECT_TRUE(user.Finished());  // nothing was missing, so there is no log
+  EXPECT_THAT(ReadPreview(user).Lines("0000000"), IsEmpty());  // nothing was missing
+  EXPECT_TRUE(user.Finished());
 }
 
 TEST_F(OpenInvoiceVerifyTest, WhenOneFileCannotBeReplacedNeitherIs) {

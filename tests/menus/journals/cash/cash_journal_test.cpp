@@ -8,7 +8,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::StartsWith;
-using testing::UnorderedElementsAre;
 
 class CashJournalTest : public CashTest {
  protected:

@@ -10,9 +10,7 @@
 
 namespace {
 
-using testing::AllOf;
 using testing::ElementsAre;
-using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -26,7 +24,7 @@ class CashReportsTest : public CashTest {
     }
   }
 
-  PrintedReport Print(CashReportSelection selection) {
+  PrintedReport Print(const CashReportSelection& selection) {
     user.Start([=] { CashReportPrint(selection, {.output = "view"}); });
     return ReadPreview(user);
   }

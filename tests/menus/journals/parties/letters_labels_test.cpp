@@ -57,6 +57,24 @@ TEST_F(LettersLabelsTest, EachCopyOfALetterStartsItsOwnPage) {
   EXPECT_EQ(report.Lines("Sincerely").size(), 3);
 }
 
+TEST_F(LettersLabelsTest, TheShippedLetterGreetsTheContactOfABusiness) {
+  AddCustomer({.code = "ALDER", .name = "Alder Street Bistro"});
+  AddCustomer({.code = "BIRCH", .name = "Birch Lane Cafe"});  // without a contact
+  DataFile<TagCustVend> customers{FileNo::kCustomers};
+  ASSERT_TRUE(customers.Open());
+  auto alder = customers.Find("ALDER");
+  alder->address.contact = "Maria Alder";
+  alder->address.address1 = "4 Alder Street";
+  ASSERT_TRUE(customers.Update(*alder));
+  customers.Close();
+  Start(CommandId::kCustomerLetters);
+  const PrintedReport report = Print();
+
+  ASSERT_EQ(report.pages.size(), 2);
+  EXPECT_EQ(PrintedReport{.pages = {report.pages[0]}}.Line("Dear"), "Dear Maria Alder:");
+  EXPECT_EQ(PrintedReport{.pages = {report.pages[1]}}.Line("Dear"), "Dear Birch Lane Cafe:");
+}
+
 TEST_F(LettersLabelsTest, AmountsOfALetterStandAtTheRightOfTheirFields) {
   AddCustomer({.code = "ABLE", .name = "Able Hardware"});
   AddReceivable({.code = "ABLE", .invoice = "1", .amount = 1564.25, .due = {2026, 4, 1}});
@@ -107,7 +125,7 @@ TEST_F(LettersLabelsTest, LabelsFillTheRowsOfTheStockAcrossAndDown) {
     ASSERT_GT(page.size(), size_t(line));
     EXPECT_EQ(page[line].substr(column, 2), name);
   }
-  EXPECT_EQ(page[13].find("A", 3), std::string::npos);
+  EXPECT_EQ(page[13].find('A', 3), std::string::npos);
 }
 
 TEST_F(LettersLabelsTest, SortingByNameWithARankGoesByTheRankFirst) {

@@ -29,7 +29,7 @@ class PartyReportsTest : public CompanyTest {
     AddCustomer({.code = "BAKER", .name = "Yan Baker", .balance = 30, .salesperson = "DM"});
     AddCustomer({.code = "COLE", .name = "Xia Cole", .balance = 20, .salesperson = "PK"});
   }
-  void StartAging(std::string arguments = {}, PartyKind kind = PartyKind::kCustomer) {
+  void StartAging(const std::string& arguments = {}, PartyKind kind = PartyKind::kCustomer) {
     user.Start([=] { CustVendAgingReport(kind, arguments); });
   }
   void StartDirectory() {

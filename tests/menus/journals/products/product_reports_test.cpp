@@ -130,7 +130,7 @@ TEST_F(ProductReportsTest, RangesSelectAndRankTheProducts) {
   Add({.code = "CHERRY"});
   for (const auto& [code, units] :
        {std::pair{"APPLE", 144.0}, {"BANANA", 300.0}, {"CHERRY", 60.0}}) {
-    books.Change<TagProduct>(FileNo::kProducts, {code}, [&](TagProduct& p) {
+    books.Change<TagProduct>(FileNo::kProducts, {code}, [units = units](TagProduct& p) {
       p.salesFraction = 12;
       p.salesUnits[HistorySlot::kThisYear] = units;
     });

@@ -213,7 +213,7 @@ TEST_F(ProductLabelsTest, DocumentLinesQualifyByKindHeaderPostingAndRange) {
   }
   using Got = std::vector<std::pair<std::string, int>>;
   Got got;
-  const auto gather = [&](DocLabelOptions options) {
+  const auto gather = [&](const DocLabelOptions& options) {
     got.clear();
     user.Start([&, options] {
       DataFile<TagDocLine> docLines{FileNo::kBillingLines};

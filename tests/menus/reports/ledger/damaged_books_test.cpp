@@ -133,7 +133,7 @@ const Damage kDamages[] = {
     {"a damaged log entry", Status::kUnfinishedSave, false, LeaveADamagedLogEntry},
     {"a commit log of garbage", Status::kUnfinishedSave, false,
      [](const std::string&, const std::string& folder) {
-       Write(folder + "/.quillet-log", std::string(3 * kPage, 'x'));
+       Write(folder + "/.quillet-log", std::string(size_t{3} * kPage, 'x'));
      }},
 };
 

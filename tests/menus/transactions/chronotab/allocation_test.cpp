@@ -152,6 +152,7 @@ namespace {
 
 std::vector<std::string> FirstCells(const std::vector<ScriptedUser::Row>& rows) {
   std::vector<std::string> cells;
+  cells.reserve(rows.size());
   for (const auto& row : rows) cells.push_back(row.at(0));
   return cells;
 }

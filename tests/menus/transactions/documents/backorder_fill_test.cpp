@@ -6,7 +6,7 @@
 #include "menus/transactions/documents/rules/saving.h"
 #include "messages/assembly.h"
 #include "messages/inventory.h"
-#include "tests/menus/transactions/documents/document_fixture.h"
+#include "tests/support/document_fixture.h"
 
 namespace {
 

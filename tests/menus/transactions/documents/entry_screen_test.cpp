@@ -16,7 +16,7 @@
 #include "messages/inventory.h"
 #include "messages/ledger.h"
 #include "messages/parties.h"
-#include "tests/menus/transactions/documents/document_fixture.h"
+#include "tests/support/document_fixture.h"
 #include "tests/support/parties.h"
 #include "tests/support/pdf_text.h"
 
@@ -28,7 +28,7 @@ using Row = ScriptedUser::Row;
 
 class DocScreenTest : public DocumentTest {
  protected:
-  void Run(DocKind kind, std::string arguments = {}) {
+  void Run(DocKind kind, const std::string& arguments = {}) {
     user.Start([=] { MenuDispatchCommand(DocKindOf(kind).entryCommand, arguments); });
   }
 

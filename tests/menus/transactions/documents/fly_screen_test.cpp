@@ -4,7 +4,7 @@
 #include "messages/assembly.h"
 #include "messages/common.h"
 #include "messages/inventory.h"
-#include "tests/menus/transactions/documents/document_fixture.h"
+#include "tests/support/document_fixture.h"
 #include "tests/support/printed_report.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "menus/transactions/documents/rules/opening.h"
 #include "menus/transactions/documents/rules/saving.h"
 #include "platform/framework/events.h"
-#include "tests/menus/transactions/documents/document_fixture.h"
+#include "tests/support/document_fixture.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "menus/transactions/documents/rules/saving.h"
 #include "messages/document_entry.h"
 #include "messages/documents.h"
-#include "tests/menus/transactions/documents/document_fixture.h"
+#include "tests/support/document_fixture.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "menus/transactions/inventory/adjustment_save.h"
 #include "menus/transactions/inventory/backorder_fill.h"
 #include "platform/framework/events.h"
-#include "tests/menus/transactions/documents/document_fixture.h"
+#include "tests/support/document_fixture.h"
 
 namespace {
 

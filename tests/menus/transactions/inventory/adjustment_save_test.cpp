@@ -109,7 +109,7 @@ TEST_F(AdjustmentSaveTest, NothingMayTakeWhatIsCommitted) {
   };
   for (auto [adjustment, name] : cases) {
     SCOPED_TRACE(name);
-    user.Start([&] { EXPECT_FALSE(InvAdjSave(files, adjustment)); });
+    user.Start([&, &adjustment = adjustment] { EXPECT_FALSE(InvAdjSave(files, adjustment)); });
     user.Dismiss(Msg::kStockBelowCommitted);
     EXPECT_EQ(*ProductOnFile("MUG").onHand, 10);
     EXPECT_TRUE(Adjustments().empty());

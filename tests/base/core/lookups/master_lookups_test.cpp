@@ -19,7 +19,7 @@
 #include "base/include/records/weight_unit.h"
 #include "keys/cust_vend.h"
 #include "messages/ledger.h"
-#include "tests/base/lookups/lookup_test.h"
+#include "tests/base/core/lookups/lookup_test.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ class MasterLookupTest : public LookupTest {
     EXPECT_EQ(LookupCodeOf(BytesOf(*chosen)), "ZZ") << title;
   }
 
-  void ShowCustomers(std::string start, LookupOptions<TagCustVend> options = {}) {
+  void ShowCustomers(const std::string& start, LookupOptions<TagCustVend> options = {}) {
     user.Start([=, this] { customer = LookupCustomer(start, customers, options); });
   }
 
@@ -83,6 +83,24 @@ TEST_F(MasterLookupTest, EveryListOpensOnItsFileAndGivesTheRecord) {
   ExpectPicks(LookupJournalCode, FileNo::kJournals, "Journal Codes");
   ExpectPicks(LookupReportFormat, FileNo::kStatementFormatHeaders, "Statement Formats");
   ExpectPicks(LookupUser, FileNo::kUsers, "Users");
+}
+
+TEST_F(MasterLookupTest, TheWidestListShowsAllItsColumnsOnASmallScreen) {
+  TagFixedAsset asset{};
+  asset.code = "STACK-01";
+  asset.description = "Warehouse racking, forkli";
+  asset.assetClass = "WAREHOUSE";
+  asset.serviceDate = Date(20260901);
+  asset.retireDate = Date(20330901);
+  asset.lastGeneration = Date(20261228);
+  asset.generationsAvailable = 80;
+  asset.originalValue = 36900;
+  books.Add(FileNo::kFixedAssets, asset);
+  auto file = Opened<TagFixedAsset>(FileNo::kFixedAssets);
+  user.Start([&] { static_cast<void>(LookupFixedAsset("", file, {})); });
+  EXPECT_LE(user.Size().width, 1366);
+  EXPECT_TRUE(user.SeesAllColumns());
+  user.Press(Key::kEsc);
 }
 
 TEST_F(MasterLookupTest, StartsOnWhatWasTypedOrElseOnTheLastChoice) {

@@ -1,7 +1,7 @@
 #include "base/include/dictionary.h"
 
 #include "dictionary/cust_vend.h"
-#include "tests/base/lookups/lookup_test.h"
+#include "tests/base/core/lookups/lookup_test.h"
 
 namespace {
 

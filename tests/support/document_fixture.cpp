@@ -1,4 +1,4 @@
-#include "tests/menus/transactions/documents/document_fixture.h"
+#include "tests/support/document_fixture.h"
 
 #include <fmt/core.h>
 #include <sys/wait.h>

@@ -4,7 +4,7 @@
 #include "base/include/screen.h"
 #include "dictionary/cust_vend.h"
 #include "messages/common.h"
-#include "tests/base/lookups/lookup_test.h"
+#include "tests/base/core/lookups/lookup_test.h"
 #include "tests/support/list_mouse.h"
 #include "tests/support/printed_report.h"
 

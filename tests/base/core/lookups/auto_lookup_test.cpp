@@ -4,7 +4,7 @@
 #include "base/include/records/document.h"
 #include "base/include/records/service.h"
 #include "keys/cust_vend.h"
-#include "tests/base/lookups/lookup_test.h"
+#include "tests/base/core/lookups/lookup_test.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "messages/documents.h"
 #include "platform/framework/events.h"
 #include "platform/framework/help.h"
-#include "tests/menus/transactions/documents/document_fixture.h"
+#include "tests/support/document_fixture.h"
 #include "tests/support/parties.h"
 #include "tests/support/printed_report.h"
 

@@ -5,7 +5,7 @@
 #include "platform/framework/ini_file.h"
 #include "platform/implode/implode.h"
 #include "platform/settings_store/settings_store.h"
-#include "tests/platform/system/scratch_folder.h"
+#include "tests/platform/framework/system/scratch_folder.h"
 
 namespace {
 

@@ -98,6 +98,9 @@ TEST_F(MergeTest, LetterAndStatementValues) {
   EXPECT_EQ(value(*MergeVarFind(table, "DUE31_60")), "7.50");
   TagColumnVar salutation = *MergeVarFind(table, "SAL");
   EXPECT_EQ(value(salutation), "Dear Ann Lee:");
+  party.address.name = "Alder Street Bistro";
+  party.address.contact = "Maria Alder";
+  EXPECT_EQ(value(salutation), "Dear Maria Alder:");  // the person, rather than the business
   salutation.description = "Dear {SAL}";
   user.Start([&] { EXPECT_EQ(value(salutation), "Dear {SAL}"); });
   user.Dismiss("SAL");

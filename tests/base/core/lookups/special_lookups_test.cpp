@@ -50,7 +50,8 @@ TEST_F(SpecialLookupsTest, ColumnsAreThoseOfOneTableThatAreNotHidden) {
   ASSERT_EQ(DictOpen(dictionary), Status::kOk);
   for (const auto& [start, name] : {std::pair{"Prod", "Product"}, {"zz", "Description"}}) {
     std::optional<TagDictRecord> column;
-    user.Start([&] { column = LookupDictColumn(FileNo::kSubstitutes, start, dictionary); });
+    user.Start(
+        [&, start = start] { column = LookupDictColumn(FileNo::kSubstitutes, start, dictionary); });
     user.Press(Key::kEnter);
     EXPECT_EQ(column.value().name, name);
   }

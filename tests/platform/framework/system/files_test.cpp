@@ -6,7 +6,7 @@
 #include "platform/framework/events.h"
 #include "platform/framework/process.h"
 #include "platform/framework/text_file.h"
-#include "tests/platform/system/scratch_folder.h"
+#include "tests/platform/framework/system/scratch_folder.h"
 
 namespace {
 
