@@ -253,6 +253,10 @@ bool ScriptedUser::SeesBox() const {
   return window_ && window_->property("messageNumber").isValid();
 }
 
+bool ScriptedUser::SeesBox(MessageId message) const {
+  return SeesBox() && window_->property("messageNumber").toInt() == static_cast<int>(message);
+}
+
 void ScriptedUser::RequireMessage(MessageId message) const {
   if (window()->property("messageNumber").toInt() == static_cast<int>(message)) return;
   Fail(fmt::format("expected message {}, not {}", static_cast<int>(message),

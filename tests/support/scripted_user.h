@@ -61,6 +61,7 @@ class ScriptedUser {
   void Answer(std::string_view button);
   void Cancel(MessageId question);  // by Esc
   bool SeesBox() const;
+  bool SeesBox(MessageId message) const;
 
   // What is on show in the window that the program waits in.
   std::string Title() const;

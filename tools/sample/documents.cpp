@@ -1,7 +1,10 @@
 // The sample's orders, receipts, invoices and returns, entered by the rules of the entry screen.
 #include <algorithm>
 
+#include "base/include/messages.h"
 #include "base/include/purchase_orders.h"
+#include "base/include/records/host_defaults.h"
+#include "base/include/settings.h"
 #include "menus/transactions/documents/rules/document_lines.h"
 #include "menus/transactions/documents/rules/header_rules.h"
 #include "menus/transactions/documents/rules/header_write.h"
@@ -102,5 +105,13 @@ void EnterDocument(const Sample& sample, const Block& block) {
 
 Status AddDocuments(const Sample& sample) {
   for (const Block& block : ToBlocks(SampleLines("documents"))) EnterDocument(sample, block);
-  return Status::kOk;
+  // The settings of a last export, so that an export run without its screen takes this year's
+  // documents, into the file that the run names.
+  const TagHostDefaults lastExport{.exportReference = sample.today.number(),
+                                   .fromDate = sample.yearStart,
+                                   .fieldDelimiter = ',',
+                                   .stringMarker = '"'};
+  SettingsFile general;
+  if (const Outcome opened = general.Open(); !opened) return Reported(opened);
+  return Reported(general.Save(lastExport));
 }

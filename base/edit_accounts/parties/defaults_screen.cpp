@@ -49,7 +49,9 @@ class DefaultsScreen {
 
   void Run() {
     if (FileOpenList(accounts_, general_) != Status::kOk || !codeFields_.Open()) return;
-    interface_ = *SettingsRead<TagInterface>(general_);
+    const auto interface = SettingsRead<TagInterface>(general_);
+    if (!interface) return;
+    interface_ = *interface;
     ZqFxFormRun(form_);
   }
 

@@ -224,7 +224,9 @@ bool PartyScreen::Prepare() {
       FileOpenList(accounts_, openInvoices_) != Status::kOk) {
     return false;
   }
-  interface_ = *SettingsRead<TagInterface>();
+  const auto interface = SettingsRead<TagInterface>();
+  if (!interface) return false;
+  interface_ = *interface;
   defaults_ = CustVendReadDefaults(traits_.kind, interface_);
   return true;
 }

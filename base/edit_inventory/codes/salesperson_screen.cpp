@@ -54,7 +54,9 @@ class SalespersonScreen : public MasterScreen<TagSalesperson> {
 
  private:
   bool Prepare() override {
-    periods_ = *SettingsRead<TagPeriods>();
+    const auto periods = SettingsRead<TagPeriods>();
+    if (!periods) return false;
+    periods_ = *periods;
     return true;
   }
 

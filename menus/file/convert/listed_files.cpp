@@ -1,7 +1,6 @@
 #include "menus/file/convert/listed_files.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "base/include/company_files.h"
 #include "base/include/messages.h"
@@ -172,9 +171,10 @@ void ListedConversion::DeleteTemporaries() {
 
 void ListedConversion::Undo() {
   DeleteTemporaries();
-  for (Converted& file : converted_ | std::views::reverse) {
-    if (!file.swapped) continue;
-    if (ZqFxFileReplace(file.source, file.backup)) file.swapped = false;
+  // The last swapped first, so that each file goes back in the order it came.
+  for (auto file = converted_.rbegin(); file != converted_.rend(); ++file) {
+    if (!file->swapped) continue;
+    if (ZqFxFileReplace(file->source, file->backup)) file->swapped = false;
   }
   converted_.clear();
   kept_ = true;

@@ -134,6 +134,7 @@ class CheckRegisterScreen {
     form_.OnExit(kFromDate, [this] { return DateFieldExit(form_); });
     form_.OnExit(kToDate, [this] { return CheckToDate(); });
     KeyBarSetup(form_.keys(), kKeyLookUp);
+    form_.keys().Remove(Key::kF2);  // the register's bar has no further keys to list
     form_.keys().Bind(Key::kF5, [this] {
       if (form_.field() != kBankAccount) return Hook::kRefuse;
       return LookUpBankAccount(form_, accounts_,

@@ -50,13 +50,16 @@ void TagJournalSelection::SetColumn(const TagDictRecord& record) {
 bool JournalSetup(TagJournalContext& context) {
   SettingsFile general;
   if (DictOpen(context.dictionary) != Status::kOk || !Succeeded(general.Open())) return false;
-  context.periods = *SettingsRead<TagPeriods>(general);
+  const auto periods = SettingsRead<TagPeriods>(general);
+  if (!periods) return false;
+  context.periods = *periods;
 
   JournalReadColumn(context, context.first, context.kind.shape.numberColumn);
   JournalReadColumn(context, context.second, context.kind.shape.dateColumn);
   if (context.kind.ofDocuments()) {
     JournalReadColumn(context, context.documentClass, DocHdrField::kDocClass);
     const auto numbering = SettingsRead<TagTransInfo>(general);
+    if (!numbering) return false;
     context.numbersAreTyped = bool(numbering->forms[*context.kind.form].assignOwnNumber);
   }
   return true;

@@ -13,8 +13,10 @@ bool StatementBooks::Open() {
   if (FileOpenList(accounts, general) != Status::kOk) return false;
   const auto calendar = SettingsRead<TagPeriods>(general);
   if (!calendar) return false;
+  const auto accountsOfInterface = SettingsRead<TagInterface>(general);
+  if (!accountsOfInterface) return false;
   periods = *calendar;
-  interface = *SettingsRead<TagInterface>(general);
+  interface = *accountsOfInterface;
   return true;
 }
 

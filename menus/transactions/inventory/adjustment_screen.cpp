@@ -149,7 +149,8 @@ class AdjustmentScreen {
       if (books_.history.Peek(*next)) return Refuse(Msg::kAdjustmentNumberInUse);
       newNumber_ = *next;
       record().number = *next;
-      Reset(record().kind);
+      // A new adjustment starts as an increase, whatever was shown before it.
+      Reset(ProdTranKind::kIncreaseQuantity);
       Show();
       form_.keys().Enable(Key::kF10, true);
       return Hook::kContinue;

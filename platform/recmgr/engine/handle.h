@@ -82,6 +82,7 @@ class Handle final : private RecordObserver {
   Status GetByProbe(Operation operation, std::string_view probe, Bytes keyFound, Bytes record,
                     Lock lock);
   Status Peek(const Search& search, Bytes keyFound, Bytes record);
+  Status Missed(std::string_view bound);
   Status Move(const Search& search, Bytes keyFound, Bytes record, Lock lock);
   template <class Find>
   Status FindAndLock(Lock lock, Row& row, Find find);

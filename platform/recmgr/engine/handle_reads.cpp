@@ -58,7 +58,7 @@ Status Handle::GetByProbe(Operation operation, std::string_view probe, Bytes key
       if (status != Status::kEndOfFile) return status;
       anchor_ = Anchor::kNowhere;
       ranOffEnd_ = false;
-      return Status::kKeyNotFound;
+      return Missed(bound);
     }
     case Operation::kGetGreaterOrEqual: return move(kForward);
     case Operation::kGetLess: return move(kBackward);
@@ -143,8 +143,21 @@ Status Handle::Peek(const Search& search, Bytes keyFound, Bytes record) {
   Row row;
   const Status status = Locate(search, row);
   ticket_ = Ticket::kNone;
-  if (status != Status::kOk) return status == Status::kEndOfFile ? Status::kKeyNotFound : status;
+  if (status == Status::kEndOfFile) return Missed(search.bound);
+  if (status != Status::kOk) return status;
   return Deliver(row.data, keyFound, record);
+}
+
+// A record whose place under a key was damaged still lies where the place was. The record after
+// the probe has been read and checked on the way; the one before it is checked here, so that
+// damage is not taken for a record that is not there.
+Status Handle::Missed(std::string_view bound) {
+  if (key_ >= permanentKeys()) return Status::kKeyNotFound;
+  Row row;
+  Ticket ticket = Ticket::kNone;
+  const Status status = file_->table().Seek(key_, kBackward, bound, row, ticket);
+  const bool damaged = status == Status::kDamagedRecord || status == Status::kNotRecordFile;
+  return damaged ? status : Status::kKeyNotFound;
 }
 
 // After a failure there is no current record, but the anchor stays, so a refused get-next can be

@@ -216,8 +216,9 @@ TEST_F(LaserFormsTest, AFormsSetStatusShowsItsMessageAndTheOthersNothing) {
       {10, Msg::kFormsSetStatus10},   {20, Msg::kFormsSetStatus20},
       {100, Msg::kFormsSetStatus100}, {-1, Msg::kNotSetUpOnThisComputer},
   };
-  for (const auto& [status, message] : shown) {
-    SCOPED_TRACE(status);
+  for (const auto& [code, message] : shown) {
+    SCOPED_TRACE(code);
+    const int status = code;
     user.Start([status] { FormsSetStatusMessage(status); });
     user.Dismiss(message);
   }

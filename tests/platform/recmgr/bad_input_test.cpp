@@ -88,8 +88,9 @@ class BadInputTest : public RecMgrTest {
 TEST_F(BadInputTest, WhatIsNoRecordFileDoesNotOpen) {
   const std::string whole = BytesOfAFullFile();
   for (const std::string& bytes :
-       {std::string(), std::string(3 * kPage, 'x'), whole.substr(0, 50), whole.substr(0, kPage),
-        whole.substr(0, whole.size() - kPage), whole.substr(0, whole.size() - 1)}) {
+       {std::string(), std::string(size_t{3} * kPage, 'x'), whole.substr(0, 50),
+        whole.substr(0, kPage), whole.substr(0, whole.size() - kPage),
+        whole.substr(0, whole.size() - 1)}) {
     EXPECT_EQ(RawFile().Open(Plant(bytes)).status(), Status::kNotRecordFile) << bytes.size();
     EXPECT_EQ(fs::file_size(PathOf("bad")), bytes.size());
   }
@@ -136,7 +137,7 @@ TEST_F(BadInputTest, AFullDiskBeforeTheSaveStandsLeavesNothingOfIt) {
     Fill(first, 0, 2000);
     if (both) Fill(second, 0, 1);
     CommitResult result;
-    WithFullDisk(10 * kPage, [&] { result = RecMgrCommit(); });
+    WithFullDisk(rlim_t{10} * kPage, [&] { result = RecMgrCommit(); });
 
     EXPECT_EQ(result.outcome.status(), Status::kDiskFull);
     EXPECT_FALSE(result.saveStands);

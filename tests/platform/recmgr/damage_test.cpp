@@ -1,16 +1,15 @@
 // Damage from outside is found where it lies and named, and nothing is read from it.
 #include <sys/resource.h>
 
+#include <fmt/core.h>
+
 #include <csignal>
-#include <filesystem>
 #include <fstream>
 
 #include "platform/recmgr/engine/sqlite.h"
 #include "tests/platform/recmgr/recmgr_fixture.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string BytesOf(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -42,6 +41,9 @@ class DamageTest : public RecMgrTest {
     ASSERT_EQ(raw.Open(PathOf("items")), Status::kOk);
     ASSERT_EQ(raw.Execute(sql), Status::kOk) << sql;
   }
+
+  // Gives C's entry in the index of the codes another first letter, while its row keeps its own.
+  void HoldInIndexAlone(std::string_view code);
 
   const Position damaged{3};
 };
@@ -139,23 +141,27 @@ TEST_F(DamageTest, AnIndexThatNoLongerFitsTheRecordsIsFound) {
 
 // The index of the codes is made to hold another code for C than the row does, and then the other
 // way round.
-TEST_F(DamageTest, APlaceThatTheIndexAloneHoldsDamagedIsFound) {
+void DamageTest::HoldInIndexAlone(std::string_view code) {
   constexpr char kHideIndex[] =
       "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql ="
       " 'CREATE INDEX by_key0 ON records(key1)' WHERE name = 'by_key0'";
   constexpr char kShowIndex[] =
       "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql ="
       " 'CREATE INDEX by_key0 ON records(key0)' WHERE name = 'by_key0'";
-  const std::string soundKey = "CAST('C' || substr(key0, 2) AS BLOB)";
-  const std::string damagedKey = "CAST('D' || substr(key0, 2) AS BLOB)";
   Edit(kHideIndex);
-  Edit("UPDATE records SET key0 = " + damagedKey + " WHERE position = 3");
+  Edit(
+      fmt::format("UPDATE records SET key0 = CAST('{}' || substr(key0, 2) AS BLOB)"
+                  " WHERE position = 3",
+                  code));
   Edit(kShowIndex);
   Edit("REINDEX by_key0");
   Edit(kHideIndex);
   Edit("UPDATE records SET key0 = CAST('C' || substr(key0, 2) AS BLOB) WHERE position = 3");
   Edit(kShowIndex);
+}
 
+TEST_F(DamageTest, APlaceThatTheIndexAloneHoldsDamagedIsFound) {
+  HoldInIndexAlone("D");
   ItemFile file = Open("items");
   auto walk = file.All();
   int total = 0;
@@ -164,6 +170,26 @@ TEST_F(DamageTest, APlaceThatTheIndexAloneHoldsDamagedIsFound) {
   EXPECT_LT(total, 1 + 2 + 3 + 4 + 5);
   EXPECT_EQ(file.At(damaged)->count, 3) << "the record's bytes are sound";
   EXPECT_TRUE(RecMgrFindDamage(file.handle())->indexesDamaged);
+}
+
+// Wherever the damaged place now sorts, a search for the record names the damage, and does not
+// say that there is no such record.
+TEST_F(DamageTest, ARecordWhosePlaceIsDamagedIsNotTakenForMissing) {
+  const std::string sound = BytesOf(PathOf("items"));
+  for (const std::string_view code : {"D", "B"}) {
+    SCOPED_TRACE(code);
+    Write(PathOf("items"), sound);
+    HoldInIndexAlone(code);
+    ItemFile file = Open("items");
+    for (const auto& found : {file.Find("C"), file.Peek("C")}) {
+      EXPECT_EQ(found.status(), Status::kDamagedRecord);
+      EXPECT_EQ(found.error().record, static_cast<uint32_t>(damaged));
+    }
+    EXPECT_EQ(file.Find("A")->count, 1);
+    EXPECT_EQ(file.Find("E")->count, 5);
+    EXPECT_EQ(file.Find("F").status(), Status::kKeyNotFound);
+    ASSERT_OK(RecMgrShutdown().outcome);
+  }
 }
 
 TEST_F(DamageTest, AFileOfAnEarlierBuildIsBroughtOverOnceAndThenChecked) {

@@ -161,7 +161,7 @@ class EarlierVersionTest : public InstalledTest,
     std::vector<KeySpec> inside;
     for (KeySpec key : *keys) {
       const bool fits = std::ranges::all_of(key.segments, [length](const KeySegment& segment) {
-        return static_cast<size_t>(segment.offset + segment.length) <= length;
+        return static_cast<size_t>(segment.offset) + segment.length <= length;
       });
       key.duplicates = true;
       if (fits) inside.push_back(key);

@@ -61,6 +61,7 @@ TEST_F(CashScreensTest, TheCashReportsPrintFromTheirScreens) {
   user.Press(Key::kEnter);
   user.Pick("Transactions", "Cash Print", "Register");
   EXPECT_EQ(user.Read("Bank account:"), "1110");
+  EXPECT_FALSE(user.CanPress(Key::kF2));  // it has no options to list
   user.Press(Key::kF10);
   EXPECT_THAT(PreviewReport(user).Lines("ACME"), ElementsAre(StartsWith("1110 D1 ACME")));
 }

@@ -214,4 +214,19 @@ TEST_F(DamagedBooksTest, AScreenRefusesADamagedRecordAndKeepsTheOthers) {
   EXPECT_TRUE(BytesOf(accounts) == damaged);
 }
 
+using DamagedSampleTest = SampleCompanyTest;
+
+// Without the interface accounts the trial balance names the general file, and writes no report.
+TEST_F(DamagedSampleTest, ATrialBalanceWithoutItsSettingsPrintsNothing) {
+  const std::string general = FileGetPath(FileNo::kGeneral);
+  ASSERT_TRUE(RecMgrReleaseFile(general).outcome);
+  Execute(general, "DELETE FROM records WHERE instr(data, CAST('0Interface' AS BLOB)) = 1");
+  const std::string output = folder + "/trial.htm";
+  StartProgram({folder, "--embedded", "--command", "412", "--arguments",
+                "input='default' output='" + output + "'"});
+  user.Dismiss("ZQAGNRL.DB");
+  EXPECT_TRUE(user.Finished()) << user.Screen();
+  EXPECT_FALSE(fs::exists(output)) << "a report was written";
+}
+
 }  // namespace

@@ -107,6 +107,10 @@ TEST_F(AdjustmentScreenTest, ATransferNamesBothItemsAndTakesNoAccount) {
     user.Enter("Number:", side->number.view());
     EXPECT_EQ(user.Read("Type:"), type);
   }
+  // A new adjustment after the giving side is an increase, not a transfer with one item.
+  user.Enter("Number:", "");
+  EXPECT_EQ(user.Read("Type:"), "Increase Quantity");
+  EXPECT_TRUE(user.CanChange("Unit cost:"));
 }
 
 TEST_F(AdjustmentScreenTest, AnItemComesFromTheProductList) {
