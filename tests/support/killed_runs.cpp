@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <csignal>
+#include <string>
 
 #include "platform/recmgr/recmgr.h"
+#include "tests/support/kill_points.h"
 
 namespace {
 
@@ -23,37 +25,57 @@ void KillAfter(int microseconds) {
   setitimer(ITIMER_REAL, &timer, nullptr);
 }
 
+// One run of the work in a station of its own, which `arm` sets to be stopped by `stop`; then the
+// check. Whether the runs go on.
+bool RunStation(KilledRuns& runs, const std::function<void()>& arm, int stop,
+                const std::function<bool()>& work, const std::function<void(bool)>& check,
+                const std::string& moment) {
+  static_cast<void>(RecMgrShutdown());
+  const pid_t station = fork();
+  if (station < 0) {
+    ADD_FAILURE() << "no station could be started";
+    return false;
+  }
+  if (station == 0) {
+    arm();
+    const bool succeeded = work() && RecMgrCommit().outcome;
+    signal(SIGALRM, SIG_IGN);
+    _exit(succeeded ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+  int end = 0;
+  waitpid(station, &end, 0);
+  runs.finished = WIFEXITED(end) && WEXITSTATUS(end) == EXIT_SUCCESS;
+  if (!runs.finished && !(WIFSIGNALED(end) && WTERMSIG(end) == stop)) {
+    ADD_FAILURE() << "the work failed, " << moment;
+    return false;
+  }
+  if (!runs.finished) ++runs.killed;
+  check(runs.finished);
+  return !runs.finished && !testing::Test::HasFatalFailure();
+}
+
 }  // namespace
 
 KilledRuns KillAtEverLaterMoments(const std::function<bool()>& work,
                                   const std::function<void(bool finished)>& check,
                                   KillMoments moments) {
   KilledRuns runs;
-  for (int microseconds = moments.firstMicroseconds;
-       !runs.finished && microseconds <= moments.lastMicroseconds;
+  for (int microseconds = moments.firstMicroseconds; microseconds <= moments.lastMicroseconds;
        microseconds += std::max(1, microseconds * moments.growthPercent / kPercent)) {
-    static_cast<void>(RecMgrShutdown());
-    const pid_t station = fork();
-    if (station < 0) {
-      ADD_FAILURE() << "no station could be started";
-      break;
-    }
-    if (station == 0) {
-      KillAfter(microseconds);
-      const bool succeeded = work() && RecMgrCommit().outcome;
-      signal(SIGALRM, SIG_IGN);
-      _exit(succeeded ? EXIT_SUCCESS : EXIT_FAILURE);
-    }
-    int end = 0;
-    waitpid(station, &end, 0);
-    runs.finished = WIFEXITED(end) && WEXITSTATUS(end) == EXIT_SUCCESS;
-    if (!runs.finished && !(WIFSIGNALED(end) && WTERMSIG(end) == SIGALRM)) {
-      ADD_FAILURE() << "the work failed, after " << microseconds << " microseconds";
-      break;
-    }
-    if (!runs.finished) ++runs.killed;
-    check(runs.finished);
-    if (testing::Test::HasFatalFailure()) break;
+    const auto arm = [microseconds] { KillAfter(microseconds); };
+    const std::string moment = "after " + std::to_string(microseconds) + " microseconds";
+    if (!RunStation(runs, arm, SIGALRM, work, check, moment)) break;
+  }
+  return runs;
+}
+
+KilledRuns KillBeforeEachNameChange(const std::function<bool()>& work,
+                                    const std::function<void(bool finished)>& check) {
+  KilledRuns runs;
+  for (int nameChange = 1;; ++nameChange) {
+    const auto arm = [nameChange] { KillBeforeNameChange(nameChange); };
+    const std::string moment = "stopped before change of name " + std::to_string(nameChange);
+    if (!RunStation(runs, arm, SIGKILL, work, check, moment)) break;
   }
   return runs;
 }

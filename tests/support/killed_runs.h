@@ -28,3 +28,8 @@ struct KilledRuns {
 KilledRuns KillAtEverLaterMoments(const std::function<bool()>& work,
                                   const std::function<void(bool finished)>& check,
                                   KillMoments moments = {});
+
+// The same, stopped just before the first change of a file's name, then before the second, and so
+// on (see kill_points.h): the moments at which a name could be left without its file.
+KilledRuns KillBeforeEachNameChange(const std::function<bool()>& work,
+                                    const std::function<void(bool finished)>& check);

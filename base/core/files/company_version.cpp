@@ -83,11 +83,15 @@ Presence CheckVersion(std::string_view folder, FolderVersion version) {
   });
 }
 
-bool HasVersion10Customers(std::string_view folder) {
+// A customer file that cannot be read says nothing of the version: it is damage, shown. One that
+// is missing is left for the check of the version's files to name.
+Result<bool> HasVersion10Customers(std::string_view folder) {
+  if (!FileExistsInFolder(folder, FileNo::kCustomers)) return true;
   RawDataFile customers{FileNo::kCustomers};
-  if (!Succeeded(customers.OpenIn(folder))) return false;
+  if (const Outcome opened = customers.OpenIn(folder); !Succeeded(opened)) return opened.error();
   const auto statistics = customers.Stat();
-  return Succeeded(statistics) && statistics->spec.recordLength >= kVersion10CustomerLength;
+  if (!Succeeded(statistics)) return statistics.error();
+  return statistics->spec.recordLength >= kVersion10CustomerLength;
 }
 
 int NumberOf(const TagFilesVersion& version) {
@@ -168,8 +172,10 @@ Result<int> FilesReadVersion(std::string_view folder) {
 
   const auto older = general.Read<TagProgVersion>();
   if (older.missing() || !Succeeded(older)) return older.error();
-  if (older->version == kProgVersion10 && !HasVersion10Customers(folder)) return kProgVersion8;
-  return int{older->version};
+  if (older->version != kProgVersion10) return int{older->version};
+  const auto current = HasVersion10Customers(folder);
+  if (!current) return current.error();
+  return *current ? kProgVersion10 : kProgVersion8;
 }
 
 Result<bool> FilesCompanyFits(std::string_view folder) {

@@ -90,11 +90,11 @@ Status Shown(const Outcome& outcome) {
   return outcome.status();
 }
 
-void ShowStatus(Status status, Operation operation, FileNo file) {
+void ShowStatus(Status status, Operation operation, FileNo file, std::string path = {}) {
   MsgFileError({.status = status,
                 .operation = operation,
                 .fileNumber = static_cast<int16_t>(file),
-                .path = FileGetPath(file)});
+                .path = path.empty() ? FileGetPath(file) : std::move(path)});
 }
 
 }  // namespace
@@ -162,8 +162,10 @@ Status Version5Run::ConvertRow(FileNo row) {
     return ConvReported(opened, row);
   }
   Previous(oldPath);
+  shown_ = false;
   const Status status = Version5RunConverter(*this, row, current, old);
-  if (status != Status::kOk) ShowStatus(status, Operation::kInsert, row);
+  // Named by the earlier file, which holds the records: the new one was made from them.
+  if (status != Status::kOk && !shown_) ShowStatus(status, Operation::kInsert, row, oldPath);
   return status;
 }
 

@@ -81,16 +81,15 @@ Status Version5Run::AssemblyLines(RawFile& current, RawFile& old) {
 // The periods that the later rows stamp their transactions with come from the converted file.
 Status Version5Run::GeneralFile(RawFile& current, RawFile& old) {
   if (const Status status = ConvertGeneralFile(current, old); status != Status::kOk) return status;
-  return ConvReported(current.Get(Operation::kGetEqual, TagPeriods::kKey, BytesOf(periods_)),
-                      kGeneral);
+  return Reported(current.Get(Operation::kGetEqual, TagPeriods::kKey, BytesOf(periods_)), kGeneral);
 }
 
 Status Version5Run::ReportFormats(RawFile& current, RawFile& old) {
   RawFile lines;
   if (const Status opened =
-          ConvReported(lines.Open(FileGetPath(kStatementFormatLines), OpenMode::kAccelerated,
-                                  static_cast<int16_t>(kStatementFormatLines)),
-                       kStatementFormatLines);
+          Reported(lines.Open(FileGetPath(kStatementFormatLines), OpenMode::kAccelerated,
+                              static_cast<int16_t>(kStatementFormatLines)),
+                   kStatementFormatLines);
       opened != Status::kOk) {
     return opened;
   }

@@ -59,14 +59,20 @@ class Version5Run {
   Status ConvertRow(FileNo row);
   Status ConvertNotes();
 
+  // Shows a failure of a file that a converter needs besides its own two, which its row then
+  // does not show again.
+  Status Reported(const Outcome& outcome, FileNo number) {
+    if (!outcome) shown_ = true;
+    return ConvReported(outcome, number);
+  }
   template <class Record>
   Status OpenOld(RecordFile<Record>& file, std::string_view path, FileNo number) {
     Previous(std::string(path));
-    return ConvReported(file.Open(path, OpenMode::kNormal, static_cast<int16_t>(number)), number);
+    return Reported(file.Open(path, OpenMode::kNormal, static_cast<int16_t>(number)), number);
   }
   template <class Record>
   Status OpenCurrent(RecordFile<Record>& file, FileNo number) {
-    return ConvReported(
+    return Reported(
         file.Open(FileGetPath(number), OpenMode::kAccelerated, static_cast<int16_t>(number)),
         number);
   }
@@ -96,6 +102,7 @@ class Version5Run {
   std::vector<std::string> previous_;
   bool marked_ = false;
   bool kept_ = false;
+  bool shown_ = false;  // the failure of the row being converted
 };
 
 // Fills the current file of `row` from its predecessor. A row without a converter of its own is

@@ -288,7 +288,8 @@ class Rebuild {
     return Status::kOk;
   }
 
-  // Both files take the place of the old ones, or neither does.
+  // Both files take the place of the old ones, or neither does. Each old file keeps a second name
+  // before the new one takes its own in one step, so that a name is never without its file.
   Status Replace() {
     FileCloseList(oldLines_, entries_, documents_, cashHeaders_, cashLines_, terms_);
     newLines_.Close();
@@ -298,22 +299,17 @@ class Rebuild {
     Outcome swap;
     for (const FileNo file : files) {
       static_cast<void>(ZqFxFileDelete(OldPath(file)));
-      swap = ZqFxFileRename(OldPath(file), FileGetPath(file));
+      swap = ZqFxFileLink(OldPath(file), FileGetPath(file));
+      if (swap) swap = ZqFxFileReplace(FileGetPath(file), NewPath(file));
       if (!swap) break;
-      swap = ZqFxFileRename(FileGetPath(file), NewPath(file));
-      if (!swap) {
-        static_cast<void>(ZqFxFileRename(FileGetPath(file), OldPath(file)));
-        break;
-      }
       ++moved;
     }
     if (!swap) {
       for (int index = moved - 1; index >= 0; --index) {
-        const FileNo file = files[index];
-        static_cast<void>(ZqFxFileRename(NewPath(file), FileGetPath(file)));
-        static_cast<void>(ZqFxFileRename(FileGetPath(file), OldPath(file)));
+        static_cast<void>(ZqFxFileReplace(FileGetPath(files[index]), OldPath(files[index])));
       }
       MsgFileErrorPath(swap.status(), Operation::kCreate, swap.error().path);
+      static_cast<void>(ZqFxFileDelete(OldPath(files[moved])));
       return Drop(swap.status());
     }
     for (const FileNo file : files) static_cast<void>(ZqFxFileDelete(OldPath(file)));

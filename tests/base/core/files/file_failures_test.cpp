@@ -110,6 +110,24 @@ TEST_F(FileFailuresTest, ADamagedVersionRecordIsNamedAndNeverTakenForAnEarlierVe
   }
 }
 
+// Only the length of readable customers tells 10.0 from 8.0; damaged ones tell nothing.
+TEST_F(FileFailuresTest, ADamagedCustomerFileNeverMakesVersion10LookLike8) {
+  for (const FileNo file : FilesAll()) {
+    if (FileIsDataFile(file)) Touch(FileGetName(file));
+  }
+  ASSERT_TRUE(ZqFxFileDelete(FileGetPath(FileNo::kGeneral)));
+  Create(FileNo::kGeneral);
+  Save(TagProgVersion{.version = 10});
+  ASSERT_TRUE(WriteWholeFile(FileGetPath(FileNo::kCustomers), "garbage"));
+  ExpectBox(Status::kNotRecordFile, "ZQACUST.DB",
+            [] { EXPECT_EQ(FilesDetectVersion().version, FolderVersion::kDamaged); });
+
+  ASSERT_TRUE(ZqFxFileDelete(FileGetPath(FileNo::kCustomers)));
+  const DetectedVersion detected = FilesDetectVersion();
+  EXPECT_EQ(detected.version, FolderVersion::kDamaged);
+  EXPECT_EQ(detected.missing, FileNo::kCustomers);
+}
+
 TEST_F(FileFailuresTest, NameWithoutKeyDefinitionsIsReported) {
   ExpectBox(Status::kEndOfFile, "WZQAIDX.DB", [] { EXPECT_FALSE(FileReadKeySpec("ZQACUS")); });
 }

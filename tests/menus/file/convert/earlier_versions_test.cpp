@@ -28,8 +28,8 @@
 #include "platform/framework/files.h"
 #include "platform/recmgr/engine/sqlite.h"
 #include "platform/recmgr/recmgr.h"
-#include "tests/menus/file/convert/kill_points.h"
 #include "tests/support/installed_test.h"
+#include "tests/support/kill_points.h"
 #include "tests/support/printed_report.h"
 #include "tools/sample/sample_company.h"
 

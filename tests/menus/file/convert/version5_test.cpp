@@ -32,6 +32,7 @@
 #include "menus/reports/ledger/trial_balance.h"
 #include "platform/framework/events.h"
 #include "platform/framework/files.h"
+#include "platform/recmgr/engine/sqlite.h"
 #include "platform/recmgr/recmgr.h"
 #include "platform/values/password.h"
 #include "tests/support/installed_test.h"
@@ -189,6 +190,46 @@ TEST_F(Version5Test, AFailureLeavesThePreviousFilesAndAnotherRunConvertsThem) {
   Convert(false);
   EXPECT_EQ(result, Status::kOk) << user.Screen();
   EXPECT_EQ(FilesDetectVersion(folder).version, FolderVersion::kCurrent);
+}
+
+// One box names the earlier file that failed: the current file being built from it holds nothing
+// that the user could mend.
+TEST_F(Version5Test, AFailureIsNamedOnceInTheEarlierFile) {
+  const std::string accounts = Old(FileNo::kAccounts), headers = Old(FileNo::kBillingHeaders);
+  const struct {
+    std::string_view name;
+    std::function<void()> spoil, mend;
+    const std::string& named;
+    Status status;
+  } kCases[] = {
+      {"a damaged record",
+       [&] {
+         ASSERT_TRUE(RecMgrReleaseFile(accounts).outcome);
+         recmgr::Connection raw;
+         ASSERT_EQ(raw.Open(accounts), Status::kOk);
+         ASSERT_EQ(raw.Execute("UPDATE records SET data = CAST(replace(CAST(data AS TEXT), "
+                               "'Bank', 'Bunk') AS BLOB) WHERE position = 1"),
+                   Status::kOk);
+       },
+       [&] { OldFile(FileNo::kAccounts, sizeof(TagAccountV5)); }, accounts, Status::kDamagedRecord},
+      // The invoice lines need the invoices that they belong to.
+      {"a missing file that a converter needs",
+       [&] { ASSERT_TRUE(ZqFxFileRename(headers + ".AWAY", headers)); },
+       [&] { ASSERT_TRUE(ZqFxFileRename(headers, headers + ".AWAY")); }, headers,
+       Status::kFileNotFound},
+  };
+  for (const auto& failure : kCases) {
+    SCOPED_TRACE(failure.name);
+    failure.spoil();
+    const Snapshot before = Files();
+    Convert(false);
+    EXPECT_TRUE(user.Sees(failure.named + ".")) << user.Screen();
+    user.Dismiss("Btrieve Error");
+    EXPECT_TRUE(user.Finished()) << user.Screen();
+    EXPECT_EQ(result, failure.status);
+    EXPECT_EQ(Files(), before);
+    failure.mend();
+  }
 }
 
 // What the old records held is what the reports of the converted books say: an open invoice ages

@@ -233,6 +233,24 @@ TEST_F(RecoverTest, AKilledRecoverLeavesEveryFileWithItsRecords) {
   EXPECT_TRUE(runs.finished);
 }
 
+// The same, stopped just before each change of the file's name in turn, where a name could be left
+// without its file.
+TEST_F(RecoverTest, AStopAtAnyChangeOfNameLeavesTheFileUnderItsName) {
+  const int before = books.Count(FileNo::kAccounts);
+  StatusSetCallback([](int, std::string_view) {});
+  const KilledRuns runs = KillBeforeEachNameChange(
+      [] {
+        const FileStatusTable table;
+        UtilityRun run(StatusTemplate::kRecoverFile);
+        const FileStatusRow& row = *table.Find(UtilityFile::Catalogue(FileNo::kAccounts));
+        return RecoverFile(row, run, BreakTest::kOff) == Status::kOk;
+      },
+      [&](bool) { ASSERT_EQ(Readable(), before); });
+  StatusSetCallback({});
+  EXPECT_GT(runs.killed, 0);
+  EXPECT_TRUE(runs.finished);
+}
+
 TEST_F(RecoverTest, AReceiptWithoutItsPeriodGetsThatOfItsDate) {
   TagCashTranHdr receipt;
   receipt.number = "00001";

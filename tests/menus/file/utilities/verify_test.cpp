@@ -15,11 +15,13 @@
 #include "base/include/records/open_invoice.h"
 #include "base/include/records/terms.h"
 #include "base/include/settings.h"
+#include "base/include/status_window.h"
 #include "menus/file/utilities/file_status.h"
 #include "messages/utilities.h"
 #include "platform/framework/files.h"
 #include "platform/recmgr/engine/sqlite.h"
 #include "tests/support/company_test.h"
+#include "tests/support/killed_runs.h"
 #include "tests/support/printed_report.h"
 
 namespace {
@@ -323,6 +325,34 @@ TEST_F(OpenInvoiceVerifyTest, TheFileIsBuiltAgainFromTheDocumentsAndWhatWasPoste
   Verify(FileNo::kReceivablesOpenInvoices);
   EXPECT_THAT(ReadPreview(user).Lines("0000000"), IsEmpty());  // nothing was missing
   EXPECT_TRUE(user.Finished());
+}
+
+// The station dies before each change of a file's name in turn: both files are there under their
+// own names each time, with the lines they had or with the rebuilt ones.
+TEST_F(OpenInvoiceVerifyTest, AStopAtAnyChangeOfNameLeavesBothFilesUnderTheirNames) {
+  books.Add(FileNo::kReceivablesOpenInvoices,
+            OpenInvoice(12, OpenInvoiceStatus::kPosted, "0000000003"));
+  books.Add(FileNo::kReceivablesOpenInvoices,
+            OpenInvoice(13, OpenInvoiceStatus::kFromDocument, "0000000009"));  // not rebuilt
+  StatusSetCallback([](int, std::string_view) {});
+  const KilledRuns runs = KillBeforeEachNameChange(
+      [] {
+        UtilityRun run(StatusTemplate::kVerifyFile);
+        return VerifyFile(FileNo::kReceivablesOpenInvoices, run) == Status::kOk;
+      },
+      [&](bool) {
+        for (const FileNo file :
+             {FileNo::kReceivablesOpenInvoices, FileNo::kReceivablesOpenHeaders}) {
+          RawFile raw;
+          ASSERT_TRUE(raw.Open(FileGetPath(file))) << FileGetName(file);
+        }
+        const int lines = books.Count(FileNo::kReceivablesOpenInvoices);
+        EXPECT_TRUE(lines == 2 || lines == 1) << lines;
+      });
+  StatusSetCallback({});
+  EXPECT_GT(runs.killed, 0);
+  ASSERT_TRUE(runs.finished);
+  EXPECT_EQ(books.All<TagOpenInvoice>(FileNo::kReceivablesOpenInvoices).size(), 1u);
 }
 
 TEST_F(OpenInvoiceVerifyTest, WhenOneFileCannotBeReplacedNeitherIs) {

@@ -1,7 +1,7 @@
 // The C library's two calls that give a file a name stand here in front of its own, so that every
 // library of the program reaches them. Nothing else of the C library is declared in this file, so
 // that these definitions meet no declaration of their own.
-#include "tests/menus/file/convert/kill_points.h"
+#include "tests/support/kill_points.h"
 
 #include <dlfcn.h>
 
