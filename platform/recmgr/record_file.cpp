@@ -129,23 +129,25 @@ void RawWalk::Start(Bytes record) {
   Handle* handle = HandleOf(file_);
   const std::string_view start = ViewOf(start_);
   outcome_ = {};
-  Take(handle ? handle->GetFirstFrom(start, matching_ > 0 ? start : "", record, lock_)
-              : Status::kFileNotOpen,
-       start.empty() ? Operation::kGetFirst : Operation::kGetGreaterOrEqual, record);
+  const Operation operation = start.empty() ? Operation::kGetFirst : Operation::kGetGreaterOrEqual;
+  if (!handle) return Take(Status::kFileNotOpen, operation, record, 0);
+  const Status status = handle->GetFirstFrom(start, matching_ > 0 ? start : "", record, lock_);
+  Take(status, operation, record, handle->lastLength());
 }
 
 void RawWalk::Advance(Bytes record) {
   Handle* handle = HandleOf(file_);
+  if (!handle) return Take(Status::kFileNotOpen, Operation::kGetNext, record, 0);
   const std::string_view prefix = matching_ > 0 ? ViewOf(start_) : std::string_view();
-  Take(handle ? handle->GetNextWithin(prefix, record, lock_) : Status::kFileNotOpen,
-       Operation::kGetNext, record);
+  const Status status = handle->GetNextWithin(prefix, record, lock_);
+  Take(status, Operation::kGetNext, record, handle->lastLength());
 }
 
-void RawWalk::Take(Status status, Operation operation, Bytes record) {
+void RawWalk::Take(Status status, Operation operation, Bytes record, size_t length) {
   done_ = status != Status::kOk;
   if (!done_) {
     // A short record must not show the tail of the one before it.
-    std::ranges::fill(record.subspan(file_.lastLength()), std::byte{0});
+    if (length < record.size()) std::ranges::fill(record.subspan(length), std::byte{0});
   } else if (!IsMissing(status)) {
     outcome_ = file_.ErrorOf(status, operation);
   }

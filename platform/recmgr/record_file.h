@@ -90,7 +90,8 @@ class RawWalk {
   bool done() const { return done_; }
 
  private:
-  void Take(Status status, Operation operation, Bytes record);
+  // `length` is that of the record read, if one was.
+  void Take(Status status, Operation operation, Bytes record, size_t length);
 
   RawFile& file_;
   std::vector<std::byte> start_;  // empty for the whole file

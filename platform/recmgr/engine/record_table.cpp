@@ -15,9 +15,8 @@
 namespace recmgr {
 namespace {
 
-// A read by key also takes the record's place under it, from the index. A checked one takes its
-// places under all keys, that one among them, for their checksum.
-enum Column { kPositionColumn, kDataColumn, kChecksumColumn, kKeyChecksumColumn, kFirstKeyColumn };
+constexpr int kPositionColumn = 0;
+
 enum Parameter {
   kPositionParameter = 1,
   kDataParameter,
@@ -55,24 +54,20 @@ bool& ChecksOn() {
   return on;
 }
 
-std::string AllKeyColumns(int keyCount) {
-  std::string columns;
-  for (int key = 0; key < keyCount; ++key) columns += ", " + KeyColumn(key);
-  return columns;
+std::string ReadSql(const RecordTable::Selection& selection, int byKey = kInsertionOrder) {
+  std::string sql = "SELECT position";
+  if (selection.places == selection.keyCount) {
+    for (int key = selection.keyCount - 1; key >= 0; --key) sql += ", " + KeyColumn(key);
+  } else if (selection.places == 1) {
+    sql += ", " + KeyColumn(byKey);
+  }
+  if (selection.keyChecksum) sql += ", key_checksum";
+  return sql + (selection.checksum ? ", checksum" : ", NULL") + ", data FROM records";
 }
 
-std::string ReadSql(bool checked, int keyCount = 0, int byKey = kInsertionOrder) {
-  std::string sql = fmt::format("SELECT position, data, {}", checked ? "checksum" : "NULL");
-  if (byKey != kInsertionOrder)
-    sql += checked ? ", key_checksum" + AllKeyColumns(keyCount) : ", NULL, " + KeyColumn(byKey);
-  return sql + " FROM records";
-}
-
-int PlaceColumn(bool checked, int key) { return kFirstKeyColumn + (checked ? key : 0); }
-
-std::string ScanSql(int key, int keyCount, bool checked, Direction direction) {
+std::string ScanSql(int key, const RecordTable::Selection& selection, Direction direction) {
   const bool forward = direction == Direction::kForward;
-  return fmt::format("{0} WHERE {1} {2} ? ORDER BY {1} {3}", ReadSql(checked, keyCount, key),
+  return fmt::format("{0} WHERE {1} {2} ? ORDER BY {1} {3}", ReadSql(selection, key),
                      key == kInsertionOrder ? "position" : KeyColumn(key), forward ? ">=" : "<",
                      forward ? "ASC" : "DESC");
 }
@@ -111,8 +106,10 @@ RecordTable::Scan& RecordTable::ScanOf(int key, Direction direction) {
 Status RecordTable::Seek(int key, Direction direction, std::string_view bound, Row& row,
                          Ticket& ticket) {
   Scan& scan = ScanOf(key, direction);
-  if (!scan.statement.prepared())
-    scan.statement = connection_.Prepare(ScanSql(key, keyCount(), checked_, direction));
+  if (!scan.statement.prepared()) {
+    scan.selection = SelectionOf(key, checked_);
+    scan.statement = connection_.Prepare(ScanSql(key, scan.selection, direction));
+  }
   scan.statement.Reset();
   if (key == kInsertionOrder) {
     scan.statement.Bind(1, RowId(PositionOfPlace(bound)));
@@ -136,6 +133,12 @@ Status RecordTable::Continue(int key, Direction direction, Row& row) {
   return TakeRow(ScanOf(key, direction), key, row);
 }
 
+RecordTable::Selection RecordTable::SelectionOf(int key, bool checked) const {
+  if (key == kInsertionOrder) return {.keyCount = keyCount(), .checksum = checked};
+  if (!checked) return {.keyCount = keyCount(), .places = 1};
+  return {.keyCount = keyCount(), .places = keyCount(), .keyChecksum = true, .checksum = true};
+}
+
 Status RecordTable::TakeRow(Scan& scan, int key, Row& row) {
   Statement& statement = scan.statement;
   if (const Status status = statement.Step(); status != Status::kOk) {
@@ -143,15 +146,13 @@ Status RecordTable::TakeRow(Scan& scan, int key, Row& row) {
     scan.ticket = Ticket::kNone;
     return status;
   }
+  const Selection& selection = scan.selection;
   row.position = static_cast<Position>(statement.Integer(kPositionColumn));
-  row.data = statement.Blob(kDataColumn);
-  if (key == kInsertionOrder) {
-    row.place = {};
-    return Check(statement, row, checked_);
-  }
-  row.place = statement.Blob(PlaceColumn(checked_, key));
-  RETURN_IF_FAILED(Check(statement, row, checked_));
-  return checked_ ? CheckKeys(statement, row, key) : Status::kOk;
+  row.data = statement.Blob(selection.DataColumn());
+  row.place =
+      key == kInsertionOrder ? std::string_view() : statement.Blob(selection.PlaceColumn(key));
+  RETURN_IF_FAILED(Check(statement, selection, row));
+  return selection.keyChecksum ? CheckKeys(statement, selection, row, key) : Status::kOk;
 }
 
 Status RecordTable::Damaged(Position position) {
@@ -159,19 +160,23 @@ Status RecordTable::Damaged(Position position) {
   return Status::kDamagedRecord;
 }
 
-Status RecordTable::Check(const Statement& statement, const Row& row, bool checked) const {
-  if (checked && RecordChecksum(row.position, row.data) != statement.Integer(kChecksumColumn))
+Status RecordTable::Check(const Statement& statement, const Selection& selection,
+                          const Row& row) const {
+  if (selection.checksum &&
+      RecordChecksum(row.position, row.data) != statement.Integer(selection.ChecksumColumn()))
     return Damaged(row.position);
   return std::ssize(row.data) >= spec_.recordLength ? Status::kOk : Status::kNotRecordFile;
 }
 
 // The places as they were written with the record, the one that the read went by included.
-Status RecordTable::CheckKeys(const Statement& statement, const Row& row, int byKey) const {
+Status RecordTable::CheckKeys(const Statement& statement, const Selection& selection,
+                              const Row& row, int byKey) const {
   Checksum checksum(row.position);
   for (int key = 0; key < keyCount(); ++key)
-    checksum.Add(key == byKey ? row.place : statement.Blob(kFirstKeyColumn + key));
-  return checksum.value() == statement.Integer(kKeyChecksumColumn) ? Status::kOk
-                                                                   : Damaged(row.position);
+    checksum.Add(key == byKey ? row.place : statement.Blob(selection.PlaceColumn(key)));
+  return checksum.value() == statement.Integer(selection.KeyChecksumColumn())
+             ? Status::kOk
+             : Damaged(row.position);
 }
 
 // The place must also be the one that the record's checked bytes make.
@@ -190,12 +195,13 @@ void RecordTable::EndSeeks() {
 }
 
 Status RecordTable::Fetch(Position position, Row& row) {
-  if (!fetch_.prepared()) fetch_ = connection_.Prepare(ReadSql(checked_) + " WHERE position = ?");
+  const Selection selection = SelectionOf(kInsertionOrder, checked_);
+  if (!fetch_.prepared()) fetch_ = connection_.Prepare(ReadSql(selection) + " WHERE position = ?");
   Status status = fetch_.Bind(1, RowId(position)).Step();
   if (status == Status::kOk) {
-    fetched_ = fetch_.Blob(kDataColumn);
+    fetched_ = fetch_.Blob(selection.DataColumn());
     row = {position, fetched_};
-    status = Check(fetch_, row, checked_);
+    status = Check(fetch_, selection, row);
   }
   fetch_.Reset();
   return status == Status::kEndOfFile ? Status::kInvalidPosition : status;
@@ -211,16 +217,16 @@ Status RecordTable::Count(uint32_t& count) {
 
 Status RecordTable::FindDamage(DamageFound& found) {
   EndSeeks();
-  Statement rows = connection_.Prepare(
-      fmt::format("SELECT position, data, checksum, key_checksum{} FROM records ORDER BY position",
-                  AllKeyColumns(keyCount())));
+  const Selection selection = SelectionOf(0, true);
+  Statement rows = connection_.Prepare(ReadSql(selection) + " ORDER BY position");
   Status status;
   while ((status = rows.Step()) == Status::kOk) {
-    Row row{static_cast<Position>(rows.Integer(kPositionColumn)), rows.Blob(kDataColumn)};
-    bool sound = Check(rows, row, true) == Status::kOk &&
-                 CheckKeys(rows, row, kInsertionOrder) == Status::kOk;
+    Row row{static_cast<Position>(rows.Integer(kPositionColumn)),
+            rows.Blob(selection.DataColumn())};
+    bool sound = Check(rows, selection, row) == Status::kOk &&
+                 CheckKeys(rows, selection, row, kInsertionOrder) == Status::kOk;
     for (int key = 0; sound && key < keyCount(); ++key) {
-      row.place = rows.Blob(kFirstKeyColumn + key);
+      row.place = rows.Blob(selection.PlaceColumn(key));
       sound = CheckPlace(key, row) == Status::kOk;
     }
     if (!sound) found.records.push_back(row.position);

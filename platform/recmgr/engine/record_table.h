@@ -34,6 +34,22 @@ enum class Ticket : uint64_t { kNone = 0 };
 
 class RecordTable {
  public:
+  // What a statement of reads selects, and where: the position, places, the key checksum, the
+  // checksum and the bytes, in that order. From the places on, that is the row's own order
+  // backwards, so that SQLite reads the row's header once, at the first column, and not again for
+  // each further one.
+  struct Selection {
+    int keyCount = 0;
+    int places = 0;  // all keys' from the last one down, only the read's own key, or none
+    bool keyChecksum = false;
+    bool checksum = false;
+
+    int PlaceColumn(int key) const { return places == keyCount ? keyCount - key : 1; }
+    int KeyChecksumColumn() const { return 1 + places; }
+    int ChecksumColumn() const { return 1 + places + (keyChecksum ? 1 : 0); }
+    int DataColumn() const { return ChecksumColumn() + 1; }
+  };
+
   RecordTable(const Connection& connection, const FileSpec& spec);
 
   // The first row at or after `bound`, or backward the last one before it; else kEndOfFile.
@@ -63,6 +79,7 @@ class RecordTable {
 
  private:
   struct Scan {
+    Selection selection;
     Statement statement;
     std::string bound;
     Ticket ticket = Ticket::kNone;
@@ -80,10 +97,12 @@ class RecordTable {
 
   Order& OrderOf(int key) { return orders_[key - kInsertionOrder]; }
   Scan& ScanOf(int key, Direction direction);
+  Selection SelectionOf(int key, bool checked) const;
   Status TakeRow(Scan& scan, int key, Row& row);
   static Status Damaged(Position position);
-  Status Check(const Statement& statement, const Row& row, bool checked) const;
-  Status CheckKeys(const Statement& statement, const Row& row, int byKey) const;
+  Status Check(const Statement& statement, const Selection& selection, const Row& row) const;
+  Status CheckKeys(const Statement& statement, const Selection& selection, const Row& row,
+                   int byKey) const;
   Status CheckPlace(int key, const Row& row);
   // Adds the key to `rising` when the record's place is to be the highest one of the key.
   Status CheckUnique(int key, KeySet& rising);
