@@ -1,5 +1,10 @@
 // The record manager against bare prepared SQLite doing the same, on 300,000 ledger lines with four
 // keys. The ratios must stay within: insert 1.2, walk 2, get_equal 1.1, save 15.
+//
+// Two more figures have no limit: walk_checked_bare and get_equal_checked_bare are bare SQLite
+// reading the record manager's own file as a checked read by key does (its columns, in its order,
+// with its checks) against bare SQLite on its own file. They are the least that walk and get_equal
+// can come to with the records' checks on that file.
 #include <fmt/core.h>
 #include <sqlite3.h>
 
@@ -10,6 +15,8 @@
 #include <vector>
 
 #include "bench/support/bench.h"
+#include "platform/recmgr/engine/checksum.h"
+#include "platform/recmgr/engine/keys.h"
 #include "platform/recmgr/record_file.h"
 #include "platform/values/text.h"
 
@@ -138,6 +145,83 @@ class BareFile {
   sqlite3_stmt* find_ = nullptr;
 };
 
+// Bare reads of a record file by its first key that check each row as the record manager does: the
+// bytes against their checksum, and the places under all keys against theirs.
+class CheckedBareReads {
+ public:
+  explicit CheckedBareReads(const std::string& path) {
+    sqlite3_open_v2(path.c_str(), &connection_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                    nullptr);
+    Require(
+        sqlite3_exec(connection_, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_prepare_v2(connection_,
+                               "SELECT position, key3, key2, key1, key0, key_checksum, checksum,"
+                               " data FROM records WHERE key0 >= ? ORDER BY key0",
+                               -1, &scan_, nullptr) == SQLITE_OK,
+        "checked bare reads");
+  }
+  ~CheckedBareReads() {
+    sqlite3_finalize(scan_);
+    sqlite3_close(connection_);
+  }
+  CheckedBareReads(const CheckedBareReads&) = delete;
+  CheckedBareReads& operator=(const CheckedBareReads&) = delete;
+
+  double Total() {
+    Begin();
+    double total = 0;
+    sqlite3_bind_blob(scan_, 1, "", 0, SQLITE_STATIC);
+    while (sqlite3_step(scan_) == SQLITE_ROW) total += CheckedLine().amount;
+    sqlite3_reset(scan_);
+    Commit();
+    return total;
+  }
+
+  double AmountsOf(const std::vector<std::string>& sortKeys) {
+    Begin();
+    double total = 0;
+    for (const std::string& sortKey : sortKeys) {
+      sqlite3_bind_blob(scan_, 1, sortKey.data(), static_cast<int>(sortKey.size()), SQLITE_STATIC);
+      Require(sqlite3_step(scan_) == SQLITE_ROW && BlobAt(kPlaceColumns).starts_with(sortKey),
+              "checked bare get equal");
+      total += CheckedLine().amount;
+      sqlite3_reset(scan_);
+    }
+    Commit();
+    return total;
+  }
+
+ private:
+  static constexpr int kPlaceColumns = 4;  // from the last key down, after the position
+
+  void Begin() { sqlite3_exec(connection_, "BEGIN", nullptr, nullptr, nullptr); }
+  void Commit() { sqlite3_exec(connection_, "COMMIT", nullptr, nullptr, nullptr); }
+
+  std::string_view BlobAt(int column) const {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(scan_, column));
+    return {bytes, static_cast<size_t>(sqlite3_column_bytes(scan_, column))};
+  }
+
+  Line CheckedLine() const {
+    const auto position = static_cast<Position>(sqlite3_column_int64(scan_, 0));
+    recmgr::Checksum places(position);
+    for (int column = kPlaceColumns; column >= 1; --column) places.Add(BlobAt(column));
+    const std::string_view data = BlobAt(kPlaceColumns + 3);
+    Require(places.value() == sqlite3_column_int64(scan_, kPlaceColumns + 1) &&
+                recmgr::RecordChecksum(position, data) ==
+                    sqlite3_column_int64(scan_, kPlaceColumns + 2) &&
+                data.size() == sizeof(Line),
+            "checked bare row");
+    Line line;
+    std::memcpy(&line, data.data(), sizeof line);
+    return line;
+  }
+
+  sqlite3* connection_ = nullptr;
+  sqlite3_stmt* scan_ = nullptr;
+};
+
 class RecordManagerBench {
  public:
   ~RecordManagerBench() { Require(bool(RecMgrShutdown().outcome), "shut down"); }
@@ -164,7 +248,11 @@ class RecordManagerBench {
       Require(total == kRecords, "walk");
       Commit();
     };
-    Compare("walk", 9, ours, [&] { Require(bare_->Total() == kRecords, "bare walk"); });
+    const auto bare = [&] { Require(bare_->Total() == kRecords, "bare walk"); };
+    Compare("walk", 9, ours, bare);
+    CheckedBareReads checked(file_.path());
+    Compare(
+        "walk_checked_bare", 9, [&] { Require(checked.Total() == kRecords, "walk"); }, bare);
   }
 
   void GetEqual() {
@@ -185,6 +273,21 @@ class RecordManagerBench {
       Require(total == kRecords, "bare get equal");
     };
     Compare("get_equal", 3, ours, bare);
+
+    const FileSpec spec = LineSpec();
+    const KeySpec& key = spec.keys[0];
+    std::vector<std::string> sortKeys;
+    for (const Line& line : wanted) {
+      std::string probe(recmgr::KeyLength(key), '\0');
+      recmgr::ExtractProbe(key, {reinterpret_cast<const char*>(&line), sizeof line},
+                           std::as_writable_bytes(std::span(probe)));
+      sortKeys.push_back(recmgr::SortKeyOfProbe(key, probe));
+    }
+    CheckedBareReads checked(file_.path());
+    const auto checkedBare = [&] {
+      Require(checked.AmountsOf(sortKeys) == kRecords, "checked bare get equal");
+    };
+    Compare("get_equal_checked_bare", 3, checkedBare, bare);
   }
 
   void Save() {
