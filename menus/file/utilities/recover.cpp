@@ -296,11 +296,17 @@ class Recovery {
   }
 
   // The rebuilt file takes the live file's name in one step, so that the name never lacks a
-  // file; a copy of the old one stands beside it until then.
+  // file; the old one keeps a second name beside it until then. That name is a link, not a copy:
+  // the old file's bytes stay as they are, under that name, once the first is given to the rebuilt
+  // one. One left by a run that stopped before it could delete it names an older file.
   Status Replace() {
     source_.Close();
     rebuilt_.Close();
-    Outcome swap = repaired_ ? Outcome() : ZqFxFileCopy(oldPath_, path_);
+    Outcome swap;
+    if (!repaired_) {
+      swap = ZqFxFileDelete(oldPath_);
+      if (swap) swap = ZqFxFileLink(oldPath_, path_);
+    }
     if (swap) swap = ZqFxFileReplace(path_, newPath_);
     if (!swap) {
       MsgFileErrorPath(swap.status(), Operation::kCreate, swap.error().path);
