@@ -55,6 +55,14 @@ std::vector<FileNo> ListedConversion::converted() const {
   return files;
 }
 
+std::vector<FileNo> ListedConversion::madeNew() const {
+  std::vector<FileNo> files;
+  for (const Converted& file : converted_) {
+    if (file.madeNew) files.push_back(file.file);
+  }
+  return files;
+}
+
 // A run stopped during a swap left its source under the backup name too, or, in the way of
 // earlier runs, under that name only.
 void ListedConversion::RestoreInterrupted() {
@@ -110,6 +118,8 @@ Status ListedConversion::Rebuild(const ConversionListEntry& listed, Converted& n
   } else if (const Status created = FileCreate(file, {}, kTemporaryExtension);
              created != Status::kOk) {
     return created;  // shown
+  } else {
+    names.madeNew = true;
   }
 
   RawFile converted, source;
