@@ -75,8 +75,11 @@ Status ConvertListed(std::string_view folder, const FileList& list, bool deleteP
   }
   // Once the books are of this version: rewriting a form cannot be undone.
   ConvertFormFormats();
+  std::vector<FileNo> madeNew = listed.madeNew();
   listed.Keep(deletePrevious);
   preparation.Keep();
+  // Only a whole conversion: after a failure the files still have the earlier layout.
+  RecoverAll(std::move(madeNew));
   return Status::kOk;
 }
 
@@ -195,10 +198,7 @@ Status ConvertCompanyFiles(std::string_view folder, const FileList& list, bool d
     return kConversionRefused;
   }
   const FoldersSwitched switched(folder);
-  const Status status = ConvertListed(folder, list, deletePrevious);
-  // Only a whole conversion: after a failure the files still have the earlier layout.
-  if (status == Status::kOk) RecoverAll();
-  return status;
+  return ConvertListed(folder, list, deletePrevious);
 }
 
 Status ConvertCompanyData(std::string_view given, bool showScreen, bool deletePrevious) {

@@ -6,6 +6,7 @@
 #include "base/include/messages.h"
 #include "base/include/settings.h"
 #include "menus/file/convert/settings_steps.h"
+#include "platform/framework/events.h"
 #include "platform/framework/files.h"
 #include "platform/framework/progress.h"
 
@@ -22,6 +23,16 @@ void ShowFailure(Status status, Operation operation, FileNo file, std::string_vi
                 .fileNumber = static_cast<int16_t>(file),
                 .path = std::string(path),
                 .record = static_cast<uint32_t>(record)});
+}
+
+// Each rebuilt file is saved on its own, as soon as it is whole. Nothing reads a rebuilt file
+// before it takes its source's place, which happens only once every one of them is saved, so one
+// commit over all of them would keep nothing safer: it would only have the record manager store
+// every converted record a second time, in the log that makes a commit of several files whole.
+Status CommitRebuilt(FileNo file, std::string_view source) {
+  if (ZqFxCommit()) return Status::kOk;
+  ShowFailure(Status::kIoError, Operation::kCommit, file, source);
+  return Status::kIoError;
 }
 
 }  // namespace
@@ -41,6 +52,14 @@ ListedConversion::~ListedConversion() {
 std::vector<FileNo> ListedConversion::converted() const {
   std::vector<FileNo> files;
   for (const Converted& file : converted_) files.push_back(file.file);
+  return files;
+}
+
+std::vector<FileNo> ListedConversion::madeNew() const {
+  std::vector<FileNo> files;
+  for (const Converted& file : converted_) {
+    if (file.madeNew) files.push_back(file.file);
+  }
   return files;
 }
 
@@ -99,6 +118,8 @@ Status ListedConversion::Rebuild(const ConversionListEntry& listed, Converted& n
   } else if (const Status created = FileCreate(file, {}, kTemporaryExtension);
              created != Status::kOk) {
     return created;  // shown
+  } else {
+    names.madeNew = true;
   }
 
   RawFile converted, source;
@@ -113,8 +134,9 @@ Status ListedConversion::Rebuild(const ConversionListEntry& listed, Converted& n
   const ConvOutcome outcome = listed.convert(file, converted, source);
   if (outcome.status() != Status::kOk) {
     ShowFailure(outcome.status(), Operation::kInsert, file, names.source, outcome.record());
+    return outcome.status();
   }
-  return outcome.status();
+  return CommitRebuilt(file, names.source);
 }
 
 // The source keeps a second name before the converted file takes the first.

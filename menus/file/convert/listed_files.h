@@ -67,11 +67,15 @@ class ListedConversion {
 
   // The files that were rebuilt, in the list's order.
   std::vector<FileNo> converted() const;
+  // Those of them that were made anew, in this version's layout, and filled with inserts alone:
+  // all but the general file, which starts as a copy of its source.
+  std::vector<FileNo> madeNew() const;
 
  private:
   struct Converted {
     FileNo file;
     std::string source, temporary, backup;
+    bool madeNew = false;
     bool swapped = false;
   };
 

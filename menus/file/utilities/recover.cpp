@@ -40,6 +40,7 @@ std::string_view ShownName(const FileStatusRow& row, std::string& name) {
 
 constexpr size_t kLongestRecord = 4096;
 constexpr int kPercentStep = 10;
+constexpr int kWholePercent = 100;
 
 // Only receipts and payments need them.
 std::optional<TagPeriods> PeriodsFor(const UtilityFile& file) {
@@ -68,6 +69,7 @@ class Recovery {
     if (FileCheckAccess(path_) == Status::kPermissionDenied) return Status::kPermissionDenied;
     const Status opened = OpenLive();
     if (opened != Status::kOk && opened != kNeedsRepair) return opened;
+    if (opened == Status::kOk && IsAsRebuilt()) return Drop(Status::kOk);
     if (const Status created = CreateNew(); created != Status::kOk) return Drop(created);
     if (opened == kNeedsRepair) {
       if (const Status repaired = RepairCopy(); repaired != Status::kOk) return Drop(repaired);
@@ -94,6 +96,38 @@ class Recovery {
     }
     MsgFileError({Status::kPermissionDenied, Operation::kOpen, OpenMode::kReadOnly, 0, path_});
     return Status::kPermissionDenied;
+  }
+
+  // A file that this process made anew in the catalogue's layout and filled with inserts alone is
+  // already what its rebuild would make of it, once the search finds it sound and its records
+  // stand at every position from the first on: the rebuild would insert the same bytes in the same
+  // order into a new file of the same layout, and so give the same records the same positions,
+  // keys and checksums, leaving none out, since that layout's unique keys already held at each
+  // insert. So such a file is searched and read to its end as any other, and built again only when
+  // that finds something. Receipts and payments are rebuilt all the same, for the periods that only
+  // the rebuild gives them.
+  bool IsAsRebuilt() {
+    if (row_.file.isExtra() || !run_.madeNew(row_.file.file()) || periods_) return false;
+    damage_ = RecMgrFindDamage(source_.handle());
+    if (!*damage_ || !(*damage_)->records.empty() || (*damage_)->indexesDamaged) return false;
+    const auto records = EveryPositionRead();
+    if (!records) return false;
+    run_.status().SetLine(1, static_cast<int>(*records));
+    if (*records > 0) run_.status().SetLine(2, kWholePercent);
+    return true;
+  }
+
+  // The number of records, when they stand at every position from the first on and each reads.
+  std::optional<uint32_t> EveryPositionRead() {
+    std::vector<std::byte> record(kLongestRecord);
+    uint32_t read = 0;
+    Outcome outcome = source_.Get(Operation::kStepFirst, {}, record);
+    for (; outcome; outcome = source_.Get(Operation::kStepNext, {}, record)) {
+      if (static_cast<uint32_t>(source_.position()) != ++read) return std::nullopt;
+    }
+    const auto stat = source_.Stat();
+    if (outcome.failed() || !stat || stat->recordCount != read) return std::nullopt;
+    return read;
   }
 
   // The empty file that the records go to, made as the file's kind requires.
@@ -168,7 +202,8 @@ class Recovery {
   // key as far as it reads. Damaged records are left out and named in the log; one that shares a
   // unique key with one before is shown and left out.
   Status Copy() {
-    const auto damage = RecMgrFindDamage(source_.handle());
+    if (!damage_) damage_ = RecMgrFindDamage(source_.handle());
+    const auto& damage = *damage_;
     // A copy with a new first page has pages that nothing leads to any more.
     if (damage && damage->indexesDamaged && !repaired_)
       Log("its indexes were damaged and were built again");
@@ -296,11 +331,17 @@ class Recovery {
   }
 
   // The rebuilt file takes the live file's name in one step, so that the name never lacks a
-  // file; a copy of the old one stands beside it until then.
+  // file; the old one keeps a second name beside it until then. That name is a link, not a copy:
+  // the old file's bytes stay as they are, under that name, once the first is given to the rebuilt
+  // one. One left by a run that stopped before it could delete it names an older file.
   Status Replace() {
     source_.Close();
     rebuilt_.Close();
-    Outcome swap = repaired_ ? Outcome() : ZqFxFileCopy(oldPath_, path_);
+    Outcome swap;
+    if (!repaired_) {
+      swap = ZqFxFileDelete(oldPath_);
+      if (swap) swap = ZqFxFileLink(oldPath_, path_);
+    }
     if (swap) swap = ZqFxFileReplace(path_, newPath_);
     if (!swap) {
       MsgFileErrorPath(swap.status(), Operation::kCreate, swap.error().path);
@@ -320,7 +361,8 @@ class Recovery {
   const std::optional<TagPeriods> periods_ = PeriodsFor(row_.file);
   RawFile source_;
   RawFile rebuilt_;
-  bool repaired_ = false;  // the records come from a copy with a new first page
+  bool repaired_ = false;                      // the records come from a copy with a new first page
+  std::optional<Result<DamageFound>> damage_;  // of the file that the records come from
   int64_t total_ = 0;
   int64_t count_ = 0;
   std::unordered_set<uint32_t> copied_;  // positions in the live file
@@ -383,7 +425,7 @@ void UtilityFileError(Status status, const FileStatusRow* file) {
                    file ? UtilityFilePath(file->file) : FileGetPath(FileNo::kNone));
 }
 
-void RecoverAll() {
+void RecoverAll(std::vector<FileNo> madeNew) {
   FileStatusTable table;
   std::optional<Window> backdrop;
   if (!StatusHasCallback()) {
@@ -394,6 +436,7 @@ void RecoverAll() {
   ForEachResult result;
   {
     UtilityRun run(StatusTemplate::kRecoverFile);
+    run.TakeMadeNew(std::move(madeNew));
     result = UtilityForEachFile(table, UtilityFile::Group(FileGroup::kAll), FileOperation::kRecover,
                                 run, BreakTest::kOff);
   }

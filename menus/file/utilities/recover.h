@@ -5,6 +5,8 @@
 // names.
 #pragma once
 
+#include <vector>
+
 #include "menus/file/utilities/file_status.h"
 #include "menus/file/utilities/utility_run.h"
 
@@ -37,5 +39,6 @@ void UtilityFileError(Status status, const FileStatusRow* file);
 // Recovers every file of the company and of the program, at the end of a conversion. With a
 // status-line callback set, the lines go to it and no window opens; otherwise the file utilities'
 // window stands behind the status window. A file that cannot be opened ends the run with the
-// error box; the files recovered before it stay so.
-void RecoverAll();
+// error box; the files recovered before it stay so. `madeNew` are the files that the conversion
+// has just made anew (see UtilityRun::TakeMadeNew).
+void RecoverAll(std::vector<FileNo> madeNew = {});

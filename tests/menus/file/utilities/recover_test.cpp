@@ -50,11 +50,13 @@ class RecoverTest : public CompanyTest {
     for (const TagAccount& account : walk) count += account.number.blank() ? 0 : 1;
     return count;
   }
-  Status Recover() {
+  // `madeNew` as a conversion gives it.
+  Status Recover(std::vector<FileNo> madeNew = {}) {
     Status result = Status::kOk;
     user.Start([&] {
       const FileStatusTable table;
       UtilityRun run(StatusTemplate::kRecoverFile);
+      run.TakeMadeNew(std::move(madeNew));
       result = RecoverFile(*table.Find(UtilityFile::Catalogue(FileNo::kAccounts)), run);
     });
     while (!user.Finished()) user.Dismiss("");
@@ -359,6 +361,7 @@ TEST_F(RecoverTest, DamageNeverEndsInAFileWithFewerRecordsThanCouldBeRead) {
 }
 
 // Damaged bytes lose the record; sound bytes under a damaged key keep it, with its keys made anew.
+// So too in a file that a conversion has just made: its search finds the damage, and it is rebuilt.
 TEST_F(RecoverTest, DamagedRecordsAreLeftOutAndTheRestIsRebuiltSound) {
   const struct {
     const char* name;
@@ -375,30 +378,57 @@ TEST_F(RecoverTest, DamagedRecordsAreLeftOutAndTheRestIsRebuiltSound) {
   const std::string sound = *ReadWholeFile(Path());
   const auto before = static_cast<size_t>(books.Count(FileNo::kAccounts));
   for (const auto& damage : kDamage) {
-    SCOPED_TRACE(damage.name);
-    Overwrite(sound);
-    {
-      recmgr::Connection raw;
-      ASSERT_EQ(raw.Open(Path()), Status::kOk);
-      ASSERT_EQ(raw.Execute(damage.sql), Status::kOk);
-    }
-    size_t damaged = 0;
-    {
+    for (const bool madeNew : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}{}", damage.name, madeNew ? ", made new" : ""));
+      Overwrite(sound);
+      {
+        recmgr::Connection raw;
+        ASSERT_EQ(raw.Open(Path()), Status::kOk);
+        ASSERT_EQ(raw.Execute(damage.sql), Status::kOk);
+      }
+      size_t damaged = 0;
+      {
+        DataFile<TagAccount> accounts{FileNo::kAccounts};
+        ASSERT_TRUE(accounts.Open());
+        damaged = RecMgrFindDamage(accounts.handle())->records.size();
+        ASSERT_GT(damaged, 0u);
+      }
+      EXPECT_EQ(Recover(madeNew ? std::vector{FileNo::kAccounts} : std::vector<FileNo>()),
+                Status::kOk);
       DataFile<TagAccount> accounts{FileNo::kAccounts};
       ASSERT_TRUE(accounts.Open());
-      damaged = RecMgrFindDamage(accounts.handle())->records.size();
-      ASSERT_GT(damaged, 0u);
+      const auto found = RecMgrFindDamage(accounts.handle());
+      ASSERT_TRUE(found);
+      EXPECT_TRUE(found->records.empty());
+      EXPECT_FALSE(found->indexesDamaged);
+      EXPECT_EQ(*accounts.Count(), damage.lost ? before - damaged : before);
+      EXPECT_FALSE(SideFilesLeft());
     }
-    EXPECT_EQ(Recover(), Status::kOk);
-    DataFile<TagAccount> accounts{FileNo::kAccounts};
-    ASSERT_TRUE(accounts.Open());
-    const auto found = RecMgrFindDamage(accounts.handle());
-    ASSERT_TRUE(found);
-    EXPECT_TRUE(found->records.empty());
-    EXPECT_FALSE(found->indexesDamaged);
-    EXPECT_EQ(*accounts.Count(), damage.lost ? before - damaged : before);
-    EXPECT_FALSE(SideFilesLeft());
   }
+}
+
+// A sound file that a conversion has just made is what its rebuild would make, and stays as it is;
+// one that lacks a position is rebuilt, which gives its records the positions from the first on.
+TEST_F(RecoverTest, ASoundFileMadeNewIsKeptUnlessAPositionIsMissing) {
+  ASSERT_TRUE(RecMgrReleaseFile(Path()).outcome);
+  const std::string sound = *ReadWholeFile(Path());
+  const int before = books.Count(FileNo::kAccounts);
+  EXPECT_EQ(Recover({FileNo::kAccounts}), Status::kOk);
+  ASSERT_TRUE(RecMgrReleaseFile(Path()).outcome);
+  EXPECT_EQ(*ReadWholeFile(Path()), sound);
+
+  {
+    recmgr::Connection raw;
+    ASSERT_EQ(raw.Open(Path()), Status::kOk);
+    ASSERT_EQ(raw.Execute("DELETE FROM records WHERE position = 2"), Status::kOk);
+  }
+  EXPECT_EQ(Recover({FileNo::kAccounts}), Status::kOk);
+  EXPECT_EQ(books.Count(FileNo::kAccounts), before - 1);
+  DataFile<TagAccount> accounts{FileNo::kAccounts};
+  ASSERT_TRUE(accounts.Open());
+  EXPECT_TRUE(accounts.At(Position(before - 1)));
+  EXPECT_FALSE(accounts.At(Position(before)));
+  EXPECT_FALSE(SideFilesLeft());
 }
 
 TEST_F(RecoverTest, AFailedSwapLeavesTheLiveFileUnderItsName) {
