@@ -292,17 +292,28 @@ void RecordTable::NoteHighestPlaces(KeySet rising) {
   }
 }
 
-Status RecordTable::Store(Statement& statement, Position position, std::string_view data,
-                          KeySet keys) {
+RecordTable::Writer RecordTable::NewWriter(const std::string& sql) const {
+  return {connection_.Prepare(sql), std::vector<std::string_view>(kFirstKeyParameter + keyCount())};
+}
+
+void RecordTable::BindBytes(Writer& writer, int parameter, std::string_view bytes) {
+  std::string_view& bound = writer.bound[parameter];
+  if (bytes.data() == bound.data() && bytes.size() == bound.size() && !bytes.empty()) return;
+  writer.statement.Bind(parameter, bytes);
+  bound = bytes;
+}
+
+Status RecordTable::Store(Writer& writer, Position position, std::string_view data, KeySet keys) {
   EndSeeks();
+  Statement& statement = writer.statement;
+  BindBytes(writer, kDataParameter, data);
   statement.Bind(kPositionParameter, RowId(position))
-      .Bind(kDataParameter, data)
       .Bind(kChecksumParameter, RecordChecksum(position, data));
   Checksum keyChecksum(position);
   for (int key = 0; key < keyCount(); ++key) keyChecksum.Add(OrderOf(key).newPlace);
   statement.Bind(kKeyChecksumParameter, keyChecksum.value());
   for (int key = 0; key < keyCount(); ++key) {
-    if (Contains(keys, key)) statement.Bind(kFirstKeyParameter + key, OrderOf(key).newPlace);
+    if (Contains(keys, key)) BindBytes(writer, kFirstKeyParameter + key, OrderOf(key).newPlace);
   }
   return statement.Run();
 }
@@ -313,7 +324,7 @@ Status RecordTable::Insert(Position position, std::string_view data) {
     MakePlace(spec_.keys[key], data, position, OrderOf(key).newPlace);
     RETURN_IF_FAILED(CheckUnique(key, rising));
   }
-  if (!insert_.prepared()) insert_ = connection_.Prepare(InsertSql(keyCount()));
+  if (!insert_.statement.prepared()) insert_ = NewWriter(InsertSql(keyCount()));
   RETURN_IF_FAILED(Store(insert_, position, data, ~KeySet{0}));
   NoteHighestPlaces(rising);
   return Status::kOk;
@@ -330,8 +341,8 @@ Status RecordTable::Update(Position position, std::string_view before, std::stri
     RETURN_IF_FAILED(CheckUnique(key, rising));
     changed |= KeySet{1} << key;
   }
-  Statement& update = updates_[changed];
-  if (!update.prepared()) update = connection_.Prepare(UpdateSql(keyCount(), changed));
+  Writer& update = updates_[changed];
+  if (!update.statement.prepared()) update = NewWriter(UpdateSql(keyCount(), changed));
   RETURN_IF_FAILED(Store(update, position, after, changed));
   NoteHighestPlaces(rising);
   return Status::kOk;

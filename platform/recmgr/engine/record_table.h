@@ -77,6 +77,13 @@ class RecordTable {
     std::string highestPlace;
   };
   using KeySet = uint64_t;
+  // A statement that stores rows. SQLite reads bytes bound without a copy when the statement runs,
+  // and keeps them bound from one run to the next, so bytes that lie where they lay the last time
+  // need no new binding.
+  struct Writer {
+    Statement statement;
+    std::vector<std::string_view> bound;  // by parameter
+  };
 
   Order& OrderOf(int key) { return orders_[key - kInsertionOrder]; }
   Scan& ScanOf(int key, Direction direction);
@@ -88,7 +95,9 @@ class RecordTable {
   // Adds the key to `rising` when the record's place is to be the highest one of the key.
   Status CheckUnique(int key, KeySet& rising);
   void NoteHighestPlaces(KeySet rising);
-  Status Store(Statement& statement, Position position, std::string_view data, KeySet keys);
+  Writer NewWriter(const std::string& sql) const;
+  static void BindBytes(Writer& writer, int parameter, std::string_view bytes);
+  Status Store(Writer& writer, Position position, std::string_view data, KeySet keys);
   int keyCount() const { return static_cast<int>(spec_.keys.size()); }
 
   const Connection& connection_;
@@ -101,9 +110,9 @@ class RecordTable {
   std::string checkedPlace_;
   Statement fetch_;
   Statement count_;
-  Statement insert_;
+  Writer insert_;
   Statement delete_;
-  std::map<KeySet, Statement> updates_;  // by the keys they change: other indexes are left alone
+  std::map<KeySet, Writer> updates_;  // by the keys they change: other indexes are left alone
 };
 
 }  // namespace recmgr
