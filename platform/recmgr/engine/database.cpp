@@ -121,7 +121,7 @@ void Database::EndTransaction() {
   ++writeVersion_;
   if (state_ == State::kDisconnected) return;
   table_->EndSeeks();
-  table_->ForgetHighestPlaces();
+  table_->ForgetHighest();
   connection_.StopRecording();
   if (connection_.inTransaction()) (void)connection_.Execute("ROLLBACK");
   written_.clear();
@@ -171,7 +171,7 @@ Status Database::LeaveScope(size_t depth, bool keepWrites) {
   if (!keepWrites) {
     ++writeVersion_;
     table_->EndSeeks();
-    table_->ForgetHighestPlaces();
+    table_->ForgetHighest();
     RETURN_IF_FAILED(sql_.undoScope.Run());
     const std::vector<Position> undone(written_.begin() + scopeStarts_.back(), written_.end());
     written_.resize(scopeStarts_.back());

@@ -77,12 +77,14 @@ std::string ScanSql(int key, int keyCount, bool checked, Direction direction) {
                      forward ? "ASC" : "DESC");
 }
 
-std::string InsertSql(int keyCount) {
+// Without the position, SQLite gives the one after the highest.
+std::string InsertSql(int keyCount, bool withPosition) {
   std::string columns = "position, data, checksum, key_checksum";
-  std::string values = "?, ?, ?, ?";
+  std::string values = fmt::format("{}, ?{}, ?{}, ?{}", withPosition ? "?1" : "NULL",
+                                   +kDataParameter, +kChecksumParameter, +kKeyChecksumParameter);
   for (int key = 0; key < keyCount; ++key) {
     columns += ", " + KeyColumn(key);
-    values += ", ?";
+    values += fmt::format(", ?{}", kFirstKeyParameter + key);
   }
   return fmt::format("INSERT INTO records({}) VALUES({})", columns, values);
 }
@@ -259,8 +261,10 @@ Status RecordTable::FindAnyCase(int key, size_t segment, std::string_view text,
   return Status::kOk;
 }
 
-void RecordTable::ForgetHighestPlaces() {
+void RecordTable::ForgetHighest() {
   for (Order& order : orders_) order.highestPlace.clear();
+  lastInserted_ = 0;
+  highestChecked_ = false;
 }
 
 // A sort key above the highest place of the key is no duplicate, and nothing at or above it makes
@@ -307,8 +311,8 @@ Status RecordTable::Store(Writer& writer, Position position, std::string_view da
   EndSeeks();
   Statement& statement = writer.statement;
   BindBytes(writer, kDataParameter, data);
-  statement.Bind(kPositionParameter, RowId(position))
-      .Bind(kChecksumParameter, RecordChecksum(position, data));
+  if (writer.bindsPosition) statement.Bind(kPositionParameter, RowId(position));
+  statement.Bind(kChecksumParameter, RecordChecksum(position, data));
   Checksum keyChecksum(position);
   for (int key = 0; key < keyCount(); ++key) keyChecksum.Add(OrderOf(key).newPlace);
   statement.Bind(kKeyChecksumParameter, keyChecksum.value());
@@ -318,14 +322,34 @@ Status RecordTable::Store(Writer& writer, Position position, std::string_view da
   return statement.Run();
 }
 
+// The highest position is looked up once after an insert that gave its own, and then follows the
+// inserts without one. Nothing but this table writes the rows while a write transaction lasts.
+bool RecordTable::FollowsHighest(Position position) {
+  if (lastInserted_ == 0 || RowId(position) != lastInserted_ + 1) return false;
+  if (!highestChecked_) {
+    if (!highest_.prepared()) highest_ = connection_.Prepare("SELECT max(position) FROM records");
+    lastIsHighest_ = highest_.Step() == Status::kOk && highest_.Integer(0) == lastInserted_;
+    highest_.Reset();
+    highestChecked_ = true;
+  }
+  return lastIsHighest_;
+}
+
 Status RecordTable::Insert(Position position, std::string_view data) {
   KeySet rising = 0;
   for (int key = 0; key < keyCount(); ++key) {
     MakePlace(spec_.keys[key], data, position, OrderOf(key).newPlace);
     RETURN_IF_FAILED(CheckUnique(key, rising));
   }
-  if (!insert_.statement.prepared()) insert_ = NewWriter(InsertSql(keyCount()));
-  RETURN_IF_FAILED(Store(insert_, position, data, ~KeySet{0}));
+  const bool next = FollowsHighest(position);
+  Writer& insert = next ? insertNext_ : insert_;
+  if (!insert.statement.prepared()) {
+    insert = NewWriter(InsertSql(keyCount(), !next));
+    insert.bindsPosition = !next;
+  }
+  RETURN_IF_FAILED(Store(insert, position, data, ~KeySet{0}));
+  lastInserted_ = RowId(position);
+  highestChecked_ = highestChecked_ && next;
   NoteHighestPlaces(rising);
   return Status::kOk;
 }
@@ -351,6 +375,8 @@ Status RecordTable::Update(Position position, std::string_view before, std::stri
 Status RecordTable::Delete(Position position) {
   if (!delete_.prepared()) delete_ = connection_.Prepare("DELETE FROM records WHERE position = ?");
   EndSeeks();
+  // It may be the highest.
+  lastInserted_ = 0;
   return delete_.Bind(1, RowId(position)).Run();
 }
 

@@ -42,8 +42,8 @@ class RecordTable {
   Status Continue(int key, Direction direction, Row& row);
   void EndSeeks();
   // For the end of a write transaction and for an undo: what the table knew of its keys' highest
-  // places may no longer hold.
-  void ForgetHighestPlaces();
+  // places and of its highest position may no longer hold.
+  void ForgetHighest();
 
   // Every read checks the checksum of the row's bytes, a read by key that of its keys too, and
   // gives kDamagedRecord, noted with the position, when one fails. kInvalidPosition when there is
@@ -83,6 +83,7 @@ class RecordTable {
   struct Writer {
     Statement statement;
     std::vector<std::string_view> bound;  // by parameter
+    bool bindsPosition = true;
   };
 
   Order& OrderOf(int key) { return orders_[key - kInsertionOrder]; }
@@ -96,6 +97,7 @@ class RecordTable {
   Status CheckUnique(int key, KeySet& rising);
   void NoteHighestPlaces(KeySet rising);
   Writer NewWriter(const std::string& sql) const;
+  bool FollowsHighest(Position position);
   static void BindBytes(Writer& writer, int parameter, std::string_view bytes);
   Status Store(Writer& writer, Position position, std::string_view data, KeySet keys);
   int keyCount() const { return static_cast<int>(spec_.keys.size()); }
@@ -111,6 +113,14 @@ class RecordTable {
   Statement fetch_;
   Statement count_;
   Writer insert_;
+  // Leaves the position to SQLite, which gives the one after the highest, and so spares the search
+  // for it among the rows. Only for the position after the last one inserted, while that is known
+  // to be the highest, within a write transaction.
+  Writer insertNext_;
+  int64_t lastInserted_ = 0;  // none
+  bool highestChecked_ = false;
+  bool lastIsHighest_ = false;
+  Statement highest_;
   Statement delete_;
   std::map<KeySet, Writer> updates_;  // by the keys they change: other indexes are left alone
 };
