@@ -77,6 +77,7 @@ void Database::PrepareStatements() {
 void Database::Disconnect() {
   table_.reset();
   sql_ = {};
+  draft_.Detach();
   connection_.Close();
   locks_.Abandon();
   written_.clear();
@@ -120,7 +121,7 @@ void Database::EndTransaction() {
   ++writeVersion_;
   if (state_ == State::kDisconnected) return;
   table_->EndSeeks();
-  table_->ForgetHighestPlaces();
+  table_->ForgetHighest();
   connection_.StopRecording();
   if (connection_.inTransaction()) (void)connection_.Execute("ROLLBACK");
   written_.clear();
@@ -140,10 +141,10 @@ void Database::EndRead() {
 Status Database::BeginWrite() {
   if (connection_.isOpen() && connection_.readOnly()) return Status::kPermissionDenied;
   EndRead();
+  if (state_ != State::kDisconnected) RETURN_IF_FAILED(draft_.Attach(connection_));
   RETURN_IF_FAILED(Begin(sql_.beginWrite, State::kWriting));
-  const Status status = connection_.StartRecording();
-  if (status != Status::kOk) EndTransaction();
-  return status;
+  firstNewPosition_ = lastPosition_ + 1;
+  return Status::kOk;
 }
 
 Position Database::NewPosition() {
@@ -170,7 +171,7 @@ Status Database::LeaveScope(size_t depth, bool keepWrites) {
   if (!keepWrites) {
     ++writeVersion_;
     table_->EndSeeks();
-    table_->ForgetHighestPlaces();
+    table_->ForgetHighest();
     RETURN_IF_FAILED(sql_.undoScope.Run());
     const std::vector<Position> undone(written_.begin() + scopeStarts_.back(), written_.end());
     written_.resize(scopeStarts_.back());
@@ -196,7 +197,7 @@ Status Database::Seal() {
 
 Status Database::TakeChanges(LoggedChanges& changes) {
   changes = {path_, commitNumber_, identity_};
-  return connection_.TakeChanges(changes.changes);
+  return draft_.Take(connection_, written_, firstNewPosition_, changes.changes);
 }
 
 Status Database::Commit() {

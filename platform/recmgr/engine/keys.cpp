@@ -163,13 +163,19 @@ std::string SortKeyOfProbe(const KeySpec& key, std::string_view probe) {
   return sortKey;
 }
 
+// Every record written passes here once for each key, so the place is sized once and filled.
 void MakePlace(const KeySpec& key, std::string_view record, Position position, std::string& place) {
-  place.clear();
+  size_t length = 0;
+  for (const KeySegment& segment : key.segments) length += segment.length;
+  place.resize(length + kPositionLength);
+  char* bytes = place.data();
   for (const KeySegment& segment : key.segments) {
-    place.append(record.data() + segment.offset, segment.length);
+    std::memcpy(bytes, record.data() + segment.offset, segment.length);
+    bytes += segment.length;
   }
   MakeSortable(key, place.data());
-  AppendPosition(position, place);
+  const uint32_t bigEndian = __builtin_bswap32(static_cast<uint32_t>(position));
+  std::memcpy(bytes, &bigEndian, sizeof bigEndian);
 }
 
 void AppendPosition(Position position, std::string& sortKey) {

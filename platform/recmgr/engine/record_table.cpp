@@ -72,12 +72,14 @@ std::string ScanSql(int key, const RecordTable::Selection& selection, Direction 
                      forward ? "ASC" : "DESC");
 }
 
-std::string InsertSql(int keyCount) {
+// Without the position, SQLite gives the one after the highest.
+std::string InsertSql(int keyCount, bool withPosition) {
   std::string columns = "position, data, checksum, key_checksum";
-  std::string values = "?, ?, ?, ?";
+  std::string values = fmt::format("{}, ?{}, ?{}, ?{}", withPosition ? "?1" : "NULL",
+                                   +kDataParameter, +kChecksumParameter, +kKeyChecksumParameter);
   for (int key = 0; key < keyCount; ++key) {
     columns += ", " + KeyColumn(key);
-    values += ", ?";
+    values += fmt::format(", ?{}", kFirstKeyParameter + key);
   }
   return fmt::format("INSERT INTO records({}) VALUES({})", columns, values);
 }
@@ -232,8 +234,9 @@ Status RecordTable::FindDamage(DamageFound& found) {
     if (!sound) found.records.push_back(row.position);
   }
   if (status != Status::kEndOfFile) return status;
-  // SQLite's own check compares each index with the rows.
-  Statement check = connection_.Prepare("PRAGMA integrity_check(1)");
+  // SQLite's own check compares each index with the rows; the file's own database is all it looks
+  // at, not the draft of changes beside it (change_draft.h).
+  Statement check = connection_.Prepare("PRAGMA main.integrity_check(1)");
   RETURN_IF_FAILED(check.Step());
   found.indexesDamaged = check.Blob(0) != "ok";
   return Status::kOk;
@@ -265,8 +268,10 @@ Status RecordTable::FindAnyCase(int key, size_t segment, std::string_view text,
   return Status::kOk;
 }
 
-void RecordTable::ForgetHighestPlaces() {
+void RecordTable::ForgetHighest() {
   for (Order& order : orders_) order.highestPlace.clear();
+  lastInserted_ = 0;
+  highestChecked_ = false;
 }
 
 // A sort key above the highest place of the key is no duplicate, and nothing at or above it makes
@@ -298,19 +303,43 @@ void RecordTable::NoteHighestPlaces(KeySet rising) {
   }
 }
 
-Status RecordTable::Store(Statement& statement, Position position, std::string_view data,
-                          KeySet keys) {
+RecordTable::Writer RecordTable::NewWriter(const std::string& sql) const {
+  return {connection_.Prepare(sql), std::vector<std::string_view>(kFirstKeyParameter + keyCount())};
+}
+
+void RecordTable::BindBytes(Writer& writer, int parameter, std::string_view bytes) {
+  std::string_view& bound = writer.bound[parameter];
+  if (bytes.data() == bound.data() && bytes.size() == bound.size() && !bytes.empty()) return;
+  writer.statement.Bind(parameter, bytes);
+  bound = bytes;
+}
+
+Status RecordTable::Store(Writer& writer, Position position, std::string_view data, KeySet keys) {
   EndSeeks();
-  statement.Bind(kPositionParameter, RowId(position))
-      .Bind(kDataParameter, data)
-      .Bind(kChecksumParameter, RecordChecksum(position, data));
+  Statement& statement = writer.statement;
+  BindBytes(writer, kDataParameter, data);
+  if (writer.bindsPosition) statement.Bind(kPositionParameter, RowId(position));
+  statement.Bind(kChecksumParameter, RecordChecksum(position, data));
   Checksum keyChecksum(position);
   for (int key = 0; key < keyCount(); ++key) keyChecksum.Add(OrderOf(key).newPlace);
   statement.Bind(kKeyChecksumParameter, keyChecksum.value());
   for (int key = 0; key < keyCount(); ++key) {
-    if (Contains(keys, key)) statement.Bind(kFirstKeyParameter + key, OrderOf(key).newPlace);
+    if (Contains(keys, key)) BindBytes(writer, kFirstKeyParameter + key, OrderOf(key).newPlace);
   }
   return statement.Run();
+}
+
+// The highest position is looked up once after an insert that gave its own, and then follows the
+// inserts without one. Nothing but this table writes the rows while a write transaction lasts.
+bool RecordTable::FollowsHighest(Position position) {
+  if (lastInserted_ == 0 || RowId(position) != lastInserted_ + 1) return false;
+  if (!highestChecked_) {
+    if (!highest_.prepared()) highest_ = connection_.Prepare("SELECT max(position) FROM records");
+    lastIsHighest_ = highest_.Step() == Status::kOk && highest_.Integer(0) == lastInserted_;
+    highest_.Reset();
+    highestChecked_ = true;
+  }
+  return lastIsHighest_;
 }
 
 Status RecordTable::Insert(Position position, std::string_view data) {
@@ -319,8 +348,15 @@ Status RecordTable::Insert(Position position, std::string_view data) {
     MakePlace(spec_.keys[key], data, position, OrderOf(key).newPlace);
     RETURN_IF_FAILED(CheckUnique(key, rising));
   }
-  if (!insert_.prepared()) insert_ = connection_.Prepare(InsertSql(keyCount()));
-  RETURN_IF_FAILED(Store(insert_, position, data, ~KeySet{0}));
+  const bool next = FollowsHighest(position);
+  Writer& insert = next ? insertNext_ : insert_;
+  if (!insert.statement.prepared()) {
+    insert = NewWriter(InsertSql(keyCount(), !next));
+    insert.bindsPosition = !next;
+  }
+  RETURN_IF_FAILED(Store(insert, position, data, ~KeySet{0}));
+  lastInserted_ = RowId(position);
+  highestChecked_ = highestChecked_ && next;
   NoteHighestPlaces(rising);
   return Status::kOk;
 }
@@ -336,8 +372,8 @@ Status RecordTable::Update(Position position, std::string_view before, std::stri
     RETURN_IF_FAILED(CheckUnique(key, rising));
     changed |= KeySet{1} << key;
   }
-  Statement& update = updates_[changed];
-  if (!update.prepared()) update = connection_.Prepare(UpdateSql(keyCount(), changed));
+  Writer& update = updates_[changed];
+  if (!update.statement.prepared()) update = NewWriter(UpdateSql(keyCount(), changed));
   RETURN_IF_FAILED(Store(update, position, after, changed));
   NoteHighestPlaces(rising);
   return Status::kOk;
@@ -346,6 +382,8 @@ Status RecordTable::Update(Position position, std::string_view before, std::stri
 Status RecordTable::Delete(Position position) {
   if (!delete_.prepared()) delete_ = connection_.Prepare("DELETE FROM records WHERE position = ?");
   EndSeeks();
+  // It may be the highest.
+  lastInserted_ = 0;
   return delete_.Bind(1, RowId(position)).Run();
 }
 

@@ -58,8 +58,8 @@ class RecordTable {
   Status Continue(int key, Direction direction, Row& row);
   void EndSeeks();
   // For the end of a write transaction and for an undo: what the table knew of its keys' highest
-  // places may no longer hold.
-  void ForgetHighestPlaces();
+  // places and of its highest position may no longer hold.
+  void ForgetHighest();
 
   // Every read checks the checksum of the row's bytes, a read by key that of its keys too, and
   // gives kDamagedRecord, noted with the position, when one fails. kInvalidPosition when there is
@@ -94,6 +94,14 @@ class RecordTable {
     std::string highestPlace;
   };
   using KeySet = uint64_t;
+  // A statement that stores rows. SQLite reads bytes bound without a copy when the statement runs,
+  // and keeps them bound from one run to the next, so bytes that lie where they lay the last time
+  // need no new binding.
+  struct Writer {
+    Statement statement;
+    std::vector<std::string_view> bound;  // by parameter
+    bool bindsPosition = true;
+  };
 
   Order& OrderOf(int key) { return orders_[key - kInsertionOrder]; }
   Scan& ScanOf(int key, Direction direction);
@@ -107,7 +115,10 @@ class RecordTable {
   // Adds the key to `rising` when the record's place is to be the highest one of the key.
   Status CheckUnique(int key, KeySet& rising);
   void NoteHighestPlaces(KeySet rising);
-  Status Store(Statement& statement, Position position, std::string_view data, KeySet keys);
+  Writer NewWriter(const std::string& sql) const;
+  bool FollowsHighest(Position position);
+  static void BindBytes(Writer& writer, int parameter, std::string_view bytes);
+  Status Store(Writer& writer, Position position, std::string_view data, KeySet keys);
   int keyCount() const { return static_cast<int>(spec_.keys.size()); }
 
   const Connection& connection_;
@@ -120,9 +131,17 @@ class RecordTable {
   std::string checkedPlace_;
   Statement fetch_;
   Statement count_;
-  Statement insert_;
+  Writer insert_;
+  // Leaves the position to SQLite, which gives the one after the highest, and so spares the search
+  // for it among the rows. Only for the position after the last one inserted, while that is known
+  // to be the highest, within a write transaction.
+  Writer insertNext_;
+  int64_t lastInserted_ = 0;  // none
+  bool highestChecked_ = false;
+  bool lastIsHighest_ = false;
+  Statement highest_;
   Statement delete_;
-  std::map<KeySet, Statement> updates_;  // by the keys they change: other indexes are left alone
+  std::map<KeySet, Writer> updates_;  // by the keys they change: other indexes are left alone
 };
 
 }  // namespace recmgr

@@ -201,6 +201,35 @@ TEST_F(BadInputTest, ALogIsFinishedOverAFileThatHasItsPartOfTheSaveAlready) {
   EXPECT_FALSE(fs::exists(Log()));
 }
 
+// Every kind of write comes back from the log: an update, a delete, an insert, and records that the
+// save itself inserted and then changed or removed.
+TEST_F(BadInputTest, ALoggedSaveBringsBackEveryKindOfWrite) {
+  ItemFile large = Create("large", "ABC"), small = Create("small", "X");
+  Fill(large, 0, 3000);
+  ASSERT_OK(Commit());
+  ASSERT_TRUE(small.Find("X") && small.Update(MakeItem("Y")));
+  ASSERT_TRUE(large.Find("A") && large.Update(MakeItem("A", 7)));
+  ASSERT_TRUE(large.Find("B") && large.Delete());
+  ASSERT_TRUE(large.Insert(MakeItem("D")) && large.Find("D") && large.Update(MakeItem("E", 5)));
+  ASSERT_TRUE(large.Insert(MakeItem("F")) && large.Find("F") && large.Delete());
+  Fill(large, 3000, 100);
+  CommitResult result;
+  WithFullDisk(fs::file_size(PathOf("large")), [&] { result = RecMgrCommit(); });
+  ASSERT_EQ(result.outcome.status(), Status::kDiskFull);
+  ASSERT_TRUE(result.saveStands);
+  ASSERT_OK(RecMgrShutdown().outcome);
+  ASSERT_EQ(RawCount("large"), 3003);
+
+  EXPECT_EQ(CodesIn("small"), "Y");
+  large = Open("large");
+  EXPECT_EQ(*large.Count(), 3103U);
+  EXPECT_EQ(large.Find("A")->count, 7);
+  EXPECT_EQ(large.Find("E")->count, 5);
+  for (const char* gone : {"B", "D", "F"})
+    EXPECT_EQ(large.Find(gone).status(), Status::kKeyNotFound);
+  EXPECT_FALSE(fs::exists(Log()));
+}
+
 TEST_F(BadInputTest, ADamagedLogIsNamedAndKeptWithEveryFile) {
   LeaveHalfASave();
   const std::string log = BytesIn(".quillet-log"), first = BytesIn("first"),

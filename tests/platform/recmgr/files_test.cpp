@@ -7,6 +7,38 @@ namespace {
 namespace fs = std::filesystem;
 using FilesTest = RecMgrTest;
 
+// Each record lies at the position that its insert gave it, whatever was deleted, refused or
+// undone before it in the same transaction.
+TEST_F(FilesTest, EveryRecordKeepsThePositionItsInsertGaveIt) {
+  ItemFile file = Create("items");
+  std::vector<std::pair<Position, std::string>> kept;
+  const auto insert = [&](std::string_view code) {
+    ASSERT_OK(file.Insert(MakeItem(code)));
+    kept.emplace_back(file.position(), code);
+  };
+  insert("A");
+  insert("B");
+  ASSERT_TRUE(file.Find("B") && file.Delete());
+  kept.pop_back();
+  insert("C");
+  insert("D");
+  ASSERT_EQ(file.Insert(MakeItem("A")).status(), Status::kDuplicateKey);
+  insert("E");
+  {
+    RecMgrTransaction undone;
+    insert("F");
+    kept.pop_back();
+  }
+  insert("G");
+  ASSERT_OK(Commit());
+  insert("H");
+  ASSERT_OK(Commit());
+
+  for (const auto& [position, code] : kept) EXPECT_EQ(file.At(position)->code, code);
+  EXPECT_EQ(CodesIn("items"), "A C D E G H");
+  EXPECT_TRUE(RecMgrFindDamage(file.handle())->records.empty());
+}
+
 TEST_F(FilesTest, StatGivesBackWhatCreateTookAndNothingLiesBesideTheFile) {
   FileSpec spec = ItemSpec();
   spec.pageSize = 1024;
