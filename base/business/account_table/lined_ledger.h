@@ -32,6 +32,12 @@ class LinedLedger {
     Outcome walked;  // shown once the headers before the failure are posted
     size_t firstTransaction = 0;
   };
+  struct Line {
+    Text<11> account;
+    Side side;
+    double amount;
+  };
+
   KeyValue LinesOf(const Header& header) const;
   void ReadLines(size_t transactions);
   bool PostLines(TableRun& run, const Header& header, size_t transaction);
@@ -40,11 +46,6 @@ class LinedLedger {
   std::string journal_;
   int firstPeriod_ = 0;
   std::vector<PeriodHeaders> periods_;
-  struct Line {
-    Text<11> account;
-    Side side;
-    double amount;
-  };
   bool linesRead_ = false;
   std::deque<Line> lines_;
   MatchedRanges linesOf_;  // by transaction, in the order of the headers of all periods
