@@ -8,6 +8,8 @@
 //   if (walk.failed()) return walk.error();
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -26,6 +28,26 @@ template <class Record>
 ConstBytes BytesOf(const Record& record) {
   return BytesOf(const_cast<Record&>(record));
 }
+
+// Where RawFile::ReadMatching put each key's records among all that it handed over, by the numbers
+// of the keys. Empty after a failure.
+class MatchedRanges {
+ public:
+  struct Range {
+    uint32_t first;
+    uint32_t end;
+  };
+  Range Of(size_t key) const {
+    const uint32_t group = groupOfKey_[key];
+    return {groupStarts_[group], groupStarts_[group + 1]};
+  }
+
+ private:
+  friend class RawFile;
+
+  std::vector<uint32_t> groupOfKey_;   // keys of the same prefix share a group
+  std::vector<uint32_t> groupStarts_;  // the first record of each group, and the end
+};
 
 // Records as bytes: for files with several layouts, and for code that serves any file.
 class RawFile {
@@ -62,6 +84,16 @@ class RawFile {
 
   void Unlock();  // all locks of this handle
   void Unlock(Position position);
+
+  // Reads into `record` every record whose current key begins with one of `count` keys and hands
+  // it to `keep`, which numbers them from 0, and gives where each key's lie in `ranges`. A key's
+  // records are those that a Matching walk gives, in its order, but all keys' are read in one
+  // pass through the file in key order, where a key a few records past the last one's is reached
+  // by reading on rather than by a new search. A failure ends the pass; it may come from a record
+  // that no Matching walk of these keys would have read.
+  using KeyOf = std::function<KeyValue(size_t key)>;
+  Outcome ReadMatching(size_t count, const KeyOf& keyOf, Bytes record,
+                       const std::function<void()>& keep, MatchedRanges& ranges);
 
   // The bytes of a probe for the current key.
   std::vector<std::byte> KeyBytes(const KeyValue& key) const;
@@ -158,6 +190,13 @@ class RecordFile : public RawFile {
   }
   // Like Find, but the current record stays what it was.
   Result<Record> Peek(const KeyValue& key) { return Read(Operation::kPeekEqual, key, Lock::kNone); }
+
+  template <class Keep>
+  Outcome ReadMatching(size_t count, const KeyOf& keyOf, MatchedRanges& ranges, Keep keep) {
+    Record record{};
+    return RawFile::ReadMatching(
+        count, keyOf, BytesOf(record), [&] { keep(std::as_const(record)); }, ranges);
+  }
 
   Walk<Record> All(Lock lock = Lock::kNone) { return {*this, {}, 0, lock}; }
   Walk<Record> From(const KeyValue& key, Lock lock = Lock::kNone) { return {*this, key, 0, lock}; }

@@ -7,13 +7,6 @@ namespace {
 
 using enum InterfaceAccount;
 
-bool PostLines(TableRun& run, RecordFile<TagGLTranLine>& lines, std::string_view journal,
-               std::string_view entry) {
-  auto walk = lines.Matching({journal, entry});
-  for (const TagGLTranLine& line : walk) run.AcctTablePost(line.account, line.side, line.amount);
-  return Succeeded(walk.outcome());
-}
-
 // The components that are services are the assembly's labor.
 bool AddLabor(TableRun& run, RecordFile<TagAsmTranLine>& lines, const TagAsmTranHdr& header,
               double& labor) {
@@ -45,20 +38,6 @@ void PostSettlement(TableRun& run, const TagCashTranHdr& header, Side bankSide) 
 }
 
 }  // namespace
-
-bool AcctTableGeneralLedgerPost(TableRun& run, GeneralFiles& files) {
-  return run.ForUnposted(files.headers, [&](const TagGLTranHdr& header) {
-    return run.AcctTableMessage(header.journal.padded() + header.entry.str()) &&
-           PostLines(run, files.lines, header.journal, header.entry);
-  });
-}
-
-bool AcctTableRecPayLedgerPost(TableRun& run, RecPayFiles& files, std::string_view journal) {
-  return run.ForUnposted(files.headers, [&](const TagARAPTranHdr& header) {
-    return run.AcctTableMessage(header.number) &&
-           PostLines(run, files.lines, journal, header.number);
-  });
-}
 
 bool AcctTableAssemblyLedgerPost(TableRun& run, AssemblyFiles& files) {
   double value = 0;

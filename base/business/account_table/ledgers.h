@@ -1,5 +1,6 @@
-// The ledgers whose unposted transactions go into an account table. Each adds those of the run's
-// current period, and gives false after a failure, which has been shown, or a stop.
+// The ledgers whose unposted transactions go into an account table, besides those of
+// lined_ledger.h. Each adds those of the run's current period, and gives false after a failure,
+// which has been shown, or a stop.
 #pragma once
 
 #include <map>
@@ -29,15 +30,10 @@ struct DatedFiles {
   DataFile<Line> lines;
 };
 
-using GeneralFiles = DatedFiles<TagGLTranHdr, TagGLTranLine>;
-using RecPayFiles = DatedFiles<TagARAPTranHdr, TagARAPTranLine>;
 using AssemblyFiles = DatedFiles<TagAsmTranHdr, TagAsmTranLine>;
 using CashFiles = DatedFiles<TagCashTranHdr, TagCashTranLine>;
 using DocumentFiles = DatedFiles<TagDocHdr, TagDocLine>;
 
-bool AcctTableGeneralLedgerPost(TableRun& run, GeneralFiles& files);
-// `journal` is that of the ledger's lines.
-bool AcctTableRecPayLedgerPost(TableRun& run, RecPayFiles& files, std::string_view journal);
 bool AcctTableAssemblyLedgerPost(TableRun& run, AssemblyFiles& files);
 // Counts have no date: they all go into the current period.
 bool AcctTablePhysInventoryPost(TableRun& run, RecordFile<TagPhysicalCount>& counts);

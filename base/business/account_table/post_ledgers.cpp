@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "base/business/account_table/ledgers.h"
+#include "base/business/account_table/lined_ledger.h"
 #include "base/include/periods.h"
 #include "keys/cash.h"
 #include "keys/cust_vend.h"
@@ -24,12 +25,15 @@ int FirstOpenPeriod(const TagPeriods& periods) {
 class Ledgers {
  public:
   bool Open();
-  bool PostPeriod(TableRun& run, bool withCounts);
+  void ReadAhead(const TagPeriods& periods, int firstPeriod, int lastPeriod);
+  bool PostPeriod(TableRun& run, int period, bool withCounts);
 
  private:
-  GeneralFiles general_{FileNo::kGLTranHeaders, FileNo::kGLTranLines};
-  RecPayFiles receivables_{FileNo::kReceivablesTranHeaders, FileNo::kReceivablesTranLines};
-  RecPayFiles payables_{FileNo::kPayablesTranHeaders, FileNo::kPayablesTranLines};
+  LinedLedger<TagGLTranHdr> general_{FileNo::kGLTranHeaders, FileNo::kGLTranLines};
+  LinedLedger<TagARAPTranHdr> receivables_{FileNo::kReceivablesTranHeaders,
+                                           FileNo::kReceivablesTranLines, "AR"};
+  LinedLedger<TagARAPTranHdr> payables_{FileNo::kPayablesTranHeaders, FileNo::kPayablesTranLines,
+                                        "AP"};
   AssemblyFiles assemblies_{FileNo::kAssemblyTranHeaders, FileNo::kAssemblyTranLines};
   CashFiles cash_{FileNo::kCashTranHeaders, FileNo::kCashTranLines};
   DataFile<TagPhysicalCount> counts_{FileNo::kPhysicalCounts};
@@ -55,15 +59,21 @@ bool Ledgers::Open() {
          cash_.Open(CashTranHdrKey::kDate);
 }
 
+void Ledgers::ReadAhead(const TagPeriods& periods, int firstPeriod, int lastPeriod) {
+  general_.ReadAhead(periods, firstPeriod, lastPeriod);
+  receivables_.ReadAhead(periods, firstPeriod, lastPeriod);
+  payables_.ReadAhead(periods, firstPeriod, lastPeriod);
+}
+
 // Purchasing comes before billing, so that invoices see the costs of the period's receipts.
-bool Ledgers::PostPeriod(TableRun& run, bool withCounts) {
+bool Ledgers::PostPeriod(TableRun& run, int period, bool withCounts) {
   const auto in = [&run](std::string_view ledger) -> TableRun& {
     run.BeginLedger(ledger);
     return run;
   };
-  return AcctTableGeneralLedgerPost(in("General Ledger"), general_) &&
-         AcctTableRecPayLedgerPost(in("Receivables Ledger"), receivables_, "AR") &&
-         AcctTableRecPayLedgerPost(in("Payables Ledger"), payables_, "AP") &&
+  return general_.PostPeriod(in("General Ledger"), period) &&
+         receivables_.PostPeriod(in("Receivables Ledger"), period) &&
+         payables_.PostPeriod(in("Payables Ledger"), period) &&
          AcctTableAssemblyLedgerPost(in("Assembly Ledger"), assemblies_) &&
          (!withCounts || AcctTablePhysInventoryPost(in("Physical Inventory"), counts_)) &&
          AcctTableBiPoLedgerPost(in("Purchasing"), purchasing_) &&
@@ -82,9 +92,10 @@ bool AcctTablePostLedgers(AcctTable& table, const TagPeriods& periods, int lastP
   TableRun run(table, interface);
   Ledgers ledgers;
   if (!run.OpenMasters() || !ledgers.Open()) return false;
+  ledgers.ReadAhead(periods, first, last);
   for (int period = first; period <= last; ++period) {
     run.BeginPeriod(period, periods);
-    if (!ledgers.PostPeriod(run, period == last)) return false;
+    if (!ledgers.PostPeriod(run, period, period == last)) return false;
   }
   return true;
 }

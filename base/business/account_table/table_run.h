@@ -15,6 +15,19 @@
 #include "base/include/records/system_preferences.h"
 #include "base/include/status_window.h"
 
+// Hands `take` the unposted headers dated within the days, from a file whose date key is selected,
+// until it gives false. Gives how the walk ended: a failure is left to the caller to show.
+template <class Header, class Take>
+Outcome ForEachUnposted(RecordFile<Header>& headers, Date firstDay, Date lastDay, Take take) {
+  auto walk = headers.From(firstDay);
+  for (const Header& header : walk) {
+    const TranStatus status = PostTranStatusFields(header);
+    if (status.date > lastDay) break;
+    if (!status.posted && !status.deleted && !take(header)) break;
+  }
+  return walk.outcome();
+}
+
 class TableRun {
  public:
   TableRun(AcctTable& table, const TagInterface& interface);
@@ -37,13 +50,12 @@ class TableRun {
   // gives false. False after a failure or a stop.
   template <class Header, class Add>
   bool ForUnposted(RecordFile<Header>& headers, Add add) {
-    auto walk = headers.From(firstDay_);
-    for (const Header& header : walk) {
-      const TranStatus status = PostTranStatusFields(header);
-      if (status.date > lastDay_) break;
-      if (!status.posted && !status.deleted && !add(header)) return false;
-    }
-    return Succeeded(walk.outcome());
+    bool stopped = false;
+    const Outcome walked = ForEachUnposted(headers, firstDay_, lastDay_, [&](const Header& header) {
+      stopped = !add(header);
+      return !stopped;
+    });
+    return !stopped && Succeeded(walked);
   }
 
   // The party's own receivables or payables account, or else the interface's.

@@ -139,6 +139,28 @@ TEST_F(DamageTest, AnIndexThatNoLongerFitsTheRecordsIsFound) {
   EXPECT_TRUE(report->indexesDamaged);
 }
 
+// A pass that reads the records of many keys at once reads those between them too, and meets the
+// damage that no walk of each key alone would meet.
+TEST_F(DamageTest, APassOverManyKeysMeetsTheDamageBetweenThem) {
+  const std::string sound = BytesOf(PathOf("items"));
+  for (const RecordDamage& damage : kRecordDamage) {
+    SCOPED_TRACE(damage.name);
+    Write(PathOf("items"), sound);
+    Edit(damage.sql);
+    ItemFile file = Open("items");
+    EXPECT_EQ(CodesOf(file.Matching("A")), "A");
+    EXPECT_EQ(CodesOf(file.Matching("E")), "E");
+    const KeyValue keys[] = {"A", "E"};
+    MatchedRanges ranges;
+    const Outcome read = file.ReadMatching(
+        2, [&](size_t key) { return keys[key]; }, ranges, [](const Item&) {});
+    EXPECT_EQ(read.status(), Status::kDamagedRecord);
+    EXPECT_EQ(read.error().record, static_cast<uint32_t>(damaged));
+    file.Close();
+    ASSERT_OK(RecMgrShutdown().outcome);
+  }
+}
+
 // The index of the codes is made to hold another code for C than the row does, and then the other
 // way round.
 void DamageTest::HoldInIndexAlone(std::string_view code) {

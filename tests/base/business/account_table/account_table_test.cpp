@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "base/include/catalogue.h"
 #include "base/include/records/arap_transaction.h"
 #include "base/include/records/assembly.h"
 #include "base/include/records/cash_transaction.h"
@@ -9,6 +10,7 @@
 #include "base/include/records/document_line.h"
 #include "base/include/records/physical_count.h"
 #include "base/include/records/tax_table.h"
+#include "platform/recmgr/engine/sqlite.h"
 #include "platform/values/numbers.h"
 #include "tests/support/company_test.h"
 #include "tests/support/items.h"
@@ -125,6 +127,24 @@ TEST_F(AccountTableTest, TakesUnpostedEntriesFromTheFirstOpenPeriodToTheOneAsked
   EXPECT_EQ(expenses.periodAmounts[kMaxPeriods], 16);
   EXPECT_EQ(expenses.nextYear.debits, 16);
   EXPECT_EQ(books.Balance("6000"), 4);
+}
+
+// The lines are read for all entries at once, which reads those of the posted entry between them
+// too. Damage there meets no walk of an unposted entry's lines, so it stops nothing.
+TEST_F(AccountTableTest, DamageThatNoUnpostedEntryMeetsStopsNothing) {
+  EnterEntry(kDay, {Debit("6210", 1), Credit("1110", 1)});
+  PostEntry(kDay, {Debit("6210", 2), Debit("6210", 2, "DAMAGED"), Credit("1110", 4)});
+  EnterEntry(kDay, {Debit("6210", 8), Credit("1110", 8)});
+  const std::string lines = FileGetPath(FileNo::kGLTranLines);
+  ASSERT_TRUE(RecMgrReleaseFile(lines).outcome);
+  recmgr::Connection raw;
+  ASSERT_EQ(raw.Open(lines), Status::kOk);
+  ASSERT_EQ(raw.Execute("UPDATE records SET data = CAST(replace(CAST(data AS TEXT), 'DAMAGED',"
+                        " 'DAMAGES') AS BLOB) WHERE instr(data, CAST('DAMAGED' AS BLOB)) > 0"),
+            Status::kOk);
+  raw.Close();
+
+  EXPECT_EQ(Built(), (Debits{{"1110", -9}, {"6210", 9}}));
 }
 
 TEST_F(AccountTableTest, MissingAccountIsShownButMissingProductEndsTheBuild) {
