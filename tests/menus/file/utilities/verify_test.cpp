@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "base/include/company_files.h"
+#include "base/include/doc_kind.h"
 #include "base/include/error_dialogs.h"
+#include "base/include/open_invoices.h"
 #include "base/include/records/arap_transaction.h"
 #include "base/include/records/assembly.h"
 #include "base/include/records/document.h"
@@ -20,6 +22,7 @@
 #include "messages/utilities.h"
 #include "platform/framework/files.h"
 #include "platform/recmgr/engine/sqlite.h"
+#include "platform/values/numbers.h"
 #include "tests/support/company_test.h"
 #include "tests/support/killed_runs.h"
 #include "tests/support/printed_report.h"
@@ -325,6 +328,32 @@ TEST_F(OpenInvoiceVerifyTest, TheFileIsBuiltAgainFromTheDocumentsAndWhatWasPoste
   Verify(FileNo::kReceivablesOpenInvoices);
   EXPECT_THAT(ReadPreview(user).Lines("0000000"), IsEmpty());  // nothing was missing
   EXPECT_TRUE(user.Finished());
+}
+
+// A percent that a float holds a little short of its typed value still gives the discount that
+// saving gave: 1.3% of 5.00 is 0.065, which rounds to 0.07.
+TEST_F(OpenInvoiceVerifyTest, TheRebuiltDiscountIsTheOneThatSavingWrote) {
+  TagTerms terms;
+  terms.code = "ODD";
+  terms.discountPercent = 1.3F;
+  books.Add(FileNo::kTerms, terms);
+  TagDocHdr invoice;
+  invoice.key = {DocClass::kInvoice, Text<11>("0000000007"), 0};
+  invoice.party = "ALDER";
+  invoice.termsCode = "ODD";
+  invoice.openInvoiceId = 41;
+  invoice.total = 5;
+  invoice.discountableTotal = 5;
+  books.Add(FileNo::kBillingHeaders, invoice);
+
+  Verify(FileNo::kReceivablesOpenInvoices);
+  ReadPreview(user);
+  EXPECT_TRUE(user.Finished());
+  const auto lines = books.All<TagOpenInvoice>(FileNo::kReceivablesOpenInvoices);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].discountAvailable,
+            DocFillOpenInvoice(DocKind::kInvoice, invoice, WidenFloat(1.3F)).discountAvailable);
+  EXPECT_EQ(lines[0].discountAvailable, 0.07);
 }
 
 // The station dies before each change of a file's name in turn: both files are there under their
