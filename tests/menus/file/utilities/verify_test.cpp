@@ -282,23 +282,28 @@ class OpenInvoiceVerifyTest : public VerifyTest {
       MsgLogClose();
     });
   }
+  // An unposted invoice 0000000007 of ALDER, under terms of `percent`, that owes line 41.
+  TagDocHdr AddInvoice(float percent, double total, double discountable) {
+    TagTerms terms;
+    terms.code = "VRFY";
+    terms.discountPercent = percent;
+    books.Add(FileNo::kTerms, terms);
+    TagDocHdr invoice;
+    invoice.key = {DocClass::kInvoice, Text<11>("0000000007"), 0};
+    invoice.party = "ALDER";
+    invoice.termsCode = "VRFY";
+    invoice.deleted = false;
+    invoice.posted = false;
+    invoice.openInvoiceId = 41;
+    invoice.total = total;
+    invoice.discountableTotal = discountable;
+    books.Add(FileNo::kBillingHeaders, invoice);
+    return invoice;
+  }
 };
 
 TEST_F(OpenInvoiceVerifyTest, TheFileIsBuiltAgainFromTheDocumentsAndWhatWasPosted) {
-  TagTerms terms;
-  terms.code = "VRFY";
-  terms.discountPercent = 2;
-  books.Add(FileNo::kTerms, terms);
-  TagDocHdr invoice;
-  invoice.key = {DocClass::kInvoice, Text<11>("0000000007"), 0};
-  invoice.party = "ALDER";
-  invoice.termsCode = "VRFY";
-  invoice.deleted = false;
-  invoice.posted = false;
-  invoice.openInvoiceId = 41;
-  invoice.total = 108;
-  invoice.discountableTotal = 100.25;
-  books.Add(FileNo::kBillingHeaders, invoice);
+  AddInvoice(2, 108, 100.25);
   books.Add(FileNo::kReceivablesOpenInvoices,
             OpenInvoice(12, OpenInvoiceStatus::kPosted, "0000000003"));
   books.Add(FileNo::kReceivablesOpenInvoices, OpenInvoice(13, OpenInvoiceStatus::kFromDocument,
@@ -333,18 +338,7 @@ TEST_F(OpenInvoiceVerifyTest, TheFileIsBuiltAgainFromTheDocumentsAndWhatWasPoste
 // A percent that a float holds a little short of its typed value still gives the discount that
 // saving gave: 1.3% of 5.00 is 0.065, which rounds to 0.07.
 TEST_F(OpenInvoiceVerifyTest, TheRebuiltDiscountIsTheOneThatSavingWrote) {
-  TagTerms terms;
-  terms.code = "ODD";
-  terms.discountPercent = 1.3F;
-  books.Add(FileNo::kTerms, terms);
-  TagDocHdr invoice;
-  invoice.key = {DocClass::kInvoice, Text<11>("0000000007"), 0};
-  invoice.party = "ALDER";
-  invoice.termsCode = "ODD";
-  invoice.openInvoiceId = 41;
-  invoice.total = 5;
-  invoice.discountableTotal = 5;
-  books.Add(FileNo::kBillingHeaders, invoice);
+  const TagDocHdr invoice = AddInvoice(1.3F, 5, 5);
 
   Verify(FileNo::kReceivablesOpenInvoices);
   ReadPreview(user);
