@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Runs clang-tidy, with the checks of .clang-tidy, over every source file of the tree.
 
+It also holds every file of the product's folders to at most 450 lines, as .clang-tidy holds their
+functions to at most 60; the tests are held to neither.
+
 The compile commands are those of a build that has been made, build/check by default. A file is
 checked again only when its source, one of the headers it includes, its compile command, the
 configuration or clang-tidy itself has changed since a run that found nothing in it. Each finding
@@ -10,6 +13,7 @@ any, 2 when the build is missing.
 
 import argparse
 import concurrent.futures
+import glob
 import hashlib
 import json
 import os
@@ -24,6 +28,10 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 # GCC knows warning options that clang does not; the compiler keeps them, clang-tidy passes over
 # them.
 EXTRA_ARGUMENTS = ["--extra-arg=-Wno-unknown-warning-option"]
+
+# The product's folders, whose files are held to a length; tests/ and bench/ are not among them.
+PRODUCT_FOLDERS = ["app", "base", "menus", "platform", "screens", "tools"]
+MOST_FILE_LINES = 450
 
 DIAGNOSTIC = re.compile(r"^(?P<path>[^\s:][^:]*):(?P<line>\d+):(?P<column>\d+): "
                         r"(?P<level>warning|error): (?P<text>.*?)(?: \[(?P<check>[^\]]+)\])?$")
@@ -90,9 +98,13 @@ class Fingerprints:
         self.files = {}
         version = subprocess.run(["clang-tidy", "--version"], capture_output=True, text=True,
                                  check=False).stdout
-        with open(os.path.join(ROOT, ".clang-tidy"), "rb") as config:
-            self.common = hashlib.sha256(version.encode() + config.read() +
-                                         repr(EXTRA_ARGUMENTS).encode()).hexdigest()
+        digest = hashlib.sha256(version.encode() + repr(EXTRA_ARGUMENTS).encode())
+        # The configuration of the tree and those of its folders that change it.
+        for config in sorted(glob.glob(os.path.join(ROOT, ".clang-tidy")) +
+                             glob.glob(os.path.join(ROOT, "*", ".clang-tidy"))):
+            with open(config, "rb") as content:
+                digest.update(content.read())
+        self.common = digest.hexdigest()
 
     def of_file(self, path):
         if path not in self.files:
@@ -133,6 +145,29 @@ def check(unit, build):
     return findings
 
 
+def product_files(wanted):
+    wanted = [os.path.abspath(path) for path in wanted]
+    for folder in PRODUCT_FOLDERS:
+        for directory, _, names in os.walk(os.path.join(ROOT, folder)):
+            for path in (os.path.join(directory, name) for name in names):
+                if not wanted or any(path == place or path.startswith(place + os.sep)
+                                     for place in wanted):
+                    yield path
+
+
+def long_files(wanted):
+    findings = []
+    for path in product_files(wanted):
+        with open(path, "rb") as content:
+            text = content.read()
+        lines = text.count(b"\n") + (1 if text and not text.endswith(b"\n") else 0)
+        if lines > MOST_FILE_LINES:
+            findings.append((os.path.relpath(path, ROOT), MOST_FILE_LINES + 1, 1, "warning",
+                             f"the file has {lines} lines (at most {MOST_FILE_LINES})",
+                             "file-size"))
+    return findings
+
+
 def report(findings):
     by_file = {}
     for finding in sorted(set(findings)):
@@ -170,7 +205,7 @@ def main():
             pending.append(unit)
 
     started = time.monotonic()
-    findings = []
+    findings = long_files(arguments.files)
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, arguments.jobs)) as pool:
         for unit, found in zip(pending, pool.map(lambda unit: check(unit, build), pending)):
             findings.extend(found)

@@ -25,3 +25,26 @@ void JournalPages::WriteRow(ReportRow row, int newLines) {
   MakeRoom();
   ReportWriteColumns(report_, columns_, row, newLines);
 }
+
+void JournalSummaryHeading(TagRepInfo& report, ReportColumns columns,
+                           const JournalSummaryTitles& titles) {
+  ReportPageHeading(report);
+  {
+    const ReportBlock block(report, TagRepFont::kTitle);
+    ReportWriteText(report, titles.title, kCentred);
+  }
+  {
+    const ReportBlock block(report, TagRepFont::kSubtitle);
+    ReportWriteText(report, titles.subtitle, kCentred, 2);
+  }
+  const ReportBlock block(report, TagRepFont::kWideHeading);
+  ReportWriteHeadings(report, columns);
+  ReportUnderlineColumns(report, columns);
+}
+
+void JournalSummaryRoom(TagRepInfo& report, ReportColumns columns,
+                        const JournalSummaryTitles& titles) {
+  if (!report.pageFull() || ReportIsDataFile(report)) return;
+  ReportNewPage(report);
+  JournalSummaryHeading(report, columns, titles);
+}

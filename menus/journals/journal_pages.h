@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "base/include/report.h"
 
@@ -21,3 +22,15 @@ class JournalPages {
   std::function<void()> printTitle_;
   bool started_ = false;
 };
+
+// The summary that ends a journal, of what posting will do to each account: its heading, under the
+// journal's `title` and the summary's `subtitle`, and the next page under the same heading once
+// this one is full.
+struct JournalSummaryTitles {
+  std::string_view title;
+  std::string_view subtitle;
+};
+void JournalSummaryHeading(TagRepInfo& report, ReportColumns columns,
+                           const JournalSummaryTitles& titles);
+void JournalSummaryRoom(TagRepInfo& report, ReportColumns columns,
+                        const JournalSummaryTitles& titles);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <type_traits>
 
 #include "base/include/account_screens.h"
 #include "base/include/code_screens.h"
@@ -47,6 +48,10 @@ constexpr int kHeaderFields[] = {
 };
 static_assert(std::size(kHeaderFields) + std::size(kPriceBreak) + std::size(kAlternative) ==
               kTaxable);
+// The billing page walks these fields beside the record's arrays.
+static_assert(std::size(kPriceBreak) == std::extent_v<decltype(TagMasterItem::priceBreaks)>);
+static_assert(std::size(kAlternative) ==
+              std::extent_v<decltype(TagMasterItem::alternativeProducts)>);
 
 }  // namespace
 

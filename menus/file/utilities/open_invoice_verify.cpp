@@ -205,10 +205,11 @@ class Rebuild {
     return walk.failed() ? Failed(walk.outcome()) : Status::kOk;
   }
 
-  float DiscountPercent(const TagDocHdr& header) {
+  // Widened as saving widens it: the percent that was typed, not its nearest float.
+  double DiscountPercent(const TagDocHdr& header) {
     if (header.termsCode.blank()) return 0;
     const auto terms = terms_.Find(header.termsCode);
-    return terms ? float(terms->discountPercent) : 0;
+    return terms ? WidenFloat(terms->discountPercent) : 0;
   }
 
   Status Documents() {
@@ -224,7 +225,7 @@ class Rebuild {
               : (isInvoice ? DocKind::kMerchandiseReceived : DocKind::kPurchaseReturn);
       if (header.openInvoiceId != 0) {
         // As saving the document writes it, from the same rule.
-        const auto owes = DocFillOpenInvoice(docKind, header, double(DiscountPercent(header)));
+        const auto owes = DocFillOpenInvoice(docKind, header, DiscountPercent(header));
         if (const Status inserted =
                 OpenInvRebuildInsert(header.openInvoiceId, owes, kind, header.key.number);
             inserted != Status::kOk) {

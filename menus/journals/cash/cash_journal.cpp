@@ -356,26 +356,9 @@ class CashJournalRun {
         {number, name, debit ? ReportValue(amount) : kBlank, debit ? kBlank : ReportValue(amount)});
   }
 
-  void MakeSummaryRoom() {
-    if (!report_.pageFull() || ReportIsDataFile(report_)) return;
-    ReportNewPage(report_);
-    SummaryHeading();
-  }
-
-  void SummaryHeading() {
-    ReportPageHeading(report_);
-    {
-      const ReportBlock block(report_, TagRepFont::kTitle);
-      ReportWriteText(report_, text(kJournalTitle), kCentred);
-    }
-    {
-      const ReportBlock block(report_, TagRepFont::kSubtitle);
-      ReportWriteText(report_, text(kSummaryTitle), kCentred, 2);
-    }
-    const ReportBlock block(report_, TagRepFont::kWideHeading);
-    ReportWriteHeadings(report_, kSummaryColumns);
-    ReportUnderlineColumns(report_, kSummaryColumns);
-  }
+  JournalSummaryTitles summaryTitles() const { return {text(kJournalTitle), text(kSummaryTitle)}; }
+  void MakeSummaryRoom() { JournalSummaryRoom(report_, kSummaryColumns, summaryTitles()); }
+  void SummaryHeading() { JournalSummaryHeading(report_, kSummaryColumns, summaryTitles()); }
 
   std::vector<std::string> texts_;
   DataFile<TagCashTranHdr> headers_{FileNo::kCashTranHeaders};

@@ -128,10 +128,14 @@ bool ProductSelectionScreen::Run() {
   return true;
 }
 
-Hook ProductSelectionScreen::TakeRange(const RangeSide& side) {
-  const auto [from, to] = side.choice.TypedBounds();
-  return side.choice.RefuseReversed(
-      ProductRangeSet(side.range, side.choice.ChosenColumn(), from, to));
+Hook ProductRangeSide::Take(FileNo file) const {
+  const auto [from, to] = choice.TypedBounds();
+  return choice.RefuseReversed(ProductRangeSet(range, choice.ChosenColumn(), from, to, file));
+}
+
+void ProductRangeSide::TakeAsTyped(FileNo file) const {
+  const auto [from, to] = choice.TypedBounds();
+  (void)ProductRangeSet(range, choice.ChosenColumn(), from, to, file);
 }
 
 Hook ProductSelectionScreen::CheckCostCode() {
@@ -145,8 +149,8 @@ Hook ProductSelectionScreen::Accept() {
     if (problem) return RefuseAt(form_, report::kCostCode, *problem);
     selection_.costCode = TrimView(form_.Text(report::kCostCode));
   }
-  for (const RangeSide* side : {&sort_, &rank_}) {
-    if (const Hook taken = TakeRange(*side); taken != Hook::kContinue) return taken;
+  for (const ProductRangeSide* side : {&sort_, &rank_}) {
+    if (const Hook taken = side->Take(); taken != Hook::kContinue) return taken;
   }
   return Hook::kEndForm;
 }

@@ -7,6 +7,18 @@
 #include "menus/journals/products/product_selection.h"
 #include "platform/framework/form.h"
 
+// A side of a product report's selection screen ("Sort by", "Rank by") and the range it fills.
+struct ProductRangeSide {
+  RangeChoice choice;
+  TagProductRange& range;
+
+  // Fills the range from the chosen pair, over the fields of `file`; refuses it where it is
+  // reversed.
+  Hook Take(FileNo file = FileNo::kProducts) const;
+  // The same for a range that may be reversed.
+  void TakeAsTyped(FileNo file) const;
+};
+
 class ProductSelectionScreen {
  public:
   // `layout` is RSProdReport, or RSProdActReport for the activity report.
@@ -17,12 +29,6 @@ class ProductSelectionScreen {
   [[nodiscard]] bool Run();
 
  private:
-  struct RangeSide {
-    RangeChoice choice;
-    TagProductRange& range;
-  };
-
-  Hook TakeRange(const RangeSide& side);
   Hook CheckCostCode();
   Hook Accept();
   Hook LookUp();
@@ -32,6 +38,6 @@ class ProductSelectionScreen {
   Window window_;
   Form form_{window_};
   const bool activity_;
-  const RangeSide sort_;
-  const RangeSide rank_;
+  const ProductRangeSide sort_;
+  const ProductRangeSide rank_;
 };

@@ -10,6 +10,7 @@
 #include "layouts/RSServListing.h"
 #include "layouts/RSWhseStatFrontEnd.h"
 #include "menus/journals/products/product_reports.h"
+#include "menus/journals/products/selection_screen.h"
 #include "messages/common.h"
 #include "platform/framework/form.h"
 #include "platform/values/calendar.h"
@@ -72,20 +73,10 @@ class ServiceListingScreen {
   bool includeSales() const { return includeSales_; }
 
  private:
-  struct Side {
-    RangeChoice choice;
-    TagProductRange& range;
-  };
-
   Hook Accept() {
     includeSales_ = form_.IsYes(services::kIncludeSalesInformation);
-    for (const Side* side : {&sort_, &rank_}) {
-      const auto [from, to] = side->choice.TypedBounds();
-      const bool inOrder =
-          ProductRangeSet(side->range, side->choice.ChosenColumn(), from, to, FileNo::kServices);
-      if (const Hook taken = side->choice.RefuseReversed(inOrder); taken != Hook::kContinue) {
-        return taken;
-      }
+    for (const ProductRangeSide* side : {&sort_, &rank_}) {
+      if (const Hook taken = side->Take(FileNo::kServices); taken != Hook::kContinue) return taken;
     }
     return Hook::kEndForm;
   }
@@ -118,8 +109,10 @@ class ServiceListingScreen {
   DataFile<TagService>& file_;
   Window window_;
   Form form_{window_};
-  Side sort_{{form_, {services::kSortBy, kServiceSorts, kServiceSortPairs}}, selection_.sort};
-  Side rank_{{form_, {services::kRankBy, kServiceRanks, kServiceRankPairs}}, selection_.rank};
+  ProductRangeSide sort_{{form_, {services::kSortBy, kServiceSorts, kServiceSortPairs}},
+                         selection_.sort};
+  ProductRangeSide rank_{{form_, {services::kRankBy, kServiceRanks, kServiceRankPairs}},
+                         selection_.rank};
   bool includeSales_ = true;
 };
 
@@ -163,23 +156,11 @@ class WarehouseStatusScreen {
   bool detail() const { return detail_; }
 
  private:
-  struct Side {
-    RangeChoice choice;
-    TagProductRange& range;
-  };
-
   // Only the sort range must be in order; the rank range is taken as it is typed.
   Hook Accept() {
     detail_ = form_.Choice(stock::kReportType) == 1;
-    for (const Side* side : {&sort_, &rank_}) {
-      const auto [from, to] = side->choice.TypedBounds();
-      const bool inOrder =
-          ProductRangeSet(side->range, side->choice.ChosenColumn(), from, to, FileNo::kMasterItems);
-      if (const Hook taken = side->choice.RefuseReversed(inOrder || side == &rank_);
-          taken != Hook::kContinue) {
-        return taken;
-      }
-    }
+    if (const Hook taken = sort_.Take(FileNo::kMasterItems); taken != Hook::kContinue) return taken;
+    rank_.TakeAsTyped(FileNo::kMasterItems);
     return Hook::kEndForm;
   }
   Hook LookUp() {
@@ -201,8 +182,8 @@ class WarehouseStatusScreen {
   DataFile<TagMasterItem>& file_;
   Window window_;
   Form form_{window_};
-  Side sort_{{form_, {stock::kSortBy, kItemSorts, kItemSortPairs}}, selection_.sort};
-  Side rank_{{form_, {stock::kRankBy, kItemRanks, kItemRankPairs}}, selection_.rank};
+  ProductRangeSide sort_{{form_, {stock::kSortBy, kItemSorts, kItemSortPairs}}, selection_.sort};
+  ProductRangeSide rank_{{form_, {stock::kRankBy, kItemRanks, kItemRankPairs}}, selection_.rank};
   bool detail_ = true;
 };
 

@@ -307,26 +307,9 @@ class SubledgerJournalRun {
     summaryTotals_.Add(debit ? Side::kDebit : Side::kCredit, std::abs(net));
   }
 
-  void MakeSummaryRoom() {
-    if (!report_.pageFull() || ReportIsDataFile(report_)) return;
-    ReportNewPage(report_);
-    SummaryHeading();
-  }
-
-  void SummaryHeading() {
-    ReportPageHeading(report_);
-    {
-      const ReportBlock block(report_, TagRepFont::kTitle);
-      ReportWriteText(report_, side_.title, kCentred);
-    }
-    {
-      const ReportBlock block(report_, TagRepFont::kSubtitle);
-      ReportWriteText(report_, text(kSummaryTitle), kCentred, 2);
-    }
-    const ReportBlock block(report_, TagRepFont::kWideHeading);
-    ReportWriteHeadings(report_, kSummaryColumns);
-    ReportUnderlineColumns(report_, kSummaryColumns);
-  }
+  JournalSummaryTitles summaryTitles() const { return {side_.title, text(kSummaryTitle)}; }
+  void MakeSummaryRoom() { JournalSummaryRoom(report_, kSummaryColumns, summaryTitles()); }
+  void SummaryHeading() { JournalSummaryHeading(report_, kSummaryColumns, summaryTitles()); }
 
   const SubledgerSide& side_;
   std::vector<std::string> texts_;

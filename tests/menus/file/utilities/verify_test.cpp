@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "base/include/company_files.h"
+#include "base/include/doc_kind.h"
 #include "base/include/error_dialogs.h"
+#include "base/include/open_invoices.h"
 #include "base/include/records/arap_transaction.h"
 #include "base/include/records/assembly.h"
 #include "base/include/records/document.h"
@@ -20,6 +22,7 @@
 #include "messages/utilities.h"
 #include "platform/framework/files.h"
 #include "platform/recmgr/engine/sqlite.h"
+#include "platform/values/numbers.h"
 #include "tests/support/company_test.h"
 #include "tests/support/killed_runs.h"
 #include "tests/support/printed_report.h"
@@ -279,23 +282,28 @@ class OpenInvoiceVerifyTest : public VerifyTest {
       MsgLogClose();
     });
   }
+  // An unposted invoice 0000000007 of ALDER, under terms of `percent`, that owes line 41.
+  TagDocHdr AddInvoice(float percent, double total, double discountable) {
+    TagTerms terms;
+    terms.code = "VRFY";
+    terms.discountPercent = percent;
+    books.Add(FileNo::kTerms, terms);
+    TagDocHdr invoice;
+    invoice.key = {DocClass::kInvoice, Text<11>("0000000007"), 0};
+    invoice.party = "ALDER";
+    invoice.termsCode = "VRFY";
+    invoice.deleted = false;
+    invoice.posted = false;
+    invoice.openInvoiceId = 41;
+    invoice.total = total;
+    invoice.discountableTotal = discountable;
+    books.Add(FileNo::kBillingHeaders, invoice);
+    return invoice;
+  }
 };
 
 TEST_F(OpenInvoiceVerifyTest, TheFileIsBuiltAgainFromTheDocumentsAndWhatWasPosted) {
-  TagTerms terms;
-  terms.code = "VRFY";
-  terms.discountPercent = 2;
-  books.Add(FileNo::kTerms, terms);
-  TagDocHdr invoice;
-  invoice.key = {DocClass::kInvoice, Text<11>("0000000007"), 0};
-  invoice.party = "ALDER";
-  invoice.termsCode = "VRFY";
-  invoice.deleted = false;
-  invoice.posted = false;
-  invoice.openInvoiceId = 41;
-  invoice.total = 108;
-  invoice.discountableTotal = 100.25;
-  books.Add(FileNo::kBillingHeaders, invoice);
+  AddInvoice(2, 108, 100.25);
   books.Add(FileNo::kReceivablesOpenInvoices,
             OpenInvoice(12, OpenInvoiceStatus::kPosted, "0000000003"));
   books.Add(FileNo::kReceivablesOpenInvoices, OpenInvoice(13, OpenInvoiceStatus::kFromDocument,
@@ -325,6 +333,21 @@ TEST_F(OpenInvoiceVerifyTest, TheFileIsBuiltAgainFromTheDocumentsAndWhatWasPoste
   Verify(FileNo::kReceivablesOpenInvoices);
   EXPECT_THAT(ReadPreview(user).Lines("0000000"), IsEmpty());  // nothing was missing
   EXPECT_TRUE(user.Finished());
+}
+
+// A percent that a float holds a little short of its typed value still gives the discount that
+// saving gave: 1.3% of 5.00 is 0.065, which rounds to 0.07.
+TEST_F(OpenInvoiceVerifyTest, TheRebuiltDiscountIsTheOneThatSavingWrote) {
+  const TagDocHdr invoice = AddInvoice(1.3F, 5, 5);
+
+  Verify(FileNo::kReceivablesOpenInvoices);
+  ReadPreview(user);
+  EXPECT_TRUE(user.Finished());
+  const auto lines = books.All<TagOpenInvoice>(FileNo::kReceivablesOpenInvoices);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].discountAvailable,
+            DocFillOpenInvoice(DocKind::kInvoice, invoice, WidenFloat(1.3F)).discountAvailable);
+  EXPECT_EQ(lines[0].discountAvailable, 0.07);
 }
 
 // The station dies before each change of a file's name in turn: both files are there under their

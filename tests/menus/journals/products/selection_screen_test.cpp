@@ -36,6 +36,30 @@ TEST_F(ProductScreenTest, AReversedRangeIsRefused) {
   user.Answer(Msg::kAskLeaveScreen, "Yes");
 }
 
+// The screens that share the product ranges refuse a reversed one on either side, but for the
+// ranking of the master item activity, which is taken as it is typed.
+TEST_F(ProductScreenTest, EachScreenRefusesAReversedRangeOnEachSide) {
+  struct Case {
+    const char* item;
+    const char* from;
+    const char* to;
+  };
+  for (const Case& c : {Case{"Product Listing", "From:", "To:"},
+                        {"Product Listing", "From:#2", "To:#2"},
+                        {"Service Listing", "From:", "To:"},
+                        {"Service Listing", "From:#2", "To:#2"},
+                        {"Master Item Activity", "From:", "To:"}}) {
+    SCOPED_TRACE(std::string(c.item) + " " + c.from);
+    user.Pick("Reports", "Inventory", c.item);
+    user.Enter(c.from, "C");
+    user.Enter(c.to, "A");
+    user.Press(Key::kF10);
+    user.Dismiss(Msg::kRangeIsReversed);
+    user.Press(Key::kEsc);
+    user.Answer(Msg::kAskLeaveScreen, "Yes");
+  }
+}
+
 TEST_F(ProductScreenTest, ThePriceListingAsksForATrueCostCode) {
   user.Pick("Reports", "Inventory", "Price List");
   user.Enter("Cost code:", "ABCDEFGHIA");
