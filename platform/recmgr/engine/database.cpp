@@ -77,7 +77,6 @@ void Database::PrepareStatements() {
 void Database::Disconnect() {
   table_.reset();
   sql_ = {};
-  draft_.Detach();
   connection_.Close();
   locks_.Abandon();
   written_.clear();
@@ -141,10 +140,10 @@ void Database::EndRead() {
 Status Database::BeginWrite() {
   if (connection_.isOpen() && connection_.readOnly()) return Status::kPermissionDenied;
   EndRead();
-  if (state_ != State::kDisconnected) RETURN_IF_FAILED(draft_.Attach(connection_));
   RETURN_IF_FAILED(Begin(sql_.beginWrite, State::kWriting));
-  firstNewPosition_ = lastPosition_ + 1;
-  return Status::kOk;
+  const Status status = connection_.StartRecording();
+  if (status != Status::kOk) EndTransaction();
+  return status;
 }
 
 Position Database::NewPosition() {
@@ -197,7 +196,7 @@ Status Database::Seal() {
 
 Status Database::TakeChanges(LoggedChanges& changes) {
   changes = {path_, commitNumber_, identity_};
-  return draft_.Take(connection_, written_, firstNewPosition_, changes.changes);
+  return connection_.TakeChanges(changes.changes);
 }
 
 Status Database::Commit() {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/recmgr/engine/change_draft.h"
 #include "platform/recmgr/engine/commit_log.h"
 #include "platform/recmgr/engine/disk.h"
 #include "platform/recmgr/engine/folder.h"
@@ -103,7 +102,6 @@ class Database : public std::enable_shared_from_this<Database> {
   std::shared_ptr<Folder> folder_;
   FileLocks locks_;
   Connection connection_;
-  ChangeDraft draft_;
   Statements sql_;
   FileSpec spec_;
   std::optional<RecordTable> table_;
@@ -112,8 +110,7 @@ class Database : public std::enable_shared_from_this<Database> {
   uint8_t formatVersion_ = 0;
   int64_t commitNumber_ = 0;
   int64_t identity_ = 0;
-  int64_t lastPosition_ = 0;      // never goes back, not even when an insert is undone
-  int64_t firstNewPosition_ = 0;  // of the write transaction
+  int64_t lastPosition_ = 0;  // never goes back, not even when an insert is undone
   std::vector<Position> written_;
   uint64_t writeVersion_ = 1;
   std::vector<size_t> scopeStarts_;  // into written_

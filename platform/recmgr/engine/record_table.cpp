@@ -234,9 +234,8 @@ Status RecordTable::FindDamage(DamageFound& found) {
     if (!sound) found.records.push_back(row.position);
   }
   if (status != Status::kEndOfFile) return status;
-  // SQLite's own check compares each index with the rows; the file's own database is all it looks
-  // at, not the draft of changes beside it (change_draft.h).
-  Statement check = connection_.Prepare("PRAGMA main.integrity_check(1)");
+  // SQLite's own check compares each index with the rows.
+  Statement check = connection_.Prepare("PRAGMA integrity_check(1)");
   RETURN_IF_FAILED(check.Step());
   found.indexesDamaged = check.Blob(0) != "ok";
   return Status::kOk;

@@ -146,9 +146,9 @@ Status Connection::TryLockExclusively() {
   return StatusOf(file->pMethods->xLock(file, SQLITE_LOCK_EXCLUSIVE), connection_.get());
 }
 
-Status Connection::StartRecording(const char* schema) {
+Status Connection::StartRecording() {
   sqlite3_session* session = nullptr;
-  int code = sqlite3session_create(connection_.get(), schema, &session);
+  int code = sqlite3session_create(connection_.get(), "main", &session);
   session_.reset(session);
   if (code == SQLITE_OK) code = sqlite3session_attach(session, nullptr);
   return StatusOf(code, connection_.get());

@@ -64,9 +64,8 @@ class Connection {
   // Takes now the lock that COMMIT needs. A refused try already keeps new readers out.
   Status TryLockExclusively();
 
-  // Changesets: what was written to the tables of the database `schema` (main, or one attached)
-  // between StartRecording and TakeChanges.
-  Status StartRecording(const char* schema);
+  // Changesets: what was written between StartRecording and TakeChanges.
+  Status StartRecording();
   void StopRecording() { session_.reset(); }
   Status TakeChanges(std::string& changes);
   // kChangedByOtherStation when the changes do not fit the rows that are there.
