@@ -35,8 +35,10 @@ constexpr TagRepColumn kSecondLineColumns[] = {
     {.column = 0, .format = "%-30s"},
     {.column = 50, .format = "%-9d"},
 };
+// Under the caption, which stands at the left: the group, its count and its purchase value.
+constexpr int kCaptionColumn = 1;
 constexpr TagRepColumn kTotalColumns[] = {
-    {.column = 1, .format = "%-28s"},
+    {.column = 18, .format = "%-11s"},
     {.column = 30, .format = "%-8d"},
     {.column = 125, .format = "%10.2f"},
 };
@@ -70,12 +72,14 @@ class AlertPrinter : public ProductPrinter {
     totalValue_ += alert_->purchaseValue;
   }
   void PrintSubtotal(std::string_view group, int count) override {
+    ReportWriteText(report_, "Subtotal", kCaptionColumn, 0);
     ReportWriteColumns(report_, kTotalColumns,
-                       {fmt::format("Subtotal {}:", group), count, std::exchange(groupValue_, 0)},
+                       {fmt::format("{}:", TrimRight(group)), count, std::exchange(groupValue_, 0)},
                        3);
   }
   void PrintTotal(int count) override {
-    ReportWriteColumns(report_, kTotalColumns, {"Total Products : ", count, totalValue_});
+    ReportWriteText(report_, "Total Products : ", kCaptionColumn, 0);
+    ReportWriteColumns(report_, kTotalColumns, {kHidden, count, totalValue_});
   }
 
   std::optional<ProductAlertFigures> alert_;

@@ -122,6 +122,12 @@ TEST_F(ProductReportsTest, TheAlertReportSubtotalsEachWarehouse) {
   EXPECT_EQ(report.Line("NUT"), "");
   EXPECT_THAT(report.Lines("Subtotal"), ElementsAre("Subtotal E: 1 15.00", "Subtotal W: 2 6.00"));
   EXPECT_EQ(report.Line("Total Products"), "Total Products : 3 21.00");
+  // The group stands under the department column, apart from its caption.
+  for (const std::string& line : report.pages.at(0)) {
+    const size_t caption = line.find("Subtotal");
+    if (caption == line.npos) continue;
+    EXPECT_EQ(line.find_first_of("EW", caption + 8) - caption, 17) << line;
+  }
 }
 
 TEST_F(ProductReportsTest, RangesSelectAndRankTheProducts) {
