@@ -60,7 +60,7 @@ bool FillWork(WorkFile<TagProdLabelWork>& work, const std::vector<Source>& sourc
   ProgressWindow progress("RSMsgCreateFile", static_cast<int64_t>(sources.size()));
   for (const Source& source : sources) {
     if (ReportCheckBreak()) return false;
-    if (!Succeeded(work.Insert(makeRow(source)))) break;
+    if (!Succeeded(work.Insert(makeRow(source)))) return false;
     progress.Step();
   }
   return true;
