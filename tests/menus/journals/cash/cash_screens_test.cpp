@@ -69,6 +69,7 @@ TEST_F(CashScreensTest, TheCashReportsPrintFromTheirScreens) {
 TEST_F(CashScreensTest, TheOnlineBalanceKeepsToBankAccounts) {
   user.Pick("Transactions", "Cash Print", "On Line Balance");
   EXPECT_EQ(user.Read("Cash balance:"), "1110");
+  EXPECT_FALSE(user.CanPress(Key::kF2));  // one account, one page: no options to list
   user.Enter("Cash balance:", "1210");
   user.Dismiss(Msg::kAccountIsControl);
   EXPECT_EQ(user.Read("Cash balance:"), "1110");
