@@ -113,6 +113,10 @@ class FixedAssetScreen : public MasterScreen<TagFixedAsset> {
     return asset;
   }
 
+  // F6 also takes back an asset typed under a new code, which has nothing on file to delete.
+  void OnRecordLoaded() override { form_.keys().Enable(Key::kF6, !record_.code.blank()); }
+  Hook CheckDelete() override { return isNew() ? Hook::kStartOver : Hook::kContinue; }
+
   void ShowRecord() override {
     form_.Show();
     accountFields_.ShowNames();

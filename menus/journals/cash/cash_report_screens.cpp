@@ -179,6 +179,8 @@ class OnlineBalanceScreen {
     using namespace balance;
     form_.OnExit(kCashBalance, [this] { return OnlineBalanceCheckAccount(); });
     KeyBarSetup(form_.keys(), kKeyLookUp);
+    // One account and one page: there is nothing to offer under Options.
+    form_.keys().Remove(Key::kF2);
     form_.keys().Bind(Key::kF5, [this] {
       if (form_.field() != kCashBalance) return Hook::kRefuse;
       const auto chosen = LookupBankAccount(chosen_.number, files_.accounts);

@@ -18,6 +18,15 @@ constexpr TagRepColumn kFigureColumns[] = {
     {.column = 53, .format = "%13.2f"}, {.column = 35, .format = "%13.2f"},
     {.column = 53, .format = "%13.2f"}, {.column = 66, .format = "%13.2f"},
 };
+// The balance lines set their captions against their amounts.
+constexpr TagRepColumn kBalanceColumns[] = {
+    {.column = 1, .format = "%-30s", .align = Align::kRight},
+    kFigureColumns[1],
+    kFigureColumns[2],
+    kFigureColumns[3],
+    kFigureColumns[4],
+    kFigureColumns[5],
+};
 constexpr TagRepColumn kHeadingColumns[] = {
     {.column = 42, .format = "%-6s", .align = Align::kRight},
     {.column = 59, .format = "%-7s", .align = Align::kRight},
@@ -62,10 +71,10 @@ void OnlineBalancePrint(const TagAccount& account, const OnlineBalance& balance,
     ReportWriteText(report, titles[kBalanceHeading], kCentred);
   }
   ReportUnderlineColumns(report, kRule);
-  ReportWriteColumns(report, kFigureColumns,
+  ReportWriteColumns(report, kBalanceColumns,
                      {labels[kNetLabel], kHidden, kHidden, balance.unposted});
-  ReportWriteColumns(report, kFigureColumns,
+  ReportWriteColumns(report, kBalanceColumns,
                      {labels[kPostedLabel], kHidden, kHidden, kHidden, balance.posted});
-  ReportWriteColumns(report, kFigureColumns,
+  ReportWriteColumns(report, kBalanceColumns,
                      {labels[kEndingLabel], kHidden, kHidden, kHidden, kHidden, balance.ending});
 }

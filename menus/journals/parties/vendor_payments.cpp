@@ -1,7 +1,9 @@
-#include <fmt/core.h>
+#include <fmt/printf.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "base/include/data_file.h"
 #include "base/include/dictionary.h"
@@ -25,7 +27,20 @@ using namespace layouts::RSPaymentsReport;
 enum class Subtotals { kVendor = 1, kDueDate = 2, kDiscountDate = 3 };
 
 constexpr std::string_view kTitle = "Vendor Payments";
-constexpr std::string_view kUnknownVendor = "* Not on file *";
+
+// The lines of the report's texts, counted from 0.
+enum TextLine {
+  kHeadingTitle,
+  kVendorTotal,
+  kDateTotal,
+  kGrandTotal,
+  kByDiscountDate,
+  kByDueDate,
+  kByVendor,
+  kRange = 9,
+  kUnknownVendor,
+  kTextCount
+};
 
 constexpr TagRepColumn kColumns[] = {
     {.heading = "Vendor\nCode", .column = 1, .format = "%-10.10s"},
@@ -39,10 +54,10 @@ constexpr TagRepColumn kColumns[] = {
     {.heading = "\nRemarks", .column = 110, .format = "%-17s"},
 };
 constexpr std::string_view kRemarksLine = "________________";
-// The label of a total takes the room of the name and the invoice number, and its amounts stand
+// A total's caption stands in the invoice column, and may run on to the amounts; its amounts stand
 // under those of the lines.
 constexpr TagRepColumn kTotalColumns[] = {
-    {.column = 14, .format = "%-35s"},
+    {.column = 39, .format = "%-12s"},
     kColumns[3],
     kColumns[5],
     kColumns[7],
@@ -99,13 +114,17 @@ Planned PlanOf(const TagOpenInvoice& line) {
 
 class PaymentsPrinter {
  public:
-  PaymentsPrinter(const PaymentsRequest& request, DataFile<TagCustVend>& vendors)
-      : request_(request), vendors_(vendors) {}
+  PaymentsPrinter(const PaymentsRequest& request, DataFile<TagCustVend>& vendors,
+                  std::vector<std::string> texts)
+      : request_(request), vendors_(vendors), texts_(std::move(texts)) {}
   // False when it stopped early, after a failure or at the user's wish.
   bool Print(DataFile<TagOpenInvoice>& lines);
 
  private:
   std::string SubtotalKey(const TagOpenInvoice& line) const;
+  std::string_view SubtotalCaption() const {
+    return texts_[request_.subtotals == Subtotals::kVendor ? kVendorTotal : kDateTotal];
+  }
   bool PrintLine(const TagOpenInvoice& line);
   void PrintTotal(std::string_view label, const Amounts& amounts, char rule);
   void PrintHeading();
@@ -113,6 +132,7 @@ class PaymentsPrinter {
 
   const PaymentsRequest& request_;
   DataFile<TagCustVend>& vendors_;
+  const std::vector<std::string> texts_;
   TagRepInfo report_{{.wide = true}};
   bool printed_ = false;
   bool freshColumns_ = false;  // the next line shows every column
@@ -159,17 +179,15 @@ bool PaymentsPrinter::Print(DataFile<TagOpenInvoice>& lines) {
     MsgShow(Msg::kNothingToReport);
     return true;
   }
-  PrintTotal(request_.subtotals == Subtotals::kVendor ? "Vendor Total" : "Date Total",
-             std::exchange(subtotal_, {}), '-');
-  PrintTotal("Grand Total", total_, '=');
+  PrintTotal(SubtotalCaption(), std::exchange(subtotal_, {}), '-');
+  PrintTotal(texts_[kGrandTotal], total_, '=');
   return true;
 }
 
 bool PaymentsPrinter::PrintLine(const TagOpenInvoice& line) {
   const std::string key = SubtotalKey(line);
   if (printed_ && key != key_) {
-    PrintTotal(request_.subtotals == Subtotals::kVendor ? "Vendor Total" : "Date Total",
-               std::exchange(subtotal_, {}), '-');
+    PrintTotal(SubtotalCaption(), std::exchange(subtotal_, {}), '-');
     // Below a subtotal, as at the top of a page, the first line says whose and when it is.
     freshColumns_ = true;
   }
@@ -177,7 +195,7 @@ bool PaymentsPrinter::PrintLine(const TagOpenInvoice& line) {
   if (newVendor) {
     const auto vendor = vendors_.Find(line.code);
     if (vendor.failed()) return Succeeded(vendor);
-    vendorName_ = vendor ? std::string(vendor->address.name.view()) : std::string(kUnknownVendor);
+    vendorName_ = vendor ? std::string(vendor->address.name.view()) : texts_[kUnknownVendor];
   }
   const bool newInvoice = newVendor || line.invoice != invoice_;
   MakeRoom(1);
@@ -228,16 +246,15 @@ void PaymentsPrinter::PrintHeading() {
   freshColumns_ = true;
   ReportPageHeading(report_);
   const ReportBlock block(report_, TagRepFont::kTitle);
-  ReportWriteText(report_, kTitle, kCentred);
+  ReportWriteText(report_, texts_[kHeadingTitle], kCentred);
   ReportSetFont(report_, TagRepFont::kSubtitle);
-  const std::string_view subtitle = request_.subtotals == Subtotals::kVendor ? "Subtotals by Vendor"
-                                    : request_.subtotals == Subtotals::kDueDate
-                                        ? "Subtotals by Due Date"
-                                        : "Subtotals by Discount Date";
-  ReportWriteText(report_, subtitle, kCentred);
+  const TextLine subtitle = request_.subtotals == Subtotals::kVendor    ? kByVendor
+                            : request_.subtotals == Subtotals::kDueDate ? kByDueDate
+                                                                        : kByDiscountDate;
+  ReportWriteText(report_, texts_[subtitle], kCentred);
   ReportWriteText(report_,
-                  fmt::format("From {} to {}", RangeText(request_.from, "FIRST"),
-                              RangeText(request_.to, "LAST")),
+                  fmt::sprintf(texts_[kRange], RangeText(request_.from, "FIRST"),
+                               RangeText(request_.to, "LAST")),
                   kCentred, 2);
   ReportSetFont(report_, report_.headingFont());
   ReportWriteHeadings(report_, kColumns);
@@ -286,6 +303,8 @@ Date PaymentsScreen::TypedDate(int field) const {
 
 Hook PaymentsScreen::Print() {
   form_.Collect();
+  std::vector<std::string> texts = ZqFxMsgLoadLines(Lines::kVendorPaymentsTexts);
+  if (texts.size() < kTextCount) return Hook::kEndForm;
   request_.from = TypedDate(kFrom);
   request_.to = TypedDate(kTo);
   namespace Field = OpenInvoiceField;
@@ -302,7 +321,7 @@ Hook PaymentsScreen::Print() {
       return Hook::kEndForm;
     }
   }
-  PaymentsPrinter(request_, vendors_).Print(lines_);
+  PaymentsPrinter(request_, vendors_, std::move(texts)).Print(lines_);
   static_cast<void>(FileDropTempIndex(lines_));
   return Hook::kEndForm;
 }

@@ -159,4 +159,14 @@ TEST_F(FixedAssetScreenTest, ANoteStaysInTheCompanyFolderAndGoesWithTheAssetIfWa
   EXPECT_FALSE(FileSize(note));
 }
 
+// An asset typed under a new code and never saved has nothing on file to delete.
+TEST_F(FixedAssetScreenTest, DeletingAnAssetNotYetSavedJustStartsAgain) {
+  OpenNew("VAN");
+  user.Press(Key::kF6);
+  EXPECT_EQ(user.Read("Code:"), "");
+  EXPECT_EQ(user.Read("Description:"), "");
+  EXPECT_EQ(user.CursorField(), "Code");
+  EXPECT_FALSE(books.Find<TagFixedAsset>(FileNo::kFixedAssets, "VAN"));
+}
+
 }  // namespace

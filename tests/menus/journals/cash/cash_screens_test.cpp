@@ -69,6 +69,7 @@ TEST_F(CashScreensTest, TheCashReportsPrintFromTheirScreens) {
 TEST_F(CashScreensTest, TheOnlineBalanceKeepsToBankAccounts) {
   user.Pick("Transactions", "Cash Print", "On Line Balance");
   EXPECT_EQ(user.Read("Cash balance:"), "1110");
+  EXPECT_FALSE(user.CanPress(Key::kF2));  // one account, one page: no options to list
   user.Enter("Cash balance:", "1210");
   user.Dismiss(Msg::kAccountIsControl);
   EXPECT_EQ(user.Read("Cash balance:"), "1110");
@@ -76,6 +77,19 @@ TEST_F(CashScreensTest, TheOnlineBalanceKeepsToBankAccounts) {
   user.Dismiss(Msg::kAccountIsGeneral);
   user.Press(Key::kF10);
   EXPECT_EQ(PreviewReport(user).Line("Ending"), "Ending balance: 100.00");
+}
+
+// F9 goes to the backup first, and then comes back to the posting with the date as typed.
+TEST_F(CashScreensTest, BackingUpFirstKeepsTheDateToPost) {
+  user.Pick("Posting", "Cash");
+  user.Enter("Date to post:", "03/20/26");
+  user.Press(Key::kF9);
+  EXPECT_EQ(user.Title(), "Post Cash Transactions");
+  EXPECT_EQ(user.Read("Date to post:"), "03/20/26");
+  user.Press(Key::kF10);
+  EXPECT_EQ(user.Read("Transactions posted:"), "1");
+  user.Press(Key::kEnter);
+  EXPECT_TRUE(Cash("00001").posted);
 }
 
 }  // namespace

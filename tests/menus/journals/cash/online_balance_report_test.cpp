@@ -1,5 +1,9 @@
 #include "menus/journals/cash/online_balance_report.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include "tests/base/business/cash/cash_test.h"
 #include "tests/support/ledger_entry.h"
 #include "tests/support/printed_report.h"
@@ -32,6 +36,15 @@ TEST_F(OnlineBalanceReportTest, ShowsEachLedgerAndTheBalanceToCome) {
   EXPECT_EQ(report.Line("Net unposted"), "Net unposted change: 100.00");
   EXPECT_EQ(report.Line("Posted"), "Posted balance: 1000.00");
   EXPECT_EQ(report.Line("Ending"), "Ending balance: 1100.00");
+  // The three balances set their captions against their amounts.
+  for (const std::string_view caption :
+       {"Net unposted change:", "Posted balance:", "Ending balance:"}) {
+    const auto line = std::ranges::find_if(report.pages[0], [&](const std::string& text) {
+      return text.find(caption) != std::string::npos;
+    });
+    ASSERT_NE(line, report.pages[0].end()) << caption;
+    EXPECT_EQ(line->find(caption) + caption.size(), 31) << *line;
+  }
 }
 
 }  // namespace

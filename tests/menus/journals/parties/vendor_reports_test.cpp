@@ -152,6 +152,14 @@ TEST_F(VendorPaymentsTest, PlansEachLineAndTotalsByVendor) {
             "GONE * Not on file * G-2 0.00 01/15/26 12.00 04/01/26 12.00 "
             "________________");
   EXPECT_EQ(report.Line("Grand Total"), "Grand Total 10.00 447.00 452.00");
+  // A total's caption stands in the invoice column, its amounts under those of the lines.
+  for (const std::string& line : report.pages[0]) {
+    if (line.find("Total") == std::string::npos) continue;
+    EXPECT_EQ(line.find_first_not_of(' '), 39) << line;
+    if (line.find("Grand") != std::string::npos) {
+      EXPECT_EQ(line.find("452.00"), 102) << line;
+    }
+  }
 }
 
 TEST_F(VendorPaymentsTest, TheRangeIsOfTheDatesThatMakeTheSubtotals) {
