@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <csignal>
 
 #include "base/include/app_state.h"
 #include "base/include/records/statement_format.h"
@@ -11,6 +15,7 @@
 #include "messages/common.h"
 #include "messages/statement_designer.h"
 #include "platform/framework/files.h"
+#include "platform/recmgr/engine/patience.h"
 #include "tests/support/company_test.h"
 #include "tests/support/ledger_entry.h"
 #include "tests/support/printed_report.h"
@@ -480,6 +485,47 @@ TEST_F(FormatCopyTest, IntoAnotherCompanyOnlyWhereItsFormatFilesAre) {
 
   EXPECT_THAT(Lines(other, "COPY"), ElementsAre("1110", "1210"));
   EXPECT_THAT(Lines(company, "COPY"), ElementsAre());
+}
+
+// Another station is saving into the other company, so the header cannot be written there; the
+// copy gives up on that company at once rather than wait on the screen.
+TEST_F(FormatCopyTest, AHeaderRefusedByAnotherCompanyEndsTheCopy) {
+  const std::string company = AppGetState().dataFolder;
+  const std::string other = company + "/other";
+  ASSERT_TRUE(ZqFxDirCreate(other));
+  for (const FileNo file : {FileNo::kStatementFormatHeaders, FileNo::kStatementFormatLines})
+    ASSERT_TRUE(ZqFxFileCopy(FileGetPathIn(other, file), FileGetPathIn(company, file)));
+  const pid_t station = fork();
+  ASSERT_GE(station, 0);
+  if (station == 0) {
+    FinFormatFiles files;
+    const TagFinFormatHeader saving{.name = Text<15>("SAVING")};
+    if (files.headers.OpenIn(other) && files.headers.Insert(saving)) raise(SIGSTOP);
+    _exit(EXIT_FAILURE);
+  }
+  int state = 0;
+  waitpid(station, &state, WUNTRACED);
+  ASSERT_TRUE(WIFSTOPPED(state));
+  const int patience = recmgr::WaitLimitInMilliseconds();
+  recmgr::SetWaitLimit(50);
+
+  OpenCopy();
+  user.Fill("Copy to another company:", "Yes");
+  user.Enter("Directory path:", other);
+  user.Fill("New report name:", "COPY");
+  user.Press(Key::kF10);
+  user.Dismiss("Btrieve Error #  85");
+  const bool stillCopying = user.SeesField("New report name:");
+  recmgr::SetWaitLimit(patience);
+  kill(station, SIGKILL);
+  waitpid(station, nullptr, 0);
+  EXPECT_FALSE(stillCopying) << user.Screen();
+  if (stillCopying) user.Press(Key::kEsc);
+  user.Press(Key::kF10);
+  user.Press(Key::kEsc);
+
+  EXPECT_THAT(Lines(other, "COPY"), ElementsAre());
+  EXPECT_FALSE(Stored("COPY"));
 }
 
 }  // namespace
