@@ -24,7 +24,6 @@ class FormulaScreen {
  public:
   FormulaScreen(std::string_view formula, std::span<const TagDictField> fields) : fields_(fields) {
     form_.SetText(kFormula, TrimView(formula));
-    ConfirmExitOnEscape(form_);
     KeyBarSetup(form_.keys(), kKeyLookUp);
     form_.keys().Bind(Key::kF5, [this] { return AddField(); });
     form_.keys().Bind(Key::kF10, [this] { return Accept(); });
@@ -39,9 +38,8 @@ class FormulaScreen {
 
  private:
   Hook AddField() {
-    const auto field = FinFieldLookup(fields_, lastPicked_);
+    const auto field = FinFieldLookup(fields_);
     if (!field) return Hook::kRefuse;
-    lastPicked_ = field->title;
     if (!IsNumeric(field->kind)) return Refuse(Msg::kFieldNotNumeric);
     const std::string formula =
         ZqFxStrTrim(form_.Text(kFormula)) + "F" + std::to_string(field->fieldNumber);
@@ -58,7 +56,6 @@ class FormulaScreen {
   }
 
   std::span<const TagDictField> fields_;
-  std::string lastPicked_;
   std::optional<std::string> accepted_;
   Window window_{kLayoutName};
   Form form_{window_};

@@ -327,6 +327,11 @@ TEST_F(FormatScreenTest, AFormulaColumnIsRefusedUntilItCanBeComputed) {
   user.Enter("Name:", "CALC");
   user.Fill("Column 2:", "");
   user.Press(Key::kF8);
+  user.Fill("Formula:", "F73");
+  user.Press(Key::kEsc);  // leaves it as it was, without a question
+  EXPECT_NE(user.Title(), "Column Formula");
+  user.Press(Key::kF8);
+  EXPECT_EQ(user.Read("Formula:"), "");
   user.Fill("Formula:", "F73F74");
   user.Press(Key::kF10);
   user.Dismiss(Msg::kMissingOperator);
@@ -382,6 +387,47 @@ TEST_F(FormatScreenTest, TheListingShowsTheLinesInScreenOrderAndTheVariables) {
   user.Press(Key::kF10);
   user.Press(Key::kF10);
   user.Press(Key::kEsc);
+}
+
+// The two small screens of the lines offer no options, and a variable needs a name.
+TEST_F(FormatScreenTest, TheVariablesAndFooterScreensKeepToTheirOwnKeys) {
+  TagFinFormatHeader format{.name = Text<15>("KEYS"), .access = FinFormatAccess::kOrdinary};
+  books.Add(FileNo::kStatementFormatHeaders, format);
+  user.Start(FinFormatScreen);
+  user.Enter("Name:", "KEYS");
+  user.Press(Key::kF9);
+
+  user.Press(Key::kF8);
+  EXPECT_FALSE(user.CanPress(Key::kF2));
+  const int beeps = user.Beeps();
+  user.Enter("Name:", "");
+  EXPECT_EQ(user.Beeps(), beeps + 1);
+  EXPECT_EQ(user.CursorField(), "Name");
+  user.Press(Key::kEsc);
+
+  user.Press(Key::kShiftF5);
+  EXPECT_FALSE(user.CanPress(Key::kF2));
+  user.Press(Key::kEsc);
+  user.Press(Key::kF10);
+  user.Press(Key::kF10);
+  user.Press(Key::kEsc);
+}
+
+// The field list of a formula opens where the last pick of a column left it.
+TEST_F(FormatScreenTest, TheFieldListOpensOnTheFieldPickedBefore) {
+  user.Start(FinFormatScreen);
+  user.Enter("Name:", "PICK");
+  user.Fill("Column 1:", "");
+  user.Press(Key::kF5);
+  user.Type("Period Amount");
+  user.Press(Key::kEnter);
+  user.Press(Key::kF8);
+  user.Press(Key::kF5);
+  user.Press(Key::kEnter);
+  EXPECT_EQ(user.Read("Formula:"), "F85");
+  user.Press(Key::kEsc);
+  user.Press(Key::kEsc);
+  user.Answer("Yes");
 }
 
 // A line typed at the end and printed before the cursor leaves it is stored once.
