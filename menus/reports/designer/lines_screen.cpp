@@ -156,8 +156,20 @@ class LinesScreen {
     });
   }
 
+  // A stored line is read again, as another station may have changed it since it was shown.
   Hook EnterLine() {
-    if (!lines_.current()) ShowLine(BlankLine());
+    if (StoredLine* stored = lines_.current()) {
+      TagFinFormatLine onFile{};
+      const Outcome read = file_.GetDirect(stored->position, BytesOf(onFile));
+      if (!read) {
+        MsgFileError(read.error());
+      } else if (std::memcmp(&onFile, &stored->line, sizeof onFile) != 0) {
+        stored->line = onFile;
+        ShowLine(onFile);
+      }
+    } else {
+      ShowLine(BlankLine());
+    }
     ProtectPrintValues(!lines_.IsBlank(kAccount));
     return Hook::kContinue;
   }

@@ -331,6 +331,10 @@ TEST_F(FormatScreenTest, AFormulaColumnIsRefusedUntilItCanBeComputed) {
   user.Press(Key::kEsc);  // leaves it as it was, without a question
   EXPECT_NE(user.Title(), "Column Formula");
   user.Press(Key::kF8);
+  user.Fill("Formula:", "F74");
+  user.Press(Key::kTab);  // and so does any way out of the field but Enter
+  EXPECT_NE(user.Title(), "Column Formula");
+  user.Press(Key::kF8);
   EXPECT_EQ(user.Read("Formula:"), "");
   user.Fill("Formula:", "F73F74");
   user.Press(Key::kF10);
@@ -411,6 +415,33 @@ TEST_F(FormatScreenTest, TheVariablesAndFooterScreensKeepToTheirOwnKeys) {
   user.Press(Key::kF10);
   user.Press(Key::kF10);
   user.Press(Key::kEsc);
+}
+
+// A line is read again as the cursor comes to it, so another station's change is not lost.
+TEST_F(FormatScreenTest, ALineShowsWhatAnotherStationChangedOnceTheCursorComesToIt) {
+  TagFinFormatHeader format{.name = Text<15>("SHARED"), .access = FinFormatAccess::kOrdinary};
+  books.Add(FileNo::kStatementFormatHeaders, format);
+  for (const char* account : {"1110", "1210"}) {
+    TagFinFormatLine line{.name = Text<15>("SHARED"), .line = 10, .style = FinLineStyle::kNone};
+    line.account = account;
+    line.line = account[1] == '1' ? 10 : 11;
+    line.printValue = "YES";
+    books.Add(FileNo::kStatementFormatLines, line);
+  }
+  user.Start(FinFormatScreen);
+  user.Enter("Name:", "SHARED");
+  user.Press(Key::kF9);
+  books.Change<TagFinFormatLine>(FileNo::kStatementFormatLines, {"SHARED", 11},
+                                 [](TagFinFormatLine& line) { line.description = "Theirs"; });
+  user.Press(Key::kDown);
+  EXPECT_EQ(user.Read("Description"), "Theirs");
+  user.Fill("Formula", "");
+  user.Press(Key::kF10);
+  user.Press(Key::kF10);
+  user.Press(Key::kEsc);
+  EXPECT_EQ(
+      books.Get<TagFinFormatLine>(FileNo::kStatementFormatLines, {"SHARED", 11}).description.view(),
+      "Theirs");
 }
 
 // The field list of a formula opens where the last pick of a column left it.
