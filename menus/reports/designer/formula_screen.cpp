@@ -27,8 +27,7 @@ class FormulaScreen {
     KeyBarSetup(form_.keys(), kKeyLookUp);
     form_.keys().Bind(Key::kF5, [this] { return AddField(); });
     form_.keys().Bind(Key::kF10, [this] { return Accept(); });
-    form_.OnExit(kFormula,
-                 [this] { return form_.lastKey() == Key::kEnter ? Accept() : Hook::kContinue; });
+    form_.OnExit(kFormula, [this] { return Leave(); });
   }
 
   std::optional<std::string> Run() {
@@ -46,6 +45,18 @@ class FormulaScreen {
     if (formula.size() > kFormulaLength) return Refuse(Msg::kFormulaTooLong);
     form_.SetText(kFormula, formula);
     return Hook::kValueSet;
+  }
+
+  // Enter accepts the formula; any other way out of the field leaves the column as it was.
+  Hook Leave() {
+    switch (form_.lastKey()) {
+      case Key::kEnter: return Accept();
+      case Key::kTab:
+      case Key::kShiftTab:
+      case Key::kUp:
+      case Key::kDown: return Hook::kEndForm;
+      default: return Hook::kContinue;
+    }
   }
 
   Hook Accept() {
