@@ -381,12 +381,17 @@ TEST_F(FormatScreenTest, TheListingShowsTheLinesInScreenOrderAndTheVariables) {
   user.Press(Key::kF3);
   user.Enter("Account", "1110");
   user.Enter("Formula", "+TOT");
+  // Another station's change to a line that the cursor has not come to is listed as well.
+  books.Change<TagFinFormatLine>(FileNo::kStatementFormatLines, {"LIST", 10},
+                                 [](TagFinFormatLine& total) {
+                                   if (total.description == "Total") total.description = "Sum";
+                                 });
   user.Press(Key::kF7);
   const PrintedReport listing = PreviewReport(user);
   const auto lines = listing.Lines();
   const auto first = std::ranges::find(lines, "1110 Checking Account +TOT YES");
   ASSERT_NE(first, lines.end()) << testing::PrintToString(lines);
-  EXPECT_EQ(*(first + 1), "Total TOT C PG");
+  EXPECT_EQ(*(first + 1), "Sum TOT C PG");
   EXPECT_EQ(listing.Line("All assets"), "TOT All assets");
   user.Press(Key::kF10);
   user.Press(Key::kF10);
