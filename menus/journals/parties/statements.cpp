@@ -143,6 +143,8 @@ class StatementRun {
   void PrintRemainder(const StatementLine& line, const PrintedLine& printed, Zone zone);
   void PrintPlain(const PrintedLine& printed);
   std::optional<std::string> ValueOf(const MergeField& field, Zone zone, bool& totalsLine);
+  // With 'N' in its place of the options, the total lines print on the last page only.
+  bool TotalsOnLastPageOnly() const { return options_.spareFlag.letter == 'N'; }
   void EndPage();
 
   TagCVSelection& selection_;
@@ -341,10 +343,8 @@ void StatementRun::PrintLine(const StatementLine& line, Zone zone) {
     if (!value || ZqFxStrIsBlank(*value)) continue;
     ReportWriteMergeValue(report_, field, *value);
   }
-  // With 'N' in its place of the options, the total lines print on the last page only.
-  const bool totalsOnLastPage = options_.spareFlag.letter == 'N';
   const bool withheld = keepText || (printed.lastPageOnly && itemsLeft_) ||
-                        (printed.totalsLine && itemsLeft_ && totalsOnLastPage);
+                        (printed.totalsLine && itemsLeft_ && TotalsOnLastPageOnly());
   if (withheld) return PrintRemainder(line, printed, zone);
   ReportWriteLayoutLine(report_, printed.text);
   ReportNewLines(report_, printed.newLines);
@@ -359,10 +359,9 @@ void StatementRun::PrintRemainder(const StatementLine& line, const PrintedLine& 
     case Zone::kBalanceDue: return PrintPlain(printed);
     case Zone::kClosing: break;
   }
-  const bool totalsOnLastPage = options_.spareFlag.letter == 'N';
-  if (printed.lastPageOnly && itemsLeft_) return ReportNewLines(report_, printed.newLines);
-  if (printed.totalsLine) {
-    if (itemsLeft_ && totalsOnLastPage) return ReportNewLines(report_, printed.newLines);
+  if (printed.lastPageOnly || printed.totalsLine) {
+    const bool held = printed.lastPageOnly || TotalsOnLastPageOnly();
+    if (itemsLeft_ && held) return ReportNewLines(report_, printed.newLines);
     return PrintPlain(printed);
   }
   if (line.group() == MergeGroup::kControl) {

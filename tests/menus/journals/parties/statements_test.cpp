@@ -128,6 +128,7 @@ TEST_F(CustVendStatementsTest, TheWordsOfABlankLineFieldDependOnTheirZone) {
   form << "Total {BALANCE...} {SLF.}\n"
        << "                          {S_DATE.} {BLANK..} Remit within thirty days\n"
        << "{BLANK..} Never printed\n"
+       << "{SL}{BLANK..} Only on the last page\n"
        << "{CO_NAME.....} {BLANK..} thanks you\n";
   form.close();
   Start();
@@ -139,6 +140,7 @@ TEST_F(CustVendStatementsTest, TheWordsOfABlankLineFieldDependOnTheirZone) {
               testing::MatchesRegex("Total 204\\.00 [0-9]{2}/[0-9]{2}/[0-9]{2} Remit within "
                                     "thirty days"));
   EXPECT_THAT(report.Lines("Never printed"), ElementsAre());
+  EXPECT_EQ(report.Line("Only on"), "Only on the last page");
   EXPECT_THAT(report.Line("thanks you"), testing::EndsWith("thanks you"));
   EXPECT_THAT(report.Lines("Kept off"), ElementsAre());
 }
