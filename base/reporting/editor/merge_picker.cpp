@@ -92,8 +92,8 @@ bool MergeVarCycleJustify(TagColumnVar& variable) {
   return true;
 }
 
-// Letters, texts, dates, times and single bytes have no zeros to suppress. Type 16, which no
-// shipped variable has, is held to the same rule, as older variables files expect.
+// Letters, texts, dates, times and single bytes have no zeros to suppress; nor has type 16, which
+// no shipped variable uses.
 bool HasNoZeroRule(ValueType type) {
   using enum ValueType;
   constexpr ValueType kType16{16};
