@@ -33,6 +33,9 @@ constexpr bool IsConflict(Status status) {
   return status == Status::kChangedByOtherStation || status == Status::kDuplicateKey;
 }
 
+// Whether a record picked with F5 may be deleted at once.
+enum class ChosenDelete { kAlwaysOffered, kOfferedWithoutCaller };
+
 class MasterScreenBase {
  public:
   EditResult Run();
@@ -93,7 +96,8 @@ class MasterScreenBase {
   virtual void ClearRecord() = 0;
 
   Hook Start();
-  void TakeRecord(State state);
+  void TakeRecord(State state) { TakeRecord(state, state == State::kOnFile); }
+  void TakeRecord(State state, bool offerDelete);
   Outcome ReadUnchanged();
   Hook RefuseWrite(const FileError& error);
 
@@ -116,11 +120,16 @@ class MasterScreen : public MasterScreenBase {
 
   virtual Record NewRecord() { return {}; }
 
-  // For F5: shows the record that a lookup gave.
-  Hook ShowChosen(const std::optional<Record>& chosen) {
+  // For F5: shows the record that a lookup gave. A screen whose caller decides what may be deleted
+  // leaves F6 as it was when it runs for one.
+  Hook ShowChosen(const std::optional<Record>& chosen,
+                  ChosenDelete rule = ChosenDelete::kAlwaysOffered) {
     if (!chosen) return Hook::kRefuse;
     record_ = *chosen;
-    TakeRecord(State::kOnFile);
+    if (rule == ChosenDelete::kOfferedWithoutCaller && hasCaller())
+      TakeRecord(State::kOnFile, form_.keys().IsLive(Key::kF6));
+    else
+      TakeRecord(State::kOnFile);
     return Hook::kValueSet;
   }
   // The record as it is on file; meaningless while isNew().

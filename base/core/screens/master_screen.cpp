@@ -40,10 +40,10 @@ Hook MasterScreenBase::Start() {
   return Reload() == Hook::kContinue ? Hook::kContinue : Hook::kEndForm;
 }
 
-void MasterScreenBase::TakeRecord(State state) {
+void MasterScreenBase::TakeRecord(State state, bool offerDelete) {
   state_ = state;
   onFile_.assign(record().begin(), record().end());
-  form_.keys().Enable(Key::kF6, state == State::kOnFile);
+  form_.keys().Enable(Key::kF6, offerDelete);
   OnRecordLoaded();
   ShowRecord();
   code_ = form_.Text(setup_.code);

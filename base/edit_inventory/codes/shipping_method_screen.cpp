@@ -24,8 +24,10 @@ class ShippingMethodScreen : public MasterScreen<TagShippingMethod> {
     form_.Bind(kDescription, record_.description);
     form_.Bind(kSendersAccount, record_.senderAccount);
     form_.Bind(kTelephone, record_.phone);
-    form_.keys().Bind(Key::kF5,
-                      [this] { return ShowChosen(LookupShipVia(form_.Text(kCode), file_)); });
+    form_.keys().Bind(Key::kF5, [this] {
+      return ShowChosen(LookupShipVia(form_.Text(kCode), file_),
+                        ChosenDelete::kOfferedWithoutCaller);
+    });
   }
 
  private:

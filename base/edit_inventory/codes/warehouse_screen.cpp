@@ -38,8 +38,10 @@ class WarehouseScreen : public MasterScreen<TagWarehouse> {
                  .country = kCountry,
                  .zone = kZone},
                 record_.address);
-    form_.keys().Bind(Key::kF5,
-                      [this] { return ShowChosen(LookupWarehouse(form_.Text(kCode), file_)); });
+    form_.keys().Bind(Key::kF5, [this] {
+      return ShowChosen(LookupWarehouse(form_.Text(kCode), file_),
+                        ChosenDelete::kOfferedWithoutCaller);
+    });
   }
 
  private:

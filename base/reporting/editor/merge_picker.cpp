@@ -80,25 +80,39 @@ std::string MergeVarDateFormatText(const TagColumnVar& variable) {
 
 bool MergeVarCycleJustify(TagColumnVar& variable) {
   using enum MergeAlignment;
-  const MergeAlignment now = variable.justify;
-  variable.justify = now == kLeft     ? kCentre
-                     : now == kCentre ? kRight
-                     : now == kRight  ? kAsFormatted
-                                      : kLeft;
+  switch (static_cast<char>(variable.justify)) {
+    case ' ':
+    case '\0':
+    case 'N': variable.justify = kLeft; break;
+    case 'L': variable.justify = kCentre; break;
+    case 'C': variable.justify = kRight; break;
+    case 'R': variable.justify = kAsFormatted; break;
+    default: break;  // a letter of someone else's is kept, and the record written as it is
+  }
   return true;
+}
+
+// Letters, texts, dates, times and single bytes have no zeros to suppress; nor has type 16, which
+// no shipped variable uses.
+bool HasNoZeroRule(ValueType type) {
+  using enum ValueType;
+  constexpr ValueType kType16{16};
+  return type == kCharacter || type == kText || type == kDate || type == kByte ||
+         type == kLongDate || type == kTime || type == kType16;
 }
 
 bool MergeVarCycleZeros(TagColumnVar& variable) {
   using enum MergeZeroRule;
   constexpr MergeZeroRule kShowAll{'N'};
-  const ValueType type = variable.dataType;
-  const bool isFigure = type >= ValueType::kInt16 && type <= ValueType::kQuantity;
   const MergeZeroRule now = variable.zeroSuppress;
-  const MergeZeroRule next = now == kBlankWhole     ? kDropFraction
-                             : now == kDropFraction ? kShowAll
-                                                    : kBlankWhole;
-  variable.zeroSuppress = isFigure ? next : kNone;
-  return variable.zeroSuppress != now;
+  if (HasNoZeroRule(variable.dataType)) {
+    variable.zeroSuppress = kNone;
+    return now != kNone;
+  }
+  variable.zeroSuppress = now == kBlankWhole     ? kDropFraction
+                          : now == kDropFraction ? kShowAll
+                                                 : kBlankWhole;
+  return true;
 }
 
 bool MergeVarCycleDateFormat(TagColumnVar& variable) {

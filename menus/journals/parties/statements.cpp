@@ -98,6 +98,20 @@ StatementMessage ReminderOf(const TagStatements& messages, const TagAging& aging
 
 enum class Zone { kHeading, kDetail, kBalanceDue, kClosing };
 
+// A form line as it is being printed.
+struct PrintedLine {
+  std::string text;  // what is left of it once its values are printed
+  bool totalsLine = false;
+  bool lastPageOnly = false;
+  int newLines = 1;  // none for a line that the next prints over
+};
+
+bool IsSystemText(const MergeField& field) {
+  return MergeIsControl(field.variable, MergeControl::kDate) ||
+         MergeIsControl(field.variable, MergeControl::kTime) ||
+         MergeIsControl(field.variable, MergeControl::kPageNumber);
+}
+
 class StatementRun {
  public:
   StatementRun(TagCVSelection& selection, const TagCompany& company, const TagFormOptions& options,
@@ -126,7 +140,11 @@ class StatementRun {
   void MakeRoom(size_t lines);
   void PrintClosing(bool lastPage);
   void PrintLine(const StatementLine& line, Zone zone);
+  void PrintRemainder(const StatementLine& line, const PrintedLine& printed, Zone zone);
+  void PrintPlain(const PrintedLine& printed);
   std::optional<std::string> ValueOf(const MergeField& field, Zone zone, bool& totalsLine);
+  // With 'N' in its place of the options, the total lines print on the last page only.
+  bool TotalsOnLastPageOnly() const { return options_.spareFlag.letter == 'N'; }
   void EndPage();
 
   TagCVSelection& selection_;
@@ -312,28 +330,55 @@ void StatementRun::PrintLine(const StatementLine& line, Zone zone) {
     ReportNewLines(report_);
     return;
   }
-  std::string text = line.text;
-  bool totalsLine = false;
-  bool lastPageOnly = false;
-  bool overprint = false;
-  bool keepText = false;
+  PrintedLine printed{.text = line.text};
   blockInField_ = 0;
+  bool keepText = false;
   for (const MergeField& field : line.fields) {
     const TagColumnVar& variable = field.variable;
-    lastPageOnly |= MergeIsControl(variable, MergeControl::kLastPageOnly);
-    overprint |= MergeIsControl(variable, MergeControl::kOverprint);
+    printed.lastPageOnly |= MergeIsControl(variable, MergeControl::kLastPageOnly);
+    if (MergeIsControl(variable, MergeControl::kOverprint)) printed.newLines = 0;
     if (MergeIsControl(variable, MergeControl::kBlank)) keepText = true;
-    if (keepText || (lastPageOnly && itemsLeft_)) continue;
-    const auto value = ValueOf(field, zone, totalsLine);
+    if (keepText || (printed.lastPageOnly && itemsLeft_)) continue;
+    const auto value = ValueOf(field, zone, printed.totalsLine);
     if (!value || ZqFxStrIsBlank(*value)) continue;
     ReportWriteMergeValue(report_, field, *value);
   }
-  // With 'N' in its place of the options, the total lines print on the last page only.
-  const bool totalsOnLastPage = options_.spareFlag.letter == 'N';
-  const bool withheld =
-      keepText || (lastPageOnly && itemsLeft_) || (totalsLine && itemsLeft_ && totalsOnLastPage);
-  if (!withheld) ReportWriteLayoutLine(report_, text);
-  if (!overprint) ReportNewLines(report_);
+  const bool withheld = keepText || (printed.lastPageOnly && itemsLeft_) ||
+                        (printed.totalsLine && itemsLeft_ && TotalsOnLastPageOnly());
+  if (withheld) return PrintRemainder(line, printed, zone);
+  ReportWriteLayoutLine(report_, printed.text);
+  ReportNewLines(report_, printed.newLines);
+}
+
+// The text that the layout printing left, which the zone decides upon.
+void StatementRun::PrintRemainder(const StatementLine& line, const PrintedLine& printed,
+                                  Zone zone) {
+  switch (zone) {
+    case Zone::kHeading: return ReportNewLines(report_, printed.newLines);
+    case Zone::kDetail:
+    case Zone::kBalanceDue: return PrintPlain(printed);
+    case Zone::kClosing: break;
+  }
+  if (printed.lastPageOnly || printed.totalsLine) {
+    const bool held = printed.lastPageOnly || TotalsOnLastPageOnly();
+    if (itemsLeft_ && held) return ReportNewLines(report_, printed.newLines);
+    return PrintPlain(printed);
+  }
+  if (line.group() == MergeGroup::kControl) {
+    // Without a date, time or page number the line takes no room at all.
+    if (std::ranges::any_of(line.fields, IsSystemText)) PrintPlain(printed);
+    return;
+  }
+  ReportWriteLayoutLine(report_, printed.text);
+  ReportNewLines(report_, printed.newLines);
+}
+
+// Where the next line goes on the same one, the text must not cover what stands before it.
+void StatementRun::PrintPlain(const PrintedLine& printed) {
+  const size_t start = printed.text.find_first_not_of(' ');
+  if (start == std::string::npos) return ReportNewLines(report_, printed.newLines);
+  ReportWriteText(report_, TrimView(std::string_view(printed.text).substr(start), Trim::kRight),
+                  static_cast<int>(start), printed.newLines);
 }
 
 }  // namespace

@@ -93,9 +93,15 @@ class CopyScreen {
       lines = &other.lines;
     }
     RecMgrTransaction transaction;
-    Outcome written = headers->Insert(copy);
-    if (written)
-      written = FinFormatCopyLines(*lines, lines_, format_.name.view(), copy.name.view());
+    if (const Outcome header = headers->Insert(copy); !header) {
+      transaction.Rollback();
+      // Another company's files are let go at once; there is nothing left to try on them.
+      if (!elsewhere()) return Refuse(header.error());
+      MsgFileError(header.error());
+      return Hook::kEndForm;
+    }
+    const Outcome written =
+        FinFormatCopyLines(*lines, lines_, format_.name.view(), copy.name.view());
     if (!written) {
       transaction.Rollback();
       return Refuse(written.error());

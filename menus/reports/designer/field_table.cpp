@@ -77,8 +77,8 @@ const TagDictField* FinFieldTableFind(std::span<const TagDictField> fields, int 
   return found == fields.end() ? nullptr : &*found;
 }
 
-std::optional<TagDictField> FinFieldLookup(std::span<const TagDictField> fields,
-                                           std::string_view start) {
+std::optional<TagDictField> FinFieldLookup(std::span<const TagDictField> fields) {
+  static std::string lastPicked;  // a title: the table is loaded afresh for every screen
   std::vector<TagDictField> rows(fields.begin(), fields.end());
   MemoryRows<TagDictField> list(rows, [](const TagDictField& field) { return field.title; });
   TagLookUp lookup(list);
@@ -89,8 +89,9 @@ std::optional<TagDictField> FinFieldLookup(std::span<const TagDictField> fields,
                                                  }),
                     ComputedColumn<TagDictField>(
                         "Name", "%-39s", [](const TagDictField& field) { return field.title; })};
-  lookup.start = start;
+  lookup.start = lastPicked;
   KeyBarSetup(lookup.keys);
   if (!LookupShow(lookup)) return std::nullopt;
+  lastPicked = list.current().title;
   return list.current();
 }

@@ -16,6 +16,6 @@ std::span<const TagDictField> FinComputedFields();
 std::optional<std::vector<TagDictField>> FinFieldTableLoad();
 const TagDictField* FinFieldTableFind(std::span<const TagDictField> fields, int fieldNumber);
 
-// Lets the user pick a field of the table; the list opens on `start`, the title of the last pick.
-std::optional<TagDictField> FinFieldLookup(std::span<const TagDictField> fields,
-                                           std::string_view start = {});
+// Lets the user pick a field of the table. The list opens on the field picked the time before,
+// by whichever screen asked.
+std::optional<TagDictField> FinFieldLookup(std::span<const TagDictField> fields);

@@ -203,9 +203,8 @@ class FormatScreen : public MasterScreen<TagFinFormatHeader> {
 
   // The column shows a field of the account, or a figure computed from the account.
   Hook FinColumnFieldPick(int column) {
-    const auto field = FinFieldLookup(fields_, lastPicked_);
+    const auto field = FinFieldLookup(fields_);
     if (!field) return Hook::kRefuse;
-    lastPicked_ = field->title;
     const int number = field->fieldNumber;
     if (IsPercentage(number) && !FinPercentBaseExists(record_.columns, number))
       return Refuse(Msg::kPercentageWithoutBase);
@@ -265,7 +264,6 @@ class FormatScreen : public MasterScreen<TagFinFormatHeader> {
 
   FinFormatFiles files_;
   std::vector<TagDictField> fields_;
-  std::string lastPicked_;
 };
 
 }  // namespace

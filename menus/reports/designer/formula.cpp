@@ -304,8 +304,12 @@ FinFault FinFormulaCheckSyntax(std::span<const TagFinToken> tokens) {
 FinFault FinFormulaCheckLine(std::string_view text, const TagFinVariables& variables) {
   text = TrimView(text);
   if (auto fault = FinFormulaCheckParentheses(text)) return fault;
-  if (text.find(",,") != std::string_view::npos) return Msg::kDoubleComma;
-  for (const std::string_view segment : Segments(text)) {
+  // An empty part ends the formula, and nothing after it is looked at.
+  while (!text.empty() && text.front() != kSegmentSeparator) {
+    const size_t comma = text.find(kSegmentSeparator);
+    const std::string_view segment = text.substr(0, comma);
+    text.remove_prefix(comma == std::string_view::npos ? text.size() : comma + 1);
+    if (text.starts_with(kSegmentSeparator)) return Msg::kDoubleComma;
     if (auto fault = CheckSegment(segment, variables)) return fault;
   }
   return std::nullopt;

@@ -24,12 +24,10 @@ class FormulaScreen {
  public:
   FormulaScreen(std::string_view formula, std::span<const TagDictField> fields) : fields_(fields) {
     form_.SetText(kFormula, TrimView(formula));
-    ConfirmExitOnEscape(form_);
     KeyBarSetup(form_.keys(), kKeyLookUp);
     form_.keys().Bind(Key::kF5, [this] { return AddField(); });
     form_.keys().Bind(Key::kF10, [this] { return Accept(); });
-    form_.OnExit(kFormula,
-                 [this] { return form_.lastKey() == Key::kEnter ? Accept() : Hook::kContinue; });
+    form_.OnExit(kFormula, [this] { return Leave(); });
   }
 
   std::optional<std::string> Run() {
@@ -39,15 +37,26 @@ class FormulaScreen {
 
  private:
   Hook AddField() {
-    const auto field = FinFieldLookup(fields_, lastPicked_);
+    const auto field = FinFieldLookup(fields_);
     if (!field) return Hook::kRefuse;
-    lastPicked_ = field->title;
     if (!IsNumeric(field->kind)) return Refuse(Msg::kFieldNotNumeric);
     const std::string formula =
         ZqFxStrTrim(form_.Text(kFormula)) + "F" + std::to_string(field->fieldNumber);
     if (formula.size() > kFormulaLength) return Refuse(Msg::kFormulaTooLong);
     form_.SetText(kFormula, formula);
     return Hook::kValueSet;
+  }
+
+  // Enter accepts the formula; any other way out of the field leaves the column as it was.
+  Hook Leave() {
+    switch (form_.lastKey()) {
+      case Key::kEnter: return Accept();
+      case Key::kTab:
+      case Key::kShiftTab:
+      case Key::kUp:
+      case Key::kDown: return Hook::kEndForm;
+      default: return Hook::kContinue;
+    }
   }
 
   Hook Accept() {
@@ -58,7 +67,6 @@ class FormulaScreen {
   }
 
   std::span<const TagDictField> fields_;
-  std::string lastPicked_;
   std::optional<std::string> accepted_;
   Window window_{kLayoutName};
   Form form_{window_};

@@ -156,8 +156,20 @@ class LinesScreen {
     });
   }
 
+  // A stored line is read again, as another station may have changed it since it was shown.
   Hook EnterLine() {
-    if (!lines_.current()) ShowLine(BlankLine());
+    if (StoredLine* stored = lines_.current()) {
+      TagFinFormatLine onFile{};
+      const Outcome read = file_.GetDirect(stored->position, BytesOf(onFile));
+      if (!read) {
+        MsgFileError(read.error());
+      } else if (std::memcmp(&onFile, &stored->line, sizeof onFile) != 0) {
+        stored->line = onFile;
+        ShowLine(onFile);
+      }
+    } else {
+      ShowLine(BlankLine());
+    }
     ProtectPrintValues(!lines_.IsBlank(kAccount));
     return Hook::kContinue;
   }
@@ -326,8 +338,16 @@ class LinesScreen {
   Hook PrintListing() {
     if (const Hook stored = StoreLine(); stored != Hook::kLineAccepted && stored != Hook::kContinue)
       return stored;
+    // In the order of the screen, as they now stand in the file.
     std::vector<TagFinFormatLine> shown;
-    for (const StoredLine& stored : lines_) shown.push_back(stored.line);
+    for (const StoredLine& stored : lines_) {
+      TagFinFormatLine& onFile = shown.emplace_back();
+      if (const Outcome read = file_.GetDirect(stored.position, BytesOf(onFile)); !read) {
+        MsgFileError(read.error());
+        shown.pop_back();
+        break;
+      }
+    }
     FinFormatListing(file_, format_, shown);
     return Hook::kLinesChanged;
   }

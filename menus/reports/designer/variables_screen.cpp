@@ -9,6 +9,7 @@
 #include "layouts/RSEditFooterRecord.h"
 #include "menus/reports/designer/format_files.h"
 #include "messages/statement_designer.h"
+#include "platform/framework/events.h"
 #include "platform/framework/window.h"
 #include "platform/values/strings.h"
 
@@ -43,6 +44,7 @@ class VariablesScreen {
     form_.OnExit(kName, [this] { return CheckName(); });
     ConfirmExitOnEscape(form_);
     KeyBarSetup(form_.keys(), kKeyDelete);
+    form_.keys().Remove(Key::kF2);
     form_.keys().Bind(Key::kF6, [this] { return Delete(); });
     form_.keys().Bind(Key::kF10, [this] { return Save(); });
   }
@@ -57,7 +59,10 @@ class VariablesScreen {
   Hook CheckName() {
     using namespace layouts::RSEditFinVariables;
     const std::string name = ZqFxStrTrim(form_.Text(kName));
-    if (name.empty()) return Hook::kRefuse;
+    if (name.empty()) {
+      ZqFxBeep();
+      return Hook::kRefuse;
+    }
     if (!IsVariableName(name)) return Refuse(Msg::kVariableNameInvalid);
     chosen_.reset();
     for (size_t slot = 0; slot < std::size(variables_.slots); ++slot) {
@@ -108,6 +113,7 @@ class FooterScreen {
                  [this] { return form_.lastKey() == Key::kUp ? Hook::kContinue : Save(); });
     ConfirmExitOnEscape(form_);
     KeyBarSetup(form_.keys(), kKeyDelete);
+    form_.keys().Remove(Key::kF2);
     form_.keys().Bind(Key::kF6, [this] { return Delete(); });
     form_.keys().Bind(Key::kF10, [this] { return Save(); });
   }

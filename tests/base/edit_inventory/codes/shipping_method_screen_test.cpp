@@ -83,4 +83,24 @@ TEST_F(ShippingMethodScreenTest, ACallerGetsTheRecordItAskedToAdd) {
   EXPECT_EQ(Stored("SEA").description, "Sea freight");
 }
 
+// Opened for a caller, only the code check offers F6; a pick leaves it as it was.
+TEST_F(ShippingMethodScreenTest, APickedMethodCanBeDeletedOnlyFromTheMenu) {
+  user.Start([] { EditShipVia(); });
+  user.Press(Key::kF5);
+  user.Choose("AIR");
+  EXPECT_TRUE(user.CanPress(Key::kF6));
+  user.Press(Key::kEsc);
+  user.Answer("Yes");
+
+  EditCaller<TagShippingMethod> caller;
+  caller.action = EditAction::kAdd;
+  user.Start([&] { EditShipVia(caller); });
+  user.Press(Key::kF5);
+  user.Choose("AIR");
+  EXPECT_EQ(user.Read("Code:"), "AIR");
+  EXPECT_FALSE(user.CanPress(Key::kF6));
+  user.Press(Key::kEsc);
+  user.Answer("Yes");
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "base/include/editors.h"
 
 #include "base/include/merge_picker.h"
+#include "base/include/merge_variables.h"
 #include "base/include/notes.h"
 #include "base/reporting/editor/editor_pool.h"
 #include "messages/notes.h"
@@ -120,6 +121,47 @@ TEST_F(EditorTest, APickedVariableIsAsWideAsItPrintsAndCountsAsAChange) {
   user.Press(Key::kEsc);
   user.Answer(Msg::kAskSaveNote, "Save");
   EXPECT_EQ(File(), '{' + name + std::string(width - name.size() - 2, '.') + "}\r\n\x1A");
+}
+
+// The list's keys step only through the letters they know, and only where the type has zeros.
+TEST_F(EditorTest, TheVariableListLeavesLettersItDoesNotKnow) {
+  const auto change = [](std::string_view name, auto edit) {
+    RecordFile<TagColumnVar> variables;
+    ASSERT_EQ(MergeVarFileOpen(variables), Status::kOk);
+    auto variable = variables.Find(name);
+    ASSERT_TRUE(variable);
+    edit(*variable);
+    ASSERT_TRUE(variables.Update(*variable));
+  };
+  const auto stored = [](std::string_view name) {
+    RecordFile<TagColumnVar> variables;
+    EXPECT_EQ(MergeVarFileOpen(variables), Status::kOk);
+    return *variables.Find(name);
+  };
+  change("S_DATE", [](TagColumnVar& date) { date.justify = MergeAlignment{'X'}; });
+  change("S_TIME", [](TagColumnVar& time) {
+    time.dataType = ValueType::kMenu;
+    time.zeroSuppress = MergeZeroRule{'N'};
+  });
+  change("PG", [](TagColumnVar& page) {
+    page.dataType = ValueType{16};
+    page.zeroSuppress = MergeZeroRule::kBlankWhole;
+  });
+
+  OpenBox("", {.merge = MergeContext::kDocuments});
+  user.Press(Key::kF5);
+  user.Answer(Msg::kAskDocumentVariables, "General");
+  ASSERT_EQ(user.Rows().at(1).front(), "S_TIME");
+  user.Press(Key::kF7);
+  user.Press(Key::kDown);
+  user.Press(Key::kF8);
+  user.Press(Key::kDown);
+  user.Press(Key::kF8, 2);
+  user.Press(Key::kEsc);
+
+  EXPECT_EQ(stored("S_DATE").justify, MergeAlignment{'X'});
+  EXPECT_EQ(stored("S_TIME").zeroSuppress, MergeZeroRule::kBlankWhole);
+  EXPECT_EQ(stored("PG").zeroSuppress, MergeZeroRule::kNone);
 }
 
 TEST(EditorPoolTest, NeighboursMergeAndTheBestFitIsReused) {

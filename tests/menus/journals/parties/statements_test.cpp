@@ -118,6 +118,33 @@ TEST_F(CustVendStatementsTest, AFormThatEndsWithANewPageStartsItsOwnPages) {
   EXPECT_THAT(report.pages[1], testing::Contains("Account BAKER"));
 }
 
+// A blank-line field keeps the line's own words off the layout; the zone decides where they go.
+TEST_F(CustVendStatementsTest, TheWordsOfABlankLineFieldDependOnTheirZone) {
+  AddAccounts();
+  std::ofstream form(JoinPath(FilesGetDataFolder(), "STATE.FMT"));
+  form << "{CODE....} {BLANK..} Kept off the heading\n"
+       << "{INV_NO..} {AMOUNT....} {BLANK..} See the notes {REF.....}\n";
+  for (int line = 0; line < 5; ++line) form << "{INV_NO..} {AMOUNT....}\n";
+  form << "Total {BALANCE...} {SLF.}\n"
+       << "                          {S_DATE.} {BLANK..} Remit within thirty days\n"
+       << "{BLANK..} Never printed\n"
+       << "{SL}{BLANK..} Only on the last page\n"
+       << "{CO_NAME.....} {BLANK..} thanks you\n";
+  form.close();
+  Start();
+  const PrintedReport report = Print();
+
+  EXPECT_EQ(report.Line("ABLE"), "ABLE");
+  EXPECT_EQ(report.Line("See the notes"), "100 250.00 See the notes");
+  EXPECT_THAT(report.Line("Remit"),
+              testing::MatchesRegex("Total 204\\.00 [0-9]{2}/[0-9]{2}/[0-9]{2} Remit within "
+                                    "thirty days"));
+  EXPECT_THAT(report.Lines("Never printed"), ElementsAre());
+  EXPECT_EQ(report.Line("Only on"), "Only on the last page");
+  EXPECT_THAT(report.Line("thanks you"), testing::EndsWith("thanks you"));
+  EXPECT_THAT(report.Lines("Kept off"), ElementsAre());
+}
+
 TEST_F(CustVendStatementsTest, TheSelectionChoosesWhoAndInWhatOrder) {
   AddAccounts();
   AddReceivable({.code = "COLE", .invoice = "300", .amount = 500, .due = {2026, 3, 1}});

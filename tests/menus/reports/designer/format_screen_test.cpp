@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <csignal>
 
 #include "base/include/app_state.h"
 #include "base/include/records/statement_format.h"
@@ -11,6 +15,7 @@
 #include "messages/common.h"
 #include "messages/statement_designer.h"
 #include "platform/framework/files.h"
+#include "platform/recmgr/engine/patience.h"
 #include "tests/support/company_test.h"
 #include "tests/support/ledger_entry.h"
 #include "tests/support/printed_report.h"
@@ -322,6 +327,15 @@ TEST_F(FormatScreenTest, AFormulaColumnIsRefusedUntilItCanBeComputed) {
   user.Enter("Name:", "CALC");
   user.Fill("Column 2:", "");
   user.Press(Key::kF8);
+  user.Fill("Formula:", "F73");
+  user.Press(Key::kEsc);  // leaves it as it was, without a question
+  EXPECT_NE(user.Title(), "Column Formula");
+  user.Press(Key::kF8);
+  user.Fill("Formula:", "F74");
+  user.Press(Key::kTab);  // and so does any way out of the field but Enter
+  EXPECT_NE(user.Title(), "Column Formula");
+  user.Press(Key::kF8);
+  EXPECT_EQ(user.Read("Formula:"), "");
   user.Fill("Formula:", "F73F74");
   user.Press(Key::kF10);
   user.Dismiss(Msg::kMissingOperator);
@@ -367,16 +381,89 @@ TEST_F(FormatScreenTest, TheListingShowsTheLinesInScreenOrderAndTheVariables) {
   user.Press(Key::kF3);
   user.Enter("Account", "1110");
   user.Enter("Formula", "+TOT");
+  // Another station's change to a line that the cursor has not come to is listed as well.
+  books.Change<TagFinFormatLine>(FileNo::kStatementFormatLines, {"LIST", 10},
+                                 [](TagFinFormatLine& total) {
+                                   if (total.description == "Total") total.description = "Sum";
+                                 });
   user.Press(Key::kF7);
   const PrintedReport listing = PreviewReport(user);
   const auto lines = listing.Lines();
   const auto first = std::ranges::find(lines, "1110 Checking Account +TOT YES");
   ASSERT_NE(first, lines.end()) << testing::PrintToString(lines);
-  EXPECT_EQ(*(first + 1), "Total TOT C PG");
+  EXPECT_EQ(*(first + 1), "Sum TOT C PG");
   EXPECT_EQ(listing.Line("All assets"), "TOT All assets");
   user.Press(Key::kF10);
   user.Press(Key::kF10);
   user.Press(Key::kEsc);
+}
+
+// The two small screens of the lines offer no options, and a variable needs a name.
+TEST_F(FormatScreenTest, TheVariablesAndFooterScreensKeepToTheirOwnKeys) {
+  TagFinFormatHeader format{.name = Text<15>("KEYS"), .access = FinFormatAccess::kOrdinary};
+  books.Add(FileNo::kStatementFormatHeaders, format);
+  user.Start(FinFormatScreen);
+  user.Enter("Name:", "KEYS");
+  user.Press(Key::kF9);
+
+  user.Press(Key::kF8);
+  EXPECT_FALSE(user.CanPress(Key::kF2));
+  const int beeps = user.Beeps();
+  user.Enter("Name:", "");
+  EXPECT_EQ(user.Beeps(), beeps + 1);
+  EXPECT_EQ(user.CursorField(), "Name");
+  user.Press(Key::kEsc);
+
+  user.Press(Key::kShiftF5);
+  EXPECT_FALSE(user.CanPress(Key::kF2));
+  user.Press(Key::kEsc);
+  user.Press(Key::kF10);
+  user.Press(Key::kF10);
+  user.Press(Key::kEsc);
+}
+
+// A line is read again as the cursor comes to it, so another station's change is not lost.
+TEST_F(FormatScreenTest, ALineShowsWhatAnotherStationChangedOnceTheCursorComesToIt) {
+  TagFinFormatHeader format{.name = Text<15>("SHARED"), .access = FinFormatAccess::kOrdinary};
+  books.Add(FileNo::kStatementFormatHeaders, format);
+  for (const char* account : {"1110", "1210"}) {
+    TagFinFormatLine line{.name = Text<15>("SHARED"), .line = 10, .style = FinLineStyle::kNone};
+    line.account = account;
+    line.line = account[1] == '1' ? 10 : 11;
+    line.printValue = "YES";
+    books.Add(FileNo::kStatementFormatLines, line);
+  }
+  user.Start(FinFormatScreen);
+  user.Enter("Name:", "SHARED");
+  user.Press(Key::kF9);
+  books.Change<TagFinFormatLine>(FileNo::kStatementFormatLines, {"SHARED", 11},
+                                 [](TagFinFormatLine& line) { line.description = "Theirs"; });
+  user.Press(Key::kDown);
+  EXPECT_EQ(user.Read("Description"), "Theirs");
+  user.Fill("Formula", "");
+  user.Press(Key::kF10);
+  user.Press(Key::kF10);
+  user.Press(Key::kEsc);
+  EXPECT_EQ(
+      books.Get<TagFinFormatLine>(FileNo::kStatementFormatLines, {"SHARED", 11}).description.view(),
+      "Theirs");
+}
+
+// The field list of a formula opens where the last pick of a column left it.
+TEST_F(FormatScreenTest, TheFieldListOpensOnTheFieldPickedBefore) {
+  user.Start(FinFormatScreen);
+  user.Enter("Name:", "PICK");
+  user.Fill("Column 1:", "");
+  user.Press(Key::kF5);
+  user.Type("Period Amount");
+  user.Press(Key::kEnter);
+  user.Press(Key::kF8);
+  user.Press(Key::kF5);
+  user.Press(Key::kEnter);
+  EXPECT_EQ(user.Read("Formula:"), "F85");
+  user.Press(Key::kEsc);
+  user.Press(Key::kEsc);
+  user.Answer("Yes");
 }
 
 // A line typed at the end and printed before the cursor leaves it is stored once.
@@ -480,6 +567,47 @@ TEST_F(FormatCopyTest, IntoAnotherCompanyOnlyWhereItsFormatFilesAre) {
 
   EXPECT_THAT(Lines(other, "COPY"), ElementsAre("1110", "1210"));
   EXPECT_THAT(Lines(company, "COPY"), ElementsAre());
+}
+
+// Another station is saving into the other company, so the header cannot be written there; the
+// copy gives up on that company at once rather than wait on the screen.
+TEST_F(FormatCopyTest, AHeaderRefusedByAnotherCompanyEndsTheCopy) {
+  const std::string company = AppGetState().dataFolder;
+  const std::string other = company + "/other";
+  ASSERT_TRUE(ZqFxDirCreate(other));
+  for (const FileNo file : {FileNo::kStatementFormatHeaders, FileNo::kStatementFormatLines})
+    ASSERT_TRUE(ZqFxFileCopy(FileGetPathIn(other, file), FileGetPathIn(company, file)));
+  const pid_t station = fork();
+  ASSERT_GE(station, 0);
+  if (station == 0) {
+    FinFormatFiles files;
+    const TagFinFormatHeader saving{.name = Text<15>("SAVING")};
+    if (files.headers.OpenIn(other) && files.headers.Insert(saving)) raise(SIGSTOP);
+    _exit(EXIT_FAILURE);
+  }
+  int state = 0;
+  waitpid(station, &state, WUNTRACED);
+  ASSERT_TRUE(WIFSTOPPED(state));
+  const int patience = recmgr::WaitLimitInMilliseconds();
+  recmgr::SetWaitLimit(50);
+
+  OpenCopy();
+  user.Fill("Copy to another company:", "Yes");
+  user.Enter("Directory path:", other);
+  user.Fill("New report name:", "COPY");
+  user.Press(Key::kF10);
+  user.Dismiss("Btrieve Error #  85");
+  const bool stillCopying = user.SeesField("New report name:");
+  recmgr::SetWaitLimit(patience);
+  kill(station, SIGKILL);
+  waitpid(station, nullptr, 0);
+  EXPECT_FALSE(stillCopying) << user.Screen();
+  if (stillCopying) user.Press(Key::kEsc);
+  user.Press(Key::kF10);
+  user.Press(Key::kEsc);
+
+  EXPECT_THAT(Lines(other, "COPY"), ElementsAre());
+  EXPECT_FALSE(Stored("COPY"));
 }
 
 }  // namespace
