@@ -223,7 +223,7 @@ int ZQACGetGeneralFileVer(const char* folder, int* version) {
     }
   }
   if (version != nullptr) *version = number;
-  return static_cast<int>(read ? Status::kOk : read.status());
+  return read ? kTrue : kFalse;
 }
 
 int ZQACFilesInFolder(const char* folder, int* found) {

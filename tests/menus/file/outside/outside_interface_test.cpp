@@ -141,8 +141,10 @@ TEST_F(OutsideProgramTest, TheInformationOfTheCompanyIsWrittenWithinItsFields) {
   EXPECT_EQ(rebuild(nullptr, "1"), -1);
   auto* generalVersion = EXPORT(ZQACGetGeneralFileVer);
   int version = -1;
-  static_cast<void>(generalVersion((home + "/NOWHERE").c_str(), &version));
+  EXPECT_EQ(generalVersion((home + "/NOWHERE").c_str(), &version), 0);
   EXPECT_EQ(version, 0);
+  EXPECT_EQ(generalVersion(folder.c_str(), &version), 1);
+  EXPECT_EQ(version, 12);
 }
 
 // What the program of the family prints, run in a process of its own; what it says of its
