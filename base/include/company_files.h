@@ -46,6 +46,7 @@ enum class FolderVersion {
 struct DetectedVersion {
   FolderVersion version = FolderVersion::kNone;
   FileNo missing = FileNo::kNone;
+  Status unreadable = Status::kOk;  // why the version could not be read; already shown
 };
 DetectedVersion FilesDetectVersion(std::string_view folder = {});
 // Lies in a folder of 5.0 while its conversion runs, and stays there when that run is stopped: the

@@ -5,12 +5,19 @@
 #include "base/include/company_files.h"
 #include "base/include/messages.h"
 #include "base/include/records/company.h"
+#include "base/include/records/files_version.h"
+#include "base/include/settings.h"
 #include "platform/framework/files.h"
 #include "platform/values/text.h"
 
 namespace {
 
 using enum FolderVersion;
+
+FileError Shown(const FileError& error) {
+  MsgFileError(error);
+  return error;
+}
 
 constexpr uint8_t kCurrentMajor = 12;
 constexpr uint8_t kPreviousMajor = 11;
@@ -94,6 +101,19 @@ Result<bool> HasVersion10Customers(std::string_view folder) {
   return statistics->spec.recordLength >= kVersion10CustomerLength;
 }
 
+// A version record of another length is not one that this program wrote: its number would be
+// read from bytes that are not there, or cut.
+template <class Record>
+Result<Record> ReadVersionRecord(SettingsFile& general) {
+  auto record = general.Read<Record>();
+  const bool cut = record.status() == Status::kBufferTooShort;
+  if (cut || (record && general.lastLength() != sizeof(Record))) {
+    return Shown(general.ErrorOf(Status::kInvalidRecordLength, Operation::kGetEqual));
+  }
+  if (record.failed()) return Shown(record.error());
+  return record;
+}
+
 int NumberOf(const TagFilesVersion& version) {
   const bool known = version.minorVersion == 0 && (version.majorVersion == kCurrentMajor ||
                                                    version.majorVersion == kPreviousMajor);
@@ -149,7 +169,7 @@ DetectedVersion FilesDetectVersion(std::string_view given) {
   if (ZqFxFileAccess(JoinPath(folder, kConversionMarker))) return {DetectByMarker(folder)};
   const auto number = FilesReadVersion(folder);
   if (number) return DetectRecorded(folder, *number);
-  if (number.failed()) return {kDamaged};
+  if (number.failed()) return {.version = kDamaged, .unreadable = number.status()};
 
   const Presence oldest = FilesCheckOldestSet(folder);
   const auto fits = FilesCompanyFits(folder);
@@ -162,16 +182,13 @@ Result<int> FilesReadVersion(std::string_view folder) {
   if (!FileExistsInFolder(folder, FileNo::kGeneral)) return FileError{Status::kKeyNotFound};
   SettingsFile general;
   if (auto opened = general.OpenIn(folder); !Succeeded(opened)) return opened.error();
-  const auto newer = general.Read<TagFilesVersion>();
-  if (newer) return NumberOf(*newer);
   // Only a general file without the record is of an earlier version; a damaged one is none.
-  if (!newer.missing()) {
-    MsgFileError(newer.error());
-    return newer.error();
-  }
+  const auto newer = ReadVersionRecord<TagFilesVersion>(general);
+  if (newer) return NumberOf(*newer);
+  if (!newer.missing()) return newer.error();
 
-  const auto older = general.Read<TagProgVersion>();
-  if (older.missing() || !Succeeded(older)) return older.error();
+  const auto older = ReadVersionRecord<TagProgVersion>(general);
+  if (!older) return older.error();
   if (older->version != kProgVersion10) return int{older->version};
   const auto current = HasVersion10Customers(folder);
   if (!current) return current.error();

@@ -203,7 +203,9 @@ Status ConvertCompanyFiles(std::string_view folder, const FileList& list, bool d
 
 Status ConvertCompanyData(std::string_view given, bool showScreen, bool deletePrevious) {
   const std::string folder = ZqFxStrTrim(given);
-  const FolderVersion version = FilesDetectVersion(folder).version;
+  const DetectedVersion detected = FilesDetectVersion(folder);
+  if (detected.unreadable != Status::kOk) return detected.unreadable;
+  const FolderVersion version = detected.version;
   const ConversionSpace space = ConvertMeasureSpace(folder, version);
   if (!showScreen) return ConvertCompanyFiles(folder, version, deletePrevious, space);
   if (!ConvertServes(version)) return Refused(version);

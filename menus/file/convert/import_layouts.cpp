@@ -8,6 +8,7 @@
 #include "menus/file/convert/report_numbers.h"
 #include "messages/common.h"
 #include "platform/framework/files.h"
+#include "platform/framework/text_file.h"
 
 namespace {
 
@@ -66,7 +67,12 @@ void ConvertOne(std::string_view folder, const FoundFile& found) {
     return;
   }
   const std::string converted = JoinPath(folder, WithExtension(found.name, "I60"));
-  if (!WriteWholeFile(converted, LayoutWriteConverted(LayoutParseOld(*text)))) {
+  auto file = ZqFxTextFileCreate(converted);
+  if (!file) {
+    MsgShow(Msg::kCannotCreateFile);
+    return;
+  }
+  if (!file->Write(LayoutWriteConverted(LayoutParseOld(*text))) || !file->Close()) {
     MsgShow(Msg::kCannotWriteFile);
     (void)ZqFxFileDelete(converted);
     return;

@@ -97,13 +97,17 @@ ListedConversion::Layout ListedConversion::LayoutOf(const ConversionListEntry& l
   return Layout::kEarlier;
 }
 
-// Before anything is touched: the first file of the list that no converter of it can read.
+// Before anything is touched: the first file of the list that no converter of it can read. The
+// customers come first, because their length is what tells an 8.0 folder from a 10.0 one.
 Status ListedConversion::RefuseForeign() {
-  for (const ConversionListEntry& listed : list_.files) {
-    if (LayoutOf(listed) != Layout::kForeign) continue;
-    ShowFailure(Status::kInvalidRecordLength, Operation::kOpen, listed.file,
-                FileGetPath(listed.file));
-    return Status::kInvalidRecordLength;
+  for (const bool customers : {true, false}) {
+    for (const ConversionListEntry& listed : list_.files) {
+      if ((listed.file == FileNo::kCustomers) != customers) continue;
+      if (LayoutOf(listed) != Layout::kForeign) continue;
+      ShowFailure(Status::kInvalidRecordLength, Operation::kOpen, listed.file,
+                  FileGetPath(listed.file));
+      return Status::kInvalidRecordLength;
+    }
   }
   return Status::kOk;
 }

@@ -110,18 +110,24 @@ bool JournalFile::TakeCommaLine() {
   return !fault_;
 }
 
+// After a fault the place stays at the field that caused it. A zero character would end the text
+// where it is stored, so it is refused rather than cut.
 std::string_view JournalFile::TakeField(std::string_view separators) {
+  if (fault_) return {};
   ++place_.field;
   const std::string_view text = TrimView(fields_, Trim::kLeft);
   const size_t quote = ClosingQuote(text);
   const size_t end = text.find_first_of(separators, quote == kNowhere ? 0 : quote);
   fields_ = end == kNowhere ? std::string_view() : text.substr(end + 1);
-  return quote == kNowhere ? text.substr(0, end) : text.substr(1, quote - 1);
+  const std::string_view field =
+      quote == kNowhere ? text.substr(0, end) : text.substr(1, quote - 1);
+  if (field.find('\0') != kNowhere) fault_ = Msg::kFieldHoldsZeroCharacter;
+  return fault_ ? std::string_view() : field;
 }
 
 double JournalFile::TakeNumber() {
   const auto number = CommaNumber(TrimView(TakeField()));
-  if (!number) fault_ = Msg::kNumberFieldIsInvalid;
+  if (!number && !fault_) fault_ = Msg::kNumberFieldIsInvalid;
   return number.value_or(0);
 }
 
@@ -149,7 +155,7 @@ TagGLTranLine JournalFile::CommaLine() {
   line.side = static_cast<Side>(side.empty() ? ' ' : ToUpper(side.front()));
   line.amount = TakeNumber();
   // Without quotes 1,234.56 falls into two fields, of which the first would pass for the amount.
-  if (StartsWithDigit(TrimView(fields_))) fault_ = Msg::kNumberFieldIsInvalid;
+  if (!fault_ && StartsWithDigit(TrimView(fields_))) fault_ = Msg::kNumberFieldIsInvalid;
   return line;
 }
 

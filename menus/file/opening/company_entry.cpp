@@ -13,10 +13,10 @@
 #include "platform/framework/application.h"
 #include "platform/framework/events.h"
 
-FolderState CompanyFolderState(std::string_view folder) {
-  // A rebuild that was cut short may have left a file only under the name of its old copy.
-  FilesPutBackOldCopies(folder);
-  switch (FilesDetectVersion(folder).version) {
+namespace {
+
+FolderState StateOf(FolderVersion version) {
+  switch (version) {
     case FolderVersion::kCurrent: return FolderState::kCurrent;
     case FolderVersion::kNone:
     case FolderVersion::kDamaged: return FolderState::kFilesMissing;
@@ -24,13 +24,22 @@ FolderState CompanyFolderState(std::string_view folder) {
   }
 }
 
+}  // namespace
+
+FolderState CompanyFolderState(std::string_view folder) {
+  // A rebuild that was cut short may have left a file only under the name of its old copy.
+  FilesPutBackOldCopies(folder);
+  return StateOf(FilesDetectVersion(folder).version);
+}
+
+// A version that cannot be read is shown as it is detected, and only once.
 bool CompanyCheckVersion(std::string_view folder, ConversionStart start) {
   FilesPutBackOldCopies(folder);
   const FolderVersion version = FilesDetectVersion(folder).version;
   if (ConvertListOf(version) != nullptr) {
     return ConvertCompanyData(folder, start == ConversionStart::kAsk, false) == Status::kOk;
   }
-  const FolderState state = CompanyFolderState(folder);
+  const FolderState state = StateOf(version);
   if (state == FolderState::kFilesMissing) MsgShow(Msg::kCompanyFilesMissing);
   if (state == FolderState::kEarlierVersion) MsgAsk(Msg::kCompanyTooOld, {.buttons = "Continue"});
   return state == FolderState::kCurrent;

@@ -66,7 +66,7 @@ void CopyField(char (&out)[N], std::string_view text) {
   CopyOut(out, N, text);
 }
 
-// A text cut to the width that the interface allows for the field.
+// A text cut to the width that the interface gives the field, its zero byte included.
 template <size_t N>
 void Put(Text<N>& field, const char* text, size_t width = N) {
   field = TrimRight(TextOf(text).substr(0, std::min(width, N) - 1));
@@ -223,7 +223,7 @@ int ZQACGetGeneralFileVer(const char* folder, int* version) {
     }
   }
   if (version != nullptr) *version = number;
-  return static_cast<int>(read ? Status::kOk : read.status());
+  return read ? kTrue : kFalse;
 }
 
 int ZQACFilesInFolder(const char* folder, int* found) {
@@ -271,20 +271,20 @@ int ZQACUpdateCompanyInfo(const char* name, const char* address1, const char* ad
   }
   TagAddress& address = company->address;
   Put(address.name, name);
-  Put(company->otherIds[2], name, kShortName + 1);
+  Put(company->otherIds[2], name, kShortName);
   Put(address.address1, address1);
   Put(address.address2, address2);
   Put(address.cityLine, address3);
   Put(address.city, city);
   Put(address.state, state);
   Put(address.zip, zip);
-  Put(address.phone1, phone1, kPhone + 1);
-  Put(address.phone2, phone2, kPhone + 1);
-  Put(address.fax, fax, kPhone + 1);
+  Put(address.phone1, phone1, kPhone);
+  Put(address.phone2, phone2, kPhone);
+  Put(address.fax, fax, kPhone);
   Put(address.email, email);
-  Put(address.country, country, kIdNumber + 1);
-  Put(company->federalId, federalId, kIdNumber + 1);
-  Put(company->stateId, stateId, kIdNumber + 1);
+  Put(address.country, country, kIdNumber);
+  Put(company->federalId, federalId, kIdNumber);
+  Put(company->stateId, stateId, kIdNumber);
   if (Outcome updated = general.Update(*company); !updated) {
     MsgFileError(updated.error());
     return kFalse;

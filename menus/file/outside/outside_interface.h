@@ -49,6 +49,7 @@ int ZQACSetOwnerWnd(void* window);
 const char* ZQACFileName(int file);
 int ZQACDataFilesExist(const char* folder, int* missing);
 int ZQACDataFilesVersion(const char* folder, int* version);
+// 1 when the general file gave a version, which is then 8 to 12; 0 and the version 0 otherwise.
 int ZQACGetGeneralFileVer(const char* folder, int* version);
 int ZQACFilesInFolder(const char* folder, int* found);
 

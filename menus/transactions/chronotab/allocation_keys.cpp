@@ -46,14 +46,13 @@ Hook AllocationScreen::LookUp() {
   TagChitDetail chosen = work_;
   bool picked = false;
   if (column == kLineClient) {
-    picked = CTLookupClients(rows_.Text(column), chosen);
+    picked = CTLookupClients(chosen);
   } else if (column == kLineAccount) {
     picked = isExpense()
-                 ? CTLookupActivities(rows_.Text(column), chosen)
-                 : CTLookupFundAccounts(rows_.Text(column),
-                                        LinkQltSlipsGetClientID(work_.client.bytes), chosen);
+                 ? CTLookupActivities(chosen)
+                 : CTLookupFundAccounts(LinkQltSlipsGetClientID(work_.client.bytes), chosen);
   } else if (column == kLineUser) {
-    picked = CTLookupUsers(rows_.Text(column), chosen);
+    picked = CTLookupUsers(chosen);
   } else if (column == kLineAmount) {
     return LookUpAmount();
   } else {

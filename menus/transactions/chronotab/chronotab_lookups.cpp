@@ -182,7 +182,7 @@ struct ChronotabList {
   std::optional<ChronotabIdKind> adds;
 };
 
-std::optional<std::string> RunChronotabList(const ChronotabList& list, std::string_view start,
+std::optional<std::string> RunChronotabList(const ChronotabList& list,
                                             std::optional<int32_t> client) {
   ChronotabRows::Shape shape{.table = list.table, .client = client};
   if (client) {
@@ -197,7 +197,6 @@ std::optional<std::string> RunChronotabList(const ChronotabList& list, std::stri
   }
   TagLookUp lookup(rows);
   lookup.title = list.title;
-  lookup.start = start;
   if (client) {
     lookup.columns = {{.title = "Account Name", .format = "%-30s", .offset = 0}};
   } else {
@@ -218,9 +217,9 @@ std::optional<std::string> RunChronotabList(const ChronotabList& list, std::stri
   return RecordIn<ChronotabRow>(rows.record()).code.str();
 }
 
-bool ChooseInto(const ChronotabList& list, std::string_view start, Text<31>& chosen,
+bool ChooseInto(const ChronotabList& list, Text<31>& chosen,
                 std::optional<int32_t> client = std::nullopt) {
-  const auto code = RunChronotabList(list, start, client);
+  const auto code = RunChronotabList(list, client);
   if (!code) return false;
   chosen = *code;
   return true;
@@ -259,21 +258,20 @@ std::optional<TagLinkChit> CTLookupTransactions(std::string_view start, bool kee
   return RecordIn<TagLinkChit>(rows.record());
 }
 
-bool CTLookupClients(std::string_view start, TagChitDetail& line) {
-  return ChooseInto({"LookUp Clients", kClients, ChronotabIdKind::kClient}, start, line.client);
+bool CTLookupClients(TagChitDetail& line) {
+  return ChooseInto({"LookUp Clients", kClients, ChronotabIdKind::kClient}, line.client);
 }
 
-bool CTLookupUsers(std::string_view start, TagChitDetail& line) {
-  return ChooseInto({"LookUp Users", kUsers, ChronotabIdKind::kUser}, start, line.user);
+bool CTLookupUsers(TagChitDetail& line) {
+  return ChooseInto({"LookUp Users", kUsers, ChronotabIdKind::kUser}, line.user);
 }
 
-bool CTLookupActivities(std::string_view start, TagChitDetail& line) {
-  return ChooseInto({"LookUp Activities", kActivities, ChronotabIdKind::kActivity}, start,
-                    line.account);
+bool CTLookupActivities(TagChitDetail& line) {
+  return ChooseInto({"LookUp Activities", kActivities, ChronotabIdKind::kActivity}, line.account);
 }
 
-bool CTLookupFundAccounts(std::string_view start, int32_t client, TagChitDetail& line) {
-  return ChooseInto({"LookUp Fund Accounts", kFundAccounts}, start, line.account, client);
+bool CTLookupFundAccounts(int32_t client, TagChitDetail& line) {
+  return ChooseInto({"LookUp Fund Accounts", kFundAccounts}, line.account, client);
 }
 
 namespace {

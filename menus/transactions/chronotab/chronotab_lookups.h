@@ -16,12 +16,13 @@
 // on its former one after a cancel.
 std::optional<TagLinkChit> CTLookupTransactions(std::string_view start, bool keepPosition);
 
-// Each puts the chosen nickname into its member of the line: client, user or account.
-bool CTLookupClients(std::string_view start, TagChitDetail& line);
-bool CTLookupUsers(std::string_view start, TagChitDetail& line);
-bool CTLookupActivities(std::string_view start, TagChitDetail& line);
+// Each opens at the top of its list, whatever the cell holds, and puts the chosen nickname into
+// its member of the line: client, user or account.
+bool CTLookupClients(TagChitDetail& line);
+bool CTLookupUsers(TagChitDetail& line);
+bool CTLookupActivities(TagChitDetail& line);
 // Only the accounts of that client.
-bool CTLookupFundAccounts(std::string_view start, int32_t client, TagChitDetail& line);
+bool CTLookupFundAccounts(int32_t client, TagChitDetail& line);
 
 // The lines of the transaction of that number.
 std::optional<TagARAPTranLine> CTLookupPayablesDetails(RecordFile<TagARAPTranLine>& file,

@@ -15,6 +15,7 @@
 #include "base/include/records/document.h"
 #include "base/include/records/document_line.h"
 #include "base/include/records/earlier_masters.h"
+#include "base/include/records/files_version.h"
 #include "base/include/records/open_invoice.h"
 #include "base/include/records/product.h"
 #include "base/include/records/user.h"
@@ -22,8 +23,10 @@
 #include "menus/file/convert/convert_company.h"
 #include "menus/file/convert/record_copies.h"
 #include "menus/file/convert/settings_steps.h"
+#include "menus/file/opening/company_entry.h"
 #include "menus/journals/parties/party_reports.h"
 #include "menus/journals/products/product_reports.h"
+#include "messages/company.h"
 #include "platform/framework/events.h"
 #include "platform/framework/files.h"
 #include "platform/recmgr/engine/sqlite.h"
@@ -333,6 +336,50 @@ TEST_P(EarlierVersionTest, AFileOfAnotherRecordLengthIsRefusedBeforeAnythingChan
     EXPECT_EQ(Files(), before);
     EXPECT_EQ(FilesDetectVersion(folder).version, GetParam().code);
     OldFile(file, length);
+  }
+}
+
+// The records that tell the version are not taken for a folder of no version when they are of
+// another length: the file is named, and nothing changes.
+TEST_P(EarlierVersionTest, AVersionOfAnotherRecordLengthIsNamedBeforeAnythingChanges) {
+  const bool recorded = GetParam().code == FolderVersion::kVersion11;
+  const std::string_view key = recorded ? TagFilesVersion::kKey : TagProgVersion::kKey;
+  std::vector<std::byte> version;
+  const auto versionLength = [&](size_t length) {
+    RawFile general;
+    ASSERT_TRUE(general.Open(FileGetPath(kGeneral)));
+    std::vector<std::byte> record(64);
+    ASSERT_TRUE(general.Get(Operation::kGetEqual, key, record));
+    if (version.empty()) version = record;
+    ASSERT_TRUE(general.Write(Operation::kUpdate, std::span(version).first(length)));
+    ASSERT_TRUE(ZqFxCommit());
+  };
+  const auto refused = [&](FileNo file) {
+    const auto before = Files();
+    EXPECT_EQ(ConvertShowing(FileGetPath(file) + "."), Status::kInvalidRecordLength);
+    EXPECT_EQ(Files(), before);
+  };
+  for (const size_t length : {sizeof(TagProgVersion) - 2, sizeof(TagProgVersion) + 7}) {
+    SCOPED_TRACE(length);
+    versionLength(length);
+    refused(kGeneral);
+    DetectedVersion detected;
+    user.Start([&] { detected = FilesDetectVersion(folder); });
+    user.Dismiss(FileGetPath(kGeneral) + ".");
+    EXPECT_EQ(detected.version, FolderVersion::kDamaged);
+    bool opened = true;
+    user.Start([&] { opened = CompanyCheckVersion(folder, ConversionStart::kAtOnce); });
+    user.Dismiss(FileGetPath(kGeneral) + ".");
+    user.Dismiss(Msg::kCompanyFilesMissing);
+    EXPECT_FALSE(opened);
+  }
+  versionLength(sizeof(TagProgVersion));
+  // 10.0 is told from an 8.0 that recorded 10 by the length of its customers, which then are
+  // the file to name, whatever else 8.0 would not know.
+  if (GetParam().code == FolderVersion::kVersion10) {
+    OldFile(kCustomers, GetParam().lengths.at(kCustomers) - 7);
+    refused(kCustomers);
+    EXPECT_EQ(FilesDetectVersion(folder).version, FolderVersion::kVersion8);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "menus/file/convert/import_layouts.h"
 
 #include "base/include/catalogue.h"
+#include "messages/common.h"
 #include "platform/framework/files.h"
 #include "tests/support/installed_test.h"
 
@@ -55,6 +56,22 @@ TEST_F(ImportLayoutFilesTest, AConversionLeftBeforeItsRenameIsPutInPlaceByTheNex
 
   EXPECT_EQ(*ReadWholeFile(folder + "/VENDOR.IPT"), "66:1,53.");
   EXPECT_FALSE(ZqFxFileAccess(folder + "/VENDOR.I60"));
+}
+
+// The old layout stays, and the next one is converted.
+TEST_F(ImportLayoutFilesTest, AConvertedLayoutThatCannotBeCreatedIsSaidSo) {
+  const std::string folder = home + "/old";
+  ASSERT_TRUE(ZqFxDirCreate(folder + "/CUSTOMER.I60"));
+  FilesSetPaths(home, folder);
+  ASSERT_TRUE(WriteWholeFile(folder + "/CUSTOMER.IPT", "22:1,2,3."));
+  ASSERT_TRUE(WriteWholeFile(folder + "/STOCK.IPT", "42:30."));
+
+  user.Start(ConvertImportLayouts);
+  user.Dismiss(Msg::kCannotCreateFile);
+  EXPECT_TRUE(user.Finished());
+
+  EXPECT_EQ(*ReadWholeFile(folder + "/CUSTOMER.IPT"), "22:1,2,3.");
+  EXPECT_EQ(*ReadWholeFile(folder + "/STOCK.IPT"), "43:18.");
 }
 
 }  // namespace

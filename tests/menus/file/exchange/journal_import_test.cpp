@@ -69,7 +69,7 @@ TEST_F(JournalImportTest, ARefusedFileSaysWhyAndWritesNothing) {
       {std::string("\x7F"
                    "ELF\0\1,\2,\3\xFF\n",
                    12),
-       Msg::kNumberFieldIsInvalid},
+       Msg::kFieldHoldsZeroCharacter},
       {"GJ,Rent,20260230\n" + kBody, Msg::kDateIsInvalid},
       {"GJ,Rent,99999999999999\n" + kBody, Msg::kDateIsInvalid},
       {"GJ,Rent,20190301\n" + kBody, Msg::kDateOutsideFiscalYears},
@@ -84,6 +84,12 @@ TEST_F(JournalImportTest, ARefusedFileSaysWhyAndWritesNothing) {
       {kHead + "6210,x,D,\"1234,567\"\n", Msg::kNumberFieldIsInvalid},
       {kHead + "6210,x,D,1,234.56\n1110,x,C,1,234.56\n", Msg::kNumberFieldIsInvalid, "No. 4"},
       {kHead + "6210,x,D,5-\n", Msg::kNumberFieldIsInvalid},
+      {kHead + std::string("6210,x\0y,D,5\n1110,x,C,5\n", 24), Msg::kFieldHoldsZeroCharacter,
+       "Record No. 1\n Field  No. 2"},
+      {kHead + std::string("6210,x,D,5\n1110,\"x\0\",5,5\n", 25), Msg::kFieldHoldsZeroCharacter,
+       "Record No. 2\n Field  No. 2"},
+      {std::string("GJ,Rent\0,20260301\n", 18) + kBody, Msg::kFieldHoldsZeroCharacter,
+       "Record No. 0\n Field  No. 2"},
       {kHead + "6210," + std::string(70, 'x') + ",D,00\n", Msg::kCannotReadTransferFile},
       {tooMany, Msg::kCannotReadTransferFile, "Record No. 32768"},
   };

@@ -126,13 +126,14 @@ TEST_F(OutsideProgramTest, ACustomersCreditIsCheckedAsThePreferencesSay) {
 TEST_F(OutsideProgramTest, TheInformationOfTheCompanyIsWrittenWithinItsFields) {
   auto* info = EXPORT(ZQACUpdateCompanyInfo);
   const std::string longName(60, 'N');
-  ASSERT_EQ(
-      info(longName.c_str(), "1 Road", "Suite 2", "Town OH 44000", "Town", "OH", "44000",
-           "555-0100", "555-0101", "555-0102", "books@example.com", "USA", "12-3456789", "SID-1"),
-      1);
+  ASSERT_EQ(info(longName.c_str(), "1 Road", "Suite 2", "Town OH 44000", "Town", "OH", "44000",
+                 "555-0100 ext 123", "555-0101", "555-0102", "books@example.com", "USA",
+                 "12-3456789", "SID-1"),
+            1);
   const auto company = books.Settings<TagCompany>();
   EXPECT_EQ(company.address.name, std::string(40, 'N'));
-  EXPECT_EQ(company.otherIds[2], std::string(24, 'N'));
+  EXPECT_EQ(company.otherIds[2], std::string(23, 'N'));
+  EXPECT_EQ(company.address.phone1, "555-0100 ext 1");
   EXPECT_EQ(company.address.city, "Town");
   EXPECT_EQ(company.federalId, "12-3456789");
 
@@ -141,8 +142,10 @@ TEST_F(OutsideProgramTest, TheInformationOfTheCompanyIsWrittenWithinItsFields) {
   EXPECT_EQ(rebuild(nullptr, "1"), -1);
   auto* generalVersion = EXPORT(ZQACGetGeneralFileVer);
   int version = -1;
-  static_cast<void>(generalVersion((home + "/NOWHERE").c_str(), &version));
+  EXPECT_EQ(generalVersion((home + "/NOWHERE").c_str(), &version), 0);
   EXPECT_EQ(version, 0);
+  EXPECT_EQ(generalVersion(folder.c_str(), &version), 1);
+  EXPECT_EQ(version, 12);
 }
 
 // What the program of the family prints, run in a process of its own; what it says of its

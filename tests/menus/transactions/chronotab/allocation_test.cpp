@@ -188,6 +188,11 @@ TEST_F(AllocationTest, LooksUpTransactionsChronotabAndTheTransactionsLines) {
   EXPECT_EQ(user.Rows().size(), 2u);
   user.Choose("SMITH");
   EXPECT_EQ(user.Read("Client"), "SMITH");
+  // The list opens at its top, whatever the cell holds.
+  ASSERT_EQ(user.CursorField(), "Client");
+  user.Press(Key::kF5);
+  EXPECT_EQ(user.CurrentRow(), 0);
+  user.Press(Key::kEsc);
 
   // A withdrawal's accounts are its client's only.
   user.Press(Key::kShiftTab);
