@@ -13,6 +13,7 @@ ItemPrinter<Record>::ItemPrinter(const TagProductSelection& selection,
 template <class Record>
 void ItemPrinter<Record>::Print(std::string_view title) {
   if (!ReportOpen(report_, title)) return;
+  Opened();
   const bool complete =
       products_.ForEach([this](const Record& record) { return PrintSelected(record); });
   report_.discard = !printed_;
@@ -23,7 +24,7 @@ void ItemPrinter<Record>::Print(std::string_view title) {
   }
   EndGroup();
   MakeRoom(2);
-  ReportNewLines(report_);
+  if (BlankLineBeforeTotal()) ReportNewLines(report_);
   PrintTotal(count_);
 }
 
@@ -53,11 +54,12 @@ void ItemPrinter<Record>::EndGroup() {
 }
 
 template <class Record>
-void ItemPrinter<Record>::MakeRoom(int lines) {
+bool ItemPrinter<Record>::MakeRoom(int lines) {
   const bool firstPage = !std::exchange(printed_, true);
-  if (ReportIsDataFile(report_) || (!firstPage && !report_.pageFull(lines))) return;
+  if (ReportIsDataFile(report_) || (!firstPage && !report_.pageFull(lines))) return false;
   if (!firstPage) ReportNewPage(report_);
   PrintHeading();
+  return true;
 }
 
 template <class Record>

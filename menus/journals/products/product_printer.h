@@ -33,9 +33,14 @@ class ItemPrinter {
   virtual void PrintSelectionLines();
   // Whether the totals come after the user stopped the report.
   virtual bool TotalsAfterBreak() const { return true; }
+  // Whether a blank line stands between the last product and the total line.
+  virtual bool BlankLineBeforeTotal() const { return true; }
+  // Once the report is open, before its first page.
+  virtual void Opened() {}
 
-  // Starts the first page, or the next when this one has no room for so many lines.
-  void MakeRoom(int lines = 1);
+  // Starts the first page, or the next when this one has no room for so many lines. True when it
+  // started one.
+  bool MakeRoom(int lines = 1);
 
   const TagProductSelection& selection_;
   TagRepInfo report_;

@@ -152,6 +152,8 @@ TEST_F(ProductReportsTest, RangesSelectAndRankTheProducts) {
   EXPECT_FALSE(ProductRangeSet(range, ProductField::kSalesDollars, "20", "10"));
   EXPECT_FALSE(ProductRangeSet(range, ProductField::kLastSaleDate, "03/02/26", "03/01/26"));
   EXPECT_TRUE(ProductRangeSet(range, ProductField::kCode, "A", ""));
+  EXPECT_TRUE(ProductRangeSet(range, 99, "B", "A"));
+  EXPECT_EQ(range.title, "UNDEFINED");
 }
 
 TEST_F(ProductReportsTest, AnEmptySelectionSaysSoAndPrintsNothing) {

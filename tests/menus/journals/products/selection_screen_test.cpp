@@ -1,4 +1,5 @@
 #include "base/include/records/master_item.h"
+#include "base/include/records/product_transaction.h"
 #include "messages/common.h"
 #include "messages/reports.h"
 #include "tests/support/company_test.h"
@@ -129,6 +130,56 @@ TEST_F(ProductScreenTest, TheActivityDetailAsksForItsDatesAndUnits) {
   EXPECT_EQ(report.Line("Units in"), "Units in Fractions");
   EXPECT_EQ(report.Line("Range by"), "Range by Transaction Date From 03/01/26 To 03/31/26");
   EXPECT_NE(report.Line("CHERRY"), "");
+}
+
+}  // namespace
+
+namespace {
+
+// F5 shows the products on any field; only the range on show takes from the one chosen, and the
+// rank in dollars takes whole dollars.
+TEST_F(ProductScreenTest, TheProductListFillsOnlyTheRangeOnShow) {
+  books.Change<TagProduct>(FileNo::kProducts, {"APPLE"}, [](TagProduct& p) {
+    p.salesDollars[HistorySlot::kThisYear] = 149.75;
+    p.warehouse = "E";
+  });
+  user.Pick("Reports", "Inventory", "Product Listing");
+  user.Fill("Rank by:", "Sales Dollars");
+  user.Fill("From:#2", "");
+  user.Press(Key::kF5);
+  user.Choose("APPLE");
+  EXPECT_EQ(user.Read("From:#2"), "149");
+
+  user.Fill("Rank by:", "Warehouse");
+  user.Press(Key::kF5);
+  user.Choose("APPLE");
+  EXPECT_EQ(user.Read("Rank by:"), "Warehouse");
+  user.Fill("From:#2", "");
+  user.Press(Key::kF5);
+  user.Choose("APPLE");
+  EXPECT_EQ(user.Read("From:#2"), "");
+  user.Press(Key::kEsc);
+  user.Answer(Msg::kAskLeaveScreen, "Yes");
+}
+
+TEST_F(ProductScreenTest, TheActivityDetailTakesADateFromTheMovements) {
+  TagProdTran line{.product = Text<15>("APPLE"), .number = Text<11>("1")};
+  line.date = Date(2026, 2, 14);
+  line.source = ProdTranSource::kInvoice;
+  books.Add(FileNo::kProductActivity, line);
+  user.Pick("Reports", "Inventory", "Activity Detail");
+  user.Fill("From:#2", "");
+  user.Press(Key::kF5);
+  user.Choose("02/14/26");
+  EXPECT_EQ(user.Read("From:#2"), "02/14/26");
+
+  user.Fill("Fraction type:", "Fraction");
+  user.Press(Key::kF5);
+  user.Choose("BANANA");
+  EXPECT_EQ(user.Read("Fraction type:"), "Fraction");
+  EXPECT_EQ(user.Read("From:"), "");
+  user.Press(Key::kEsc);
+  user.Answer(Msg::kAskLeaveScreen, "Yes");
 }
 
 }  // namespace
