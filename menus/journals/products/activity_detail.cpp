@@ -133,7 +133,7 @@ class DetailPrinter : public ProductPrinter {
   }
   // The last line of the page is kept free.
   void Opened() override { --report_.linesPerPage; }
-  bool BlankLineBeforeTotal() const override { return false; }
+  void BeforeTotal() override { MakeRoom(2); }
   void PrintSubtotal(std::string_view, int) override {}
   void PrintTotal(int) override {
     ReportUnderlineColumns(report_, kGrandTotal, 1, '=');

@@ -22,9 +22,9 @@ void ItemPrinter<Record>::Print(std::string_view title) {
     if (complete) MsgShow(Msg::kNothingToReport);
     return;
   }
+  ending_ = true;
   EndGroup();
-  MakeRoom(2);
-  if (BlankLineBeforeTotal()) ReportNewLines(report_);
+  BeforeTotal();
   PrintTotal(count_);
 }
 
@@ -48,9 +48,20 @@ template <class Record>
 void ItemPrinter<Record>::EndGroup() {
   const int count = std::exchange(groupCount_, 0);
   if (!products_.grouped() || count == 0) return;
+  BeforeSubtotal();
+  PrintSubtotal(group_, count);
+}
+
+template <class Record>
+void ItemPrinter<Record>::BeforeSubtotal() {
   MakeRoom(5);
   ReportNewLines(report_);
-  PrintSubtotal(group_, count);
+}
+
+template <class Record>
+void ItemPrinter<Record>::BeforeTotal() {
+  MakeRoom(2);
+  ReportNewLines(report_);
 }
 
 template <class Record>

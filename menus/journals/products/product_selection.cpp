@@ -242,8 +242,9 @@ bool SelectedItems<Record>::Prepare() {
   }
   if (!Succeeded(first)) return false;
   if (Passes(*first) == Test::kPastEnd) {
-    // The detail says that nothing lies in its range; the others end quietly.
-    if (detail) MsgShow(Msg::kNothingToReport);
+    // The detail and the service listing say that nothing lies in the range; the others end
+    // quietly.
+    if (detail || std::is_same_v<Record, TagService>) MsgShow(Msg::kNothingToReport);
     return false;
   }
   first_ = *first;

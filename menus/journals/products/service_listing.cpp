@@ -38,14 +38,21 @@ class ServicePrinter : public ItemPrinter<TagService> {
     ReportUnderlineColumns(report_, columns());
   }
   void PrintProduct(const TagService& s) override {
-    MakeRoom(1);
+    MakeRoom(0);
     constexpr auto kYear = HistorySlot::kThisYear;
     ReportWriteColumns(report_, columns(),
                        {s.code, s.description, s.measure, *s.fraction, s.department, s.price,
                         Quantity(s.salesUnits[kYear], s.fraction), s.salesDollars[kYear]});
   }
+  // A subtotal has no page check of its own; the last has one new line, and the total two more.
+  void BeforeSubtotal() override { ReportNewLines(report_, 2); }
+  void BeforeTotal() override {
+    MakeRoom(2);
+    ReportNewLines(report_, 2);
+  }
   void PrintSubtotal(std::string_view group, int count) override {
-    ReportWriteColumns(report_, kCountColumns, {fmt::format("Subtotal {}:", group), count}, 3);
+    ReportWriteColumns(report_, kCountColumns, {fmt::format("Subtotal {}:", group), count},
+                       ending() ? 1 : 3);
   }
   void PrintTotal(int count) override {
     ReportWriteColumns(report_, kCountColumns, {"Total Services : ", count});

@@ -67,7 +67,7 @@ class WarehousePrinter : public ItemPrinter<TagMasterItem> {
     const TagProduct& sums = *master_.pProd();
     total_ += master_.GetProductCurBal();
     if (!detail_) {
-      MakeRoom(1);
+      MakeRoom(0);
       std::vector<ReportValue> row = {item.code, item.description};
       AddQuantities(row, sums);
       row.insert(row.end(), {master_.GetProductAvg(), master_.GetProductCurBal()});
@@ -76,13 +76,13 @@ class WarehousePrinter : public ItemPrinter<TagMasterItem> {
     }
     for (const TagProduct* product = master_.GetFirstProd(); product;
          product = master_.GetNextProd()) {
-      MakeRoom(1);
+      MakeRoom(0);
       std::vector<ReportValue> row = {product->warehouse, product->code, product->description};
       AddQuantities(row, *product);
       row.insert(row.end(), {product->averageCost, product->valueOnHand});
       ReportWriteColumns(report_, kDetailColumns, row);
     }
-    MakeRoom(2);
+    MakeRoom(0);
     std::vector<ReportValue> row = {kBlank, item.code, item.description};
     AddQuantities(row, sums);
     row.insert(row.end(), {master_.GetProductAvg(), master_.GetProductCurBal()});
@@ -91,6 +91,9 @@ class WarehousePrinter : public ItemPrinter<TagMasterItem> {
                                                 row[6], row[7], row[8], row[9], row[10]});
     ReportWriteColumns(report_, kDetailColumns, row, 2);
   }
+  // The last line of the page is kept free, and the grand total stands right under the last line.
+  void Opened() override { --report_.linesPerPage; }
+  void BeforeTotal() override { MakeRoom(2); }
   void PrintSubtotal(std::string_view, int) override {}
   void PrintTotal(int) override {
     if (ZqFxNumIsZero(total_)) return;
