@@ -77,17 +77,20 @@ template <class Record>
 void ItemPrinter<Record>::PrintHeading() {
   ReportSheetHeadingColumns(report_, SheetColumns());
   ReportPageHeading(report_);
+  PrintTitleLines();
+  const ReportBlock block(report_, report_.headingFont());
+  PrintColumnHeadings();
+  ReportSheetHeadingDone(report_);  // a block ends on the same row of a worksheet
+}
+
+template <class Record>
+void ItemPrinter<Record>::PrintTitleLines() {
   {
     const ReportBlock block(report_, TagRepFont::kTitle);
     ReportWriteText(report_, PageTitle(), kCentred, 2);
   }
-  {
-    const ReportBlock block(report_, TagRepFont::kSubtitle);
-    PrintSelectionLines();
-  }
-  const ReportBlock block(report_, report_.headingFont());
-  PrintColumnHeadings();
-  ReportSheetHeadingDone(report_);  // a block ends on the same row of a worksheet
+  const ReportBlock block(report_, TagRepFont::kSubtitle);
+  PrintSelectionLines();
 }
 
 template <class Record>

@@ -29,6 +29,8 @@ class ItemPrinter {
   // A group's line, or the report's.
   virtual void PrintSubtotal(std::string_view group, int count) = 0;
   virtual void PrintTotal(int count) = 0;
+  // The title, and under it what PrintSelectionLines gives.
+  virtual void PrintTitleLines();
   // Under the title: by default the titles of the sort and the rank.
   virtual void PrintSelectionLines();
   // Whether the totals come after the user stopped the report.

@@ -1,4 +1,8 @@
 // The stock of master items: one line each, or a line for each of their products and a total.
+#include <fmt/core.h>
+
+#include <algorithm>
+
 #include "base/include/master_item.h"
 #include "menus/journals/products/product_printer.h"
 #include "menus/journals/products/product_reports.h"
@@ -56,6 +60,23 @@ class WarehousePrinter : public ItemPrinter<TagMasterItem> {
     return true;
   }
   std::string_view PageTitle() const override { return "Master Item Activity"; }
+  // The summary has the sort and the rank beside its title, at the two edges.
+  void PrintTitleLines() override {
+    if (detail_) return ItemPrinter::PrintTitleLines();
+    const int top = report_.currentLine;
+    {
+      const ReportBlock block(report_, TagRepFont::kSubtitle);
+      ReportWriteText(report_, fmt::format("Sorted by: {}", selection_.sort.title), 0, 0);
+      ReportWriteText(report_, fmt::format("Ranked by: {}", selection_.rank.title), kRightEdge);
+    }
+    const int sides = report_.currentLine;
+    report_.currentLine = top;
+    {
+      const ReportBlock block(report_, TagRepFont::kTitle);
+      ReportWriteText(report_, PageTitle(), kCentred, 2);
+    }
+    report_.currentLine = std::max(report_.currentLine, sides) + 1;
+  }
   ReportColumns columns() const {
     return detail_ ? ReportColumns(kDetailColumns) : ReportColumns(kSummaryColumns);
   }

@@ -226,6 +226,12 @@ TEST_F(ProductReportsTest, PriceBreakTablesShowTheirStepsOrAmount) {
   EXPECT_EQ(report.Line("5.000"), "10 5.000");
   EXPECT_EQ(report.Line("10.000"), "50 10.000");
   EXPECT_EQ(report.Line("TEN"), "TEN Ten off Percent None 10.0000");
+  // The amount is eleven wide from column 64, under the start of its heading.
+  const auto& rows = report.pages.at(0);
+  const auto ten = std::ranges::find_if(
+      rows, [](const std::string& row) { return row.find("Ten off") != std::string::npos; });
+  ASSERT_NE(ten, rows.end());
+  EXPECT_EQ(ten->find("10.0000"), 64u + 11 - 7);
 
   user.Start([] { PrintPriceBreaks("R", ""); });
   EXPECT_EQ(PreviewReport(user).Line("QTY"), "");

@@ -115,7 +115,7 @@ TEST_F(ReportSpacingTest, TheActivityAndTheServicesSetOffTheirSubtotals) {
                           "Subtotal 02: 1", "", "", "Total Services : 3"));
 }
 
-TEST_F(ReportSpacingTest, TheGrandTotalOfTheMasterItemsStandsUnderTheirLast) {
+TEST_F(ReportSpacingTest, TheMasterItemSummaryHeadsItsPageAndTotalsUnderItsLast) {
   TagMasterItem item{.code = Text<11>("KETTLE"), .description = Text<27>("KETTLE")};
   item.purchaseFraction = item.salesFraction = 1;
   books.Add(FileNo::kMasterItems, item);
@@ -129,7 +129,11 @@ TEST_F(ReportSpacingTest, TheGrandTotalOfTheMasterItemsStandsUnderTheirLast) {
     DataFile<TagMasterItem> items{FileNo::kMasterItems};
     if (FileOpenList(items) == Status::kOk) PrintWarehouseStatus(selection, items, false);
   });
-  const auto rows = RowsFrom(PreviewReport(user), "KETTLE");
+  const PrintedReport report = PreviewReport(user);
+  // The summary has its sort and rank beside its title.
+  EXPECT_EQ(report.Line("Sorted by"),
+            "Sorted by: Master Item Code Master Item Activity Ranked by: Master Item Code");
+  const auto rows = RowsFrom(report, "KETTLE");
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[1].find_first_not_of('-'), std::string::npos) << rows[1];
   EXPECT_EQ(rows[2], "100.00");
