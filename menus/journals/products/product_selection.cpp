@@ -233,7 +233,7 @@ SelectedItems<Record>::~SelectedItems() {
 template <class Record>
 bool SelectedItems<Record>::Prepare() {
   const bool detail = selection_.command == CommandId::kProductActivityDetail;
-  if (!(detail ? DetailOrder() : SortOrder())) return false;
+  if (!(detail ? ProductDetailSortOrder() : SortOrder())) return false;
   const TagProductRange& sort = selection_.sort;
   const auto first = !detail || sort.startOpen ? file_.First() : file_.AtOrAfter({sort.from});
   if (first.missing()) {
@@ -271,7 +271,7 @@ bool SelectedItems<Record>::SortOrder() {
 // The detail reads by the product file's own key of the sort field, and only the bin needs an index
 // of its own; the ranges stay where they are.
 template <class Record>
-bool SelectedItems<Record>::DetailOrder() {
+bool SelectedItems<Record>::ProductDetailSortOrder() {
   if constexpr (std::is_same_v<Record, TagProduct>) {
     switch (selection_.sort.field) {
       case ProductField::kCode: file_.UseKey(ProductKey::kCode); return true;

@@ -73,8 +73,10 @@ class SelectedItems {
  private:
   enum class Test { kFails, kPasses, kPastEnd };
   Test Passes(const Record& record) const;
+  // The order of the listings, on an index of the sort and rank fields; that of the activity
+  // detail, on the file's key of its sort field. False after a failure.
   bool SortOrder();
-  bool DetailOrder();
+  bool ProductDetailSortOrder();
   bool BuildIndex(int first, int second);
 
   TagProductSelection& selection_;

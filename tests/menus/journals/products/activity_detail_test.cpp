@@ -29,11 +29,12 @@ class ActivityDetailTest : public CompanyTest {
     line.amount = quantity * 2;
     books.Add(FileNo::kProductActivity, line);
   }
-  void Start(TagProductSelection selection, ProductDetailRequest request = {}) {
-    user.Start([selection = std::move(selection), request]() mutable {
+  // Over every date.
+  void Start(TagProductSelection selection) {
+    user.Start([selection = std::move(selection)]() mutable {
       DataFile<TagProduct> products{FileNo::kProducts};
       if (FileOpenList(products) == Status::kOk) {
-        PrintProductActivityDetail(selection, products, request);
+        PrintProductActivityDetail(selection, products, {});
       }
     });
   }
