@@ -44,8 +44,12 @@ class ServicePrinter : public ItemPrinter<TagService> {
                        {s.code, s.description, s.measure, *s.fraction, s.department, s.price,
                         Quantity(s.salesUnits[kYear], s.fraction), s.salesDollars[kYear]});
   }
-  // A subtotal has no page check of its own; the last has one new line, and the total two more.
-  void BeforeSubtotal() override { ReportNewLines(report_, 2); }
+  // Two new lines before a subtotal, and a new page only when the subtotal would run off this
+  // one; the last subtotal has one new line after it, and the total two more.
+  void BeforeSubtotal() override {
+    ReportNewLines(report_, 2);
+    MakeRoom(0);
+  }
   void BeforeTotal() override {
     MakeRoom(2);
     ReportNewLines(report_, 2);

@@ -178,3 +178,26 @@ TEST_F(ReportSpacingTest, EachReportFillsItsPage) {
 }
 
 }  // namespace
+
+namespace {
+
+// No subtotal of the services runs off the foot of a page.
+TEST_F(ReportSpacingTest, AServiceSubtotalStaysOnItsPage) {
+  const int lines = LinesPerPage();
+  for (int n = 0; n < lines / 3; ++n) {
+    const std::string code = fmt::format("S{:03}", n);
+    AddService({.code = code, .department = code});
+  }
+  TagProductSelection selection(CommandId::kServiceListing);
+  ASSERT_TRUE(
+      ProductRangeSet(selection.sort, ServiceField::kDepartment, {}, {}, FileNo::kServices));
+  user.Start([&] {
+    DataFile<TagService> services{FileNo::kServices};
+    if (FileOpenList(services) == Status::kOk) PrintServiceListing(selection, services, false);
+  });
+  const PrintedReport report = PreviewReport(user);
+  ASSERT_GE(report.pages.size(), 2u);
+  for (const auto& page : report.pages) EXPECT_LE(std::ssize(page), lines);
+}
+
+}  // namespace
