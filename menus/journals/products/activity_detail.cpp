@@ -108,7 +108,7 @@ class DetailPrinter : public ProductPrinter {
       quantity += (*line).quantity;
       value += (*line).amount;
     }
-    MakeRoom(2);
+    MakeRoom(1);
     const TagHotLink screen(LinkKind::kScreen, CommandId::kProducts,
                             CArgString().Add("cdno", product.code).text());
     ReportWriteColumns(report_, kProductLine,
@@ -120,18 +120,20 @@ class DetailPrinter : public ProductPrinter {
       quantity += movement.quantity;
       value += movement.amount;
       MakeRoom(1);
-      ReportWriteColumns(
-          report_, kDetailLine,
-          {movement.document.blank() ? movement.number.view() : movement.document.view(),
-           *movement.date, ProductDetailSourceText(movement), movement.reference,
-           Units(movement.quantity, fraction), movement.unitCost, movement.amount,
-           Units(quantity, fraction), value},
-          1, LinkOf(movement));
+      ReportWriteColumns(report_, kDetailLine,
+                         {movement.document, *movement.date, ProductDetailSourceText(movement),
+                          movement.reference, Units(movement.quantity, fraction), movement.unitCost,
+                          movement.amount, Units(quantity, fraction), value},
+                         1, LinkOf(movement));
     }
     if (walk.failed()) MsgFileError(walk.error());
-    ReportNewLines(report_);
+    // A blank line between products, unless the next page starts here.
+    if (!MakeRoom(2)) ReportNewLines(report_);
     total_ += value;
   }
+  // The last line of the page is kept free.
+  void Opened() override { --report_.linesPerPage; }
+  void BeforeTotal() override { MakeRoom(2); }
   void PrintSubtotal(std::string_view, int) override {}
   void PrintTotal(int) override {
     ReportUnderlineColumns(report_, kGrandTotal, 1, '=');

@@ -4,7 +4,9 @@
 #include "base/include/periods.h"
 #include "base/include/program_date.h"
 #include "base/include/range_choice.h"
+#include "base/include/records/product_transaction.h"
 #include "base/include/screen.h"
+#include "base/include/transaction_lookups.h"
 #include "dictionary/inventory.h"
 #include "layouts/RSProdDtlReport.h"
 #include "menus/journals/products/product_reports.h"
@@ -70,11 +72,14 @@ class DetailScreen {
     }
     return Hook::kEndForm;
   }
+  // The dates come from the products' movements; any other field shows the products, of which
+  // only the shown range takes.
   Hook LookUp() {
     const int field = form_.field();
-    if (!sort_.InChosenPair(field)) return Hook::kRefuse;
+    if (field == kDateFrom || field == kDateTo) return LookUpDate();
     const auto product = LookupProduct(form_.Text(field), products_);
     if (!product) return Hook::kRefuse;
+    if (!sort_.InChosenPair(field)) return Hook::kValueSet;
     switch (sort_.ChosenColumn()) {
       case ProductField::kCode: return SetCursorField(form_, product->code);
       case ProductField::kDescription: return SetCursorField(form_, product->description);
@@ -83,6 +88,14 @@ class DetailScreen {
       case ProductField::kVendor: return SetCursorField(form_, product->vendor);
       default: return SetCursorField(form_, product->warehouse);
     }
+  }
+  Hook LookUpDate() {
+    DataFile<TagProdTran> movements{FileNo::kProductActivity};
+    if (FileOpenList(movements) != Status::kOk) return Hook::kRefuse;
+    const auto movement = LookupProductTransaction({}, movements);
+    if (!movement) return Hook::kRefuse;
+    const Date date = movement->date;
+    return SetCursorField(form_, date.none() ? "" : ZqFxDateToText(date));
   }
 
   TagProductSelection& selection_;

@@ -17,7 +17,7 @@ constexpr TagRepColumn kColumns[] = {
     {.heading = "Rounding", .column = 47, .format = "%-8s"},
     {.heading = "Limit", .column = 56, .format = "%7d"},
     {.column = 72, .format = "%7.3f"},
-    {.heading = "Percent/Amount", .column = 64, .format = "%14.4f"},
+    {.heading = "Percent/Amount", .column = 64, .format = "%11.4f", .width = 14},
 };
 
 std::string_view RoundingName(PriceRounding rounding) {

@@ -95,7 +95,7 @@ class ActivityPrinter : public ProductPrinter {
     }
   }
   void PrintProduct(const TagProduct& p) override {
-    MakeRoom(2);
+    MakeRoom(0);
     const TagHotLink product(LinkKind::kScreen, CommandId::kProducts,
                              CArgString().Add("cdno", p.code).text());
     const TagHotLink detail(
@@ -122,8 +122,14 @@ class ActivityPrinter : public ProductPrinter {
         report_, kTotalColumns,
         {label, count, sums.onHand, sums.purchases, sums.sales, sums.cost, sums.profit}, newLines);
   }
+  // The last line of the page is kept free.
+  void Opened() override { --report_.linesPerPage; }
+  void BeforeSubtotal() override {
+    ReportNewLines(report_, 2);
+    MakeRoom(5);
+  }
   void PrintSubtotal(std::string_view group, int count) override {
-    Write(fmt::format("Subtotal {}:", group), count, std::exchange(group_, {}), 3);
+    Write(fmt::format("Subtotal {}", group), count, std::exchange(group_, {}), 3);
   }
   void PrintTotal(int count) override { Write("Total Products : ", count, total_, 1); }
 

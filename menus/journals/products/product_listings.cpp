@@ -41,48 +41,69 @@ constexpr TagRepColumn kListingSecondLine[] = {
     {.column = 92, .format = "nn/nn/nn", .width = 9, .align = Align::kRight},
     {.column = 103, .format = "nn/nn/nn", .width = 9, .align = Align::kRight},
 };
+// The count of a group or of the report, after its label; the listing puts it a column further.
 constexpr TagRepColumn kCountColumns[] = {
+    {.column = 1, .format = "%-26s"},
+    {.column = 28, .format = "%-8d"},
+};
+constexpr TagRepColumn kListingCountColumns[] = {
     {.column = 1, .format = "%-27s"},
     {.column = 29, .format = "%-8d"},
+};
+
+// Where the three differ in their lines of counts.
+struct CountLines {
+  ReportColumns columns = kCountColumns;
+  int newLinesBeforeTotal = 2;
 };
 
 // What the three have in common: a line of counts after each group and at the end.
 class ListingPrinter : public ProductPrinter {
  public:
   ListingPrinter(const TagProductSelection& selection, SelectedProducts& products,
-                 std::string_view title, int linesAfterSubtotal)
+                 std::string_view title, CountLines counts = {})
       : ProductPrinter(selection, products, {.wide = true, .offerSpreadsheet = true}),
         title_(title),
-        linesAfterSubtotal_(linesAfterSubtotal) {}
+        counts_(counts) {}
 
  protected:
   std::string_view PageTitle() const override { return title_; }
+  void BeforeSubtotal() override {
+    ReportNewLines(report_, 2);
+    MakeRoom(5);
+  }
+  void BeforeTotal() override {
+    MakeRoom(2);
+    ReportNewLines(report_, counts_.newLinesBeforeTotal);
+  }
   void PrintSubtotal(std::string_view group, int count) override {
-    ReportWriteColumns(report_, kCountColumns, {fmt::format("Subtotal {}:", group), count},
-                       linesAfterSubtotal_);
+    ReportWriteColumns(report_, counts_.columns, {fmt::format("Subtotal {}:", group), count}, 3);
   }
   void PrintTotal(int count) override {
-    ReportWriteColumns(report_, kCountColumns, {"Total Products : ", count});
+    ReportWriteColumns(report_, counts_.columns, {"Total Products : ", count});
   }
 
  private:
   std::string_view title_;
-  int linesAfterSubtotal_;
+  CountLines counts_;
 };
 
 class ProductListingPrinter : public ListingPrinter {
  public:
   ProductListingPrinter(const TagProductSelection& selection, SelectedProducts& products)
-      : ListingPrinter(selection, products, "Product Listing", 3) {}
+      : ListingPrinter(selection, products, "Product Listing",
+                       {.columns = kListingCountColumns, .newLinesBeforeTotal = 1}) {}
 
  private:
+  // The last line of the page is kept free.
+  void Opened() override { --report_.linesPerPage; }
   ReportColumns SheetColumns() const override { return kListingLine; }
   void PrintColumnHeadings() override {
     ReportWriteHeadings(report_, kListingHeadings);
     ReportUnderlineColumns(report_, kListingHeadings);
   }
   void PrintProduct(const TagProduct& p) override {
-    MakeRoom(2);
+    MakeRoom(0);
     ReportWriteColumns(
         report_, kListingLine,
         {p.code, p.description, p.department, p.warehouse, *p.purchaseFraction, *p.salesFraction,
@@ -113,21 +134,22 @@ constexpr TagRepColumn kCountSheetColumns[] = {
 class CountSheetPrinter : public ListingPrinter {
  public:
   CountSheetPrinter(const TagProductSelection& selection, SelectedProducts& products)
-      : ListingPrinter(selection, products, "Count Sheets", 3) {}
+      : ListingPrinter(selection, products, "Count Sheets") {}
 
  private:
+  // A line to a product, and the subtotal right under the group.
+  void BeforeSubtotal() override { MakeRoom(5); }
   ReportColumns SheetColumns() const override { return kCountSheetColumns; }
   void PrintColumnHeadings() override {
     ReportWriteHeadings(report_, kCountSheetColumns);
     ReportUnderlineColumns(report_, kCountSheetColumns);
   }
   void PrintProduct(const TagProduct& p) override {
-    MakeRoom(2);
+    MakeRoom(0);
     ReportWriteColumns(
         report_, kCountSheetColumns,
         {p.code, p.description, p.purchaseMeasure, *p.purchaseFraction, p.warehouse, p.department,
-         p.bin, p.vendor, "__________", '.', "__________", "____________"},
-        2);
+         p.bin, p.vendor, "__________", '.', "__________", "____________"});
   }
 };
 
@@ -152,7 +174,7 @@ constexpr size_t kWithoutCostCode = 9;
 class PriceListingPrinter : public ListingPrinter {
  public:
   PriceListingPrinter(const TagProductSelection& selection, SelectedProducts& products)
-      : ListingPrinter(selection, products, "Product Price Listing", 3),
+      : ListingPrinter(selection, products, "Product Price Listing"),
         costing_(SettingsSystemChar(&TagSystemPref::costingMethod)) {}
 
  private:
@@ -190,7 +212,7 @@ class PriceListingPrinter : public ListingPrinter {
     }
   }
   void PrintProduct(const TagProduct& p) override {
-    MakeRoom(2);
+    MakeRoom(1);
     const char taxable = p.taxable ? 'Y' : 'N';
     const std::string letters = coded() ? PriceCostCodeLetters(selection_.costCode, Cost(p)) : "";
     ReportWriteColumns(

@@ -13,6 +13,7 @@ ItemPrinter<Record>::ItemPrinter(const TagProductSelection& selection,
 template <class Record>
 void ItemPrinter<Record>::Print(std::string_view title) {
   if (!ReportOpen(report_, title)) return;
+  Opened();
   const bool complete =
       products_.ForEach([this](const Record& record) { return PrintSelected(record); });
   report_.discard = !printed_;
@@ -21,9 +22,9 @@ void ItemPrinter<Record>::Print(std::string_view title) {
     if (complete) MsgShow(Msg::kNothingToReport);
     return;
   }
+  ending_ = true;
   EndGroup();
-  MakeRoom(2);
-  ReportNewLines(report_);
+  BeforeTotal();
   PrintTotal(count_);
 }
 
@@ -47,34 +48,49 @@ template <class Record>
 void ItemPrinter<Record>::EndGroup() {
   const int count = std::exchange(groupCount_, 0);
   if (!products_.grouped() || count == 0) return;
-  MakeRoom(5);
-  ReportNewLines(report_);
+  BeforeSubtotal();
   PrintSubtotal(group_, count);
 }
 
 template <class Record>
-void ItemPrinter<Record>::MakeRoom(int lines) {
+void ItemPrinter<Record>::BeforeSubtotal() {
+  MakeRoom(5);
+  ReportNewLines(report_);
+}
+
+template <class Record>
+void ItemPrinter<Record>::BeforeTotal() {
+  MakeRoom(2);
+  ReportNewLines(report_);
+}
+
+template <class Record>
+bool ItemPrinter<Record>::MakeRoom(int lines) {
   const bool firstPage = !std::exchange(printed_, true);
-  if (ReportIsDataFile(report_) || (!firstPage && !report_.pageFull(lines))) return;
+  if (ReportIsDataFile(report_) || (!firstPage && !report_.pageFull(lines))) return false;
   if (!firstPage) ReportNewPage(report_);
   PrintHeading();
+  return true;
 }
 
 template <class Record>
 void ItemPrinter<Record>::PrintHeading() {
   ReportSheetHeadingColumns(report_, SheetColumns());
   ReportPageHeading(report_);
+  PrintTitleLines();
+  const ReportBlock block(report_, report_.headingFont());
+  PrintColumnHeadings();
+  ReportSheetHeadingDone(report_);  // a block ends on the same row of a worksheet
+}
+
+template <class Record>
+void ItemPrinter<Record>::PrintTitleLines() {
   {
     const ReportBlock block(report_, TagRepFont::kTitle);
     ReportWriteText(report_, PageTitle(), kCentred, 2);
   }
-  {
-    const ReportBlock block(report_, TagRepFont::kSubtitle);
-    PrintSelectionLines();
-  }
-  const ReportBlock block(report_, report_.headingFont());
-  PrintColumnHeadings();
-  ReportSheetHeadingDone(report_);  // a block ends on the same row of a worksheet
+  const ReportBlock block(report_, TagRepFont::kSubtitle);
+  PrintSelectionLines();
 }
 
 template <class Record>

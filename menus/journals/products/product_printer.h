@@ -29,13 +29,25 @@ class ItemPrinter {
   // A group's line, or the report's.
   virtual void PrintSubtotal(std::string_view group, int count) = 0;
   virtual void PrintTotal(int count) = 0;
+  // The title, and under it what PrintSelectionLines gives.
+  virtual void PrintTitleLines();
   // Under the title: by default the titles of the sort and the rank.
   virtual void PrintSelectionLines();
   // Whether the totals come after the user stopped the report.
   virtual bool TotalsAfterBreak() const { return true; }
+  // Once the report is open, before its first page.
+  virtual void Opened() {}
+  // What stands between the last product of a group and its subtotal, and between the last
+  // product and the total: by default a page check, then a blank line.
+  virtual void BeforeSubtotal();
+  virtual void BeforeTotal();
 
-  // Starts the first page, or the next when this one has no room for so many lines.
-  void MakeRoom(int lines = 1);
+  // Starts the first page, or the next when this one has no room for so many lines. True when it
+  // started one.
+  bool MakeRoom(int lines = 1);
+
+  // Whether the subtotal being printed is the last, which comes before the total.
+  bool ending() const { return ending_; }
 
   const TagProductSelection& selection_;
   TagRepInfo report_;
@@ -50,5 +62,6 @@ class ItemPrinter {
   int groupCount_ = 0;
   int count_ = 0;
   bool printed_ = false;
+  bool ending_ = false;
 };
 using ProductPrinter = ItemPrinter<TagProduct>;

@@ -1,6 +1,7 @@
 #include "menus/journals/products/product_selection.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 #include "base/include/app_state.h"
@@ -164,7 +165,7 @@ TagProductSelection::TagProductSelection(CommandId commandId) : command(commandI
 
 std::string_view ProductFieldTitle(FileNo file, int field) {
   const auto row = AnyRowOf(file, field);
-  return row ? row->title : std::string_view();
+  return row ? row->title : "UNDEFINED";
 }
 
 bool ProductRangeSet(TagProductRange& range, int field, std::string_view from, std::string_view to,
@@ -231,6 +232,27 @@ SelectedItems<Record>::~SelectedItems() {
 
 template <class Record>
 bool SelectedItems<Record>::Prepare() {
+  const bool detail = selection_.command == CommandId::kProductActivityDetail;
+  if (!(detail ? ProductDetailSortOrder() : SortOrder())) return false;
+  const TagProductRange& sort = selection_.sort;
+  const auto first = !detail || sort.startOpen ? file_.First() : file_.AtOrAfter({sort.from});
+  if (first.missing()) {
+    MsgShow(Msg::kNothingToReport);
+    return false;
+  }
+  if (!Succeeded(first)) return false;
+  if (Passes(*first) == Test::kPastEnd) {
+    // The detail and the service listing say that nothing lies in the range; the others end
+    // quietly.
+    if (detail || std::is_same_v<Record, TagService>) MsgShow(Msg::kNothingToReport);
+    return false;
+  }
+  first_ = *first;
+  return true;
+}
+
+template <class Record>
+bool SelectedItems<Record>::SortOrder() {
   using Table = ItemTable<Record>;
   TagProductRange& sort = selection_.sort;
   TagProductRange& rank = selection_.rank;
@@ -241,23 +263,36 @@ bool SelectedItems<Record>::Prepare() {
     std::swap(sort, rank);
     std::swap(sort.title, rank.title);
   }
-  if (!ownOrder) {
-    const ProgressWindow progress("RSMsgCreateIndex");
-    if (DictCreateSortIndex(Table::kFile, file_, sort.field, rank.field) != Status::kOk) {
-      return false;
+  if (!ownOrder) return BuildIndex(sort.field, rank.field);
+  file_.UseKey(KeyNumber(0));
+  return true;
+}
+
+// The detail reads by the product file's own key of the sort field, and only the bin needs an index
+// of its own; the ranges stay where they are.
+template <class Record>
+bool SelectedItems<Record>::ProductDetailSortOrder() {
+  if constexpr (std::is_same_v<Record, TagProduct>) {
+    switch (selection_.sort.field) {
+      case ProductField::kCode: file_.UseKey(ProductKey::kCode); return true;
+      case ProductField::kDescription: file_.UseKey(ProductKey::kDescription); return true;
+      case ProductField::kDepartment: file_.UseKey(ProductKey::kDepartment); return true;
+      case ProductField::kVendor: file_.UseKey(ProductKey::kVendor); return true;
+      case ProductField::kWarehouse: file_.UseKey(ProductKey::kWarehouse); return true;
+      case ProductField::kBin: return BuildIndex(ProductField::kBin, -1);
+      default: break;
     }
-    indexBuilt_ = true;
-  } else {
-    file_.UseKey(KeyNumber(0));
   }
-  const auto first = file_.First();
-  if (first.missing()) {
-    MsgShow(Msg::kNothingToReport);
+  return false;
+}
+
+template <class Record>
+bool SelectedItems<Record>::BuildIndex(int first, int second) {
+  const ProgressWindow progress("RSMsgCreateIndex");
+  if (DictCreateSortIndex(ItemTable<Record>::kFile, file_, first, second) != Status::kOk) {
     return false;
   }
-  if (!Succeeded(first)) return false;
-  if (Passes(*first) == Test::kPastEnd) return false;
-  first_ = *first;
+  indexBuilt_ = true;
   return true;
 }
 
@@ -279,6 +314,7 @@ bool SelectedItems<Record>::ForEach(const std::function<bool(const Record&)>& vi
 
 template <class Record>
 bool SelectedItems<Record>::grouped() const {
+  if (selection_.command == CommandId::kProductActivityDetail) return false;
   return std::ranges::count(ItemTable<Record>::kGrouped, selection_.sort.field) > 0;
 }
 
@@ -316,7 +352,9 @@ typename SelectedItems<Record>::Test SelectedItems<Record>::Passes(const Record&
   };
   const Test sort = test(selection_.sort);
   if (sort != Test::kPasses) return sort;
-  if (test(selection_.rank) != Test::kPasses) return Test::kFails;
+  // The detail's second range is of its movements' dates, which it tests itself.
+  const bool detail = selection_.command == CommandId::kProductActivityDetail;
+  if (!detail && test(selection_.rank) != Test::kPasses) return Test::kFails;
   return ItemTable<Record>::Excluded(selection_, product) ? Test::kFails : Test::kPasses;
 }
 

@@ -38,7 +38,7 @@ struct TagProductSelection {
   TagProductRange rank;
 };
 
-// The fields that a selection offers, with their titles. Empty for one that it does not know.
+// The fields that a selection offers, with their titles. "UNDEFINED" for one that it does not know.
 std::string_view ProductFieldTitle(FileNo file, int field);
 
 // Fills one range over a field of the products, or of `file`. False when both ends are given and
@@ -73,6 +73,11 @@ class SelectedItems {
  private:
   enum class Test { kFails, kPasses, kPastEnd };
   Test Passes(const Record& record) const;
+  // The order of the listings, on an index of the sort and rank fields; that of the activity
+  // detail, on the file's key of its sort field. False after a failure.
+  bool SortOrder();
+  bool ProductDetailSortOrder();
+  bool BuildIndex(int first, int second);
 
   TagProductSelection& selection_;
   DataFile<Record>& file_;

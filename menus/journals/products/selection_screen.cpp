@@ -1,6 +1,7 @@
 #include "menus/journals/products/selection_screen.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/include/app_state.h"
 #include "base/include/lookups.h"
@@ -81,8 +82,11 @@ std::string ValueOf(int column, const TagProduct& product) {
       return ZqFxNumToText(
           ZqFxNumDivide(product.purchaseUnits[kYear], std::max<int>(product.purchaseFraction, 1)),
           0);
-    case ProductField::kSalesDollars: return ZqFxNumToText(product.salesDollars[kYear], 0);
-    case ProductField::kPurchaseDollars: return ZqFxNumToText(product.purchaseDollars[kYear], 0);
+    // Whole dollars, the cents cut.
+    case ProductField::kSalesDollars:
+      return ZqFxNumToText(std::trunc(product.salesDollars[kYear]), 0);
+    case ProductField::kPurchaseDollars:
+      return ZqFxNumToText(std::trunc(product.purchaseDollars[kYear]), 0);
     case ProductField::kLastSaleDate:
       return (*product.lastSaleDate).none() ? "" : ZqFxDateToText(product.lastSaleDate);
     case ProductField::kLastPurchaseDate:
@@ -155,11 +159,17 @@ Hook ProductSelectionScreen::Accept() {
   return Hook::kEndForm;
 }
 
+// The list comes up on any field; only a shown range takes from the product chosen, and the rank
+// by warehouse takes nothing.
 Hook ProductSelectionScreen::LookUp() {
   const int field = form_.field();
-  const RangeChoice& side = field < kRankBy ? sort_.choice : rank_.choice;
-  if (!side.InChosenPair(field)) return Hook::kRefuse;
   const auto product = LookupProduct(form_.Text(field), products_);
   if (!product) return Hook::kRefuse;
-  return SetCursorField(form_, ValueOf(side.ChosenColumn(), *product));
+  const bool sortSide = field < kRankBy;
+  const RangeChoice& side = sortSide ? sort_.choice : rank_.choice;
+  const int column = side.ChosenColumn();
+  if (!side.InChosenPair(field) || (!sortSide && column == ProductField::kWarehouse)) {
+    return Hook::kValueSet;
+  }
+  return SetCursorField(form_, ValueOf(column, *product));
 }

@@ -38,14 +38,25 @@ class ServicePrinter : public ItemPrinter<TagService> {
     ReportUnderlineColumns(report_, columns());
   }
   void PrintProduct(const TagService& s) override {
-    MakeRoom(1);
+    MakeRoom(0);
     constexpr auto kYear = HistorySlot::kThisYear;
     ReportWriteColumns(report_, columns(),
                        {s.code, s.description, s.measure, *s.fraction, s.department, s.price,
                         Quantity(s.salesUnits[kYear], s.fraction), s.salesDollars[kYear]});
   }
+  // Two new lines before a subtotal, and a new page only when the subtotal would run off this
+  // one; the last subtotal has one new line after it, and the total two more.
+  void BeforeSubtotal() override {
+    ReportNewLines(report_, 2);
+    MakeRoom(0);
+  }
+  void BeforeTotal() override {
+    MakeRoom(2);
+    ReportNewLines(report_, 2);
+  }
   void PrintSubtotal(std::string_view group, int count) override {
-    ReportWriteColumns(report_, kCountColumns, {fmt::format("Subtotal {}:", group), count}, 3);
+    ReportWriteColumns(report_, kCountColumns, {fmt::format("Subtotal {}:", group), count},
+                       ending() ? 1 : 3);
   }
   void PrintTotal(int count) override {
     ReportWriteColumns(report_, kCountColumns, {"Total Services : ", count});

@@ -1,5 +1,6 @@
 // The screens of the price-break tables, the service listing and the master item activity.
 #include <algorithm>
+#include <cmath>
 
 #include "base/include/lookups.h"
 #include "base/include/program_date.h"
@@ -73,31 +74,34 @@ class ServiceListingScreen {
   bool includeSales() const { return includeSales_; }
 
  private:
+  // The ranges are taken as they are typed: one that is reversed finds nothing.
   Hook Accept() {
     includeSales_ = form_.IsYes(services::kIncludeSalesInformation);
-    for (const ProductRangeSide* side : {&sort_, &rank_}) {
-      if (const Hook taken = side->Take(FileNo::kServices); taken != Hook::kContinue) return taken;
-    }
+    sort_.TakeAsTyped(FileNo::kServices);
+    rank_.TakeAsTyped(FileNo::kServices);
     return Hook::kEndForm;
   }
+  // The list comes up on any field; only the range on show takes from the service chosen.
   Hook LookUp() {
     const int field = form_.field();
-    const RangeChoice& side = field < services::kRankBy ? sort_.choice : rank_.choice;
-    if (!side.InChosenPair(field)) return Hook::kRefuse;
     const auto service = LookupService(form_.Text(field), file_);
     if (!service) return Hook::kRefuse;
+    const RangeChoice& side = field < services::kRankBy ? sort_.choice : rank_.choice;
+    if (!side.InChosenPair(field)) return Hook::kValueSet;
     constexpr auto kYear = HistorySlot::kThisYear;
     switch (side.ChosenColumn()) {
       case ServiceField::kCode: return SetCursorField(form_, service->code);
-      case ServiceField::kDescription: return SetCursorField(form_, service->description);
+      case ServiceField::kDescription:
+        if (service->description.blank()) return Hook::kRefuse;
+        return SetCursorField(form_, service->description);
       case ServiceField::kDepartment: return SetCursorField(form_, service->department);
       case ServiceField::kSalesUnits:
         return SetCursorField(
             form_,
             ZqFxNumToText(
                 ZqFxNumDivide(service->salesUnits[kYear], std::max<int>(service->fraction, 1)), 0));
-      case ServiceField::kSalesDollars:
-        return SetCursorField(form_, ZqFxNumToText(service->salesDollars[kYear], 0));
+      case ServiceField::kSalesDollars:  // whole dollars, the cents cut
+        return SetCursorField(form_, ZqFxNumToText(std::trunc(service->salesDollars[kYear]), 0));
       default: {
         const Date date = service->lastSaleDate;
         return SetCursorField(form_, date.none() ? "" : ZqFxDateToText(date));
@@ -163,12 +167,13 @@ class WarehouseStatusScreen {
     rank_.TakeAsTyped(FileNo::kMasterItems);
     return Hook::kEndForm;
   }
+  // The list comes up on any field; only the range on show takes from the item chosen.
   Hook LookUp() {
     const int field = form_.field();
-    const RangeChoice& side = field < stock::kRankBy ? sort_.choice : rank_.choice;
-    if (!side.InChosenPair(field)) return Hook::kRefuse;
     const auto item = LookupMasterItem(form_.Text(field), file_);
     if (!item) return Hook::kRefuse;
+    const RangeChoice& side = field < stock::kRankBy ? sort_.choice : rank_.choice;
+    if (!side.InChosenPair(field)) return Hook::kValueSet;
     switch (side.ChosenColumn()) {
       case MasterItemField::kCode: return SetCursorField(form_, item->code);
       case MasterItemField::kDescription: return SetCursorField(form_, item->description);

@@ -1,4 +1,8 @@
 // The stock of master items: one line each, or a line for each of their products and a total.
+#include <fmt/core.h>
+
+#include <algorithm>
+
 #include "base/include/master_item.h"
 #include "menus/journals/products/product_printer.h"
 #include "menus/journals/products/product_reports.h"
@@ -56,6 +60,23 @@ class WarehousePrinter : public ItemPrinter<TagMasterItem> {
     return true;
   }
   std::string_view PageTitle() const override { return "Master Item Activity"; }
+  // The summary has the sort and the rank beside its title, at the two edges.
+  void PrintTitleLines() override {
+    if (detail_) return ItemPrinter::PrintTitleLines();
+    const int top = report_.currentLine;
+    {
+      const ReportBlock block(report_, TagRepFont::kSubtitle);
+      ReportWriteText(report_, fmt::format("Sorted by: {}", selection_.sort.title), 0, 0);
+      ReportWriteText(report_, fmt::format("Ranked by: {}", selection_.rank.title), kRightEdge);
+    }
+    const int sides = report_.currentLine;
+    report_.currentLine = top;
+    {
+      const ReportBlock block(report_, TagRepFont::kTitle);
+      ReportWriteText(report_, PageTitle(), kCentred, 2);
+    }
+    report_.currentLine = std::max(report_.currentLine, sides) + 1;
+  }
   ReportColumns columns() const {
     return detail_ ? ReportColumns(kDetailColumns) : ReportColumns(kSummaryColumns);
   }
@@ -67,7 +88,7 @@ class WarehousePrinter : public ItemPrinter<TagMasterItem> {
     const TagProduct& sums = *master_.pProd();
     total_ += master_.GetProductCurBal();
     if (!detail_) {
-      MakeRoom(1);
+      MakeRoom(0);
       std::vector<ReportValue> row = {item.code, item.description};
       AddQuantities(row, sums);
       row.insert(row.end(), {master_.GetProductAvg(), master_.GetProductCurBal()});
@@ -76,13 +97,13 @@ class WarehousePrinter : public ItemPrinter<TagMasterItem> {
     }
     for (const TagProduct* product = master_.GetFirstProd(); product;
          product = master_.GetNextProd()) {
-      MakeRoom(1);
+      MakeRoom(0);
       std::vector<ReportValue> row = {product->warehouse, product->code, product->description};
       AddQuantities(row, *product);
       row.insert(row.end(), {product->averageCost, product->valueOnHand});
       ReportWriteColumns(report_, kDetailColumns, row);
     }
-    MakeRoom(2);
+    MakeRoom(0);
     std::vector<ReportValue> row = {kBlank, item.code, item.description};
     AddQuantities(row, sums);
     row.insert(row.end(), {master_.GetProductAvg(), master_.GetProductCurBal()});
@@ -91,6 +112,9 @@ class WarehousePrinter : public ItemPrinter<TagMasterItem> {
                                                 row[6], row[7], row[8], row[9], row[10]});
     ReportWriteColumns(report_, kDetailColumns, row, 2);
   }
+  // The last line of the page is kept free, and the grand total stands right under the last line.
+  void Opened() override { --report_.linesPerPage; }
+  void BeforeTotal() override { MakeRoom(2); }
   void PrintSubtotal(std::string_view, int) override {}
   void PrintTotal(int) override {
     if (ZqFxNumIsZero(total_)) return;

@@ -158,6 +158,8 @@ TEST_F(ProductReportsTest, RangesSelectAndRankTheProducts) {
   EXPECT_FALSE(ProductRangeSet(range, ProductField::kSalesDollars, "20", "10"));
   EXPECT_FALSE(ProductRangeSet(range, ProductField::kLastSaleDate, "03/02/26", "03/01/26"));
   EXPECT_TRUE(ProductRangeSet(range, ProductField::kCode, "A", ""));
+  EXPECT_TRUE(ProductRangeSet(range, 99, "B", "A"));
+  EXPECT_EQ(range.title, "UNDEFINED");
 }
 
 TEST_F(ProductReportsTest, AnEmptySelectionSaysSoAndPrintsNothing) {
@@ -230,6 +232,12 @@ TEST_F(ProductReportsTest, PriceBreakTablesShowTheirStepsOrAmount) {
   EXPECT_EQ(report.Line("5.000"), "10 5.000");
   EXPECT_EQ(report.Line("10.000"), "50 10.000");
   EXPECT_EQ(report.Line("TEN"), "TEN Ten off Percent None 10.0000");
+  // The amount is eleven wide from column 64, under the start of its heading.
+  const auto& rows = report.pages.at(0);
+  const auto ten = std::ranges::find_if(
+      rows, [](const std::string& row) { return row.find("Ten off") != std::string::npos; });
+  ASSERT_NE(ten, rows.end());
+  EXPECT_EQ(ten->find("10.0000"), 64u + 11 - 7);
 
   user.Start([] { PrintPriceBreaks("R", ""); });
   EXPECT_EQ(PreviewReport(user).Line("QTY"), "");

@@ -1,6 +1,8 @@
 #include "base/include/records/master_item.h"
+#include "base/include/records/product_transaction.h"
 #include "messages/common.h"
 #include "messages/reports.h"
+#include "platform/report_engine/job.h"
 #include "tests/support/company_test.h"
 #include "tests/support/items.h"
 #include "tests/support/parties.h"
@@ -37,7 +39,7 @@ TEST_F(ProductScreenTest, AReversedRangeIsRefused) {
 }
 
 // The screens that share the product ranges refuse a reversed one on either side, but for the
-// ranking of the master item activity, which is taken as it is typed.
+// ranking of the master item activity and the service listing, which take them as they are typed.
 TEST_F(ProductScreenTest, EachScreenRefusesAReversedRangeOnEachSide) {
   struct Case {
     const char* item;
@@ -46,8 +48,6 @@ TEST_F(ProductScreenTest, EachScreenRefusesAReversedRangeOnEachSide) {
   };
   for (const Case& c : {Case{"Product Listing", "From:", "To:"},
                         {"Product Listing", "From:#2", "To:#2"},
-                        {"Service Listing", "From:", "To:"},
-                        {"Service Listing", "From:#2", "To:#2"},
                         {"Master Item Activity", "From:", "To:"}}) {
     SCOPED_TRACE(std::string(c.item) + " " + c.from);
     user.Pick("Reports", "Inventory", c.item);
@@ -58,6 +58,18 @@ TEST_F(ProductScreenTest, EachScreenRefusesAReversedRangeOnEachSide) {
     user.Press(Key::kEsc);
     user.Answer(Msg::kAskLeaveScreen, "Yes");
   }
+}
+
+// A reversed range of services finds none, which is said before any report opens.
+TEST_F(ProductScreenTest, TheServiceListingTakesItsRangesAsTyped) {
+  AddService({.code = "SHARPEN", .price = 4.5, .department = "D"});
+  user.Pick("Reports", "Inventory", "Service Listing");
+  user.Fill("Sort by:", "G/L Department");
+  user.Enter("From:", "C");
+  user.Enter("To:", "A");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kNothingToReport);
+  EXPECT_EQ(PreviewedPages(), nullptr);
 }
 
 TEST_F(ProductScreenTest, ThePriceListingAsksForATrueCostCode) {
@@ -129,6 +141,89 @@ TEST_F(ProductScreenTest, TheActivityDetailAsksForItsDatesAndUnits) {
   EXPECT_EQ(report.Line("Units in"), "Units in Fractions");
   EXPECT_EQ(report.Line("Range by"), "Range by Transaction Date From 03/01/26 To 03/31/26");
   EXPECT_NE(report.Line("CHERRY"), "");
+}
+
+}  // namespace
+
+namespace {
+
+// F5 shows the products on any field; only the range on show takes from the one chosen, and the
+// rank in dollars takes whole dollars.
+TEST_F(ProductScreenTest, TheProductListFillsOnlyTheRangeOnShow) {
+  books.Change<TagProduct>(FileNo::kProducts, {"APPLE"}, [](TagProduct& p) {
+    p.salesDollars[HistorySlot::kThisYear] = 149.75;
+    p.warehouse = "E";
+  });
+  user.Pick("Reports", "Inventory", "Product Listing");
+  user.Fill("Rank by:", "Sales Dollars");
+  user.Fill("From:#2", "");
+  user.Press(Key::kF5);
+  user.Choose("APPLE");
+  EXPECT_EQ(user.Read("From:#2"), "149");
+
+  user.Fill("Rank by:", "Warehouse");
+  user.Press(Key::kF5);
+  user.Choose("APPLE");
+  EXPECT_EQ(user.Read("Rank by:"), "Warehouse");
+  user.Fill("From:#2", "");
+  user.Press(Key::kF5);
+  user.Choose("APPLE");
+  EXPECT_EQ(user.Read("From:#2"), "");
+  user.Press(Key::kEsc);
+  user.Answer(Msg::kAskLeaveScreen, "Yes");
+}
+
+TEST_F(ProductScreenTest, TheActivityDetailTakesADateFromTheMovements) {
+  TagProdTran line{.product = Text<15>("APPLE"), .number = Text<11>("1")};
+  line.date = Date(2026, 2, 14);
+  line.source = ProdTranSource::kInvoice;
+  books.Add(FileNo::kProductActivity, line);
+  user.Pick("Reports", "Inventory", "Activity Detail");
+  user.Fill("From:#2", "");
+  user.Press(Key::kF5);
+  user.Choose("02/14/26");
+  EXPECT_EQ(user.Read("From:#2"), "02/14/26");
+
+  user.Fill("Fraction type:", "Fraction");
+  user.Press(Key::kF5);
+  user.Choose("BANANA");
+  EXPECT_EQ(user.Read("Fraction type:"), "Fraction");
+  EXPECT_EQ(user.Read("From:"), "");
+  user.Press(Key::kEsc);
+  user.Answer(Msg::kAskLeaveScreen, "Yes");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProductScreenTest, TheServiceAndMasterItemListsFillOnlyTheRangeOnShow) {
+  AddService({.code = "SHARPEN", .price = 4.5});
+  books.Change<TagService>(FileNo::kServices, {"SHARPEN"},
+                           [](TagService& s) { s.salesDollars[HistorySlot::kThisYear] = 149.75; });
+  user.Pick("Reports", "Inventory", "Service Listing");
+  user.Fill("Rank by:", "Sales Dollars");
+  user.Fill("From:#2", "");
+  user.Press(Key::kF5);
+  user.Choose("SHARPEN");
+  EXPECT_EQ(user.Read("From:#2"), "149");
+  user.Fill("Include sales information:", "No");
+  user.Press(Key::kF5);
+  user.Choose("SHARPEN");
+  EXPECT_EQ(user.Read("Include sales information:"), "No");
+  user.Press(Key::kEsc);
+  user.Answer(Msg::kAskLeaveScreen, "Yes");
+
+  books.Add(FileNo::kMasterItems,
+            TagMasterItem{.code = Text<11>("KETTLE"), .description = Text<27>("Kettle")});
+  user.Pick("Reports", "Inventory", "Master Item Activity");
+  user.Fill("Rank by:", "Description");
+  user.Press(Key::kF5);
+  user.Choose("KETTLE");
+  EXPECT_EQ(user.Read("Rank by:"), "Description");
+  EXPECT_EQ(user.Read("From:#2"), "");
+  user.Press(Key::kEsc);
+  user.Answer(Msg::kAskLeaveScreen, "Yes");
 }
 
 }  // namespace
