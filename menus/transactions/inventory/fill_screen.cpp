@@ -6,6 +6,7 @@
 #include "base/include/messages.h"
 #include "base/include/periods.h"
 #include "base/include/screen.h"
+#include "base/include/transaction_lookups.h"
 #include "keys/documents.h"
 #include "layouts/RSBackOrder.h"
 #include "menus/transactions/documents/rules/generation.h"
@@ -49,7 +50,8 @@ class FillScreen {
     KeyBarSetup(form_.keys(), kKeyLookUp);
     form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
     form_.keys().Bind(Key::kF10, [this] { return Generate(); });
-    ConfirmExitOnEscape(form_);
+    // The header leaves at once; typed quantities are asked about first.
+    form_.onEscape = [this] { return form_.inLines() ? ScreenConfirmExit() : Hook::kEndForm; };
   }
 
   void Run() {
@@ -162,17 +164,23 @@ class FillScreen {
     return shipped;
   }
 
+  // A quantity above the back order is shipped as typed; only what is available limits it.
   Hook CheckShipped() {
     FillRow* row = rows_.current();
     if (!row) return Hook::kContinue;
     const auto typed = ZqFxTextToNumber(rows_.Text(kLineShip), row->backOrder.salesFraction);
     if (!typed) return Refuse(Msg::kQuantityIsInvalid);
-    if (*typed < 0) return Refuse(Msg::kNegativeNotAllowed);
-    double ship = std::min(*typed, *row->backOrder.backOrdered);
+    if (ZqFxNumEqual(*typed, row->ship, kCostDecimals)) return Hook::kContinue;
+    if (*typed <= 0) {
+      row->ship = 0;
+      ShowRow(*row);
+      return *typed < 0 ? Refuse(Msg::kNegativeNotAllowed) : Hook::kContinue;
+    }
     const auto product = invoices().products.Peek(row->backOrder.product);
     if (!product)
       return product.missing() ? Refuse(Msg::kProductNotFound) : Refuse(product.error());
-    if (ship > 0 && product->tracking == InventoryTracking::kNormal) {
+    double ship = *typed;
+    if (product->tracking == InventoryTracking::kNormal) {
       const double available = product->onHand - product->committed - ShippedElsewhere(*row);
       if (available < kSmallestUnit) {
         row->ship = 0;
@@ -191,14 +199,31 @@ class FillScreen {
     return Hook::kContinue;
   }
 
+  // F5: the invoices on file to look at from the number; elsewhere the customers or products.
   Hook LookUp() {
-    if (form_.field() == kCustomerCode) {
-      return LookupIntoField(form_, LookupCustomer, invoices().parties);
+    if (form_.inLines()) return Hook::kRefuse;
+    const int field = form_.field();
+    if (field == kInvoiceNumber) {
+      (void)LookupInvoice(form_.Text(field), invoices().headers, TransKind::kInvoice,
+                          OrderQuestion::kSkip);
+      return Hook::kRefuse;
     }
-    if (form_.field() == kProductCode) {
-      return LookupIntoField(form_, LookupProduct, invoices().products);
+    const int code = byCustomer() ? kCustomerCode : kProductCode;
+    if (field == code) {
+      return byCustomer() ? LookupIntoField(form_, LookupCustomer, invoices().parties)
+                          : LookupIntoField(form_, LookupProduct, invoices().products);
     }
-    return Hook::kRefuse;
+    std::optional<std::string> chosen;
+    if (byCustomer()) {
+      if (const auto customer = LookupCustomer(form_.Text(code), invoices().parties)) {
+        chosen = LookupCodeOf(BytesOf(*customer));
+      }
+    } else if (const auto product = LookupProduct(form_.Text(code), invoices().products)) {
+      chosen = LookupCodeOf(BytesOf(*product));
+    }
+    if (!chosen) return Hook::kRefuse;
+    form_.SetText(code, *chosen);
+    return byCustomer() ? CheckCustomer() : CheckProduct();
   }
 
   Hook Generate() {
@@ -207,7 +232,10 @@ class FillScreen {
     for (const FillRow& row : rows_) {
       if (row.ship > 0) picks.push_back({row.position, row.ship});
     }
-    if (picks.empty()) return Refuse(Msg::kNothingToShip);
+    if (picks.empty()) {
+      const int answer = MsgAsk(Msg::kNothingToShip, {.buttons = kContinueCancelHelp});
+      return answer == 1 ? Hook::kStartOver : Hook::kRefuse;
+    }
     const BackorderRun run{
         .date = form_.DateOf(kDate),
         .firstNumber = invoices().typedNumbers ? form_.Text(kInvoiceNumber) : ""};
