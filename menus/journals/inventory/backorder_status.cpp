@@ -146,6 +146,8 @@ class BackorderStatusScreen {
  public:
   explicit BackorderStatusScreen(BackorderSelection& selection) : selection_(selection) {
     form_.OnExit(kSortBy, [this] { return ShowMode(); });
+    form_.OnExit(kToProduct, [this] { return CheckRange(kFromProduct, kToProduct); });
+    form_.OnExit(kToCustomer, [this] { return CheckRange(kFromCustomer, kToCustomer); });
     KeyBarSetup(form_.keys(), kKeyLookUp);
     form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
     form_.keys().Bind(Key::kF10, [this] { return Print(); });
@@ -170,6 +172,13 @@ class BackorderStatusScreen {
     form_.Hide({kFromProduct, kToProduct}, !byProduct());
     form_.Hide({kFromCustomer, kToCustomer}, byProduct());
     return Hook::kContinue;
+  }
+
+  // A range may not end before it begins; an open end always passes.
+  Hook CheckRange(int fromField, int toField) {
+    const std::string from = ReportClearFirstLast(form_.Text(fromField));
+    const std::string to = ReportClearFirstLast(form_.Text(toField));
+    return !to.empty() && to < from ? Refuse(Msg::kRangeIsReversed) : Hook::kContinue;
   }
 
   Hook LookUp() {
