@@ -38,7 +38,7 @@ constexpr int kCustomerCode = 11;
 
 class BackorderStatus {
  public:
-  explicit BackorderStatus(const BackorderSelection& selection)
+  explicit BackorderStatus(const TagBackorderSelection& selection)
       : byProduct_(selection.sortBy == kBackordersByProduct),
         from_(AlignLeft(ZqFxStrTrim(selection.from), byProduct_ ? kProductCode : kCustomerCode)),
         to_(ZqFxStrTrim(selection.to)),
@@ -144,7 +144,7 @@ using namespace layouts::RSBKORDREPORT;
 
 class BackorderStatusScreen {
  public:
-  explicit BackorderStatusScreen(BackorderSelection& selection) : selection_(selection) {
+  explicit BackorderStatusScreen(TagBackorderSelection& selection) : selection_(selection) {
     form_.OnExit(kSortBy, [this] { return ShowMode(); });
     form_.OnExit(kToProduct, [this] { return CheckRange(kFromProduct, kToProduct); });
     form_.OnExit(kToCustomer, [this] { return CheckRange(kFromCustomer, kToCustomer); });
@@ -201,7 +201,7 @@ class BackorderStatusScreen {
     return Hook::kEndForm;
   }
 
-  BackorderSelection& selection_;
+  TagBackorderSelection& selection_;
   DataFile<TagProduct> products_{FileNo::kProducts};
   DataFile<TagCustVend> customers_{FileNo::kCustomers};
   Window window_{kLayoutName};
@@ -211,7 +211,7 @@ class BackorderStatusScreen {
 }  // namespace
 
 void BackorderStatusReport(std::string_view arguments) {
-  BackorderSelection selection{.sortBy = kBackordersByProduct};
+  TagBackorderSelection selection{.sortBy = kBackordersByProduct};
   CBackorderArgs(arguments).ParseInto(selection);
   if (ArgInputShowsScreen(selection.input)) {
     BackorderStatusScreen(selection).Run();
@@ -220,4 +220,6 @@ void BackorderStatusReport(std::string_view arguments) {
   }
 }
 
-void BackorderStatusPrint(const BackorderSelection& selection) { BackorderStatus(selection).Run(); }
+void BackorderStatusPrint(const TagBackorderSelection& selection) {
+  BackorderStatus(selection).Run();
+}

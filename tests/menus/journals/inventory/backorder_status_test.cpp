@@ -36,7 +36,7 @@ class BackorderStatusTest : public CompanyTest {
     backOrder.backOrdered = left;
     books.Add(FileNo::kBackOrders, backOrder);
   }
-  PrintedReport Print(const BackorderSelection& selection) {
+  PrintedReport Print(const TagBackorderSelection& selection) {
     user.Start([&] { BackorderStatusPrint(selection); });
     return PreviewReport(user);
   }
