@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/include/records/trans_info.h"
 #include "base/include/system_preferences.h"
 #include "menus/transactions/documents/rules/saving.h"
 #include "menus/transactions/inventory/backorder_screens.h"
@@ -165,6 +166,23 @@ TEST_F(BackorderFillTest, F5AwayFromTheCodeLooksUpTheCodeOfTheMode) {
   EXPECT_EQ(user.Read("Name/Description:"), ProductOnFile("PIN").description.str());
   ASSERT_EQ(user.Rows().size(), 1u);
   EXPECT_EQ(user.Rows()[0].at(2), "BOLT");
+}
+
+TEST_F(BackorderFillTest, F5OnTheInvoiceNumberShowsTheInvoicesOnFile) {
+  const TagDocKey made = Enter(kInvoice, {{"MUG", 1}}, "ACME");
+  books.ChangeSettings<TagTransInfo>(
+      [](TagTransInfo& info) { info.forms[TransKind::kInvoice].assignOwnNumber = true; });
+  AddBackOrders({{"ACME", "MUG", 5, 6}});
+  user.Start(FillBackorders);
+  user.Enter("Generate by:", "Customer");
+  user.Enter("Code:", "ACME");
+  user.Fill("Invoice number:", "A77");
+  ASSERT_FALSE(made.number.blank());
+  ASSERT_THAT(user.Screen(), testing::Not(testing::HasSubstr(made.number.str())));
+  user.Press(Key::kF5);
+  EXPECT_THAT(user.Screen(), testing::HasSubstr(made.number.str()));
+  user.Press(Key::kEsc);
+  EXPECT_EQ(user.Read("Invoice number:"), "A77");  // to look at only
 }
 
 TEST_F(BackorderFillTest, AnInvoiceThatFailsLeavesItsBackOrdersAsTheyWere) {
