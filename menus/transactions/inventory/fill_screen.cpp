@@ -18,6 +18,7 @@
 #include "messages/documents.h"
 #include "messages/inventory.h"
 #include "messages/parties.h"
+#include "platform/framework/events.h"
 #include "platform/framework/line_list.h"
 #include "platform/values/calendar.h"
 #include "platform/values/numbers.h"
@@ -72,6 +73,7 @@ class FillScreen {
 
   Hook Start() {
     rows_.RemoveAll();
+    form_.keys().Enable(Key::kF10, false);  // until the lines are reached
     form_.SetDate(kDate, ZqFxDateCurrent());
     form_.SetText(kCustomerCode, "");
     form_.SetText(kProductCode, "");
@@ -92,6 +94,7 @@ class FillScreen {
 
   Hook CheckCustomer() {
     if (form_.lastKey() == Key::kUp) return Hook::kContinue;
+    if (form_.lastKey() == Key::kF10) return Decline();
     if (form_.IsBlank(kCustomerCode)) return Refuse(Msg::kCustomerIsBlank);
     const auto customer = invoices().parties.Peek(form_.Text(kCustomerCode));
     if (!customer) {
@@ -103,6 +106,7 @@ class FillScreen {
 
   Hook CheckProduct() {
     if (form_.lastKey() == Key::kUp) return Hook::kContinue;
+    if (form_.lastKey() == Key::kF10) return Decline();
     if (form_.IsBlank(kProductCode)) return Refuse(Msg::kProductIsBlank);
     const auto product = invoices().products.Peek(form_.Text(kProductCode));
     if (!product) {
@@ -129,9 +133,12 @@ class FillScreen {
 
   Hook CheckDate() {
     if (form_.lastKey() == Key::kUp) return Hook::kContinue;
+    if (form_.lastKey() == Key::kF10) return Decline();
     const Date date = form_.DateOf(kDate);
     if (!ZqFxDateIsValid(date)) return Refuse(Msg::kDateIsInvalid);
-    return PeriodOfDate(kCheckForEntry, date) ? Hook::kContinue : Hook::kRefuse;
+    if (!PeriodOfDate(kCheckForEntry, date)) return Hook::kRefuse;
+    if (!invoices().typedNumbers) EnterLines();
+    return Hook::kContinue;
   }
 
   Hook CheckInvoiceNumber() {
@@ -140,7 +147,17 @@ class FillScreen {
     const TagDocKey key{.docClass = DocClass::kInvoice,
                         .number = Text<11>(form_.Text(kInvoiceNumber))};
     if (invoices().headers.Peek(DocKeyValue(key))) MsgShow(Msg::kInvoiceNumberInUse);
+    EnterLines();
     return Hook::kContinue;
+  }
+
+  // The quantities to ship are typed next, and may then be generated.
+  void EnterLines() { form_.keys().Enable(Key::kF10, true); }
+
+  // The code and the date are taken by Enter; F10 belongs to the lines.
+  static Hook Decline() {
+    ZqFxBeep();
+    return Hook::kRefuse;
   }
 
   void ShowRow(const FillRow& row) {

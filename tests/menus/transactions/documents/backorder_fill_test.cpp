@@ -154,6 +154,27 @@ TEST_F(BackorderFillTest, EscLeavesTheHeaderAtOnceAndAsksInTheLines) {
   EXPECT_TRUE(user.Finished());
 }
 
+TEST_F(BackorderFillTest, F10BelongsToTheLines) {
+  AddBackOrders({{"ACME", "MUG", 5, 6}});
+  user.Start(FillBackorders);
+  user.Enter("Generate by:", "Customer");
+  user.Fill("Code:", "ACME");
+  EXPECT_FALSE(user.CanPress(Key::kF10));
+  user.Press(Key::kEnter);
+  user.Press(Key::kEnter);  // the date
+  EXPECT_TRUE(user.CanPress(Key::kF10));
+  user.Fill("Quantity Shipped", "2");
+  user.Fill("Code:", "ACME");
+  const int beeps = user.Beeps();
+  user.Press(Key::kF10);  // from the code, it only beeps
+  EXPECT_EQ(user.Beeps(), beeps + 1);
+  EXPECT_EQ(books.Count(FileNo::kBillingHeaders), 0);
+  user.Fill("Quantity Shipped", "2");
+  user.Press(Key::kF10);
+  EXPECT_EQ(books.Count(FileNo::kBillingHeaders), 1);
+  EXPECT_FALSE(user.CanPress(Key::kF10));  // the form has started over
+}
+
 TEST_F(BackorderFillTest, F5AwayFromTheCodeLooksUpTheCodeOfTheMode) {
   AddBackOrders({{"ACME", "MUG", 5, 6}, {"BOLT", "PIN", 2, 1}});
   user.Start(FillBackorders);
