@@ -218,15 +218,15 @@ class FillScreen {
 
   // F5: the invoices on file to look at from the number; elsewhere the customers or products.
   Hook LookUp() {
-    if (form_.inLines()) return Hook::kRefuse;
+    const bool inLines = form_.inLines();
     const int field = form_.field();
-    if (field == kInvoiceNumber) {
+    if (!inLines && field == kInvoiceNumber) {
       (void)LookupInvoice(form_.Text(field), invoices().headers, TransKind::kInvoice,
                           OrderQuestion::kSkip);
       return Hook::kRefuse;
     }
     const int code = byCustomer() ? kCustomerCode : kProductCode;
-    if (field == code) {
+    if (!inLines && field == code) {
       return byCustomer() ? LookupIntoField(form_, LookupCustomer, invoices().parties)
                           : LookupIntoField(form_, LookupProduct, invoices().products);
     }
@@ -240,7 +240,9 @@ class FillScreen {
     }
     if (!chosen) return Hook::kRefuse;
     form_.SetText(code, *chosen);
-    return byCustomer() ? CheckCustomer() : CheckProduct();
+    const Hook checked = byCustomer() ? CheckCustomer() : CheckProduct();
+    // In the lines, the back orders of the code chosen take the place of those on show.
+    return inLines ? Hook::kLinesChanged : checked;
   }
 
   Hook Generate() {

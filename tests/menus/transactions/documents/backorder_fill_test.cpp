@@ -187,6 +187,15 @@ TEST_F(BackorderFillTest, F5AwayFromTheCodeLooksUpTheCodeOfTheMode) {
   EXPECT_EQ(user.Read("Name/Description:"), ProductOnFile("PIN").description.str());
   ASSERT_EQ(user.Rows().size(), 1u);
   EXPECT_EQ(user.Rows()[0].at(2), "BOLT");
+
+  user.Press(Key::kEnter);  // the date, and on to the lines
+  user.Press(Key::kF5);
+  user.Choose("MUG");
+  EXPECT_EQ(user.Read("Code:"), "MUG");
+  ASSERT_EQ(user.Rows().size(), 1u);
+  EXPECT_EQ(user.Rows()[0].at(2), "ACME");
+  user.Enter("Quantity Shipped", "2");
+  EXPECT_THAT(user.Rows().at(0), ElementsAre("0000000901", "MUG", "ACME", "3", "2"));
 }
 
 TEST_F(BackorderFillTest, F5OnTheInvoiceNumberShowsTheInvoicesOnFile) {
