@@ -89,18 +89,19 @@ bool ArgInputShowsScreen(std::string_view input);
 // Contains ".htm", in any case.
 bool ArgOutputIsHtml(std::string_view output);
 
-struct BackorderSelection : ReportArgs {
+struct TagBackorderSelection : ReportArgs {
   int sortBy = 0;  // ArgKey::kSortBy
   Text<15> from;   // ArgKey::kCodeFrom
   Text<15> to;     // ArgKey::kCodeTo
 };
 
-class CBackorderArgs : public CArgRecord<BackorderSelection> {
+class CBackorderArgs : public CArgRecord<TagBackorderSelection> {
  public:
   using CArgRecord::CArgRecord;
 
  private:
-  bool Store(BackorderSelection& selection, std::string_view name, std::string_view value) override;
+  bool Store(TagBackorderSelection& selection, std::string_view name,
+             std::string_view value) override;
 };
 
 // The document that a link leads to.

@@ -88,7 +88,7 @@ bool ArgOutputIsHtml(std::string_view output) {
   return ToLower(output).find(".htm") != std::string::npos;
 }
 
-bool CBackorderArgs::Store(BackorderSelection& selection, std::string_view name,
+bool CBackorderArgs::Store(TagBackorderSelection& selection, std::string_view name,
                            std::string_view value) {
   if (name == ArgKey::kSortBy) {
     selection.sortBy = LeadingInteger(value);

@@ -38,7 +38,7 @@ constexpr int kCustomerCode = 11;
 
 class BackorderStatus {
  public:
-  explicit BackorderStatus(const BackorderSelection& selection)
+  explicit BackorderStatus(const TagBackorderSelection& selection)
       : byProduct_(selection.sortBy == kBackordersByProduct),
         from_(AlignLeft(ZqFxStrTrim(selection.from), byProduct_ ? kProductCode : kCustomerCode)),
         to_(ZqFxStrTrim(selection.to)),
@@ -144,8 +144,10 @@ using namespace layouts::RSBKORDREPORT;
 
 class BackorderStatusScreen {
  public:
-  explicit BackorderStatusScreen(BackorderSelection& selection) : selection_(selection) {
+  explicit BackorderStatusScreen(TagBackorderSelection& selection) : selection_(selection) {
     form_.OnExit(kSortBy, [this] { return ShowMode(); });
+    form_.OnExit(kToProduct, [this] { return CheckRange(kFromProduct, kToProduct); });
+    form_.OnExit(kToCustomer, [this] { return CheckRange(kFromCustomer, kToCustomer); });
     KeyBarSetup(form_.keys(), kKeyLookUp);
     form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
     form_.keys().Bind(Key::kF10, [this] { return Print(); });
@@ -172,6 +174,13 @@ class BackorderStatusScreen {
     return Hook::kContinue;
   }
 
+  // A range may not end before it begins; an open end always passes.
+  Hook CheckRange(int fromField, int toField) {
+    const std::string from = ReportClearFirstLast(form_.Text(fromField));
+    const std::string to = ReportClearFirstLast(form_.Text(toField));
+    return !to.empty() && to < from ? Refuse(Msg::kRangeIsReversed) : Hook::kContinue;
+  }
+
   Hook LookUp() {
     if (form_.field() == kSortBy) return Hook::kRefuse;
     if (byProduct()) return LookupIntoField(form_, LookupProduct, products_);
@@ -192,7 +201,7 @@ class BackorderStatusScreen {
     return Hook::kEndForm;
   }
 
-  BackorderSelection& selection_;
+  TagBackorderSelection& selection_;
   DataFile<TagProduct> products_{FileNo::kProducts};
   DataFile<TagCustVend> customers_{FileNo::kCustomers};
   Window window_{kLayoutName};
@@ -202,7 +211,7 @@ class BackorderStatusScreen {
 }  // namespace
 
 void BackorderStatusReport(std::string_view arguments) {
-  BackorderSelection selection{.sortBy = kBackordersByProduct};
+  TagBackorderSelection selection{.sortBy = kBackordersByProduct};
   CBackorderArgs(arguments).ParseInto(selection);
   if (ArgInputShowsScreen(selection.input)) {
     BackorderStatusScreen(selection).Run();
@@ -211,4 +220,6 @@ void BackorderStatusReport(std::string_view arguments) {
   }
 }
 
-void BackorderStatusPrint(const BackorderSelection& selection) { BackorderStatus(selection).Run(); }
+void BackorderStatusPrint(const TagBackorderSelection& selection) {
+  BackorderStatus(selection).Run();
+}

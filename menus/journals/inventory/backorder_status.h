@@ -9,4 +9,4 @@ inline constexpr int kBackordersByCustomer = 2;
 // Command 340. The arguments are those of CBackorderArgs; "input" may leave out the screen.
 void BackorderStatusReport(std::string_view arguments);
 // Without its selection screen.
-void BackorderStatusPrint(const BackorderSelection& selection);
+void BackorderStatusPrint(const TagBackorderSelection& selection);

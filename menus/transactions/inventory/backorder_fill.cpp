@@ -16,6 +16,7 @@
 #include "messages/assembly.h"
 #include "messages/inventory.h"
 #include "messages/parties.h"
+#include "platform/framework/progress.h"
 #include "platform/values/numbers.h"
 #include "platform/values/picture.h"
 #include "platform/values/strings.h"
@@ -33,7 +34,7 @@ class Generation {
 
   std::vector<TagDocKey> Run() {
     std::string number = run_.firstNumber;
-    for (next_ = 0; SkipEmpty();) {
+    for (next_ = 0; SkipEmpty(); progress_.SetDone(static_cast<int64_t>(next_))) {
       if (!MakeInvoice(number)) break;
       made_.push_back(state_.document.header.key);
       DocClose(state_);
@@ -89,7 +90,7 @@ class Generation {
   bool AddLine(const BackorderPick& pick, TagBackOrder& backOrder) {
     const auto product = DocRecordFetch(state_.products, backOrder.product, Msg::kProductNotFound);
     if (!product) return false;
-    const double units = Shippable(*product, std::min(pick.ship, *backOrder.backOrdered));
+    const double units = Shippable(*product, pick.ship);
     if (units <= 0) return true;
 
     const auto item = ItemResolve(state_, backOrder.product, Recall::kEitherCode);
@@ -130,6 +131,7 @@ class Generation {
   size_t next_ = 0;
   int lastLine_ = kNoLineAbove;
   std::vector<TagDocKey> made_;
+  ProgressWindow progress_{"RSMsgBackOrderGeneration", std::ssize(picks_)};
 };
 
 }  // namespace

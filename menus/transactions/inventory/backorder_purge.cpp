@@ -2,6 +2,7 @@
 
 #include "base/include/messages.h"
 #include "keys/documents.h"
+#include "platform/framework/progress.h"
 #include "platform/values/strings.h"
 
 bool PurgeBackorderSelected(const PurgeRange& range, const TagBackOrder& backOrder) {
@@ -21,7 +22,10 @@ std::optional<int> BackorderPurge(DataFile<TagBackOrder>& backOrders, const Purg
   int deleted = 0;
   Outcome outcome;
   auto walk = backOrders.From(range.from);
+  std::optional<ProgressWindow> progress;
   for (const TagBackOrder& backOrder : walk) {
+    if (!progress) progress.emplace("RSMsgDeletingBackOrders");
+    progress->Step();
     if (!PurgeBackorderSelected(range, backOrder)) continue;
     if (outcome = backOrders.Delete(); !outcome) break;
     ++deleted;

@@ -6,6 +6,7 @@
 #include "base/include/messages.h"
 #include "base/include/periods.h"
 #include "base/include/screen.h"
+#include "base/include/transaction_lookups.h"
 #include "keys/documents.h"
 #include "layouts/RSBackOrder.h"
 #include "menus/transactions/documents/rules/generation.h"
@@ -17,6 +18,7 @@
 #include "messages/documents.h"
 #include "messages/inventory.h"
 #include "messages/parties.h"
+#include "platform/framework/events.h"
 #include "platform/framework/line_list.h"
 #include "platform/values/calendar.h"
 #include "platform/values/numbers.h"
@@ -49,7 +51,8 @@ class FillScreen {
     KeyBarSetup(form_.keys(), kKeyLookUp);
     form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
     form_.keys().Bind(Key::kF10, [this] { return Generate(); });
-    ConfirmExitOnEscape(form_);
+    // The header leaves at once; typed quantities are asked about first.
+    form_.onEscape = [this] { return form_.inLines() ? ScreenConfirmExit() : Hook::kEndForm; };
   }
 
   void Run() {
@@ -70,6 +73,7 @@ class FillScreen {
 
   Hook Start() {
     rows_.RemoveAll();
+    form_.keys().Enable(Key::kF10, false);  // until the lines are reached
     form_.SetDate(kDate, ZqFxDateCurrent());
     form_.SetText(kCustomerCode, "");
     form_.SetText(kProductCode, "");
@@ -90,6 +94,7 @@ class FillScreen {
 
   Hook CheckCustomer() {
     if (form_.lastKey() == Key::kUp) return Hook::kContinue;
+    if (form_.lastKey() == Key::kF10) return Decline();
     if (form_.IsBlank(kCustomerCode)) return Refuse(Msg::kCustomerIsBlank);
     const auto customer = invoices().parties.Peek(form_.Text(kCustomerCode));
     if (!customer) {
@@ -101,6 +106,7 @@ class FillScreen {
 
   Hook CheckProduct() {
     if (form_.lastKey() == Key::kUp) return Hook::kContinue;
+    if (form_.lastKey() == Key::kF10) return Decline();
     if (form_.IsBlank(kProductCode)) return Refuse(Msg::kProductIsBlank);
     const auto product = invoices().products.Peek(form_.Text(kProductCode));
     if (!product) {
@@ -127,9 +133,12 @@ class FillScreen {
 
   Hook CheckDate() {
     if (form_.lastKey() == Key::kUp) return Hook::kContinue;
+    if (form_.lastKey() == Key::kF10) return Decline();
     const Date date = form_.DateOf(kDate);
     if (!ZqFxDateIsValid(date)) return Refuse(Msg::kDateIsInvalid);
-    return PeriodOfDate(kCheckForEntry, date) ? Hook::kContinue : Hook::kRefuse;
+    if (!PeriodOfDate(kCheckForEntry, date)) return Hook::kRefuse;
+    if (!invoices().typedNumbers) EnterLines();
+    return Hook::kContinue;
   }
 
   Hook CheckInvoiceNumber() {
@@ -138,7 +147,17 @@ class FillScreen {
     const TagDocKey key{.docClass = DocClass::kInvoice,
                         .number = Text<11>(form_.Text(kInvoiceNumber))};
     if (invoices().headers.Peek(DocKeyValue(key))) MsgShow(Msg::kInvoiceNumberInUse);
+    EnterLines();
     return Hook::kContinue;
+  }
+
+  // The quantities to ship are typed next, and may then be generated.
+  void EnterLines() { form_.keys().Enable(Key::kF10, true); }
+
+  // The code and the date are taken by Enter; F10 belongs to the lines.
+  static Hook Decline() {
+    ZqFxBeep();
+    return Hook::kRefuse;
   }
 
   void ShowRow(const FillRow& row) {
@@ -162,17 +181,23 @@ class FillScreen {
     return shipped;
   }
 
+  // A quantity above the back order is shipped as typed; only what is available limits it.
   Hook CheckShipped() {
     FillRow* row = rows_.current();
     if (!row) return Hook::kContinue;
     const auto typed = ZqFxTextToNumber(rows_.Text(kLineShip), row->backOrder.salesFraction);
     if (!typed) return Refuse(Msg::kQuantityIsInvalid);
-    if (*typed < 0) return Refuse(Msg::kNegativeNotAllowed);
-    double ship = std::min(*typed, *row->backOrder.backOrdered);
+    if (ZqFxNumEqual(*typed, row->ship, kCostDecimals)) return Hook::kContinue;
+    if (*typed <= 0) {
+      row->ship = 0;
+      ShowRow(*row);
+      return *typed < 0 ? Refuse(Msg::kNegativeNotAllowed) : Hook::kContinue;
+    }
     const auto product = invoices().products.Peek(row->backOrder.product);
     if (!product)
       return product.missing() ? Refuse(Msg::kProductNotFound) : Refuse(product.error());
-    if (ship > 0 && product->tracking == InventoryTracking::kNormal) {
+    double ship = *typed;
+    if (product->tracking == InventoryTracking::kNormal) {
       const double available = product->onHand - product->committed - ShippedElsewhere(*row);
       if (available < kSmallestUnit) {
         row->ship = 0;
@@ -191,14 +216,33 @@ class FillScreen {
     return Hook::kContinue;
   }
 
+  // F5: the invoices on file to look at from the number; elsewhere the customers or products.
   Hook LookUp() {
-    if (form_.field() == kCustomerCode) {
-      return LookupIntoField(form_, LookupCustomer, invoices().parties);
+    const bool inLines = form_.inLines();
+    const int field = form_.field();
+    if (!inLines && field == kInvoiceNumber) {
+      (void)LookupInvoice(form_.Text(field), invoices().headers, TransKind::kInvoice,
+                          OrderQuestion::kSkip);
+      return Hook::kRefuse;
     }
-    if (form_.field() == kProductCode) {
-      return LookupIntoField(form_, LookupProduct, invoices().products);
+    const int code = byCustomer() ? kCustomerCode : kProductCode;
+    if (!inLines && field == code) {
+      return byCustomer() ? LookupIntoField(form_, LookupCustomer, invoices().parties)
+                          : LookupIntoField(form_, LookupProduct, invoices().products);
     }
-    return Hook::kRefuse;
+    std::optional<std::string> chosen;
+    if (byCustomer()) {
+      if (const auto customer = LookupCustomer(form_.Text(code), invoices().parties)) {
+        chosen = LookupCodeOf(BytesOf(*customer));
+      }
+    } else if (const auto product = LookupProduct(form_.Text(code), invoices().products)) {
+      chosen = LookupCodeOf(BytesOf(*product));
+    }
+    if (!chosen) return Hook::kRefuse;
+    form_.SetText(code, *chosen);
+    const Hook checked = byCustomer() ? CheckCustomer() : CheckProduct();
+    // In the lines, the back orders of the code chosen take the place of those on show.
+    return inLines ? Hook::kLinesChanged : checked;
   }
 
   Hook Generate() {
@@ -207,7 +251,10 @@ class FillScreen {
     for (const FillRow& row : rows_) {
       if (row.ship > 0) picks.push_back({row.position, row.ship});
     }
-    if (picks.empty()) return Refuse(Msg::kNothingToShip);
+    if (picks.empty()) {
+      const int answer = MsgAsk(Msg::kNothingToShip, {.buttons = kContinueCancelHelp});
+      return answer == 1 ? Hook::kStartOver : Hook::kRefuse;
+    }
     const BackorderRun run{
         .date = form_.DateOf(kDate),
         .firstNumber = invoices().typedNumbers ? form_.Text(kInvoiceNumber) : ""};

@@ -107,7 +107,10 @@ bool RecurringRunner::Serve(const TagCustVend& customer) {
   MakeRoom();
   if (!source) {
     ReportWriteText(report_, text, 1);
-    return true;
+    // A customer without one of its own is passed over; a typed one that is missing stops the run.
+    if (run_.recurringNumber.empty()) return true;
+    result_.stopped = true;
+    return false;
   }
   const CreditNote note = CheckCredit(customer, source->netToPay);
   if (!note.allowed) {

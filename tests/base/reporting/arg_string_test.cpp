@@ -49,7 +49,7 @@ TEST(ArgString, QuotesInAValueCannotStartAnotherPair) {
 }
 
 TEST(ArgString, InputIsLowerCasedAndOutputKeptAsGiven) {
-  BackorderSelection selection;
+  TagBackorderSelection selection;
   ASSERT_TRUE(CBackorderArgs("input='Screen' output='/Books/Late.HTM' sortby='2' cpbeg='A' "
                              "cpend='12345678901234567'")
                   .ParseInto(selection));

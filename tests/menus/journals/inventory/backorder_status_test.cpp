@@ -1,6 +1,7 @@
 #include "menus/journals/inventory/backorder_status.h"
 
 #include "base/include/records/back_order.h"
+#include "messages/common.h"
 #include "messages/reports.h"
 #include "tests/support/company_test.h"
 #include "tests/support/items.h"
@@ -35,7 +36,7 @@ class BackorderStatusTest : public CompanyTest {
     backOrder.backOrdered = left;
     books.Add(FileNo::kBackOrders, backOrder);
   }
-  PrintedReport Print(const BackorderSelection& selection) {
+  PrintedReport Print(const TagBackorderSelection& selection) {
     user.Start([&] { BackorderStatusPrint(selection); });
     return PreviewReport(user);
   }
@@ -62,10 +63,12 @@ TEST_F(BackorderStatusTest, ACustomerRangeKeepsToItsCustomers) {
 TEST_F(BackorderStatusTest, TheScreenAndTheArgumentsChooseTheSameWay) {
   user.Pick("Transactions", "Billing Print", "Backorder Status");
   user.Enter("Sort by:", "Customer");
-  user.Enter("From:", "ACME");
+  user.Enter("From:", "BOLT");
   user.Enter("To:", "ACME");
+  user.Dismiss(Msg::kRangeIsReversed);  // as the field is left
+  user.Fill("To:", "BOLT");
   user.Press(Key::kF10);
-  EXPECT_THAT(PreviewReport(user).Lines("0000000"), ElementsAre(testing::StartsWith("0000000001")));
+  EXPECT_THAT(PreviewReport(user).Lines("0000000"), ElementsAre(testing::StartsWith("0000000002")));
 }
 
 TEST_F(BackorderStatusTest, ArgumentsCanLeaveOutTheScreen) {

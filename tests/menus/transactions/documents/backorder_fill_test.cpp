@@ -2,11 +2,15 @@
 
 #include <fmt/core.h>
 
+#include "base/include/records/trans_info.h"
 #include "base/include/system_preferences.h"
 #include "menus/transactions/documents/rules/saving.h"
+#include "menus/transactions/inventory/backorder_screens.h"
 #include "messages/assembly.h"
+#include "messages/common.h"
 #include "messages/inventory.h"
 #include "tests/support/document_fixture.h"
+#include "tests/support/progress_watch.h"
 
 namespace {
 
@@ -64,14 +68,24 @@ class BackorderFillTest : public DocumentTest {
     return BackorderGenerate(files, {.date = kTestToday}, picks);
   }
 
+  // The screen, with the lines of the code on show and the cursor on the first.
+  void ShowLines(std::string_view by, std::string_view code) {
+    user.Start(FillBackorders);
+    user.Enter("Generate by:", by);
+    user.Enter("Code:", code);
+    user.Press(Key::kEnter);  // the date
+  }
+
   BackorderBooks files;
   std::vector<Position> positions;
 };
 
 TEST_F(BackorderFillTest, EachCustomerGetsAnInvoiceAtTheBackOrdersPrices) {
   AddBackOrders({{"ACME", "MUG", 5, 6, 10}, {"ACME", "PIN", 3, 1}, {"BOLT", "MUG", 4, 7}});
+  const ProgressWatch progress;
   const auto made = Fill({5, 2, 4});
   ASSERT_EQ(made.size(), 2u);
+  EXPECT_THAT(progress.shown(), testing::Contains("RSMsgBackOrderGeneration"));
 
   const TagDocHdr acme = Header(kInvoice, 1);
   EXPECT_EQ(acme.party, "ACME");
@@ -92,6 +106,113 @@ TEST_F(BackorderFillTest, ANormalProductShipsOnlyWhatIsAvailable) {
   ASSERT_EQ(Fill({10}).size(), 1u);
   EXPECT_THAT(Remaining(), ElementsAre(6));
   EXPECT_EQ(*ProductOnFile("MUG").committed, 40);
+}
+
+TEST_F(BackorderFillTest, MoreThanIsBackOrderedShipsAsTyped) {
+  AddBackOrders({{"ACME", "MUG", 5, 6}});
+  ShowLines("Customer", "ACME");
+  user.Enter("Quantity Shipped", "8");
+  EXPECT_THAT(user.Rows().at(0), ElementsAre("0000000901", "MUG", "ACME", "0", "8"));
+  user.Press(Key::kF10);
+
+  EXPECT_THAT(Remaining(), ElementsAre(0));
+  EXPECT_EQ(*ProductOnFile("MUG").committed, 8);
+  EXPECT_EQ(*Header(kInvoice, 1).subtotal, 48);
+}
+
+TEST_F(BackorderFillTest, ANegativeQuantityShipsNothingAndNothingToShipIsAsked) {
+  AddBackOrders({{"ACME", "MUG", 5, 6}});
+  ShowLines("Customer", "ACME");
+  user.Enter("Quantity Shipped", "3");
+  user.Enter("Quantity Shipped", "-2");
+  user.Dismiss(Msg::kNegativeNotAllowed);
+  EXPECT_THAT(user.Rows().at(0), ElementsAre("0000000901", "MUG", "ACME", "5", "0"));
+
+  user.Press(Key::kF10);
+  user.Answer(Msg::kNothingToShip, "Cancel");  // back to the lines
+  EXPECT_EQ(user.Rows().size(), 1u);
+  user.Press(Key::kF10);
+  user.Answer(Msg::kNothingToShip, "Continue");  // the form starts over
+  EXPECT_EQ(user.Read("Code:"), "");
+  EXPECT_EQ(books.Count(FileNo::kBillingHeaders), 0);
+  EXPECT_THAT(Remaining(), ElementsAre(5));
+}
+
+TEST_F(BackorderFillTest, EscLeavesTheHeaderAtOnceAndAsksInTheLines) {
+  AddBackOrders({{"ACME", "MUG", 5, 6}});
+  user.Start(FillBackorders);
+  user.Enter("Generate by:", "Customer");
+  user.Press(Key::kEsc);
+  EXPECT_TRUE(user.Finished());
+
+  ShowLines("Customer", "ACME");
+  user.Press(Key::kEsc);
+  user.Answer(Msg::kAskLeaveScreen, "No");
+  EXPECT_FALSE(user.Finished());
+  user.Press(Key::kEsc);
+  user.Answer(Msg::kAskLeaveScreen, "Yes");
+  EXPECT_TRUE(user.Finished());
+}
+
+TEST_F(BackorderFillTest, F10BelongsToTheLines) {
+  AddBackOrders({{"ACME", "MUG", 5, 6}});
+  user.Start(FillBackorders);
+  user.Enter("Generate by:", "Customer");
+  user.Fill("Code:", "ACME");
+  EXPECT_FALSE(user.CanPress(Key::kF10));
+  user.Press(Key::kEnter);
+  user.Press(Key::kEnter);  // the date
+  EXPECT_TRUE(user.CanPress(Key::kF10));
+  user.Fill("Quantity Shipped", "2");
+  user.Fill("Code:", "ACME");
+  const int beeps = user.Beeps();
+  user.Press(Key::kF10);  // from the code, it only beeps
+  EXPECT_EQ(user.Beeps(), beeps + 1);
+  EXPECT_EQ(books.Count(FileNo::kBillingHeaders), 0);
+  user.Fill("Quantity Shipped", "2");
+  user.Press(Key::kF10);
+  EXPECT_EQ(books.Count(FileNo::kBillingHeaders), 1);
+  EXPECT_FALSE(user.CanPress(Key::kF10));  // the form has started over
+}
+
+TEST_F(BackorderFillTest, F5AwayFromTheCodeLooksUpTheCodeOfTheMode) {
+  AddBackOrders({{"ACME", "MUG", 5, 6}, {"BOLT", "PIN", 2, 1}});
+  user.Start(FillBackorders);
+  user.Enter("Generate by:", "Product");
+  user.Enter("Code:", "MUG");
+  user.Fill("Date:", "03/15/26");
+  user.Press(Key::kF5);
+  user.Choose("PIN");
+  EXPECT_EQ(user.Read("Code:"), "PIN");
+  EXPECT_EQ(user.Read("Name/Description:"), ProductOnFile("PIN").description.str());
+  ASSERT_EQ(user.Rows().size(), 1u);
+  EXPECT_EQ(user.Rows()[0].at(2), "BOLT");
+
+  user.Press(Key::kEnter);  // the date, and on to the lines
+  user.Press(Key::kF5);
+  user.Choose("MUG");
+  EXPECT_EQ(user.Read("Code:"), "MUG");
+  ASSERT_EQ(user.Rows().size(), 1u);
+  EXPECT_EQ(user.Rows()[0].at(2), "ACME");
+  user.Enter("Quantity Shipped", "2");
+  EXPECT_THAT(user.Rows().at(0), ElementsAre("0000000901", "MUG", "ACME", "3", "2"));
+}
+
+TEST_F(BackorderFillTest, F5OnTheInvoiceNumberShowsTheInvoicesOnFile) {
+  const TagDocKey made = Enter(kInvoice, {{"MUG", 1}}, "ACME");
+  books.ChangeSettings<TagTransInfo>(
+      [](TagTransInfo& info) { info.forms[TransKind::kInvoice].assignOwnNumber = true; });
+  AddBackOrders({{"ACME", "MUG", 5, 6}});
+  user.Start(FillBackorders);
+  user.Enter("Generate by:", "Customer");
+  user.Enter("Code:", "ACME");
+  user.Fill("Invoice number:", "A77");
+  ASSERT_FALSE(made.number.blank());
+  ASSERT_THAT(user.Screen(), testing::Not(testing::HasSubstr(made.number.str())));
+  user.Press(Key::kF5);
+  EXPECT_THAT(user.Screen(), testing::HasSubstr(made.number.str()));
+  user.Press(Key::kEsc);
+  EXPECT_EQ(user.Read("Invoice number:"), "A77");  // to look at only
 }
 
 TEST_F(BackorderFillTest, AnInvoiceThatFailsLeavesItsBackOrdersAsTheyWere) {

@@ -2,6 +2,7 @@
 
 #include "messages/common.h"
 #include "tests/support/company_test.h"
+#include "tests/support/progress_watch.h"
 
 namespace {
 
@@ -70,8 +71,10 @@ TEST_F(BackorderPurgeTest, TheScreenPurgesTheCustomersChosen) {
   user.Press(Key::kF10);
   user.Dismiss(Msg::kRangeIsReversed);
   user.Fill("To:#2", "03/31/26");
+  const ProgressWatch progress;
   user.Press(Key::kF10);
   EXPECT_THAT(Left(), ElementsAre("ACME PIN", "CRAG MUG"));
+  EXPECT_THAT(progress.shown(), ElementsAre("RSMsgDeletingBackOrders"));
 }
 
 }  // namespace

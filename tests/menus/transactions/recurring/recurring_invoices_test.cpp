@@ -257,6 +257,24 @@ TEST_F(RecurringInvoicesTest, ASecondRunFromTheSameTypedNumberMakesNoneAndSaysSo
   EXPECT_EQ(books.Count(FileNo::kBillingHeaders), 1);
 }
 
+TEST_F(RecurringInvoicesTest, AMissingTypedRecurringInvoiceStopsTheRun) {
+  for (const auto* code : {"ACME", "BOLT"}) {
+    books.Change<TagCustVend>(FileNo::kCustomers, code,
+                              [](TagCustVend& c) { c.billingGroup = "G1"; });
+  }
+  RecurringRunResult result;
+  user.Start([&] {
+    result = RecurGenRun({.date = kTestToday, .billingGroup = "G1", .recurringNumber = "777"});
+  });
+  user.Press(Key::kEnter);             // to the screen
+  user.Dismiss("is not in the file");  // once, and not again for the next customer
+  user.Dismiss(Msg::kNoRecurringInvoicesMade);
+  const PrintedReport report = ReadPreview(user);
+  EXPECT_TRUE(user.Finished()) << user.Screen();
+  EXPECT_TRUE(result.stopped);
+  EXPECT_EQ(report.Lines("was not found").size(), 1u);
+}
+
 TEST_F(RecurringInvoicesTest, ARunThatMakesNothingSaysSo) {
   RecurringRunResult result;
   user.Start([&] { result = RecurGenRun({.date = kTestToday, .customer = "BOLT"}); });
