@@ -207,7 +207,18 @@ class AssemblyEntryScreen {
     const size_t index = rows_.currentIndex();
     if (index < entry_.lines.size()) entry_.lines[index] = *line;
     ShowLine(*line);
-    return Hook::kContinue;
+    return StaysOnLine() ? Hook::kRefuse : Hook::kContinue;
+  }
+
+  // Nothing lies above the first line or below the last, and only Up leaves the last one; the
+  // keys of the key bar are not held.
+  bool StaysOnLine() const {
+    const Key key = form_.lastKey();
+    const bool moves =
+        IsForwardKey(key) || IsBackwardKey(key) || key == Key::kHome || key == Key::kEnd;
+    if (!moves) return false;
+    if (rows_.currentIndex() + 1 == rows_.size() && key != Key::kUp) return true;
+    return rows_.currentIndex() == 0 && key == Key::kUp;
   }
 
   Hook LookUp() {

@@ -292,3 +292,29 @@ TEST_F(AssemblyEntryTest, WithoutANextNumberNothingCanBeEntered) {
   EXPECT_EQ(user.Title(), "Test Company - Quillet Accounting");  // the screen has ended
   EXPECT_EQ(books.Count(FileNo::kAssemblyTranHeaders), 0);
 }
+
+TEST_F(AssemblyEntryTest, TheCursorStaysOnTheLinesAndLeavesTheLastOnlyUpward) {
+  user.Pick("Transactions", "Assembly");
+  user.Press(Key::kEnter);
+  user.Enter("Product code:", "KIT");
+  user.Enter("Quantity:", "2");
+  ASSERT_EQ(user.CurrentRow(), 0);
+  user.Press(Key::kUp);
+  EXPECT_EQ(user.CurrentRow(), 0);
+  EXPECT_EQ(user.CursorField(), "Override");
+
+  user.Press(Key::kDown);
+  ASSERT_EQ(user.CurrentRow(), 1);
+  for (const Key key : {Key::kDown, Key::kEnter, Key::kTab, Key::kPageDown, Key::kCtrlEnd,
+                        Key::kHome, Key::kPageUp, Key::kCtrlHome, Key::kShiftTab}) {
+    user.Press(key);
+    EXPECT_EQ(user.CurrentRow(), 1) << KeyName(key);
+    EXPECT_EQ(user.CursorField(), "Override") << KeyName(key);
+  }
+  user.Press(Key::kUp);
+  EXPECT_EQ(user.CurrentRow(), 0);
+  user.Press(Key::kEnter);
+  EXPECT_EQ(user.CurrentRow(), 1);
+  user.Press(Key::kF10);
+  EXPECT_EQ(*Assembly("00001").totalCost, 22);
+}
