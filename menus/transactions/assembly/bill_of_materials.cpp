@@ -192,6 +192,7 @@ class PrintBomScreen {
     form_.keys().Bind(Key::kF9, [] { return FormatNamesKey(); });
     form_.keys().Bind(Key::kF10, [this] { return Print(); });
     form_.onStart = [this] {
+      if (!HasFormSettings()) return Hook::kEndForm;
       if (!form_.IsBlank(kProductCode)) CheckProduct();
       return Hook::kContinue;
     };
@@ -207,6 +208,14 @@ class PrintBomScreen {
   }
 
  private:
+  // Nothing is asked for a print that the company's form settings would refuse.
+  static bool HasFormSettings() {
+    SettingsFile general;
+    if (FileOpenList(general) != Status::kOk) return false;
+    if (!general.Read<TagTransInfo>()) return MsgShow(Msg::kDocumentSettingsMissing), false;
+    return true;
+  }
+
   Hook CheckProduct() {
     if (IsBackwardKey(form_.lastKey()) && form_.IsBlank(kProductCode)) return Hook::kContinue;
     const auto product = files_.products.Find(form_.Text(kProductCode));

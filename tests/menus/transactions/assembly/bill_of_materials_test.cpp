@@ -3,7 +3,10 @@
 #include <filesystem>
 
 #include "base/include/form_formats.h"
+#include "messages/documents.h"
 #include "platform/framework/files.h"
+#include "platform/recmgr/engine/sqlite.h"
+#include "platform/recmgr/recmgr.h"
 
 #include "menus/transactions/assembly/assembly_entry_rules.h"
 #include "menus/transactions/assembly/bill_of_materials.h"
@@ -108,6 +111,23 @@ TEST_F(BillOfMaterialsTest, WithoutItsLayoutFileTheDialogStaysForAnotherTry) {
   ASSERT_TRUE(WriteWholeFile(path, *layout));
   user.Press(Key::kF10);
   EXPECT_THAT(PreviewReport(user).Line("PAN"), HasSubstr("PAN"));
+  EXPECT_EQ(user.Title(), "Edit Product");
+}
+
+TEST_F(BillOfMaterialsTest, WithoutTheFormSettingsNothingIsAsked) {
+  const std::string general = FileGetPath(FileNo::kGeneral);
+  ASSERT_TRUE(RecMgrCommit().outcome);
+  ASSERT_TRUE(RecMgrReleaseFile(general).outcome);
+  {
+    recmgr::Connection raw;
+    ASSERT_EQ(raw.Open(general), Status::kOk);
+    ASSERT_EQ(raw.Execute("DELETE FROM records"
+                          " WHERE substr(data, 1, 11) = CAST('0TransInfo ' AS BLOB)"),
+              Status::kOk);
+  }
+  OpenProduct("KIT");
+  user.Press(Key::kShiftF7);
+  user.Dismiss(Msg::kDocumentSettingsMissing);
   EXPECT_EQ(user.Title(), "Edit Product");
 }
 
