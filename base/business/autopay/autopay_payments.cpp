@@ -11,7 +11,7 @@
 #include "base/include/periods.h"
 #include "base/include/system_preferences.h"
 #include "keys/open_invoices.h"
-#include "messages/cash.h"
+#include "messages/common.h"
 #include "platform/values/numbers.h"
 #include "platform/values/strings.h"
 
@@ -83,7 +83,7 @@ class PaymentWriter {
     // A number once taken stays used, so that the next payment does not meet the same trouble.
     const auto number = DocNextNumberText(TransKind::kCash, Numbering::kTake, files_.general);
     if (!number) {
-      MsgShow(Msg::kNoCashNumber);
+      MsgShow(Msg::kNoNextNumber);
       return Status::kKeyNotFound;
     }
     RecMgrTransaction transaction;

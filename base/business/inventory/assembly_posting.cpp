@@ -44,25 +44,30 @@ PostOutcome Failure(const FileError& error) {
   MsgDbErrorDialog(kButtonContinue, Logged::kYes, error);
   return PostOutcome::kAbort;
 }
+// In the check a record that cannot be read holds back its transaction only.
+PostOutcome Unreadable(const FileError& error) {
+  const ErrorAnswer answer = MsgDbErrorDialog(kButtonContinue, Logged::kYes, error);
+  return answer == ErrorAnswer::kContinue ? PostOutcome::kSkip : PostOutcome::kAbort;
+}
 
 PostOutcome CheckLine(const TagAsmTranLine& line, AccountFile& accounts,
                       RecordFile<TagProduct>& products, RecordFile<TagService>& services,
                       const TagInterface& interface, std::string_view number, bool& laborChecked) {
   const auto product = products.Peek(line.component);
-  if (product.failed()) return Failure(product.error());
+  if (product.failed()) return Unreadable(product.error());
   if (product) {
     if (!RefusedShortage(line)) return PostOutcome::kContinue;
     return Problem(Msg::kPostAssemblyShortage, {line.component, number});
   }
   const auto service = services.Peek(line.component);
-  if (service.failed()) return Failure(service.error());
+  if (service.failed()) return Unreadable(service.error());
   if (!service) return Problem(Msg::kPostAssemblyItemMissing, {line.component, number});
   if (laborChecked) return PostOutcome::kContinue;
 
   laborChecked = true;
   const auto& labor = interface.accounts[InterfaceAccount::kDirectLabor];
   const auto account = PostReadAccount(ParentCheck::kYes, accounts, labor);
-  if (account.failed()) return Failure(account.error());
+  if (account.failed()) return Unreadable(account.error());
   if (!account) return Problem(Msg::kPostAssemblyAccountMissing, {account.text(), number});
   return PostOutcome::kContinue;
 }

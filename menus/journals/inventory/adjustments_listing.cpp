@@ -112,9 +112,10 @@ class AdjustmentsListing {
  public:
   explicit AdjustmentsListing(const TranListingSelection& selection) : selection_(selection) {}
 
-  void Run() {
-    if (FileOpenList(history_, products_) != Status::kOk) return;
-    if (!ReportOpen(report_, "Inventory Transaction")) return;
+  // False when the report was refused a destination.
+  bool Run() {
+    if (FileOpenList(history_, products_) != Status::kOk) return true;
+    if (!ReportOpen(report_, "Inventory Transaction")) return false;
     const int field = InfoOf(selection_.sort.field).dictionaryField;
     const bool indexed =
         DictCreateSortIndex(FileNo::kProductActivity, history_, field) == Status::kOk;
@@ -139,6 +140,7 @@ class AdjustmentsListing {
       MsgShow(Msg::kNothingToReport);
     }
     ReportClose(report_);
+    return true;
   }
 
  private:
@@ -302,8 +304,7 @@ class ListingScreen {
     const TranListingSelection selection{.sort = RangeOf(kSortField, kSortFrom, kSortTo),
                                          .rank = RangeOf(kRankField, kRankFrom, kRankTo),
                                          .decimal = form_.Choice(kFractionType) == kDecimal};
-    InventoryTranListing(selection);
-    return Hook::kEndForm;
+    return InventoryTranListing(selection) ? Hook::kEndForm : Hook::kRefuse;
   }
 
   DataFile<TagProduct> products_{FileNo::kProducts};
@@ -318,6 +319,6 @@ class ListingScreen {
 
 void InventoryTranJournal() { ListingScreen().Run(); }
 
-void InventoryTranListing(const TranListingSelection& selection) {
-  AdjustmentsListing(selection).Run();
+bool InventoryTranListing(const TranListingSelection& selection) {
+  return AdjustmentsListing(selection).Run();
 }

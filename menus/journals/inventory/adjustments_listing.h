@@ -31,5 +31,6 @@ struct TranListingSelection {
 
 // Command 399, from its selection screen.
 void InventoryTranJournal();
-// Sorted on the first range's field.
-void InventoryTranListing(const TranListingSelection& selection);
+// Sorted on the first range's field. False when the report was refused a destination, so that
+// the screen can stay for another try.
+bool InventoryTranListing(const TranListingSelection& selection);

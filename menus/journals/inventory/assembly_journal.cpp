@@ -127,13 +127,14 @@ class AssemblyJournalRun {
     if (!started_ || report_.pageFull(lines)) PageHeading();
   }
 
-  // A product that cannot be read prints blank.
+  // A product that cannot be read prints blank; only one that is still to be posted is worth a
+  // word, and a missing one only to a journal.
   TagProduct BuiltProduct(const TagAsmTranHdr& header) {
     const auto product = products_.Find(header.product);
-    if (product) return *product;
+    if (product || header.posted) return product ? *product : TagProduct();
     if (product.failed()) {
       MsgFileError(product.error());
-    } else if (!header.posted) {
+    } else if (!context_.listing) {
       MsgErrorDialog(Msg::kPostAssemblyItemMissing, kButtonContinue, Logged::kYes,
                      {header.product, header.number});
     }

@@ -219,8 +219,12 @@ class PhysicalInventoryJournalRun {
       for (const TagPhysicalCount& count : walk) {
         if (ReportCheckBreak()) return;
         const TagProduct product = ProductOf(count, false);
+        // The quantities choose the line, whatever the difference is worth.
+        const double missing = product.onHand - count.quantity;
+        if (ZqFxNumIsZero(missing, kCostDecimals) || (missing > 0) != (side == Side::kDebit)) {
+          continue;
+        }
         const double shrinkage = Shrinkage(count, product);
-        if (ZqFxNumIsZero(shrinkage) || (shrinkage > 0) != (side == Side::kDebit)) continue;
         const std::string number =
             ZqFxStrTrim(interface_.accounts[InterfaceAccount::kCostOfGoods]) +
             ZqFxStrTrim(product.department);

@@ -77,15 +77,10 @@ class AssemblyEntryScreen {
   }
 
   Hook Start() {
-    entry_ = AsmEntryStart(ZqFxDateCurrent());
-    proposed_ = header().number.str();
     rows_.RemoveAll();
-    for (const int field : {kNumber, kReference, kProductCode, kProductDescription}) {
-      form_.SetText(field, "");
-    }
-    form_.SetText(kQuantity, "");
-    form_.SetDate(kDate, header().date);
-    form_.SetChoice(kAction, kAssemble);
+    form_.SetDate(kDate, ZqFxDateCurrent());
+    StartNew();
+    form_.SetText(kNumber, "");
     form_.Protect({kNumber, kReference, kDate, kAction, kProductCode, kQuantity}, false);
     EnableSaving(false);
     return form_.GoTo(kNumber);
@@ -93,30 +88,55 @@ class AssemblyEntryScreen {
 
   Hook CheckNumber() {
     std::string typed = ZqFxStrTrim(form_.Text(kNumber));
-    if (typed.empty()) {
-      if (proposed_.empty()) return Hook::kRefuse;  // no number could be had
-      form_.SetText(kNumber, proposed_);
-      return Hook::kContinue;
-    }
+    if (typed.empty()) return ProposeNumber();
     typed = ZqFxStrZeroFill(typed, kNumberDigits);
     form_.SetText(kNumber, typed);
-    if (typed == proposed_) return Hook::kContinue;
+    if (typed == proposed_) return entry_.stored ? ProposeNumber() : Hook::kContinue;
+    // A stored assembly keeps its product, which must still be one that can be built.
     auto opened = AsmEntryOpen(books_, typed);
-    if (!opened) {
+    const auto product =
+        opened ? AsmEntryCheckProduct(books_, opened->header.product) : std::nullopt;
+    if (!product) {
       form_.SetText(kNumber, "");
       return Hook::kRefuse;
     }
     entry_ = *opened;
+    product_ = *product;
+    ShowStored();
+    return Hook::kContinue;
+  }
+
+  // The number that the counter would give now, for a new assembly; without one nothing can be
+  // entered.
+  Hook ProposeNumber() {
+    if (StartNew()) return Hook::kContinue;
+    MsgShow(Msg::kNoNextNumber);
+    return Hook::kEndForm;
+  }
+
+  // Leaves whatever was loaded for a new assembly, under the number proposed now if there is one.
+  bool StartNew() {
+    entry_ = AsmEntryStart(form_.DateOf(kDate));
+    proposed_ = header().number.str();
+    product_ = TagProduct();
+    form_.SetText(kNumber, proposed_);
+    for (const int field : {kReference, kProductCode, kProductDescription, kQuantity}) {
+      form_.SetText(field, "");
+    }
+    form_.SetChoice(kAction, kAssemble);
+    form_.Protect({kAction, kProductCode}, false);
+    return !proposed_.empty();
+  }
+
+  // The kind and product of a stored assembly cannot change.
+  void ShowStored() {
     form_.SetText(kReference, header().reference);
     form_.SetDate(kDate, header().date);
     form_.SetChoice(kAction, header().kind == AssemblyKind::kAssemble ? kAssemble : kDisassemble);
     form_.SetText(kProductCode, header().product);
+    form_.SetText(kProductDescription, product_.description);
     form_.SetNumber(kQuantity, header().quantity);
-    if (const auto product = AsmEntryCheckProduct(books_, header().product)) {
-      form_.SetText(kProductDescription, product->description);
-    }
     form_.Protect({kAction, kProductCode}, true);
-    return Hook::kContinue;
   }
 
   Hook CheckDate() {
@@ -139,9 +159,11 @@ class AssemblyEntryScreen {
   Hook CheckQuantity() {
     if (IsBackwardKey(form_.lastKey())) return Hook::kContinue;
     const double quantity = std::floor(LeadingNumber(form_.Text(kQuantity)));
-    const bool disassembles = form_.Choice(kAction) == kDisassemble;
-    if (disassembles && !entry_.stored) header().kind = AssemblyKind::kDisassemble;
-    if (disassembles) {
+    if (!entry_.stored) {
+      const bool disassembles = form_.Choice(kAction) == kDisassemble;
+      header().kind = disassembles ? AssemblyKind::kDisassemble : AssemblyKind::kAssemble;
+    }
+    if (header().kind == AssemblyKind::kDisassemble) {
       const auto limit = AsmEntryDisassemblyLimit(entry_, product_);
       if (limit && quantity > *limit) return Refuse(Msg::kDisassembleTooMany);
     }
@@ -185,7 +207,18 @@ class AssemblyEntryScreen {
     const size_t index = rows_.currentIndex();
     if (index < entry_.lines.size()) entry_.lines[index] = *line;
     ShowLine(*line);
-    return Hook::kContinue;
+    return StaysOnLine() ? Hook::kRefuse : Hook::kContinue;
+  }
+
+  // Nothing lies above the first line or below the last, and only Up leaves the last one; the
+  // keys of the key bar are not held.
+  bool StaysOnLine() const {
+    const Key key = form_.lastKey();
+    const bool moves =
+        IsForwardKey(key) || IsBackwardKey(key) || key == Key::kHome || key == Key::kEnd;
+    if (!moves) return false;
+    if (rows_.currentIndex() + 1 == rows_.size() && key != Key::kUp) return true;
+    return rows_.currentIndex() == 0 && key == Key::kUp;
   }
 
   Hook LookUp() {

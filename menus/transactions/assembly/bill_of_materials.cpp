@@ -138,26 +138,26 @@ std::optional<AsmBuild> AsmBuildFromTransaction(TagAsmTranHdr header) {
   return AsmBuildFromLines(header, stored);
 }
 
-bool AsmBuildPrint(const AsmBuild& build, int copies) {
+BomPrint AsmBuildPrint(const AsmBuild& build, int copies) {
   SettingsFile general;
-  if (FileOpenList(general) != Status::kOk) return false;
+  if (FileOpenList(general) != Status::kOk) return BomPrint::kNoLayout;
   const auto transInfo = general.Read<TagTransInfo>();
-  if (!transInfo) return MsgShow(Msg::kDocumentSettingsMissing), false;
+  if (!transInfo) return MsgShow(Msg::kDocumentSettingsMissing), BomPrint::kNoLayout;
   const auto stored = general.Read<TagCompany>();
   TagFormLayoutState state{.company = stored ? *stored : TagCompany{}};
   AddressPackCompany(state.company.address);
   const auto formats = FormFormatRead(general);
-  if (!formats) return false;
+  if (!formats) return BomPrint::kNoLayout;
 
   constexpr TransKind kForm = TransKind::kBillOfMaterials;
   const TagFormOptions& options = transInfo->forms[kForm];
   const FormatSlot slot = FormFormatIndex(kForm);
   auto layout = FormLayoutOpen(FormFormatFilePath(slot, *formats));
-  if (!layout) return false;
+  if (!layout) return BomPrint::kNoLayout;
   TagRepInfo report;
   if (!FormPrintBegin(report, kForm, options, FormFormatFileName(slot, *formats),
                       Indicator::kNone)) {
-    return false;
+    return BomPrint::kNotPrinted;
   }
 
   state.bandHeight = options.detailLinesPerItem;
@@ -169,13 +169,13 @@ bool AsmBuildPrint(const AsmBuild& build, int copies) {
   // What a failed layout or a stop left half done is not shown.
   report.discard = !printed;
   ReportClose(report);
-  return printed;
+  return printed ? BomPrint::kPrinted : BomPrint::kNotPrinted;
 }
 
 bool AsmPrintBOM(const TagAsmTranHdr& header, std::span<const TagAsmTranLine> lines) {
   if (header.product.blank() || lines.empty()) return MsgShow(Msg::kNoComponentRecords), false;
   const auto build = AsmBuildFromLines(header, lines);
-  return build && AsmBuildPrint(*build, 1);
+  return build && AsmBuildPrint(*build, 1) == BomPrint::kPrinted;
 }
 
 namespace {
@@ -192,6 +192,7 @@ class PrintBomScreen {
     form_.keys().Bind(Key::kF9, [] { return FormatNamesKey(); });
     form_.keys().Bind(Key::kF10, [this] { return Print(); });
     form_.onStart = [this] {
+      if (!HasFormSettings()) return Hook::kEndForm;
       if (!form_.IsBlank(kProductCode)) CheckProduct();
       return Hook::kContinue;
     };
@@ -207,6 +208,14 @@ class PrintBomScreen {
   }
 
  private:
+  // Nothing is asked for a print that the company's form settings would refuse.
+  static bool HasFormSettings() {
+    SettingsFile general;
+    if (FileOpenList(general) != Status::kOk) return false;
+    if (!general.Read<TagTransInfo>()) return MsgShow(Msg::kDocumentSettingsMissing), false;
+    return true;
+  }
+
   Hook CheckProduct() {
     if (IsBackwardKey(form_.lastKey()) && form_.IsBlank(kProductCode)) return Hook::kContinue;
     const auto product = files_.products.Find(form_.Text(kProductCode));
@@ -239,8 +248,10 @@ class PrintBomScreen {
     if (units <= 0) return form_.GoTo(kUnitsToBuild);
     const auto build = AsmBuildFromProduct(form_.Text(kProductCode), form_.Text(kReference),
                                            ZqFxDateCurrent(), units);
-    if (build) AsmBuildPrint(*build, std::max(form_.Integer(kNumberOfCopies), 1));
-    return Hook::kRefuse;
+    if (!build) return Hook::kEndForm;
+    const int copies = std::max(form_.Integer(kNumberOfCopies), 1);
+    // Without its layout the user may mend the file (F3) or choose another (F9) and try again.
+    return AsmBuildPrint(*build, copies) == BomPrint::kNoLayout ? Hook::kRefuse : Hook::kEndForm;
   }
 
   BomFiles files_;

@@ -23,10 +23,17 @@ std::optional<AsmBuild> AsmBuildFromLines(const TagAsmTranHdr& header,
 // The build that a stored transaction holds. A header without product is read by its number.
 std::optional<AsmBuild> AsmBuildFromTransaction(TagAsmTranHdr header);
 
-// False when nothing was printed. A stop ends the copies.
-bool AsmBuildPrint(const AsmBuild& build, int copies);
+// What became of a print.
+enum class BomPrint {
+  kNoLayout,    // the form's settings or layout file could not be had: nothing was begun
+  kNotPrinted,  // refused a destination, stopped, or the layout failed
+  kPrinted,
+};
+// A stop ends the copies.
+BomPrint AsmBuildPrint(const AsmBuild& build, int copies);
 
 // Shift+F7 of the assembly screens: one copy of the transaction as the screen shows it.
 bool AsmPrintBOM(const TagAsmTranHdr& header, std::span<const TagAsmTranLine> lines);
-// Shift+F7 of the product screen: asks for the units and copies.
+// Shift+F7 of the product screen: asks for the units and copies, and ends with the print, unless
+// the layout file could not be had.
 void ProdPrintBOM(std::string_view product);

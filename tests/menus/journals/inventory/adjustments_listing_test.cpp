@@ -83,4 +83,15 @@ TEST_F(AdjustmentsListingTest, LookingUpARangeFieldTakesTheValueOfTheChosenLine)
   EXPECT_EQ(user.Read("From:"), "6220");
 }
 
+TEST_F(AdjustmentsListingTest, ARefusedDestinationKeepsTheScreenAndAPrintEndsIt) {
+  user.Pick("Reports", "Inventory", "Inventory Adjustments");
+  user.Press(Key::kF10);
+  ASSERT_EQ(user.Title(), "Report Layout");
+  user.Press(Key::kEsc);
+  EXPECT_EQ(user.Title(), "Inventory Adjustments Listing");
+  user.Press(Key::kF10);
+  EXPECT_EQ(PreviewReport(user).Lines("6220").size(), 3u);
+  EXPECT_EQ(user.Title(), "Test Company - Quillet Accounting");
+}
+
 }  // namespace

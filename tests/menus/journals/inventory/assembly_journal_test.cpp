@@ -89,4 +89,22 @@ TEST_F(AssemblyJournalTest, PrintsEachUnpostedAssemblyWithItsComponentsAndStamps
   }
 }
 
+// Nothing is posted from a listing, so a missing item there is only printed as such.
+TEST_F(AssemblyJournalTest, AListingPrintsEveryAssemblyWithoutAskingAboutMissingItems) {
+  user.Pick("Journals", "Assembly");
+  user.Fill("Report type:", "Listing");
+  user.Press(Key::kF10);
+  user.Press(Key::kEnter);  // to the screen
+  const PrintedReport report = ReadPreview(user);
+  EXPECT_EQ(user.Title(), "Test Company - Quillet Accounting");  // and no log to show
+  EXPECT_EQ(report.Line("00002"), "00002 03/15/26 GONE ref No Disassembly 2.00 22.00");
+  EXPECT_EQ(report.Line("NOSUCH"), "NOSUCH ** Item not found ** No 0 3 3 0 18.00");
+  EXPECT_EQ(report.Line("00003"), "00003 03/15/26 KIT Pan kit ref Yes Assembly 2.00 22.00");
+  EXPECT_EQ(report.Line("Transactions:"),
+            "Transactions: 3 Components: 4 Non-override dollars: 66.00");
+  for (const auto& header : books.All<TagAsmTranHdr>(FileNo::kAssemblyTranHeaders)) {
+    EXPECT_EQ(header.journalDate, Date()) << header.number.view();
+  }
+}
+
 }  // namespace

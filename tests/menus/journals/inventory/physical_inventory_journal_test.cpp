@@ -61,6 +61,20 @@ TEST_F(PhysicalInventoryJournalTest, ByInventoryEachDepartmentTakesItsOwnDiffere
                           "1310 Inventory Physical inventory adjustment 2.00"));
 }
 
+// A count off the books is a line of its department, even when it is worth nothing.
+TEST_F(PhysicalInventoryJournalTest, ByInventoryADifferenceOfNoValueStillHasItsLine) {
+  AddProduct({.code = "LID", .units = 3, .department = "02"});
+  Count("LID", 1);
+  books.ChangeSettings<TagInterface>([](TagInterface& interface) {
+    interface.departmentalization = Departmentalization::kByInventory;
+    interface.accounts[InterfaceAccount::kCostOfGoods] = "51";
+  });
+  const PrintedReport report = Print();
+  EXPECT_EQ(report.Line("adjustment 0.00"),
+            "5102 Cost of Goods - Special Physical inventory adjustment 0.00 LID");
+  EXPECT_EQ(report.Lines("Physical inventory adjustment").size(), 4u);
+}
+
 TEST_F(PhysicalInventoryJournalTest, WithoutCountsThereIsNothingToPrint) {
   DataFile<TagPhysicalCount> counts{FileNo::kPhysicalCounts};
   Books::Require(counts.Open());

@@ -4,6 +4,8 @@
 #include "messages/assembly.h"
 #include "messages/common.h"
 #include "messages/inventory.h"
+#include "platform/recmgr/engine/sqlite.h"
+#include "platform/recmgr/recmgr.h"
 #include "tests/menus/transactions/assembly/assembly_test.h"
 
 namespace {
@@ -177,3 +179,142 @@ TEST_F(AssemblyEntryTest, TheScreenBuildsTheLinesAndSavesThemUnposted) {
 }
 
 }  // namespace
+
+// Four dozen kits on hand, of which two are to be taken apart; the screen is opened afresh.
+class StoredDisassemblyTest : public AssemblyEntryTest {
+ protected:
+  void SetUp() override {
+    AssemblyEntryTest::SetUp();
+    ChangeProduct("KIT", [](TagProduct& kit) { kit.onHand = 48; });
+    user.Pick("Transactions", "Assembly");
+    user.Press(Key::kEnter);
+    user.Enter("Action:", "Disassemble");
+    user.Enter("Product code:", "KIT");
+    user.Enter("Quantity:", "2");
+    user.Press(Key::kF10);
+    ASSERT_EQ(Committed("KIT"), 24);
+    user.Press(Key::kEsc);
+    user.Pick("Transactions", "Assembly");
+  }
+};
+
+TEST_F(StoredDisassemblyTest, SavingItAgainUnchangedKeepsWhatItCommits) {
+  user.Enter("Number:", "1");
+  EXPECT_EQ(user.Read("Action:"), "Disassemble");
+  user.Enter("Quantity:", "2");
+  user.Press(Key::kF10);
+  EXPECT_EQ(Committed("KIT"), 24);
+  EXPECT_EQ(*Assembly("00001").purchaseFraction, 12);
+  EXPECT_EQ(Assembly("00001").kind, AssemblyKind::kDisassemble);
+  EXPECT_EQ(*ProductOnFile("KIT").onHand, 48);
+  EXPECT_EQ(Committed("PAN"), 0);
+  EXPECT_EQ(*ProductOnFile("PAN").onHand, 10);
+}
+
+TEST_F(StoredDisassemblyTest, ItMayTakeApartWhatIsFreeAndWhatItHoldsAlready) {
+  user.Enter("Number:", "1");
+  user.Enter("Quantity:", "5");  // two dozen free, and its own two
+  user.Dismiss(Msg::kDisassembleTooMany);
+  user.Enter("Quantity:", "4");
+  user.Press(Key::kF10);
+  EXPECT_EQ(Committed("KIT"), 48);
+  EXPECT_EQ(*Assembly("00001").quantity, 4);
+  EXPECT_EQ(*Assembly("00001").purchaseFraction, 12);
+}
+
+TEST_F(StoredDisassemblyTest, ItIsNotOpenedOnceItsProductCannotBeBuilt) {
+  ChangeProduct("KIT", [](TagProduct& kit) { kit.hasComponents = false; });
+  user.Enter("Number:", "1");
+  user.Dismiss(Msg::kNoComponentList);
+  EXPECT_EQ(user.Read("Number:"), "");
+  EXPECT_EQ(user.CursorField(), "Number");
+}
+
+TEST_F(StoredDisassemblyTest, ABlankNumberAfterItStartsANewAssembly) {
+  user.Enter("Number:", "1");
+  EXPECT_FALSE(user.CanChange("Product code:"));
+  user.Press(Key::kShiftTab);
+  user.Enter("Number:", "");
+  EXPECT_EQ(user.Read("Number:"), "00002");
+  EXPECT_EQ(user.Read("Reference:"), "");
+  EXPECT_EQ(user.Read("Action:"), "Assemble");
+  EXPECT_EQ(user.Read("Product code:"), "");
+  EXPECT_EQ(user.Read("Quantity:"), "");
+  EXPECT_TRUE(user.CanChange("Product code:"));
+  user.Enter("Product code:", "KIT");
+  user.Enter("Quantity:", "1");
+  user.Press(Key::kF10);
+
+  EXPECT_EQ(Assembly("00002").kind, AssemblyKind::kAssemble);
+  EXPECT_EQ(*Assembly("00002").purchaseFraction, 12);
+  EXPECT_EQ(*Assembly("00001").quantity, 2);
+  EXPECT_EQ(Committed("KIT"), 24);
+  EXPECT_EQ(Committed("PAN"), 2);
+}
+
+TEST_F(AssemblyEntryTest, AssembleChosenAfterARefusedDisassemblyAssembles) {
+  ChangeProduct("KIT", [](TagProduct& kit) { kit.onHand = 12; });
+  user.Pick("Transactions", "Assembly");
+  user.Press(Key::kEnter);
+  user.Enter("Action:", "Disassemble");
+  user.Enter("Product code:", "KIT");
+  user.Enter("Quantity:", "2");  // one dozen there
+  user.Dismiss(Msg::kDisassembleTooMany);
+  user.Fill("Action:", "Assemble");
+  user.Enter("Quantity:", "3");
+  EXPECT_EQ(user.Rows()[0][4], "4");  // new on hand of the pans
+  user.Press(Key::kF10);
+
+  EXPECT_EQ(Assembly("00001").kind, AssemblyKind::kAssemble);
+  EXPECT_EQ(AssemblyLines()[0].kind, AssemblyKind::kAssemble);
+  EXPECT_EQ(*AssemblyLines()[0].newOnHand, 4);
+  EXPECT_EQ(Committed("KIT"), 0);
+  EXPECT_EQ(Committed("PAN"), 6);
+  EXPECT_EQ(*Assembly("00001").purchaseFraction, 12);
+}
+
+TEST_F(AssemblyEntryTest, WithoutANextNumberNothingCanBeEntered) {
+  const std::string general = FileGetPath(FileNo::kGeneral);
+  ASSERT_TRUE(RecMgrCommit().outcome);
+  ASSERT_TRUE(RecMgrReleaseFile(general).outcome);
+  {
+    recmgr::Connection raw;  // the counters' record, cut short
+    ASSERT_EQ(raw.Open(general), Status::kOk);
+    ASSERT_EQ(raw.Execute("UPDATE records SET data = x'00'"
+                          " WHERE substr(data, 1, 11) = CAST('0TransInfo ' AS BLOB)"),
+              Status::kOk);
+  }
+  user.Pick("Transactions", "Assembly");
+  user.Dismiss("Error #");
+  user.Press(Key::kEnter);
+  user.Dismiss("Error #");
+  user.Dismiss(Msg::kNoNextNumber);
+  EXPECT_EQ(user.Title(), "Test Company - Quillet Accounting");  // the screen has ended
+  EXPECT_EQ(books.Count(FileNo::kAssemblyTranHeaders), 0);
+}
+
+TEST_F(AssemblyEntryTest, TheCursorStaysOnTheLinesAndLeavesTheLastOnlyUpward) {
+  user.Pick("Transactions", "Assembly");
+  user.Press(Key::kEnter);
+  user.Enter("Product code:", "KIT");
+  user.Enter("Quantity:", "2");
+  ASSERT_EQ(user.CurrentRow(), 0);
+  user.Press(Key::kUp);
+  EXPECT_EQ(user.CurrentRow(), 0);
+  EXPECT_EQ(user.CursorField(), "Override");
+
+  user.Press(Key::kDown);
+  ASSERT_EQ(user.CurrentRow(), 1);
+  for (const Key key : {Key::kDown, Key::kEnter, Key::kTab, Key::kPageDown, Key::kCtrlEnd,
+                        Key::kHome, Key::kPageUp, Key::kCtrlHome, Key::kShiftTab}) {
+    user.Press(key);
+    EXPECT_EQ(user.CurrentRow(), 1) << KeyName(key);
+    EXPECT_EQ(user.CursorField(), "Override") << KeyName(key);
+  }
+  user.Press(Key::kUp);
+  EXPECT_EQ(user.CurrentRow(), 0);
+  user.Press(Key::kEnter);
+  EXPECT_EQ(user.CurrentRow(), 1);
+  user.Press(Key::kF10);
+  EXPECT_EQ(*Assembly("00001").totalCost, 22);
+}

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "base/include/assembly_posting.h"
+#include "base/include/error_dialogs.h"
 #include "base/include/records/gl_transaction.h"
 #include "keys/ledger.h"
 #include "menus/transactions/assembly/assembly_build.h"
@@ -233,6 +234,26 @@ TEST_F(AssemblyPostingTest, WithoutLinesThereIsNothingToPost) {
       AsmPostComponents(AsmPosting::kBatch, files.lines, files.products, files.services, header)
           .outcome,
       PostOutcome::kSkip);
+}
+
+TEST_F(AssemblyPostingTest, AComponentThatCannotBeReadHoldsBackItsTransactionAndTheCheckGoesOn) {
+  AddProduct({.code = "LID"});
+  AddComponent("KIT", "LID", 3, 1);
+  Build(1);  // short of a lid
+  books.Damage<TagService>(FileNo::kServices, "LABOR");
+
+  PostOutcome outcome = PostOutcome::kContinue;
+  user.Start([&] {
+    outcome = AsmPostCheckComponents(files.lines, files.ledger.accounts, files.products,
+                                     files.services, books.Settings<TagInterface>(), "00001");
+    MsgLogClose();
+  });
+  user.Dismiss("ZQASERV");
+  EXPECT_EQ(user.Read("Component"), "LID");
+  user.Press(Key::kEnter);
+  user.Press(Key::kEsc);  // the log
+  EXPECT_TRUE(user.Finished());
+  EXPECT_EQ(outcome, PostOutcome::kSkip);
 }
 
 }  // namespace

@@ -1,5 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "base/include/form_formats.h"
+#include "messages/documents.h"
+#include "platform/framework/files.h"
+#include "platform/recmgr/engine/sqlite.h"
+#include "platform/recmgr/recmgr.h"
+
 #include "menus/transactions/assembly/assembly_entry_rules.h"
 #include "menus/transactions/assembly/bill_of_materials.h"
 #include "messages/assembly.h"
@@ -83,6 +91,44 @@ TEST_F(BillOfMaterialsTest, TheProductScreenPrintsTheCopiesOfABuild) {
   EXPECT_THAT(report.Line("Cost"), HasSubstr("38.00"));
   EXPECT_THAT(report.Lines("PAN"), testing::ElementsAre("PAN 6 8 2 0 18.00", "PAN 6 8 2 0 18.00"));
   EXPECT_THAT(report.Lines("LABOR"), testing::Each("LABOR 4 4 0 20.00"));
+  EXPECT_EQ(user.Title(), "Edit Product");  // the dialog has ended with the print
+}
+
+TEST_F(BillOfMaterialsTest, WithoutItsLayoutFileTheDialogStaysForAnotherTry) {
+  const auto formats = FormFormatRead();
+  ASSERT_TRUE(formats);
+  const std::string path =
+      FormFormatFilePath(FormFormatIndex(TransKind::kBillOfMaterials), *formats);
+  const auto layout = ReadWholeFile(path);
+  ASSERT_TRUE(layout);
+  ASSERT_TRUE(std::filesystem::remove(path));
+
+  OpenProduct("KIT");
+  user.Press(Key::kShiftF7);
+  user.Press(Key::kF10);
+  user.Dismiss("");
+  EXPECT_EQ(user.Title(), "Print Bill of Materials");
+  ASSERT_TRUE(WriteWholeFile(path, *layout));
+  user.Press(Key::kF10);
+  EXPECT_THAT(PreviewReport(user).Line("PAN"), HasSubstr("PAN"));
+  EXPECT_EQ(user.Title(), "Edit Product");
+}
+
+TEST_F(BillOfMaterialsTest, WithoutTheFormSettingsNothingIsAsked) {
+  const std::string general = FileGetPath(FileNo::kGeneral);
+  ASSERT_TRUE(RecMgrCommit().outcome);
+  ASSERT_TRUE(RecMgrReleaseFile(general).outcome);
+  {
+    recmgr::Connection raw;
+    ASSERT_EQ(raw.Open(general), Status::kOk);
+    ASSERT_EQ(raw.Execute("DELETE FROM records"
+                          " WHERE substr(data, 1, 11) = CAST('0TransInfo ' AS BLOB)"),
+              Status::kOk);
+  }
+  OpenProduct("KIT");
+  user.Press(Key::kShiftF7);
+  user.Dismiss(Msg::kDocumentSettingsMissing);
+  EXPECT_EQ(user.Title(), "Edit Product");
 }
 
 TEST_F(BillOfMaterialsTest, OnlyAnAssemblyGetsABillOfMaterials) {
