@@ -13,9 +13,19 @@
 #include "platform/framework/application.h"
 #include "platform/framework/events.h"
 
-FolderState CompanyFolderState(std::string_view folder) {
-  // A rebuild that was cut short may have left a file only under the name of its old copy.
+namespace {
+
+// A rebuild that was cut short may have left files of a set of one version and files of the
+// other, or a file only under the name of its old copy.
+void MendCutShortRebuilds(std::string_view folder) {
+  FilesCompleteReplacements(folder);
   FilesPutBackOldCopies(folder);
+}
+
+}  // namespace
+
+FolderState CompanyFolderState(std::string_view folder) {
+  MendCutShortRebuilds(folder);
   switch (FilesDetectVersion(folder).version) {
     case FolderVersion::kCurrent: return FolderState::kCurrent;
     case FolderVersion::kNone:
@@ -25,7 +35,7 @@ FolderState CompanyFolderState(std::string_view folder) {
 }
 
 bool CompanyCheckVersion(std::string_view folder, ConversionStart start) {
-  FilesPutBackOldCopies(folder);
+  MendCutShortRebuilds(folder);
   const FolderVersion version = FilesDetectVersion(folder).version;
   if (ConvertListOf(version) != nullptr) {
     return ConvertCompanyData(folder, start == ConversionStart::kAsk, false) == Status::kOk;
