@@ -268,6 +268,32 @@ TEST_F(VerifyTest, OnlyHeaderFilesAreVerified) {
   user.Answer("Yes");  // leave the screen
 }
 
+// A blank choice does not leave its field either. The list counts a missing file as -1, which adds
+// nothing to the totals of its groups.
+TEST_F(VerifyTest, TheFileChoiceAndTheListOfFiles) {
+  ASSERT_TRUE(ZqFxFileDelete(FileGetPath(FileNo::kAssemblyComponents)));
+  user.Pick("File", "Utilities");
+  user.Press(Key::kTab);
+  EXPECT_EQ(user.CursorField(), "File selection");
+  EXPECT_EQ(user.Beeps(), 1);
+  user.Press(Key::kF5);
+  std::map<std::string, std::string> shown;  // the count, by the row's description
+  for (const auto& row : user.Rows()) shown[row.at(0)] = row.at(1);
+  EXPECT_EQ(shown["8   Assembly components"], "-1");
+  user.Press(Key::kEsc);  // the list
+  EXPECT_TRUE(user.SeesField("File selection"));
+  user.Press(Key::kEsc);  // nothing was typed, so nothing is asked
+
+  FileStatusTable table;
+  table.Collect();
+  for (const FileGroup group : {FileGroup::kAll, FileGroup::kInventory}) {
+    int32_t total = 0;
+    for (const UtilityFile& file : table.Members(group))
+      total += std::max(table.Find(file)->count, 0);
+    EXPECT_EQ(table.Find(UtilityFile::Group(group))->count, total) << char(group);
+  }
+}
+
 class OpenInvoiceVerifyTest : public VerifyTest {
  protected:
   static TagOpenInvoice OpenInvoice(int32_t id, OpenInvoiceStatus status,
