@@ -103,7 +103,7 @@ std::string FileReplacement::NewPath(std::string_view path) {
 
 Outcome FileReplacement::Begin() {
   hold_ = RecMgrHoldName(notePath_);
-  if (!hold_) return FileError{.status = Status::kFileLocked, .path = notePath_};
+  if (!hold_) return FileError{.status = Status::kFileLocked, .path = paths_.front()};
   if (Outcome completed = CompleteNoted(notePath_); !completed) {
     hold_.reset();
     return completed;
