@@ -2,12 +2,15 @@
 // An empty folder argument means the folder of the file's kind.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/include/records/files_version.h"
 #include "base/include/records/key_definition.h"
 #include "base/include/settings.h"
+#include "platform/recmgr/recmgr.h"
 
 // Presence. Nothing is shown.
 struct Presence {
@@ -88,6 +91,45 @@ std::string FileOldCopyPath(std::string_view path);
 bool FilePutBackOldCopy(std::string_view path);
 // The same for every company file of the folder (empty: the data folder).
 void FilesPutBackOldCopies(std::string_view folder = {});
+
+// Rebuilt files that take the places of their live files together, or not at all. Each is built
+// beside its live file, under NewPath, while the replacement holds the files against other
+// stations; a note beside the first file says how far the work has come. After a stop at any
+// moment, the next open, or the next replacement of the same files, finds every live file old or
+// every one rebuilt, and removes the work copies.
+class FileReplacement {
+ public:
+  // All in one folder.
+  explicit FileReplacement(std::vector<std::string> paths);
+  ~FileReplacement();
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+
+  static std::string NewPath(std::string_view path);
+
+  // Before the new files are made: completes an earlier replacement of these files that was cut
+  // short, and notes that new ones are being made. kFileLocked while another station is at it.
+  Outcome Begin();
+  // The new files, closed and whole, take the live files' places, every one or none. After a
+  // failure the live files are as they were, or, where even that failed, the next open puts every
+  // new file in.
+  Outcome Commit();
+  // The new files go, and the live ones stay as they were.
+  void Abandon();
+
+ private:
+  enum class Stage { kIdle, kBuilding, kReplacing };
+  Outcome Note(Stage stage);
+  void Finish();
+
+  std::vector<std::string> paths_;
+  std::string notePath_;
+  Stage stage_ = Stage::kIdle;
+  std::optional<RecMgrNameHold> hold_;
+};
+// At open: completes every replacement of the folder's files that was cut short, but one that
+// another station is at.
+void FilesCompleteReplacements(std::string_view folder = {});
 
 // All company files but those that come from templates. It stops at the first failure.
 Status FilesCreateAllData(std::string_view folder = {});

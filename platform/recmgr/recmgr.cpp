@@ -1,5 +1,10 @@
 #include "platform/recmgr/recmgr.h"
 
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "platform/recmgr/engine/disk.h"
 #include "platform/recmgr/engine/engine.h"
 #include "platform/recmgr/engine/failure_note.h"
 #include "platform/recmgr/engine/file_format.h"
@@ -194,6 +199,44 @@ CommitResult RecMgrReleaseFile(std::string_view path) {
   const Status status = Engine::Instance().files().Release(name);
   if (status == Status::kOk) return {};
   return {FileError{.status = status, .operation = Operation::kClose, .path = name}};
+}
+
+void RecMgrRemoveLeftovers(std::string_view path) {
+  recmgr::RemoveFile(recmgr::JournalOf(std::string(path)));
+}
+
+namespace {
+
+// The names that this process holds, by the number of their hold.
+std::map<RecMgrNameHold::Id, std::unique_ptr<recmgr::FileLocks>>& NameHolds() {
+  static std::map<RecMgrNameHold::Id, std::unique_ptr<recmgr::FileLocks>> holds;
+  return holds;
+}
+
+}  // namespace
+
+RecMgrNameHold::~RecMgrNameHold() {
+  const auto held = NameHolds().find(id_);
+  if (held == NameHolds().end()) return;
+  held->second->Close(OpenMode::kExclusive);
+  NameHolds().erase(held);
+}
+
+RecMgrNameHold& RecMgrNameHold::operator=(RecMgrNameHold&& other) noexcept {
+  if (this != &other) {
+    RecMgrNameHold dropped(std::move(*this));
+    id_ = std::exchange(other.id_, Id::kNone);
+  }
+  return *this;
+}
+
+std::optional<RecMgrNameHold> RecMgrHoldName(std::string_view path) {
+  static int last = 0;
+  auto name = Engine::Instance().files().HoldName(std::string(path));
+  if (!name) return std::nullopt;
+  const auto id = static_cast<RecMgrNameHold::Id>(++last);
+  NameHolds().emplace(id, std::move(name));
+  return RecMgrNameHold(id);
 }
 
 RecMgrTransaction::RecMgrTransaction() { TheTransaction().BeginScope(); }

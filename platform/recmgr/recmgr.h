@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -116,6 +117,25 @@ CommitResult RecMgrCommit();
 CommitResult RecMgrCommitIfDue();
 // Commits, and lets go of the file, so that it can be copied, renamed or deleted.
 CommitResult RecMgrReleaseFile(std::string_view path);
+// Once a record file is deleted: what a station that died while writing it left beside it, which
+// would otherwise be played back into the next file of that name.
+void RecMgrRemoveLeftovers(std::string_view path);
+
+// Keeps every other station from a name in a folder, which need not be a record file's, until it
+// is destroyed or the process ends. Within the process, only one should hold a given name.
+class RecMgrNameHold {
+ public:
+  enum class Id : int { kNone = 0 };
+  explicit RecMgrNameHold(Id id) : id_(id) {}
+  ~RecMgrNameHold();
+  RecMgrNameHold(RecMgrNameHold&& other) noexcept : id_(other.id_) { other.id_ = Id::kNone; }
+  RecMgrNameHold& operator=(RecMgrNameHold&& other) noexcept;
+
+ private:
+  Id id_;
+};
+// Never waits: empty when another station holds the name, or the folder cannot be locked.
+std::optional<RecMgrNameHold> RecMgrHoldName(std::string_view path);
 
 // Undoes its writes, in all files, unless it is committed. Scopes nest. Other stations cannot
 // write while one is open, so ask questions first.

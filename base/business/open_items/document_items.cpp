@@ -40,6 +40,7 @@ TagOpenInvoice DocFillOpenInvoice(DocKind kind, const TagDocHdr& header, double 
 
 TagOpenInvoice DocFillPayment(DocKind kind, const TagDocHdr& header) {
   TagOpenInvoice line = OpenInvoiceOf(kind, header, OpenInvoiceType::kPayment);
+  line.sourceSequence = 0;  // a payment names its document by the number alone
   line.reference = header.paymentReference;
   line.amount = header.payment;
   return line;

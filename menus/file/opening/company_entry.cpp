@@ -15,6 +15,13 @@
 
 namespace {
 
+// A rebuild that was cut short may have left files of a set of one version and files of the
+// other, or a file only under the name of its old copy.
+void MendCutShortRebuilds(std::string_view folder) {
+  FilesCompleteReplacements(folder);
+  FilesPutBackOldCopies(folder);
+}
+
 FolderState StateOf(FolderVersion version) {
   switch (version) {
     case FolderVersion::kCurrent: return FolderState::kCurrent;
@@ -27,14 +34,13 @@ FolderState StateOf(FolderVersion version) {
 }  // namespace
 
 FolderState CompanyFolderState(std::string_view folder) {
-  // A rebuild that was cut short may have left a file only under the name of its old copy.
-  FilesPutBackOldCopies(folder);
+  MendCutShortRebuilds(folder);
   return StateOf(FilesDetectVersion(folder).version);
 }
 
 // A version that cannot be read is shown as it is detected, and only once.
 bool CompanyCheckVersion(std::string_view folder, ConversionStart start) {
-  FilesPutBackOldCopies(folder);
+  MendCutShortRebuilds(folder);
   const FolderVersion version = FilesDetectVersion(folder).version;
   if (ConvertListOf(version) != nullptr) {
     return ConvertCompanyData(folder, start == ConversionStart::kAsk, false) == Status::kOk;

@@ -18,7 +18,6 @@
 #include "keys/open_invoices.h"
 #include "menus/file/utilities/file_status.h"
 #include "messages/utilities.h"
-#include "platform/framework/files.h"
 #include "platform/values/numbers.h"
 
 namespace {
@@ -115,10 +114,15 @@ class Rebuild {
   Rebuild(FileNo file, UtilityRun& run) : ledger_(file), run_(run) {}
 
   Status Run() {
+    // First, since it may put in the files of a rebuild that was cut short.
+    if (const Outcome begun = replacement_.Begin(); !begun) {
+      MsgFileError(begun.error());
+      return begun.status();
+    }
     if (const Status opened =
             FileOpenList(oldLines_, entries_, documents_, cashHeaders_, cashLines_, terms_);
         opened != Status::kOk) {
-      return opened;
+      return Drop(opened);
     }
     if (const Status created = CreateNewFiles(); created != Status::kOk) return Drop(created);
     MsgLogOpen();
@@ -133,8 +137,7 @@ class Rebuild {
   }
 
  private:
-  std::string NewPath(FileNo file) const { return FilePathWithExtension(FileGetPath(file), "NEW"); }
-  std::string OldPath(FileNo file) const { return FilePathWithExtension(FileGetPath(file), "OLD"); }
+  std::string NewPath(FileNo file) const { return FileReplacement::NewPath(FileGetPath(file)); }
 
   Status CreateNewFiles() {
     for (const FileNo file : {ledger_.lines, ledger_.headers}) {
@@ -155,9 +158,7 @@ class Rebuild {
   Status Drop(Status result) {
     newLines_.Close();
     newHeaders_.Close();
-    for (const FileNo file : {ledger_.lines, ledger_.headers}) {
-      static_cast<void>(ZqFxFileDelete(NewPath(file)));
-    }
+    replacement_.Abandon();
     return result;
   }
 
@@ -289,36 +290,22 @@ class Rebuild {
     return Status::kOk;
   }
 
-  // Both files take the place of the old ones, or neither does. Each old file keeps a second name
-  // before the new one takes its own in one step, so that a name is never without its file.
+  // Both files take the place of the old ones, or neither does, even when the program stops
+  // halfway.
   Status Replace() {
     FileCloseList(oldLines_, entries_, documents_, cashHeaders_, cashLines_, terms_);
     newLines_.Close();
     newHeaders_.Close();
-    const FileNo files[] = {ledger_.lines, ledger_.headers};
-    int moved = 0;
-    Outcome swap;
-    for (const FileNo file : files) {
-      static_cast<void>(ZqFxFileDelete(OldPath(file)));
-      swap = ZqFxFileLink(OldPath(file), FileGetPath(file));
-      if (swap) swap = ZqFxFileReplace(FileGetPath(file), NewPath(file));
-      if (!swap) break;
-      ++moved;
+    if (const Outcome replaced = replacement_.Commit(); !replaced) {
+      MsgFileErrorPath(replaced.status(), Operation::kCreate, replaced.error().path);
+      return replaced.status();
     }
-    if (!swap) {
-      for (int index = moved - 1; index >= 0; --index) {
-        static_cast<void>(ZqFxFileReplace(FileGetPath(files[index]), OldPath(files[index])));
-      }
-      MsgFileErrorPath(swap.status(), Operation::kCreate, swap.error().path);
-      static_cast<void>(ZqFxFileDelete(OldPath(files[moved])));
-      return Drop(swap.status());
-    }
-    for (const FileNo file : files) static_cast<void>(ZqFxFileDelete(OldPath(file)));
     return Status::kOk;
   }
 
   Ledger ledger_;
   UtilityRun& run_;
+  FileReplacement replacement_{{FileGetPath(ledger_.lines), FileGetPath(ledger_.headers)}};
   std::vector<std::string> texts_ = ZqFxMsgLoadLines(Lines::kRebuildOpenInvoiceLog);
   DataFile<TagOpenInvoice> oldLines_{ledger_.lines, OpenMode::kExclusive};
   DataFile<TagARAPTranHdr> entries_{ledger_.entries(), OpenMode::kExclusive};

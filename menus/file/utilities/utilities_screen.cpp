@@ -81,11 +81,8 @@ void UtilitiesScreen::Show(const FileStatusRow& row) {
   form_.SetText(kDescription, row.description);
 }
 
+// Nothing but a file or group of the list leaves the field; a blank one is no choice either.
 Hook UtilitiesScreen::CheckFile() {
-  if (form_.IsBlank(kFileSelection)) {
-    form_.SetText(kDescription, "");
-    return Hook::kContinue;
-  }
   const auto file = UtilityParseFileCode(table_, form_.PaddedText(kFileSelection));
   const FileStatusRow* row = file ? table_.Find(*file) : nullptr;
   if (row == nullptr) {
@@ -106,7 +103,7 @@ Hook UtilitiesScreen::FileStatusShow() {
   lookup.columns = {
       ComputedColumn<FileStatusRow>("Description", "%-44s", Describe),
       ComputedColumn<FileStatusRow>("Number of Records", "%9d", [](const FileStatusRow& row) {
-        return row.count < 0 ? std::string("Missing") : std::to_string(row.count);
+        return std::to_string(row.count);  // -1 for a file that is missing or does not open
       })};
   KeyBarSetup(lookup.keys);
   if (!LookupShow(lookup)) return Hook::kRefuse;

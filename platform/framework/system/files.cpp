@@ -10,6 +10,7 @@
 
 #include "platform/framework/system/host_file.h"
 #include "platform/framework/text_file.h"
+#include "platform/recmgr/recmgr.h"
 #include "platform/values/code_page.h"
 
 namespace {
@@ -128,8 +129,11 @@ Outcome ZqFxFileLink(std::string_view destination, std::string_view source) {
 
 Outcome ZqFxFileDelete(std::string_view path) {
   if (Outcome ready = PrepareToTouch(path); !ready) return ready;
-  if (unlink(std::string(path).c_str()) == 0 || errno == ENOENT) return {};
-  return HostError(Operation::kDelete, path);
+  if (unlink(std::string(path).c_str()) != 0 && errno != ENOENT) {
+    return HostError(Operation::kDelete, path);
+  }
+  RecMgrRemoveLeftovers(path);
+  return {};
 }
 
 std::vector<FoundFile> ZqFxFindFiles(std::string_view folder, std::string_view pattern) {

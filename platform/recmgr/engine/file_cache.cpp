@@ -204,6 +204,14 @@ Status FileCache::Release(const std::string& path) {
   return status;
 }
 
+std::unique_ptr<FileLocks> FileCache::HoldName(const std::string& path) {
+  const std::string resolved = ResolvePath(path);
+  if (resolved.empty()) return nullptr;
+  auto locks = std::make_unique<FileLocks>(FolderAt(FolderOf(resolved)), NameOf(resolved));
+  if (locks->Open(OpenMode::kExclusive) != Status::kOk) return nullptr;
+  return locks;
+}
+
 void FileCache::Clear() {
   std::erase_if(entries_, [](const Entry& entry) { return !InUse(*entry.file); });
 }

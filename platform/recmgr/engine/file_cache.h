@@ -25,6 +25,8 @@ class FileCache {
 
   // Leaves the file whole on the disk, and forgets it unless it is in use.
   Status Release(const std::string& path);
+  // An exclusive open of the name, with no file behind it; null when another station has it.
+  std::unique_ptr<FileLocks> HoldName(const std::string& path);
   // Forgets every file that is not in use.
   void Clear();
   // See Folder::Disown.

@@ -1,8 +1,13 @@
 #include "menus/file/utilities/verify.h"
 
 #include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
+#include <map>
+#include <set>
 
 #include "base/include/company_files.h"
 #include "base/include/doc_kind.h"
@@ -18,6 +23,7 @@
 #include "base/include/records/terms.h"
 #include "base/include/settings.h"
 #include "base/include/status_window.h"
+#include "menus/file/opening/company_entry.h"
 #include "menus/file/utilities/file_status.h"
 #include "messages/utilities.h"
 #include "platform/framework/files.h"
@@ -262,6 +268,32 @@ TEST_F(VerifyTest, OnlyHeaderFilesAreVerified) {
   user.Answer("Yes");  // leave the screen
 }
 
+// A blank choice does not leave its field either. The list counts a missing file as -1, which adds
+// nothing to the totals of its groups.
+TEST_F(VerifyTest, TheFileChoiceAndTheListOfFiles) {
+  ASSERT_TRUE(ZqFxFileDelete(FileGetPath(FileNo::kAssemblyComponents)));
+  user.Pick("File", "Utilities");
+  user.Press(Key::kTab);
+  EXPECT_EQ(user.CursorField(), "File selection");
+  EXPECT_EQ(user.Beeps(), 1);
+  user.Press(Key::kF5);
+  std::map<std::string, std::string> shown;  // the count, by the row's description
+  for (const auto& row : user.Rows()) shown[row.at(0)] = row.at(1);
+  EXPECT_EQ(shown["8   Assembly components"], "-1");
+  user.Press(Key::kEsc);  // the list
+  EXPECT_TRUE(user.SeesField("File selection"));
+  user.Press(Key::kEsc);  // nothing was typed, so nothing is asked
+
+  FileStatusTable table;
+  table.Collect();
+  for (const FileGroup group : {FileGroup::kAll, FileGroup::kInventory}) {
+    int32_t total = 0;
+    for (const UtilityFile& file : table.Members(group))
+      total += std::max(table.Find(file)->count, 0);
+    EXPECT_EQ(table.Find(UtilityFile::Group(group))->count, total) << char(group);
+  }
+}
+
 class OpenInvoiceVerifyTest : public VerifyTest {
  protected:
   static TagOpenInvoice OpenInvoice(int32_t id, OpenInvoiceStatus status,
@@ -350,32 +382,115 @@ TEST_F(OpenInvoiceVerifyTest, TheRebuiltDiscountIsTheOneThatSavingWrote) {
   EXPECT_EQ(lines[0].discountAvailable, 0.07);
 }
 
-// The station dies before each change of a file's name in turn: both files are there under their
-// own names each time, with the lines they had or with the rebuilt ones.
-TEST_F(OpenInvoiceVerifyTest, AStopAtAnyChangeOfNameLeavesBothFilesUnderTheirNames) {
-  books.Add(FileNo::kReceivablesOpenInvoices,
-            OpenInvoice(12, OpenInvoiceStatus::kPosted, "0000000003"));
-  books.Add(FileNo::kReceivablesOpenInvoices,
-            OpenInvoice(13, OpenInvoiceStatus::kFromDocument, "0000000009"));  // not rebuilt
-  StatusSetCallback([](int, std::string_view) {});
-  const KilledRuns runs = KillBeforeEachNameChange(
-      [] {
-        UtilityRun run(StatusTemplate::kVerifyFile);
-        return VerifyFile(FileNo::kReceivablesOpenInvoices, run) == Status::kOk;
-      },
-      [&](bool) {
-        for (const FileNo file :
-             {FileNo::kReceivablesOpenInvoices, FileNo::kReceivablesOpenHeaders}) {
-          RawFile raw;
-          ASSERT_TRUE(raw.Open(FileGetPath(file))) << FileGetName(file);
-        }
-        const int lines = books.Count(FileNo::kReceivablesOpenInvoices);
-        EXPECT_TRUE(lines == 2 || lines == 1) << lines;
-      });
-  StatusSetCallback({});
-  EXPECT_GT(runs.killed, 0);
-  ASSERT_TRUE(runs.finished);
-  EXPECT_EQ(books.All<TagOpenInvoice>(FileNo::kReceivablesOpenInvoices).size(), 1u);
+// A payment's line carries no sequence, as saving writes it; the document's own line does.
+TEST_F(OpenInvoiceVerifyTest, ARebuiltPaymentOfAReceiptCarriesNoSequence) {
+  TagDocHdr receipt;
+  receipt.key = {DocClass::kInvoice, Text<11>("0000000011"), 3};
+  receipt.party = "BIRCH";
+  receipt.deleted = false;
+  receipt.posted = false;
+  receipt.openInvoiceId = 51;
+  receipt.total = 80;
+  receipt.paymentOpenInvoiceId = 52;
+  receipt.payment = 20;
+  books.Add(FileNo::kPurchasingHeaders, receipt);
+
+  Verify(FileNo::kPayablesOpenInvoices);
+  ReadPreview(user);
+  EXPECT_TRUE(user.Finished());
+  std::map<int32_t, std::pair<double, int32_t>> lines;  // amount and sequence, by line
+  for (const auto& line : books.All<TagOpenInvoice>(FileNo::kPayablesOpenInvoices)) {
+    lines[line.lineId] = {line.amount, line.sourceSequence};
+  }
+  EXPECT_THAT(lines, ElementsAre(testing::Pair(51, testing::Pair(80, 3)),
+                                 testing::Pair(52, testing::Pair(20, 0))));
+}
+
+// A rebuild that brings back the line of invoice 0000000007 and drops that of 0000000009, whose
+// document is gone. The headers are made from the lines, so that the books start in step.
+class CutShortRebuildTest : public OpenInvoiceVerifyTest {
+ protected:
+  void SetUp() override {
+    OpenInvoiceVerifyTest::SetUp();
+    AddInvoice(2, 108, 100.25);
+    books.Add(kLines, OpenInvoice(12, OpenInvoiceStatus::kPosted, "0000000003"));
+    books.Add(kLines, OpenInvoice(13, OpenInvoiceStatus::kFromDocument, "0000000009"));
+    ASSERT_EQ(OpenInvBuildHeaders(), Status::kOk);
+    StatusSetCallback([](int, std::string_view) {});
+  }
+  void TearDown() override {
+    StatusSetCallback({});
+    OpenInvoiceVerifyTest::TearDown();
+  }
+  static bool Rebuild() {
+    UtilityRun run(StatusTemplate::kVerifyFile);
+    return VerifyFile(kLines, run) == Status::kOk;
+  }
+  // The company is opened again, as after the stop: each header is the total of its lines, which
+  // are all old or all rebuilt, and no work copy is left.
+  void ExpectOpenedInStep(bool finished) {
+    EXPECT_EQ(CompanyFolderState(folder), FolderState::kCurrent);
+    std::map<std::string, double> owed, balances;
+    std::set<int32_t> ids;
+    for (const auto& line : books.All<TagOpenInvoice>(kLines)) {
+      owed[line.invoice.str()] += line.amount;
+      ids.insert(line.lineId);
+    }
+    for (const auto& header : books.All<TagOpenInvoiceHdr>(FileNo::kReceivablesOpenHeaders)) {
+      balances[header.invoice.str()] = header.balance;
+    }
+    EXPECT_EQ(balances, owed);
+    const std::set<int32_t> old{12, 13}, rebuilt{12, 41};
+    EXPECT_TRUE(ids == (finished ? rebuilt : ids) && (ids == old || ids == rebuilt));
+    std::vector<std::string> files;
+    for (const FoundFile& file : ZqFxFindFiles(folder, "ZQAARO*")) files.push_back(file.name);
+    EXPECT_THAT(files, ElementsAre("ZQAAROH.DB", "ZQAAROP.DB")) << "after stop " << checked;
+    ++checked;
+  }
+
+  static constexpr FileNo kLines = FileNo::kReceivablesOpenInvoices;
+  int checked = 0;
+};
+
+TEST_F(CutShortRebuildTest, AStopBeforeAnyChangeOfNameLeavesTheFilesInStep) {
+  const KilledRuns runs =
+      KillBeforeEachNameChange(Rebuild, [&](bool finished) { ExpectOpenedInStep(finished); });
+  EXPECT_GT(runs.killed, 4);
+  EXPECT_TRUE(runs.finished);
+  EXPECT_EQ(checked, runs.killed + 1);
+}
+
+TEST_F(CutShortRebuildTest, AKillAtAnyMomentLeavesTheFilesInStep) {
+  const KilledRuns runs =
+      KillAtEverLaterMoments(Rebuild, [&](bool finished) { ExpectOpenedInStep(finished); },
+                             {.firstMicroseconds = 500, .growthPercent = 10});
+  EXPECT_GT(runs.killed, 20);
+  EXPECT_TRUE(runs.finished);
+}
+
+// A rebuild under way at another station is its own: opening the company leaves its work alone,
+// and clears it away only once that station is gone.
+TEST_F(CutShortRebuildTest, TheRebuildOfAnotherStationIsLeftToIt) {
+  const std::vector<std::string> files{FileGetPath(kLines),
+                                       FileGetPath(FileNo::kReceivablesOpenHeaders)};
+  const std::string newLines = FileReplacement::NewPath(files[0]);
+  ASSERT_TRUE(RecMgrShutdown().outcome);
+  const pid_t station = fork();
+  ASSERT_GE(station, 0);
+  if (station == 0) {
+    FileReplacement replacement(files);
+    if (replacement.Begin() && FileCreate(kLines, {}, "NEW") == Status::kOk) raise(SIGSTOP);
+    _exit(EXIT_FAILURE);
+  }
+  int end = 0;
+  waitpid(station, &end, WUNTRACED);
+  ASSERT_TRUE(WIFSTOPPED(end));
+  EXPECT_EQ(CompanyFolderState(folder), FolderState::kCurrent);
+  EXPECT_TRUE(ZqFxFileAccess(newLines));
+
+  kill(station, SIGKILL);
+  waitpid(station, nullptr, 0);
+  ExpectOpenedInStep(false);
 }
 
 TEST_F(OpenInvoiceVerifyTest, WhenOneFileCannotBeReplacedNeitherIs) {
