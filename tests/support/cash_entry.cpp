@@ -40,7 +40,9 @@ TagCashTranHdr EnterCash(const TestCash& cash) {
   header.date = cash.date;
   header.periodStamp = PeriodStampOfDate(cash.date);
   if (cash.printed) header.journalDate = header.checkDate = cash.date;
-  header.payee.name = cash.code.empty() ? std::string_view("Walk-in") : cash.code;
+  header.payee.name = !cash.payee.empty() ? cash.payee
+                      : cash.code.empty() ? std::string_view("Walk-in")
+                                          : cash.code;
 
   int16_t lineNumber = 10;
   for (const TestCashLine& line : cash.lines) {

@@ -48,7 +48,7 @@ constexpr TagRepColumn kTransactionColumns[] = {
     {.heading = "\nDep/Chk#", .column = 14, .format = "%-9s"},
     {.heading = "Paid to\nCode", .column = 25, .format = "%-10s"},
     {.heading = "Paid to\nType", .column = 36, .format = "%-8s"},
-    {.heading = "Paid to\nName", .column = 46, .format = "%-20.20s"},
+    {.heading = "Paid to\nName", .column = 46, .format = "%-20.19s"},
     {.heading = "Trans.\nDate", .column = 67, .format = "nn/nn/nn"},
     {.heading = "\nReference", .column = 76, .format = "%-10s"},
     {.heading = "Bank\nAccount", .column = 87, .format = "%-10s"},

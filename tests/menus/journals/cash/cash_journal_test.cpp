@@ -87,6 +87,14 @@ TEST_F(CashJournalTest, PrintsMarksAndSumsUpThePeriod) {
   }
 }
 
+TEST_F(CashJournalTest, APayeeNameIsCutToNineteenCharacters) {
+  EnterCash({.code = "ACME",
+             .lines = {{.invoice = "101", .amount = 98}},
+             .printed = false,
+             .payee = "Abcdefghijklmnopqrstuvwxyz"});
+  EXPECT_THAT(Print().Line("00001"), testing::HasSubstr(" Abcdefghijklmnopqrs "));
+}
+
 TEST_F(CashJournalTest, LinesThatDoNotAddUpAreReported) {
   const TagCashTranHdr receipt =
       EnterCash({.code = "ACME", .lines = {{.invoice = "101", .amount = 50}}});
