@@ -23,8 +23,10 @@ class MessageCodeScreen : public MasterScreen<TagMessageCode> {
     form_.Bind(kCode, record_.code);
     for (const int* field = kLine; auto& line : record_.lines) form_.Bind(*field++, line);
     form_.Bind(kDefaultFooterMessageForBilling, record_.isDefault);
-    form_.keys().Bind(Key::kF5,
-                      [this] { return ShowChosen(LookupMessage(form_.Text(kCode), file_)); });
+    form_.keys().Bind(Key::kF5, [this] {
+      return ShowChosen(LookupMessage(form_.Text(kCode), file_),
+                        ChosenDelete::kOfferedWithoutCaller);
+    });
   }
 
  private:

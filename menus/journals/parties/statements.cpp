@@ -112,6 +112,13 @@ bool IsSystemText(const MergeField& field) {
          MergeIsControl(field.variable, MergeControl::kPageNumber);
 }
 
+// A closing line led by a system field that prints no date, time or page number, such as a font
+// switch or a new page, takes no room at all.
+bool TakesNoRoom(const StatementLine& line, const PrintedLine& printed) {
+  return !printed.lastPageOnly && !printed.totalsLine && line.group() == MergeGroup::kControl &&
+         std::ranges::none_of(line.fields, IsSystemText);
+}
+
 class StatementRun {
  public:
   StatementRun(TagCVSelection& selection, const TagCompany& company, const TagFormOptions& options,
@@ -347,6 +354,7 @@ void StatementRun::PrintLine(const StatementLine& line, Zone zone) {
                         (printed.totalsLine && itemsLeft_ && TotalsOnLastPageOnly());
   if (withheld) return PrintRemainder(line, printed, zone);
   ReportWriteLayoutLine(report_, printed.text);
+  if (zone == Zone::kClosing && TakesNoRoom(line, printed)) return;
   ReportNewLines(report_, printed.newLines);
 }
 
@@ -365,8 +373,7 @@ void StatementRun::PrintRemainder(const StatementLine& line, const PrintedLine& 
     return PrintPlain(printed);
   }
   if (line.group() == MergeGroup::kControl) {
-    // Without a date, time or page number the line takes no room at all.
-    if (std::ranges::any_of(line.fields, IsSystemText)) PrintPlain(printed);
+    if (!TakesNoRoom(line, printed)) PrintPlain(printed);
     return;
   }
   ReportWriteLayoutLine(report_, printed.text);

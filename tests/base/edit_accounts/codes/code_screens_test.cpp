@@ -71,6 +71,30 @@ TEST_F(CodeScreensTest, OnlyOneMessageIsTheDefaultFooter) {
   EXPECT_TRUE(books.Get<TagMessageCode>(FileNo::kMessageCodes, "LATE").isDefault);
 }
 
+// Opened for a lookup list, a message picked with F5 is not offered for deleting.
+TEST_F(CodeScreensTest, APickedMessageCanBeDeletedOnlyFromTheMenu) {
+  TagMessageCode warm;
+  warm.code = "WARM";
+  books.Add(FileNo::kMessageCodes, warm);
+
+  EditCaller<TagMessageCode> caller;
+  caller.action = EditAction::kAdd;
+  user.Start([&] { EditMsgCode(caller); });
+  user.Press(Key::kF5);
+  user.Choose("WARM");
+  EXPECT_EQ(user.Read("Code:"), "WARM");
+  EXPECT_FALSE(user.CanPress(Key::kF6));
+  user.Press(Key::kEsc);
+  user.Answer("Yes");
+
+  user.Start([] { EditMsgCode(); });
+  user.Press(Key::kF5);
+  user.Choose("WARM");
+  EXPECT_TRUE(user.CanPress(Key::kF6));
+  user.Press(Key::kEsc);
+  user.Answer("Yes");
+}
+
 TEST_F(CodeScreensTest, EveryLookupOrderIsStoredAsOneOfItsTwoChoices) {
   books.ChangeSettings<TagSystemLookups>([](auto& lookups) {
     lookups.salespeople = lookups.shipMethods = MasterSort{' '};

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -116,6 +117,28 @@ TEST_F(CustVendStatementsTest, AFormThatEndsWithANewPageStartsItsOwnPages) {
   ASSERT_EQ(report.pages.size(), 2);
   EXPECT_THAT(report.pages[0], testing::Contains("Account ABLE"));
   EXPECT_THAT(report.pages[1], testing::Contains("Account BAKER"));
+}
+
+// A closing line led by a font switch takes no room; the next line prints where it would have.
+TEST_F(CustVendStatementsTest, AClosingFontLineTakesNoRoom) {
+  AddAccounts();
+  std::ofstream form(JoinPath(FilesGetDataFolder(), "STATE.FMT"));
+  form << "Account {CODE....}\n";
+  for (int line = 0; line < 6; ++line) form << "{INV_NO..} {AMOUNT....}\n";
+  form << "Total {BALANCE...}\n{COND}\nThanks from {CO_NAME.....}\n";
+  form.close();
+  Start();
+  const PrintedReport report = Print();
+  ASSERT_FALSE(report.pages.empty());
+  const auto& page = report.pages[0];
+  const auto at = [&](std::string_view part) {
+    return std::ranges::find_if(
+               page,
+               [&](const std::string& line) { return line.find(part) != std::string::npos; }) -
+           page.begin();
+  };
+  ASSERT_LT(at("Thanks from"), std::ssize(page));
+  EXPECT_EQ(at("Thanks from"), at("Total") + 1);
 }
 
 // A blank-line field keeps the line's own words off the layout; the zone decides where they go.
