@@ -40,9 +40,9 @@ TagCashTranHdr EnterCash(const TestCash& cash) {
   header.date = cash.date;
   header.periodStamp = PeriodStampOfDate(cash.date);
   if (cash.printed) header.journalDate = header.checkDate = cash.date;
-  header.payee.name = !cash.payee.empty() ? cash.payee
-                      : cash.code.empty() ? std::string_view("Walk-in")
-                                          : cash.code;
+  std::string_view payee = cash.payee;
+  if (payee.empty()) payee = cash.code.empty() ? std::string_view("Walk-in") : cash.code;
+  header.payee.name = payee;
 
   int16_t lineNumber = 10;
   for (const TestCashLine& line : cash.lines) {

@@ -32,7 +32,7 @@ struct TestCash {
   std::vector<TestCashLine> lines;
   bool printed = true;  // on the cash journal, and as a check
   std::string_view name;
-  std::string_view payee;  // the payee's name; empty: the code
+  std::string_view payee;  // the name on the check; empty: the code
 };
 
 // Numbered 00001, 00002, ... in the order entered.
