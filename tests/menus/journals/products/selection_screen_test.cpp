@@ -16,6 +16,23 @@ class ProductScreenTest : public CompanyTest {
     CompanyTest::SetUp();
     for (const auto* code : {"APPLE", "BANANA", "CHERRY"}) AddProduct({.code = code});
   }
+  // F5 on the field the cursor is on, and the row chosen from the list.
+  void ChooseWithF5(std::string_view row) {
+    user.Press(Key::kF5);
+    user.Choose(row);
+  }
+  void Leave() {
+    user.Press(Key::kEsc);
+    user.Answer(Msg::kAskLeaveScreen, "Yes");
+  }
+  // The record sold 149.75 this year: ranked by sales dollars, its F5 pick gives whole dollars.
+  void ExpectTheDollarRankTakesWholeDollars(std::string_view report, std::string_view record) {
+    user.Pick("Reports", "Inventory", report);
+    user.Fill("Rank by:", "Sales Dollars");
+    user.Fill("From:#2", "");
+    ChooseWithF5(record);
+    EXPECT_EQ(user.Read("From:#2"), "149") << report;
+  }
 };
 
 TEST_F(ProductScreenTest, TheListingPrintsTheRangeChosenOnItsScreen) {
@@ -154,23 +171,15 @@ TEST_F(ProductScreenTest, TheProductListFillsOnlyTheRangeOnShow) {
     p.salesDollars[HistorySlot::kThisYear] = 149.75;
     p.warehouse = "E";
   });
-  user.Pick("Reports", "Inventory", "Product Listing");
-  user.Fill("Rank by:", "Sales Dollars");
-  user.Fill("From:#2", "");
-  user.Press(Key::kF5);
-  user.Choose("APPLE");
-  EXPECT_EQ(user.Read("From:#2"), "149");
+  ExpectTheDollarRankTakesWholeDollars("Product Listing", "APPLE");
 
   user.Fill("Rank by:", "Warehouse");
-  user.Press(Key::kF5);
-  user.Choose("APPLE");
+  ChooseWithF5("APPLE");
   EXPECT_EQ(user.Read("Rank by:"), "Warehouse");
   user.Fill("From:#2", "");
-  user.Press(Key::kF5);
-  user.Choose("APPLE");
+  ChooseWithF5("APPLE");
   EXPECT_EQ(user.Read("From:#2"), "");
-  user.Press(Key::kEsc);
-  user.Answer(Msg::kAskLeaveScreen, "Yes");
+  Leave();
 }
 
 TEST_F(ProductScreenTest, TheActivityDetailTakesADateFromTheMovements) {
@@ -180,17 +189,14 @@ TEST_F(ProductScreenTest, TheActivityDetailTakesADateFromTheMovements) {
   books.Add(FileNo::kProductActivity, line);
   user.Pick("Reports", "Inventory", "Activity Detail");
   user.Fill("From:#2", "");
-  user.Press(Key::kF5);
-  user.Choose("02/14/26");
+  ChooseWithF5("02/14/26");
   EXPECT_EQ(user.Read("From:#2"), "02/14/26");
 
   user.Fill("Fraction type:", "Fraction");
-  user.Press(Key::kF5);
-  user.Choose("BANANA");
+  ChooseWithF5("BANANA");
   EXPECT_EQ(user.Read("Fraction type:"), "Fraction");
   EXPECT_EQ(user.Read("From:"), "");
-  user.Press(Key::kEsc);
-  user.Answer(Msg::kAskLeaveScreen, "Yes");
+  Leave();
 }
 
 }  // namespace
@@ -201,29 +207,20 @@ TEST_F(ProductScreenTest, TheServiceAndMasterItemListsFillOnlyTheRangeOnShow) {
   AddService({.code = "SHARPEN", .price = 4.5});
   books.Change<TagService>(FileNo::kServices, {"SHARPEN"},
                            [](TagService& s) { s.salesDollars[HistorySlot::kThisYear] = 149.75; });
-  user.Pick("Reports", "Inventory", "Service Listing");
-  user.Fill("Rank by:", "Sales Dollars");
-  user.Fill("From:#2", "");
-  user.Press(Key::kF5);
-  user.Choose("SHARPEN");
-  EXPECT_EQ(user.Read("From:#2"), "149");
+  ExpectTheDollarRankTakesWholeDollars("Service Listing", "SHARPEN");
   user.Fill("Include sales information:", "No");
-  user.Press(Key::kF5);
-  user.Choose("SHARPEN");
+  ChooseWithF5("SHARPEN");
   EXPECT_EQ(user.Read("Include sales information:"), "No");
-  user.Press(Key::kEsc);
-  user.Answer(Msg::kAskLeaveScreen, "Yes");
+  Leave();
 
   books.Add(FileNo::kMasterItems,
             TagMasterItem{.code = Text<11>("KETTLE"), .description = Text<27>("Kettle")});
   user.Pick("Reports", "Inventory", "Master Item Activity");
   user.Fill("Rank by:", "Description");
-  user.Press(Key::kF5);
-  user.Choose("KETTLE");
+  ChooseWithF5("KETTLE");
   EXPECT_EQ(user.Read("Rank by:"), "Description");
   EXPECT_EQ(user.Read("From:#2"), "");
-  user.Press(Key::kEsc);
-  user.Answer(Msg::kAskLeaveScreen, "Yes");
+  Leave();
 }
 
 }  // namespace
