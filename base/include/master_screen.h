@@ -54,6 +54,8 @@ class MasterScreenBase {
   virtual void OnRecordLoaded() {}
   // After the fields have been collected. Anything but Hook::kContinue stops the save.
   virtual Hook CheckRecord() { return Hook::kContinue; }
+  // Whether F6 is offered for the record on file that is shown. CheckDelete still has its say.
+  virtual bool Deletable() const { return true; }
   // Refuses the deletion of a record that is in use; runs before the question.
   virtual Hook CheckDelete() { return Hook::kContinue; }
   // After the question has been answered with Yes, for one more that may still stop it.

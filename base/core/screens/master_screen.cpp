@@ -37,13 +37,16 @@ Hook MasterScreenBase::Start() {
   if (std::ranges::any_of(details, [](std::byte b) { return b != std::byte{}; })) {
     state_ = State::kNew;
   }
-  return Reload() == Hook::kContinue ? Hook::kContinue : Hook::kEndForm;
+  const Hook read = Reload();
+  // The caller's record is offered for deleting once the user leaves its code, not before.
+  form_.keys().Enable(Key::kF6, false);
+  return read == Hook::kContinue ? Hook::kContinue : Hook::kEndForm;
 }
 
 void MasterScreenBase::TakeRecord(State state, bool offerDelete) {
   state_ = state;
   onFile_.assign(record().begin(), record().end());
-  form_.keys().Enable(Key::kF6, offerDelete);
+  form_.keys().Enable(Key::kF6, offerDelete && Deletable());
   OnRecordLoaded();
   ShowRecord();
   code_ = form_.Text(setup_.code);
@@ -51,8 +54,12 @@ void MasterScreenBase::TakeRecord(State state, bool offerDelete) {
 
 Hook MasterScreenBase::CheckCode() {
   if (form_.IsBlank(setup_.code)) return Refuse(setup_.codeIsBlank);
-  // Passing through the field again must not throw away what was typed in the others.
-  if (state_ == State::kOnFile && form_.Text(setup_.code) == code_) return Hook::kContinue;
+  // Passing through the field again must not throw away what was typed in the others; it
+  // offers the record for deleting all the same, as reading it again would.
+  if (state_ == State::kOnFile && form_.Text(setup_.code) == code_) {
+    form_.keys().Enable(Key::kF6, Deletable());
+    return Hook::kContinue;
+  }
   return Reload();
 }
 

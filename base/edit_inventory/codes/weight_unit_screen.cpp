@@ -47,10 +47,10 @@ class WeightUnitScreen : public MasterScreen<TagWeightUnit> {
   void ShowRecord() override {
     form_.Show();
     form_.SetText(kCode, ToLower(record_.code));
-    const bool builtIn = !isNew() && WUnitIsDefault(record_.code);
-    form_.Protect(kGramEquivalent, builtIn);
-    if (builtIn) form_.keys().Enable(Key::kF6, false);
+    form_.Protect(kGramEquivalent, !isNew() && WUnitIsDefault(record_.code));
   }
+
+  bool Deletable() const override { return !WUnitIsDefault(record_.code); }
 
   Hook CheckRecord() override {
     if (!hasWeight()) return RefuseAt(form_, kGramEquivalent, Msg::kGramEquivalentIsInvalid);
