@@ -35,11 +35,13 @@ struct BomFiles {
   DataFile<TagService> services{FileNo::kServices};
 };
 
-// A service prints with the fields of a product: its measure serves both sides.
+// A service prints with the fields of a product: its measure serves both sides, and it has no
+// item type of its own. Whether a component is a service is known from the component itself.
 TagProduct AsmServiceAsProduct(const TagService& service) {
   TagProduct product = ProdFromServiceRecord(service);
   product.purchaseMeasure = service.measure;
   product.salesUnits = service.salesUnits;
+  product.tracking = InventoryTracking::kUnset;
   return product;
 }
 
@@ -185,7 +187,9 @@ using namespace layouts::RSGetPrnBOM;
 class PrintBomScreen {
  public:
   explicit PrintBomScreen(std::string_view product) {
-    KeyBarSetup(form_.keys(), kKeyLookUp, Lines::kPrintDocumentsKeys);
+    // F5 looks up the product without a button of its own; the options keep their keys only.
+    KeyBarSetup(form_.keys(), 0, Lines::kPrintDocumentsKeys);
+    form_.keys().Remove(Key::kF2);
     form_.keys().SetCaption(Key::kF10, "Print");
     form_.keys().Bind(Key::kF3, [this] { return EditLayout(); });
     form_.keys().Bind(Key::kF5, [this] { return LookUp(); });

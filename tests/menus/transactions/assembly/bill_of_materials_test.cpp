@@ -66,6 +66,29 @@ TEST_F(BillOfMaterialsTest, EachComponentGivesWhatIsFreeAndCostsOnlyThat) {
   }
 }
 
+TEST_F(BillOfMaterialsTest, AServiceComponentIsShapedAsAProductOfNoItemTypeAndCostsByItsFraction) {
+  books.Change<TagService>(FileNo::kServices, "LABOR", [](TagService& labor) {
+    labor.fraction = 4;  // quarter hours
+    labor.salesUnits[HistorySlot::kThisYear] = 12;
+    labor.salesDollars[HistorySlot::kThisYear] = 15;
+  });
+  const AsmBuild build = Built(6);
+  ASSERT_EQ(build.lines.size(), 2u);
+  const TagAsmTranLine& labor = build.lines[1].component;
+  EXPECT_EQ(*labor.available, 6);
+  EXPECT_EQ(*labor.shortage, 0);
+  EXPECT_EQ(labor.overridden.letter, 0);  // neither short nor enough: it is not stocked
+  EXPECT_EQ(*labor.cost, 7.50);           // 6 quarter hours at 5 an hour
+
+  const TagProduct& shaped = build.lines[1].product;
+  EXPECT_EQ(shaped.tracking, InventoryTracking::kUnset);
+  EXPECT_EQ(shaped.purchaseMeasure.str(), "Hour");
+  EXPECT_EQ(shaped.salesMeasure.str(), "Hour");
+  EXPECT_EQ(*shaped.purchaseFraction, 4);
+  EXPECT_EQ(*shaped.salesUnits[HistorySlot::kThisYear], 12);
+  EXPECT_EQ(*shaped.salesDollars[HistorySlot::kThisYear], 15);
+}
+
 TEST_F(BillOfMaterialsTest, AProductWithoutComponentsOrWithAnUnknownOneBuildsNothing) {
   AddProduct({.code = "BARE"});
   user.Start([] { EXPECT_FALSE(AsmBuildFromProduct("BARE", "", kTestToday, 1)); });
@@ -92,6 +115,26 @@ TEST_F(BillOfMaterialsTest, TheProductScreenPrintsTheCopiesOfABuild) {
   EXPECT_THAT(report.Lines("PAN"), testing::ElementsAre("PAN 6 8 2 0 18.00", "PAN 6 8 2 0 18.00"));
   EXPECT_THAT(report.Lines("LABOR"), testing::Each("LABOR 4 4 0 20.00"));
   EXPECT_EQ(user.Title(), "Edit Product");  // the dialog has ended with the print
+}
+
+TEST_F(BillOfMaterialsTest, F5LooksUpAnAssemblyWithoutAButtonOnTheBar) {
+  AddProduct({.code = "BOX"});
+  ChangeProduct("BOX", [](TagProduct& box) { box.hasComponents = true; });
+  OpenProduct("KIT");
+  user.Press(Key::kShiftF7);
+  EXPECT_FALSE(user.CanPress(Key::kF5));
+  EXPECT_FALSE(user.CanPress(Key::kF2));
+  for (const Key key : {Key::kF3, Key::kF9, Key::kF10, Key::kShiftF2}) {
+    EXPECT_TRUE(user.CanPress(key));
+  }
+  EXPECT_THAT(user.Screen(), testing::Not(HasSubstr("LookUp")));
+
+  user.Press(Key::kF5);
+  user.Choose("BOX");
+  EXPECT_EQ(user.Read("Product code:"), "BOX");
+  user.Press(Key::kF5);
+  user.Choose("PAN");
+  user.Dismiss(Msg::kNoComponentList);
 }
 
 TEST_F(BillOfMaterialsTest, WithoutItsLayoutFileTheDialogStaysForAnotherTry) {
@@ -184,6 +227,33 @@ TEST_F(BillOfMaterialsTest, AStoredTransactionIsReadByItsNumber) {
   ASSERT_EQ(build->lines.size(), 2u);
   EXPECT_EQ(*build->lines[0].component.needed, 4);
   EXPECT_EQ(build->lines[1].product.code.str(), "LABOR");
+}
+
+// The kit's fraction of 12 counts parts of a kit; it never enters the count of kits to build.
+TEST_F(BillOfMaterialsTest, BothCommandsPrintTheAssembliesToBuildAsEntered) {
+  user.Start([] { ProdPrintBOM("KIT"); });
+  user.Fill("Units to build:", "2");
+  user.Press(Key::kF10);
+  const PrintedReport asked = PreviewReport(user);
+
+  AsmEntry entry = AsmEntryStart(kTestToday);
+  entry.header.product = "KIT";
+  entry.header.quantity = 2;
+  entry.header.kind = AssemblyKind::kAssemble;
+  ASSERT_TRUE(AsmEntryBuildLines(files, entry, CostingMethod::kAverage));
+  ASSERT_TRUE(AsmEntrySave(files, entry));
+  TagAsmTranHdr byNumber;
+  byNumber.number = entry.header.number;
+  user.Start([&] {
+    const auto build = AsmBuildFromTransaction(byNumber);
+    if (build) AsmBuildPrint(*build, 1);
+  });
+  const PrintedReport stored = PreviewReport(user);
+
+  for (const PrintedReport* report : {&stored, &asked}) {
+    EXPECT_THAT(report->Line("Assemblies to build:"), testing::EndsWith("Assemblies to build: 2"));
+    EXPECT_EQ(report->Line("PAN"), "PAN 6 4 2 12.00");
+  }
 }
 
 }  // namespace
