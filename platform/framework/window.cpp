@@ -20,6 +20,8 @@ void Window::Update() {
   if (KeepResponsive()) state_->view().Present();
 }
 
+void Window::Redraw() { state_->view().Present(); }
+
 void Window::Hide() { state_->view().Hide(); }
 
 Key Window::ReadKey(const KeyBar& keys) {

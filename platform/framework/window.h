@@ -24,6 +24,9 @@ class Window {
   void SetHelpId(int helpId);
   // Shows the window as it now stands, without waiting. Cheap enough to call per record.
   void Update();
+  // The same at once, for a window beneath the one the program waits in, whose fields would
+  // otherwise keep their old texts until it is waited in again.
+  void Redraw();
   // Takes the window off the screen until the next wait in it.
   void Hide();
   // Waits for a key without a form. The bar is shown, but its handlers are not run.

@@ -307,6 +307,13 @@ bool ScriptedUser::SeesAllColumns() const {
   return list->horizontalScrollBar()->maximum() == 0;
 }
 std::string ScriptedUser::Screen() const { return Describe(*window()); }
+std::string ScriptedUser::ScreenOf(std::string_view title) const {
+  for (const QWidget* open : QApplication::topLevelWidgets()) {
+    if (open->isVisible() && open->windowTitle() == QString::fromUtf8(title.data(), title.size()))
+      return Describe(*open);
+  }
+  return {};
+}
 bool ScriptedUser::Sees(std::string_view text) const {
   return Screen().find(text) != std::string::npos;
 }

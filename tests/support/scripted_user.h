@@ -91,6 +91,8 @@ class ScriptedUser {
   std::vector<Row> Rows() const;
   int CurrentRow() const;
   std::string Screen() const;  // everything, as text
+  // Another open window, by its title, as text; empty when none is open.
+  std::string ScreenOf(std::string_view title) const;
   void SavePicture(std::string_view path) const;
   int Beeps() const;
 

@@ -87,7 +87,7 @@ std::vector<std::string_view> Segments(std::string_view text) {
   std::vector<std::string_view> segments;
   while (true) {
     const size_t comma = text.find(kSegmentSeparator);
-    const auto segment = TrimView(text.substr(0, comma));
+    const auto segment = text.substr(0, comma);
     if (segment.empty()) break;
     segments.push_back(segment);
     if (comma == std::string_view::npos) break;
@@ -214,8 +214,9 @@ TagFinVarRow* FinFindRow(std::vector<TagFinVarRow>& rows, std::string_view name)
   return found == rows.end() ? nullptr : &*found;
 }
 
-// A name runs up to the next digit, operator or "=", and so may take in blanks and parentheses
-// that follow it; the blanks around it are no part of it.
+// A name runs up to the next digit, operator or "=", and so takes in the blanks and parentheses
+// around it. Blanks after it may be dropped, within its four characters; a blank before it makes a
+// name that no variable has.
 FinTokenized FinFormulaTokenizeLine(std::string_view text) {
   FinTokenized result;
   size_t at = 0;
@@ -234,10 +235,10 @@ FinTokenized FinFormulaTokenizeLine(std::string_view text) {
       while (at < text.size() && !std::isdigit(static_cast<unsigned char>(text[at])) &&
              !IsArithmetic(text[at]) && text[at] != kAssign)
         ++at;
-      const auto name = TrimView(text.substr(start, at - start));
-      if (name.empty()) continue;
+      const auto name = text.substr(start, at - start);
       if (name.size() > kFinMaxNameLength) return {{}, Msg::kUnknownFormulaName};
-      result.tokens.push_back({.kind = FinTokenKind::kName, .name = std::string(name)});
+      result.tokens.push_back(
+          {.kind = FinTokenKind::kName, .name = std::string(TrimView(name, Trim::kRight))});
     }
     if (result.tokens.size() >= kFinMaxTokens) return {{}, Msg::kUnknownFormulaName};
   }

@@ -24,7 +24,8 @@ class FormulaScreen {
  public:
   FormulaScreen(std::string_view formula, std::span<const TagDictField> fields) : fields_(fields) {
     form_.SetText(kFormula, TrimView(formula));
-    KeyBarSetup(form_.keys(), kKeyLookUp);
+    KeyBarSetup(form_.keys(), kKeyLookUp | kKeyDelete | kKeyAdd);
+    form_.keys().Remove(Key::kF8);
     form_.keys().Bind(Key::kF5, [this] { return AddField(); });
     form_.keys().Bind(Key::kF10, [this] { return Accept(); });
     form_.OnExit(kFormula, [this] { return Leave(); });

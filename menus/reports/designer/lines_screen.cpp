@@ -98,7 +98,7 @@ class LinesScreen {
     if (!FinVariablesEnsure(file_, name_)) return false;
     if (!Succeeded(accounts_.Open())) return false;
     FinLinesLoad();
-    ShowVariables();
+    ShowVariables(Variables());
     ZqFxFormRun(form_);
     if (renumber_) FinLinesRenumber();
     return true;
@@ -121,13 +121,12 @@ class LinesScreen {
     if (!read && !read.missing()) MsgFileError(read.error());
   }
 
-  void ShowVariables() {
-    const auto variables = FinReadFormatRecord<TagFinVariables>(file_, name_);
+  void ShowVariables(const TagFinVariables& variables) {
     for (int slot = 0; slot < static_cast<int>(std::size(kVariableName)); ++slot) {
-      const bool used = variables && variables->slots[slot].used == 1;
-      form_.SetText(kVariableName[slot], used ? variables->slots[slot].name.view() : "");
+      const bool used = variables.slots[slot].used == 1;
+      form_.SetText(kVariableName[slot], used ? variables.slots[slot].name.view() : "");
       form_.SetText(kVariableDescription[slot],
-                    used ? variables->slots[slot].description.view() : "");
+                    used ? variables.slots[slot].description.view() : "");
     }
   }
 
@@ -236,9 +235,13 @@ class LinesScreen {
     return line;
   }
 
-  static bool IsEmpty(const TagFinFormatLine& line) {
+  // Whatever its format character.
+  static bool HoldsNothing(const TagFinFormatLine& line) {
     return line.account.blank() && line.description.blank() && line.formula.blank() &&
-           line.printValue.blank() && line.style == FinLineStyle::kNone && line.linesAfter == 0;
+           line.printValue.blank() && line.linesAfter == 0;
+  }
+  static bool IsEmpty(const TagFinFormatLine& line) {
+    return HoldsNothing(line) && line.style == FinLineStyle::kNone;
   }
 
   Hook StoreLine() {
@@ -274,11 +277,13 @@ class LinesScreen {
     return Hook::kLinesChanged;
   }
 
+  // A new line that holds something is looked for on file, where it has no place yet, and the
+  // refusal says so; only a new line left empty is passed over.
   Hook DeleteLine() {
     StoredLine* stored = lines_.current();
-    if (!stored) return Refuse(Msg::kLineIsEmpty);
+    if (!stored && HoldsNothing(LineOnScreen(BlankLine()))) return Refuse(Msg::kLineIsEmpty);
     TagFinFormatLine onFile{};
-    Outcome deleted = file_.GetDirect(stored->position, BytesOf(onFile));
+    Outcome deleted = file_.GetDirect(stored ? stored->position : Position::kNone, BytesOf(onFile));
     if (deleted) deleted = file_.Delete();
     if (!deleted) return Refuse(deleted.error());
     lines_.RemoveCurrent();
@@ -314,10 +319,21 @@ class LinesScreen {
     return Chosen();
   }
 
+  // From the account that the line holds on file, or, on a new line, from the one typed; either
+  // must be in the chart.
   Hook NextAccount() {
     if (lines_.field() != kAccount) return Refuse(Msg::kNextAccountOnlyInAccount);
-    const std::string number =
-        lines_.current() ? lines_.current()->line.account.str() : lines_.Text(kAccount);
+    std::string number = lines_.Text(kAccount);
+    if (StoredLine* stored = lines_.current()) {
+      TagFinFormatLine onFile{};
+      if (const Outcome read = file_.GetDirect(stored->position, BytesOf(onFile)); !read)
+        return Refuse(read.error());
+      stored->line = onFile;
+      number = onFile.account.str();
+    }
+    const auto current = accounts_.Peek(number);
+    if (current.failed()) return Refuse(current.error());
+    if (!current) return Refuse(Msg::kNoNextAccount);
     const auto next = accounts_.After(number);
     if (next.failed()) return Refuse(next.error());
     if (!next) return Refuse(Msg::kNoNextAccount);
@@ -358,8 +374,10 @@ class LinesScreen {
   }
 
   Hook EditVariables() {
-    FinVariablesScreen(file_, name_);
-    ShowVariables();
+    FinVariablesScreen(file_, name_, [this](const TagFinVariables& variables) {
+      ShowVariables(variables);
+      window_.Redraw();
+    });
     return Hook::kRefuse;
   }
 

@@ -249,23 +249,20 @@ void StatementPrinter::LayOutColumns() {
   report_.width = std::max(end, least);
 }
 
-// A heading wider than its column goes onto two lines, and what does not fit on them is cut.
+// Each heading starts where its column starts, over numbers as over text, and a column that
+// prints nothing keeps its heading too. One wider than its column goes onto two lines, and what
+// does not fit on them is cut.
 void StatementPrinter::SplitHeadings() {
   for (int at = 0; at < kFinColumns; ++at) {
     const TagRepColumn& printed = printedColumns_[at];
-    if (printed.hidden) continue;
     const std::string_view text = TrimView(definitions_[at].heading.view());
     if (text.empty()) continue;
     const size_t width = ReportColumnWidth(printed);
-    const auto place = [&](std::string_view part) {
-      const int shift = columns_[at].numeric ? static_cast<int>(width - part.size()) : 0;
-      return Heading{printed.column + std::max(shift, 0), std::string(part)};
-    };
     if (text.size() > width) {
-      headings_[0].push_back(place(text.substr(0, width)));
-      headings_[1].push_back(place(text.substr(width, width)));
+      headings_[0].push_back({printed.column, std::string(text.substr(0, width))});
+      headings_[1].push_back({printed.column, std::string(text.substr(width, width))});
     } else {
-      headings_[1].push_back(place(text));
+      headings_[1].push_back({printed.column, std::string(text)});
     }
   }
 }

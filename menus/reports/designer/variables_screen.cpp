@@ -33,12 +33,13 @@ Outcome WriteFormatRecord(RawFile& lines, const Record& record, bool exists) {
 
 class VariablesScreen {
  public:
-  VariablesScreen(RawFile& lines, TagFinVariables variables)
+  VariablesScreen(RawFile& lines, TagFinVariables variables, const FinShowVariables& show)
       : lines_(lines), variables_(variables) {
     using namespace layouts::RSEditFinVariables;
-    form_.onStart = [this] {
+    form_.onStart = [this, &show] {
       form_.Clear();
       chosen_.reset();
+      show(variables_);
       return Hook::kContinue;
     };
     form_.OnExit(kName, [this] { return CheckName(); });
@@ -72,9 +73,11 @@ class VariablesScreen {
     return Hook::kContinue;
   }
 
+  // The name was checked as F10 left it, which chose its variable; checking it again here would
+  // clear the description typed for a new one.
   Hook Save() {
     using namespace layouts::RSEditFinVariables;
-    if (const Hook checked = CheckName(); checked != Hook::kContinue) return checked;
+    if (!IsVariableName(ZqFxStrTrim(form_.Text(kName)))) return CheckName();
     if (!chosen_) {
       const auto free = std::ranges::find(variables_.slots, 0, &TagFinVariables::Slot::used);
       if (free == std::end(variables_.slots)) return Refuse(Msg::kNoFreeVariable);
@@ -173,10 +176,10 @@ bool FinVariablesEnsure(RawFile& lines, std::string_view format) {
   return Succeeded(WriteFormatRecord(lines, empty, false));
 }
 
-void FinVariablesScreen(RawFile& lines, std::string_view format) {
+void FinVariablesScreen(RawFile& lines, std::string_view format, const FinShowVariables& show) {
   auto variables = FinReadFormatRecord<TagFinVariables>(lines, format);
   if (!Succeeded(variables)) return;
-  VariablesScreen(lines, *variables).Run();
+  VariablesScreen(lines, *variables, show).Run();
 }
 
 void FinFooterScreen(RawFile& lines, std::string_view format) { FooterScreen(lines, format).Run(); }

@@ -327,6 +327,8 @@ TEST_F(FormatScreenTest, AFormulaColumnIsRefusedUntilItCanBeComputed) {
   user.Enter("Name:", "CALC");
   user.Fill("Column 2:", "");
   user.Press(Key::kF8);
+  EXPECT_TRUE(user.Sees("<Delete>"));  // grey: a formula has nothing to delete
+  EXPECT_FALSE(user.CanPress(Key::kF6) || user.Sees("<Add>"));
   user.Fill("Formula:", "F73");
   user.Press(Key::kEsc);  // leaves it as it was, without a question
   EXPECT_NE(user.Title(), "Column Formula");
@@ -481,6 +483,87 @@ TEST_F(FormatScreenTest, TheListingOfANewLineStoresItOnce) {
   EXPECT_THAT(Accounts("ONCE"), ElementsAre("10:1110/0"));
   user.Press(Key::kF10);
   user.Press(Key::kEsc);
+}
+
+}  // namespace
+
+namespace {
+
+class LinesScreenTest : public FormatScreenTest {
+ protected:
+  void OpenLines(std::string_view name) {
+    TagFinFormatHeader format{.name = Text<15>(name), .access = FinFormatAccess::kOrdinary};
+    books.Add(FileNo::kStatementFormatHeaders, format);
+    user.Start(FinFormatScreen);
+    user.Enter("Name:", name);
+    user.Press(Key::kF9);
+  }
+  void Leave() {
+    user.Press(Key::kF10);
+    user.Press(Key::kF10);
+    user.Press(Key::kEsc);
+  }
+};
+
+// A new line with something typed in it is not on file yet, and the refusal to delete it says so.
+TEST_F(LinesScreenTest, DeletingANewLineRefusesItUnlessItIsEmpty) {
+  OpenLines("DRAFT");
+  user.Fill("Description", "Draft total");
+  user.Press(Key::kShiftF6);
+  user.Dismiss("Btrieve Error #  43");
+  EXPECT_EQ(user.Read("Description"), "Draft total");
+  user.Fill("Description", "");
+  user.Fill("Format", "Center line");
+  user.Press(Key::kShiftF6);
+  user.Dismiss(Msg::kLineIsEmpty);
+  user.Fill("Format", "No formatting");
+  Leave();
+  EXPECT_THAT(Accounts("DRAFT"), ElementsAre());
+}
+
+// Shift+F8 steps on from an account of the chart, and from nothing else.
+TEST_F(LinesScreenTest, TheNextAccountFollowsOnlyAnAccountOnFile) {
+  OpenLines("NEXT");
+  user.Press(Key::kShiftF8);
+  user.Dismiss(Msg::kNoNextAccount);
+  user.Fill("Account", "1111");
+  user.Press(Key::kShiftF8);
+  user.Dismiss(Msg::kNoNextAccount);
+  user.Fill("Account", "1110");
+  user.Press(Key::kShiftF8);
+  EXPECT_EQ(user.Read("Account"), "1120");
+  EXPECT_EQ(user.Read("Description"), "Payroll Checking");
+  user.Press(Key::kDown);
+  Leave();
+  EXPECT_THAT(Accounts("NEXT"), ElementsAre("10:1120/0"));
+}
+
+// Each variable shows in the heading of the lines as soon as it is taken or let go, while the
+// variables are still open.
+TEST_F(LinesScreenTest, TheHeadingFollowsTheVariablesAsTheyChange) {
+  OpenLines("VARS");
+  user.Press(Key::kF8);
+  for (const auto& [name, description] :
+       {std::pair{"TOT", "Assets"}, std::pair{"ADJ", "Changes"}}) {
+    user.Enter("Name:", name);
+    user.Fill("Description:", description);
+    user.Press(Key::kF10);
+  }
+  const std::string both = user.ScreenOf("Financial Detail Records");
+  EXPECT_THAT(both, testing::HasSubstr("Variable 1 = TOT\n  Variable 1 description = Assets"));
+  EXPECT_THAT(both, testing::HasSubstr("Variable 2 = ADJ\n  Variable 2 description = Changes"));
+  user.Enter("Name:", "TOT");
+  user.Press(Key::kF6);
+  user.Answer(Msg::kAskDeleteVariable, "Yes");
+  const std::string one = user.ScreenOf("Financial Detail Records");
+  EXPECT_THAT(one, testing::AllOf(testing::Not(testing::HasSubstr("TOT")),
+                                  testing::HasSubstr("Variable 2 = ADJ")));
+  user.Press(Key::kEsc);
+  Leave();
+  const auto stored = books.Find<TagFinVariables>(FileNo::kStatementFormatLines, {"VARS", 2});
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->slots[0].used, 0);
+  EXPECT_EQ(stored->slots[1].description.view(), "Changes");
 }
 
 }  // namespace

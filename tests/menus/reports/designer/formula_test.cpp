@@ -39,10 +39,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LineCheck,
     testing::Values(
         CheckCase{"+TOT", {}}, CheckCase{"-TOT", {}}, CheckCase{"TOT+ADJ", {}},
-        CheckCase{"GP=SALE-COST", {}}, CheckCase{"A=B,+C", {}}, CheckCase{" GP = SALE * 2 ", {}},
-        CheckCase{",+TOT", {}}, CheckCase{"+TOT,", {}}, CheckCase{"A=%*$", {}},
-        CheckCase{"A,,B", Msg::kDoubleComma}, CheckCase{",A,,B", {}},
-        CheckCase{"+TO,+TOT,,B", Msg::kUnknownFormulaName},
+        CheckCase{"GP=SALE-COST", {}}, CheckCase{"A=B,+C", {}}, CheckCase{" GP =SALE*2 ", {}},
+        CheckCase{"GP = SALE * 2", Msg::kUnknownFormulaName},
+        CheckCase{"GP=SALE -COST", Msg::kUnknownFormulaName},
+        CheckCase{"A=B, +C", Msg::kUnknownFormulaName}, CheckCase{"+ A", Msg::kUnknownFormulaName},
+        CheckCase{"A=B* 2", Msg::kUnknownFormulaName}, CheckCase{",+TOT", {}},
+        CheckCase{"+TOT,", {}}, CheckCase{"A=%*$", {}}, CheckCase{"A,,B", Msg::kDoubleComma},
+        CheckCase{",A,,B", {}}, CheckCase{"+TO,+TOT,,B", Msg::kUnknownFormulaName},
         CheckCase{"(SALE)", Msg::kUnknownFormulaName}, CheckCase{"+TO", Msg::kUnknownFormulaName},
         CheckCase{"+TOTAL", Msg::kUnknownFormulaName}, CheckCase{"TOT", Msg::kUnknownFormulaName},
         CheckCase{"=TOT", Msg::kAssignmentWithoutName}, CheckCase{"+3", Msg::kOperatorWithoutName},
@@ -84,7 +87,10 @@ TEST(PrintValueCheck, NamesMustBeVariablesAndCommasSeparateNothing) {
   EXPECT_EQ(FinFormulaCheckPrintValue("TOT,ADJ", kBook), Msg::kUnknownFormulaName);
   EXPECT_EQ(FinFormulaCheckPrintValue("OLD", kBook), Msg::kUnknownFormulaName);
   EXPECT_EQ(FinFormulaCheckPrintValue("TOT ADJ", kBook), Msg::kUnknownFormulaName);
-  EXPECT_EQ(FinFormulaCheckPrintValue("2 3", kBook), Msg::kMissingOperator);
+  EXPECT_EQ(FinFormulaCheckPrintValue(" TOT -ADJ ", kBook), std::nullopt);
+  EXPECT_EQ(FinFormulaCheckPrintValue("TOT - ADJ", kBook), Msg::kUnknownFormulaName);
+  EXPECT_EQ(FinFormulaCheckPrintValue("2(3)", kBook), Msg::kMissingOperator);
+  EXPECT_EQ(FinFormulaCheckPrintValue("2 3", kBook), Msg::kUnknownFormulaName);  // the blank
   EXPECT_EQ(FinFormulaCheckPrintValue("*TOT", kBook), Msg::kMisplacedOperator);
   EXPECT_EQ(FinFormulaCheckPrintValue("TOT-(ADJ", kBook), Msg::kUnbalancedParentheses);
 }

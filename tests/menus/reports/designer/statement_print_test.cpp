@@ -7,6 +7,7 @@
 #include "base/include/app_state.h"
 #include "menus/reports/designer/field_table.h"
 #include "menus/reports/designer/format_files.h"
+#include "menus/reports/designer/formula.h"
 #include "menus/reports/designer/page_header.h"
 #include "menus/reports/ledger/income_statement.h"
 #include "messages/statement_designer.h"
@@ -122,6 +123,38 @@ TEST_F(StatementPrintTest, LinesVariablesAndPercentagesOfTheBooks) {
           "-------------- -------------- --------------", "Total Assets 1,000.00 1,500.00 100.00",
           "============== ============== ==============", "4101 Sales 500.00 500.00 50.00",
           "6210 Supplies 200.00 0.00 20.00", "Net Income 300.00 500.00 30.00"));
+}
+
+// Each heading starts where its column starts, over numbers as over text, and a column that
+// prints nothing keeps its heading.
+TEST_F(StatementPrintTest, HeadingsStartWhereTheirColumnsStart) {
+  Column(5, FinColumnKind::kNone, 0, "Notes");
+  AddLines({{"1110", "Checking", "", "YES"}});
+  const PrintedReport report = Print();
+  const std::vector<std::string>& page = report.pages.at(0);
+  // The grid counts from 0, and the report's positions from 1.
+  const auto placed = [](std::initializer_list<std::pair<size_t, std::string_view>> headings) {
+    std::string row;
+    for (const auto& [position, text] : headings) {
+      row.resize(position, ' ');
+      row += text;
+    }
+    return row;
+  };
+  const std::string underline = placed({{1, "----------"},
+                                        {12, std::string(25, '-')},
+                                        {38, std::string(14, '-')},
+                                        {53, std::string(14, '-')},
+                                        {68, std::string(14, '-')}});
+  const auto at = std::ranges::find(page, underline);
+  ASSERT_GE(at - page.begin(), 2) << testing::PrintToString(page);
+  EXPECT_EQ(*(at - 2), placed({{53, "Before the Mon"}}));
+  EXPECT_EQ(*(at - 1), placed({{1, "Account"},
+                               {12, "Description"},
+                               {38, "Balance"},
+                               {53, "th"},
+                               {68, "% of Assets"},
+                               {83, "Notes"}}));
 }
 
 TEST_F(StatementPrintTest, UnpostedTransactionsCountWhenTheFormatAsks) {
@@ -249,6 +282,28 @@ TEST_F(StatementPrintTest, TheShippedStatementsAgreeWithTheStandardOnes) {
   EXPECT_EQ(balance.Line("Liabilities and Equity"), "Liabilities and Equity 1,400.00 100.00");
 
   EXPECT_EQ(print("BUDGET").Line("Net Income"), "Net Income 400.00 0.00 400.00 0.00");
+}
+
+// Opened on the lines screen, the shipped statements hold nothing that it would refuse.
+TEST_F(StatementPrintTest, TheShippedFormulasPassTheChecksOfTheLines) {
+  FinFormatFiles files;
+  ASSERT_TRUE(files.lines.Open());
+  for (const std::string_view name : {"INCOMEPERIOD", "BALANCEPCT", "BUDGET"}) {
+    const auto variables = FinReadFormatRecord<TagFinVariables>(files.lines, name);
+    ASSERT_TRUE(variables) << name;
+    const auto lines = FinFormatLines(files.lines, name);
+    EXPECT_FALSE(lines.empty()) << name;
+    for (const TagFinFormatLine& line : lines) {
+      const std::string where = fmt::format("{} line {}", name, static_cast<int>(line.line));
+      if (!line.formula.blank()) {
+        EXPECT_EQ(FinFormulaCheckLine(line.formula.view(), *variables), std::nullopt) << where;
+      }
+      if (line.account.blank() && !line.printValue.blank()) {
+        EXPECT_EQ(FinFormulaCheckPrintValue(line.printValue.view(), *variables), std::nullopt)
+            << where;
+      }
+    }
+  }
 }
 
 }  // namespace
