@@ -15,6 +15,10 @@
 
 struct TagDictField;
 
+// What a report and a range screen show for an open end.
+inline constexpr std::string_view kRangeOpenStart = "FIRST";
+inline constexpr std::string_view kRangeOpenEnd = "LAST ";
+
 struct TagRange {
   // The column. A range over a record that the dictionary lacks sets these by hand.
   std::string key;
@@ -24,8 +28,8 @@ struct TagRange {
   ValueType kind = ValueType::kNone;
 
   // The bounds, as a report's heading prints them.
-  std::string from = "FIRST";
-  std::string to = "LAST ";
+  std::string from{kRangeOpenStart};
+  std::string to{kRangeOpenEnd};
   bool startOpen = true;
   bool endOpen = true;
 

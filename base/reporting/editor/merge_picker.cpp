@@ -202,8 +202,11 @@ std::optional<TagColumnVar> MergeVarList(MergeGroup group) {
   KeyBarSetup(lookup.keys, kKeyEdit, Lines::kMergeListKeys);
   const auto bindChange = [&](Key key, bool (*change)(TagColumnVar&)) {
     lookup.keys.Bind(key, [&, change] {
+      if (file.position() == Position::kNone) return Hook::kRefuse;
       TagColumnVar variable = rows.current();
-      if (file.position() == Position::kNone || !change(variable)) return Hook::kRefuse;
+      // A key with nothing to change, as F8 on a blank letter of a text, has done its work: the
+      // list goes on at the same row.
+      if (!change(variable)) return Hook::kContinue;
       return Succeeded(file.Update(variable)) ? Hook::kContinue : Hook::kRefuse;
     });
   };

@@ -225,8 +225,7 @@ class OnlineBalanceScreen {
   Hook OnlineBalanceRun() {
     const auto account = files_.accounts.Peek(chosen_.number);
     if (!account) return Refuse(account.error());
-    OnlineBalancePrint(*account, OnlineBalanceCompute(files_, *account, interface_));
-    return Hook::kEndForm;
+    return OnlineBalancePrint(*account, OnlineBalanceCompute(files_, *account, interface_));
   }
 
   OnlineBalanceFiles files_;

@@ -35,18 +35,20 @@ constexpr TagRepColumn kRule[] = {{.column = 1, .format = "%-78s"}};
 
 }  // namespace
 
-void OnlineBalancePrint(const TagAccount& account, const OnlineBalance& balance,
+Hook OnlineBalancePrint(const TagAccount& account, const OnlineBalance& balance,
                         ReportOptions options) {
-  const auto titles = ZqFxMsgLoadLines(Lines::kOnlineBalanceTitles);
   const auto labels = ZqFxMsgLoadLines(Lines::kOnlineBalanceRows);
-  if (titles.size() < kTitleCount || labels.size() < kRowLabelCount) return;
+  if (labels.size() < kRowLabelCount) return Hook::kContinue;
+  const auto titles = ZqFxMsgLoadLines(Lines::kOnlineBalanceTitles);
+  if (titles.size() < kTitleCount) return Hook::kContinue;
   TagRepInfo report(std::move(options));
-  if (!ReportOpen(report, "Online Balance")) return;
+  if (!ReportOpen(report, "Online Balance")) return Hook::kEndForm;
   ReportPageHeading(report);
   {
     const ReportBlock title(report, TagRepFont::kTitle);
-    ReportWriteText(report, titles[kReportTitle], kCentred, 2);
+    ReportWriteText(report, titles[kReportTitle], kCentred);
   }
+  ReportNewLines(report, 2);
   {
     const ReportBlock line(report, TagRepFont::kSubtitle);
     ReportWriteColumns(report, kAccountColumns,
@@ -77,4 +79,5 @@ void OnlineBalancePrint(const TagAccount& account, const OnlineBalance& balance,
                      {labels[kPostedLabel], kHidden, kHidden, kHidden, balance.posted});
   ReportWriteColumns(report, kBalanceColumns,
                      {labels[kEndingLabel], kHidden, kHidden, kHidden, kHidden, balance.ending});
+  return Hook::kEndForm;
 }

@@ -10,6 +10,7 @@
 #include "base/include/dictionary.h"
 #include "base/include/lookups.h"
 #include "base/include/messages.h"
+#include "base/include/range.h"
 #include "base/include/records/master_item.h"
 #include "base/include/records/product.h"
 #include "base/include/records/product_transaction.h"
@@ -104,8 +105,8 @@ std::string RangeText(const TranListingRange& range) {
     const std::string trimmed = ZqFxStrTrim(text);
     return trimmed.empty() || trimmed == "//" ? std::string(open) : trimmed;
   };
-  return fmt::format("{}   From: {}   To: {}", InfoOf(range.field).label, end(range.from, "FIRST"),
-                     end(range.to, "LAST "));
+  return fmt::format("{}   From: {}   To: {}", InfoOf(range.field).label,
+                     end(range.from, kRangeOpenStart), end(range.to, kRangeOpenEnd));
 }
 
 class AdjustmentsListing {

@@ -180,7 +180,6 @@ FormsScreen::FormsScreen() {
   form_.Bind(kMinimum, request_.minimum);
   KeyBarSetup(form_.keys());
   form_.keys().Bind(Key::kF10, [this] { return Print(); });
-  ConfirmExitOnEscape(form_);
 }
 
 void FormsScreen::Run() {

@@ -9,6 +9,7 @@
 #include "base/include/dictionary.h"
 #include "base/include/messages.h"
 #include "base/include/program_date.h"
+#include "base/include/range.h"
 #include "base/include/records/cust_vend.h"
 #include "base/include/records/open_invoice.h"
 #include "base/include/report.h"
@@ -253,8 +254,8 @@ void PaymentsPrinter::PrintHeading() {
                                                                         : kByDiscountDate;
   ReportWriteText(report_, texts_[subtitle], kCentred);
   ReportWriteText(report_,
-                  fmt::sprintf(texts_[kRange], RangeText(request_.from, "FIRST"),
-                               RangeText(request_.to, "LAST")),
+                  fmt::sprintf(texts_[kRange], RangeText(request_.from, kRangeOpenStart),
+                               RangeText(request_.to, kRangeOpenEnd)),
                   kCentred, 2);
   ReportSetFont(report_, report_.headingFont());
   ReportWriteHeadings(report_, kColumns);
@@ -288,7 +289,6 @@ PaymentsScreen::PaymentsScreen() {
   for (const int date : {kFrom, kTo}) form_.OnExit(date, [this] { return DateFieldExit(form_); });
   KeyBarSetup(form_.keys());
   form_.keys().Bind(Key::kF10, [this] { return Print(); });
-  ConfirmExitOnEscape(form_);
 }
 
 void PaymentsScreen::Run() {

@@ -1,5 +1,11 @@
+#include <vector>
+
+#include "base/include/data_file.h"
+#include "base/include/records/message_line.h"
+#include "menus/journals/cash/cash_report_screens.h"
 #include "messages/cash.h"
 #include "messages/common.h"
+#include "messages/file_errors.h"
 #include "messages/ledger.h"
 #include "messages/periods.h"
 #include "messages/reports.h"
@@ -77,6 +83,30 @@ TEST_F(CashScreensTest, TheOnlineBalanceKeepsToBankAccounts) {
   user.Dismiss(Msg::kAccountIsGeneral);
   user.Press(Key::kF10);
   EXPECT_EQ(PreviewReport(user).Line("Ending"), "Ending balance: 100.00");
+}
+
+// Without its texts the report cannot print; the screen stays, and F10 tries again from the start.
+TEST_F(CashScreensTest, TheOnlineBalanceStaysWhenItsTextsCannotBeRead) {
+  DataFile<TagMessageLine> lists{FileNo::kLineLists};
+  ASSERT_TRUE(lists.Open());
+  std::vector<TagMessageLine> titles;
+  for (const TagMessageLine& line :
+       lists.Matching({static_cast<int>(Lines::kOnlineBalanceTitles)})) {
+    titles.push_back(line);
+    ASSERT_TRUE(lists.Delete());
+  }
+  ASSERT_FALSE(titles.empty());
+
+  user.Start(OnlineBalanceReport);
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kStatusKeyNotFound);
+  EXPECT_FALSE(user.Finished());
+  EXPECT_EQ(user.Read("Cash balance:"), "1110");
+
+  for (const TagMessageLine& line : titles) ASSERT_TRUE(lists.Insert(line));
+  user.Press(Key::kF10);
+  EXPECT_EQ(PreviewReport(user).Line("Ending"), "Ending balance: 100.00");
+  EXPECT_TRUE(user.Finished());
 }
 
 // F9 goes to the backup first, and then comes back to the posting with the date as typed.

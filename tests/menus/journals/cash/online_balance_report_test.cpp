@@ -28,6 +28,15 @@ TEST_F(OnlineBalanceReportTest, ShowsEachLedgerAndTheBalanceToCome) {
   const PrintedReport report = ReadPreview(user);
 
   EXPECT_EQ(report.Line("Cash balance:"), "Cash balance: 1110 Checking Account");
+  // Two empty lines part the title from the account.
+  const auto& page = report.pages[0];
+  const auto lineOf = [&](std::string_view text) {
+    return std::ranges::find_if(
+               page,
+               [&](const std::string& line) { return line.find(text) != std::string::npos; }) -
+           page.begin();
+  };
+  EXPECT_EQ(lineOf("Cash balance:") - lineOf("Online Cash Balance"), 3);
   EXPECT_THAT(report.Lines("transactions"),
               ElementsAre("Cash transactions 100.00 0.00", "Billing transactions 0.00 0.00",
                           "General ledger transactions 0.00 0.00",

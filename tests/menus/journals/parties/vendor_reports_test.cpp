@@ -1,9 +1,11 @@
 #include <string>
 
 #include "base/include/records/company.h"
+#include "base/include/report.h"
 #include "base/include/vendor_1099.h"
 #include "menus/journals/parties/party_reports.h"
 #include "messages/reports.h"
+#include "platform/values/strings.h"
 #include "tests/support/company_test.h"
 #include "tests/support/parties.h"
 #include "tests/support/printed_report.h"
@@ -95,6 +97,20 @@ TEST_F(VendorReportsTest, NoQualifyingVendorPrintsNothing) {
   EXPECT_TRUE(user.Finished());
 }
 
+// Both screens leave on Esc without asking, whatever has been typed; nothing is printed.
+TEST_F(VendorReportsTest, EscLeavesTheScreensAtOnce) {
+  AddPayees();
+  user.Start(Vendor1099Print);
+  user.Fill("Minimum", "600");
+  user.Press(Key::kEsc);
+  EXPECT_TRUE(user.Finished());
+
+  StartPayments();
+  user.Fill("From", "030126");
+  user.Press(Key::kEsc);
+  EXPECT_TRUE(user.Finished());
+}
+
 class Sample1099Test : public SampleCompanyTest {};
 
 // The sample's one contract-labor vendor gets this year's form, with both tax numbers filled in.
@@ -179,6 +195,15 @@ TEST_F(VendorPaymentsTest, TheRangeIsOfTheDatesThatMakeTheSubtotals) {
   user.Fill("To", "021526");
   EXPECT_THAT(PrintPayments().Lines("Total"),
               ElementsAre("Date Total 10.00 490.00 500.00", "Grand Total 10.00 490.00 500.00"));
+
+  // Open ends read "FIRST" and "LAST ", and the range line is centred with them.
+  StartPayments();
+  user.Press(Key::kF10);
+  const std::string file = ReportAsFile(user, "Text file");
+  constexpr std::string_view kOpenRange = "From FIRST to LAST ";
+  const size_t range = file.find(TrimView(kOpenRange));
+  ASSERT_NE(range, std::string::npos) << file;
+  EXPECT_EQ(range - file.rfind('\n', range) - 1, (kWideReportWidth - kOpenRange.size()) / 2);
 
   StartPayments();
   user.Fill("From", "010127");
