@@ -66,6 +66,13 @@ class Books {
     Require(record);
     return *record;
   }
+  // As if the company had never had the record.
+  template <class Record>
+  void RemoveSettings() {
+    SettingsFile general = General();
+    Require(general.Read<Record>());
+    Require(general.Delete());
+  }
   template <class Record, class Edit>
   void ChangeSettings(Edit edit) {
     Record record = Settings<Record>();

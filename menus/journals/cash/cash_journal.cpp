@@ -202,6 +202,11 @@ class CashJournalRun {
         pages_.MakeRoom();
         PrintDistributionHeading();
       }
+      // Read again for each line, which reports a missing one with the line too.
+      if (applied) {
+        control = ControlAccount(header);
+        controlName = AccountName(control, Label(header), header.number);
+      }
       ReportWriteColumns(
           report_, kDistributionColumns,
           {applied ? ReportValue(control) : ReportValue(line.account),

@@ -11,12 +11,15 @@
 #include "base/include/lookups.h"
 #include "base/include/messages.h"
 #include "base/include/range.h"
+#include "base/include/records/account.h"
+#include "base/include/records/interface_accounts.h"
 #include "base/include/records/master_item.h"
 #include "base/include/records/product.h"
 #include "base/include/records/product_transaction.h"
 #include "base/include/records/warehouse.h"
 #include "base/include/report.h"
 #include "base/include/screen.h"
+#include "base/include/settings.h"
 #include "base/include/transaction_lookups.h"
 #include "dictionary/inventory.h"
 #include "layouts/RSJrnlTran.h"
@@ -212,7 +215,11 @@ class ListingScreen {
   }
 
   void Run() {
-    if (FileOpenList(products_, history_, masterItems_, warehouses_) != Status::kOk) return;
+    if (FileOpenList(history_, products_, accounts_, warehouses_, masterItems_) != Status::kOk) {
+      return;
+    }
+    // Like the journals, the listing is not offered for a company without its interface settings.
+    if (!SettingsRead<TagInterface>()) return;
     form_.Show();
     form_.SetChoice(kFractionType, kDecimal);
     ZqFxFormRun(form_);
@@ -310,8 +317,9 @@ class ListingScreen {
 
   DataFile<TagProduct> products_{FileNo::kProducts};
   DataFile<TagProdTran> history_{FileNo::kProductActivity};
-  DataFile<TagMasterItem> masterItems_{FileNo::kMasterItems};
+  DataFile<TagAccount> accounts_{FileNo::kAccounts};  // not read: a company without one is refused
   DataFile<TagWarehouse> warehouses_{FileNo::kWarehouses};
+  DataFile<TagMasterItem> masterItems_{FileNo::kMasterItems};
   Window window_{kLayoutName};
   Form form_{window_};
 };

@@ -177,8 +177,10 @@ class AssemblyJournalRun {
     int count = 0;
     bool overridden = false;
     bool isShort = false;
+    bool hasLines = false;
     auto walk = lines_.Matching(header.number);
     for (TagAsmTranLine line : walk) {
+      hasLines = true;
       if (ReportCheckBreak()) return false;
       std::string description;
       std::string warehouse;
@@ -199,7 +201,8 @@ class AssemblyJournalRun {
            Quantity(line.shortage, fraction), Quantity(line.newOnHand, fraction), line.cost});
     }
     if (walk.failed()) MsgFileError(walk.error());
-    if (count == 0) return true;
+    // A transaction with lines sums them up, even when the first of them could not be printed.
+    if (!hasLines) return true;
     ReportUnderlineColumns(report_, kComponentColumns, 1, '=');
     const std::string summary = fmt::format(fmt::runtime(text(AsmText::kComponentSummary)), count,
                                             YesNoText(overridden), YesNoText(isShort));

@@ -67,7 +67,7 @@ class PhysicalInventoryJournalRun {
  public:
   void Run() {
     const auto interface = SettingsRead<TagInterface>();
-    if (!Succeeded(interface)) return;
+    if (!interface) return;  // already shown
     interface_ = *interface;
     texts_ = ZqFxMsgLoadLines(Lines::kPhysicalInventoryJournalTexts);
     if (texts_.size() < static_cast<size_t>(CountText::kCount)) return;
@@ -161,7 +161,8 @@ class PhysicalInventoryJournalRun {
         break;
       }
     }
-    if (whole && !Succeeded(walk.outcome())) return;
+    // A count that cannot be read ends the counts, not the distribution of those printed.
+    if (whole && walk.failed()) MsgFileError(walk.error());
     netValue_ = ZqFxNumRound(netValue_);
     Heading(kDistributionColumns, true);
     if (interface_.departmentalization == Departmentalization::kByInventory) {
@@ -232,7 +233,7 @@ class PhysicalInventoryJournalRun {
             Account(number.substr(0, 10), Msg::kPostCountDepartmentMissing, count.product);
         WriteLine(account, side, std::fabs(shrinkage), count.product);
       }
-      if (!Succeeded(walk.outcome())) return;
+      if (walk.failed()) MsgFileError(walk.error());
     }
     if (netValue_ < 0) WriteLine(inventory, Side::kCredit, -netValue_);
   }

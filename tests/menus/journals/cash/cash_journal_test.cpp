@@ -108,6 +108,27 @@ TEST_F(CashJournalTest, LinesThatDoNotAddUpAreReported) {
   CloseLog();
 }
 
+// The dialog comes for the transaction, then again with each line that prints the account.
+TEST_F(CashJournalTest, AMissingControlAccountIsReportedForTheTransactionAndEachLine) {
+  AddReceivable({.code = "ACME", .invoice = "102", .amount = 50});
+  books.Change<TagCustVend>(FileNo::kCustomers, {"ACME"},
+                            [](auto& customer) { customer.controlAccount = "1299"; });
+  const TagCashTranHdr receipt =
+      EnterCash({.code = "ACME",
+                 .lines = {{.invoice = "101", .amount = 100}, {.invoice = "102", .amount = 50}}});
+  user.Start([] { CashJournal(); });
+  user.Press(Key::kF10);
+  user.Press(Key::kEnter);
+  for (int time = 0; time < 3; ++time) {
+    SCOPED_TRACE(time);
+    PassOver("not in the chart of accounts", receipt.number);
+  }
+  PassOver("not in the chart of accounts", "");
+  const PrintedReport report = ReadPreview(user);
+  EXPECT_EQ(report.Lines("1299").size(), 3u);
+  CloseLog();
+}
+
 TEST_F(CashJournalTest, NothingToPrintIsSaid) {
   user.Start([] { CashJournal(); });
   user.Press(Key::kF10);

@@ -1,5 +1,8 @@
 #include "menus/journals/inventory/adjustments_listing.h"
 
+#include <filesystem>
+
+#include "base/include/records/interface_accounts.h"
 #include "base/include/records/product_transaction.h"
 #include "messages/reports.h"
 #include "tests/support/company_test.h"
@@ -91,6 +94,22 @@ TEST_F(AdjustmentsListingTest, ARefusedDestinationKeepsTheScreenAndAPrintEndsIt)
   EXPECT_EQ(user.Title(), "Inventory Adjustments Listing");
   user.Press(Key::kF10);
   EXPECT_EQ(PreviewReport(user).Lines("6220").size(), 3u);
+  EXPECT_EQ(user.Title(), "Test Company - Quillet Accounting");
+}
+
+// Without its interface settings, and then without its chart of accounts too, the company is
+// refused the screen after the box that names the file.
+TEST_F(AdjustmentsListingTest, ACompanyWithoutItsSettingsOrItsChartGetsNoScreen) {
+  books.RemoveSettings<TagInterface>();
+  user.Pick("Reports", "Inventory", "Inventory Adjustments");
+  user.Dismiss("ZQAGNRL.DB");
+  EXPECT_EQ(user.Title(), "Test Company - Quillet Accounting");
+
+  const std::string accounts = FileGetPath(FileNo::kAccounts);
+  ASSERT_TRUE(RecMgrReleaseFile(accounts).outcome);
+  ASSERT_TRUE(std::filesystem::remove(accounts));
+  user.Pick("Reports", "Inventory", "Inventory Adjustments");
+  user.Dismiss("ZQAACCT.DB");
   EXPECT_EQ(user.Title(), "Test Company - Quillet Accounting");
 }
 

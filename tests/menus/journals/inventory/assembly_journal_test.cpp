@@ -6,6 +6,7 @@
 #include "tests/support/company_test.h"
 #include "tests/support/items.h"
 #include "tests/support/printed_report.h"
+#include "tests/support/unreadable_record.h"
 
 namespace {
 
@@ -105,6 +106,26 @@ TEST_F(AssemblyJournalTest, AListingPrintsEveryAssemblyWithoutAskingAboutMissing
   for (const auto& header : books.All<TagAsmTranHdr>(FileNo::kAssemblyTranHeaders)) {
     EXPECT_EQ(header.journalDate, Date()) << header.number.view();
   }
+}
+
+// A component whose product cannot be read ends its section there, which still gives its sums.
+TEST_F(AssemblyJournalTest, AComponentThatCannotBeReadEndsItsSectionWithItsSummaryLine) {
+  AddProduct({.code = "WOK", .description = "Wok"});
+  Add("00004", "KIT", AssemblyKind::kAssemble, {{"WOK", 1, 0}, {"LABOR", 1, 0}});
+  const UnreadableRecord wok(FileNo::kProducts, "WOK");
+  user.Pick("Journals", "Assembly");
+  user.Fill("Report type:", "Listing");
+  user.Press(Key::kF10);
+  user.Press(Key::kEnter);  // to the screen
+  user.Dismiss("ZQAPROD");
+  const PrintedReport report = ReadPreview(user);
+  EXPECT_EQ(report.Line("Wok"), "");
+  EXPECT_THAT(report.Lines("Overridden:"), ElementsAre("Components: 2 Overridden: No Short: No",
+                                                       "Components: 1 Overridden: No Short: Yes",
+                                                       "Components: 1 Overridden: Yes Short: Yes",
+                                                       "Components: 0 Overridden: No Short: No"));
+  EXPECT_EQ(report.Line("Transactions:"),
+            "Transactions: 4 Components: 4 Non-override dollars: 88.00");
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include "base/include/records/interface_accounts.h"
 #include "base/include/records/physical_count.h"
 #include "messages/reports.h"
+#include "platform/report_engine/job.h"
 #include "tests/support/company_test.h"
 #include "tests/support/items.h"
 #include "tests/support/printed_report.h"
+#include "tests/support/unreadable_record.h"
 
 namespace {
 
@@ -73,6 +75,50 @@ TEST_F(PhysicalInventoryJournalTest, ByInventoryADifferenceOfNoValueStillHasItsL
   EXPECT_EQ(report.Line("adjustment 0.00"),
             "5102 Cost of Goods - Special Physical inventory adjustment 0.00 LID");
   EXPECT_EQ(report.Lines("Physical inventory adjustment").size(), 4u);
+}
+
+// The counts end at one that cannot be read; those printed still get their distribution, and a
+// pass of the distribution by department that meets it leaves the other pass to print.
+TEST_F(PhysicalInventoryJournalTest, ACountThatCannotBeReadEndsTheCountsAndTheDistributionFollows) {
+  const UnreadableRecord pan(FileNo::kPhysicalCounts, "PAN");  // read after the egg and the mug
+  struct Case {
+    Departmentalization method;
+    int boxes;  // one where the counts end, and one for each pass by department
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {Departmentalization::kNone,
+       1,
+       {"1310 Inventory Physical inventory adjustment 4.00",
+        "5101 Cost of Goods - General Physical inventory adjustment 4.00"}},
+      {Departmentalization::kByInventory,
+       3,
+       {"1310 Inventory Physical inventory adjustment 4.00",
+        "5102 Cost of Goods - Special Physical inventory adjustment 4.00 MUG"}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(static_cast<char>(test.method));
+    books.ChangeSettings<TagInterface>([&](TagInterface& interface) {
+      interface.departmentalization = test.method;
+      interface.accounts[InterfaceAccount::kCostOfGoods] =
+          test.method == Departmentalization::kByInventory ? "51" : "5101";
+    });
+    user.Pick("Journals", "Physical Inventory");
+    user.Press(Key::kEnter);  // to the screen
+    for (int box = 0; box < test.boxes; ++box) user.Dismiss("ZQAPHYS");
+    const PrintedReport report = ReadPreview(user);
+    EXPECT_EQ(report.Line("PAN"), "");
+    EXPECT_EQ(report.Lines("Physical inventory adjustment"), test.lines);
+  }
+}
+
+// One box says so, and nothing prints.
+TEST_F(PhysicalInventoryJournalTest, WithoutTheInterfaceSettingsTheJournalEnds) {
+  books.RemoveSettings<TagInterface>();
+  user.Pick("Journals", "Physical Inventory");
+  user.Dismiss("ZQAGNRL.DB");
+  EXPECT_EQ(user.Title(), "Test Company - Quillet Accounting");
+  EXPECT_EQ(PreviewedPages(), nullptr);
 }
 
 TEST_F(PhysicalInventoryJournalTest, WithoutCountsThereIsNothingToPrint) {
