@@ -1,5 +1,6 @@
 #include "app/main_loop.h"
 #include "base/include/app_state.h"
+#include "base/include/records/interface_accounts.h"
 #include "messages/reports.h"
 #include "platform/framework/application.h"
 #include "tests/support/company_test.h"
@@ -39,6 +40,19 @@ TEST_F(CashCommandsTest, EachOpensByItsNumber) {
   user.Start([] { MainLoop().RunPass(); });
   user.Dismiss(Msg::kNothingToReport);
   EXPECT_TRUE(user.Finished());
+}
+
+// The interface settings that a command cannot do without are reported missing once, and the
+// command ends.
+TEST_F(CashCommandsTest, WithoutTheInterfaceSettingsEachSaysSoOnce) {
+  books.RemoveSettings<TagInterface>();
+  for (const CommandId command : {kOnlineBalance, kInventoryAdjustments}) {
+    SCOPED_TRACE(static_cast<int>(command));
+    ZqFxAppSetCommandLine({.command = static_cast<int>(command)});
+    user.Start([] { MainLoop().RunPass(); });
+    user.Dismiss("ZQAGNRL.DB");
+    ASSERT_TRUE(user.Finished());
+  }
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ bool PostCashTranOnlineInit(CashOnlinePost& post, CashFiles& files, CashOpenItem
     return false;
   }
   const auto interface = SettingsRead<TagInterface>();
-  if (!Succeeded(interface)) return false;
+  if (!interface) return false;
   work.interface = *interface;
   work.detail = PostOptionDetail(PostingLedger::kCash);
 

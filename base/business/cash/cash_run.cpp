@@ -110,7 +110,7 @@ class CashRun {
     if (!work_.period) return false;
     work_.slot = Period().nextYear ? HistorySlot::kNextYear : HistorySlot::kThisYear;
     const auto interface = SettingsRead<TagInterface>();
-    if (!Succeeded(interface)) return false;
+    if (!interface) return false;
     work_.interface = *interface;
     return true;
   }

@@ -45,7 +45,7 @@ class CheckVoider {
     if (!work_.period) return false;
     work_.slot = work_.period.period.nextYear ? HistorySlot::kNextYear : HistorySlot::kThisYear;
     const auto interface = SettingsRead<TagInterface>(general_);
-    if (!Succeeded(interface)) return false;
+    if (!interface) return false;
     work_.interface = *interface;
     if (!ReadMaster()) return false;
     if (history_.HistOpen(HistKind::kCash) != Status::kOk) return false;

@@ -30,7 +30,7 @@ class CashBalanceScreen {
   int Run(std::string_view number) {
     if (files_.Open() != Status::kOk) return 1;
     const auto interface = SettingsRead<TagInterface>();
-    if (!Succeeded(interface)) return 1;
+    if (!interface) return 1;
     interface_ = *interface;
     account_.number =
         ZqFxStrIsBlank(number) ? interface_.accounts[InterfaceAccount::kBanking].view() : number;

@@ -104,7 +104,7 @@ Hook MasterScreenBase::Save() {
 
   state_ = State::kOnFile;
   onFile_.assign(record().begin(), record().end());
-  form_.keys().Enable(Key::kF6, true);
+  form_.keys().Enable(Key::kF6, Deletable());
   result_ = EditResult::kSaved;
   OnSaved();
   return Hook::kContinue;

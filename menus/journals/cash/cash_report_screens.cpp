@@ -196,7 +196,7 @@ class OnlineBalanceScreen {
   void Run() {
     if (files_.Open() != Status::kOk) return;
     const auto interface = SettingsRead<TagInterface>();
-    if (!Succeeded(interface)) return;
+    if (!interface) return;
     interface_ = *interface;
     form_.Show();
     form_.SetText(balance::kCashBalance, interface_.accounts[InterfaceAccount::kBanking]);

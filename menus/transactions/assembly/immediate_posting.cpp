@@ -111,7 +111,7 @@ bool AssemblyPostImmediate(AssemblyBooks& books, std::string_view number) {
   }
   const TagPeriodBlock when = PeriodOfDate(kCheckNothing, header->date);
   const auto interface = SettingsRead<TagInterface>();
-  if (!when || !Succeeded(interface)) return false;
+  if (!when || !interface) return false;
   Posting posting{books, *header, *interface, when.period};
 
   MsgLogOpen();

@@ -247,7 +247,7 @@ std::optional<TagProduct> InvAdjApply(TagProduct product, const Adjustment& adju
 
 bool InvAdjSave(AdjustmentBooks& books, Adjustment& adjustment) {
   const auto interface = SettingsRead<TagInterface>();
-  if (!Succeeded(interface)) return false;
+  if (!interface) return false;
   const std::string_view inventory = interface->accounts[InterfaceAccount::kInventory];
   const bool transfer = adjustment.record.kind == ProdTranKind::kTransfer;
   Saved saved;

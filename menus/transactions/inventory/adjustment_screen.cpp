@@ -71,7 +71,7 @@ class AdjustmentScreen {
   void Run() {
     if (InvGuardPhysicalCounts() || InvGuardOpenAssemblies()) return;
     const auto interface = SettingsRead<TagInterface>();
-    if (!Succeeded(interface)) return;
+    if (!interface) return;
     interface_ = *interface;
     if (books_.Open() != Status::kOk) return;
     ZqFxFormRun(form_);
