@@ -26,6 +26,8 @@ struct MasterScreenSetup {
   MessageId askDelete;
   unsigned keys = kKeyLookUp | kKeyDelete;
   LineListId extraKeys{};
+  // F6 stays live on the blank form of a screen without a caller, where it asks for the code.
+  bool deleteOnBlankForm = false;
 };
 
 // Whether a write failed because of what another station wrote.

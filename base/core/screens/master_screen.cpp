@@ -29,6 +29,7 @@ Hook MasterScreenBase::Start() {
   started_ = true;
   if (!onCallersRecord) ClearRecord();
   TakeRecord(State::kBlank);
+  if (!onCallersRecord && setup_.deleteOnBlankForm) form_.keys().Enable(Key::kF6, true);
   if (!onCallersRecord || form_.IsBlank(setup_.code)) return Hook::kContinue;
 
   // The caller's copy may be stale, or not on file yet. A bare code then gets the defaults.

@@ -18,7 +18,8 @@ ItemScreenSetup Setup() {
                      .codeIsBlank = Msg::kServiceIsBlank,
                      .askDelete = Msg::kAskDeleteService,
                      .keys = kKeyLookUp | kKeyDelete | kKeyAdd,
-                     .extraKeys = restricted ? Lines::kRestrictedServiceKeys : Lines::kServiceKeys},
+                     .extraKeys = restricted ? Lines::kRestrictedServiceKeys : Lines::kServiceKeys,
+                     .deleteOnBlankForm = true},
           .otherItems = FileNo::kProducts,
           .entity = UDFEntity::kService,
           .userFieldNumbers = kUserField};

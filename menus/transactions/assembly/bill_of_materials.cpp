@@ -140,7 +140,7 @@ std::optional<AsmBuild> AsmBuildFromTransaction(TagAsmTranHdr header) {
   return AsmBuildFromLines(header, stored);
 }
 
-BomPrint AsmBuildPrint(const AsmBuild& build, int copies) {
+BomPrint AsmBuildPrint(const std::function<std::optional<AsmBuild>()>& build, int copies) {
   SettingsFile general;
   if (FileOpenList(general) != Status::kOk) return BomPrint::kNoLayout;
   const auto transInfo = general.Read<TagTransInfo>();
@@ -162,11 +162,12 @@ BomPrint AsmBuildPrint(const AsmBuild& build, int copies) {
     return BomPrint::kNotPrinted;
   }
 
+  const std::optional<AsmBuild> built = build();
   state.bandHeight = options.detailLinesPerItem;
-  bool printed = FormLayoutScan(state, *layout) && FormLayoutLoadBand(state, *layout);
+  bool printed = built && FormLayoutScan(state, *layout) && FormLayoutLoadBand(state, *layout);
   for (int copy = 0; copy < std::max(copies, 1) && printed; ++copy) {
-    printed = FormLayoutPrintDocument(report, options, *layout, state, build.header, build.lines) !=
-              FormLayoutResult::kStopped;
+    printed = FormLayoutPrintDocument(report, options, *layout, state, built->header,
+                                      built->lines) != FormLayoutResult::kStopped;
   }
   // What a failed layout or a stop left half done is not shown.
   report.discard = !printed;
@@ -176,8 +177,7 @@ BomPrint AsmBuildPrint(const AsmBuild& build, int copies) {
 
 bool AsmPrintBOM(const TagAsmTranHdr& header, std::span<const TagAsmTranLine> lines) {
   if (header.product.blank() || lines.empty()) return MsgShow(Msg::kNoComponentRecords), false;
-  const auto build = AsmBuildFromLines(header, lines);
-  return build && AsmBuildPrint(*build, 1) == BomPrint::kPrinted;
+  return AsmBuildPrint([&] { return AsmBuildFromLines(header, lines); }, 1) == BomPrint::kPrinted;
 }
 
 namespace {
@@ -250,12 +250,13 @@ class PrintBomScreen {
     if (CheckProduct() != Hook::kContinue) return form_.GoTo(kProductCode);
     const double units = form_.Number(kUnitsToBuild);
     if (units <= 0) return form_.GoTo(kUnitsToBuild);
-    const auto build = AsmBuildFromProduct(form_.Text(kProductCode), form_.Text(kReference),
-                                           ZqFxDateCurrent(), units);
-    if (!build) return Hook::kEndForm;
     const int copies = std::max(form_.Integer(kNumberOfCopies), 1);
+    const auto build = [&] {
+      return AsmBuildFromProduct(form_.Text(kProductCode), form_.Text(kReference),
+                                 ZqFxDateCurrent(), units);
+    };
     // Without its layout the user may mend the file (F3) or choose another (F9) and try again.
-    return AsmBuildPrint(*build, copies) == BomPrint::kNoLayout ? Hook::kRefuse : Hook::kEndForm;
+    return AsmBuildPrint(build, copies) == BomPrint::kNoLayout ? Hook::kRefuse : Hook::kEndForm;
   }
 
   BomFiles files_;

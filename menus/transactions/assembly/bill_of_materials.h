@@ -2,6 +2,7 @@
 // company's bill-of-materials form. Failures are shown.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -29,8 +30,9 @@ enum class BomPrint {
   kNotPrinted,  // refused a destination, stopped, or the layout failed
   kPrinted,
 };
-// A stop ends the copies.
-BomPrint AsmBuildPrint(const AsmBuild& build, int copies);
+// The layout is had and the destination chosen before the build is made, as a build that fails
+// has said why; nothing is printed then. A stop ends the copies.
+BomPrint AsmBuildPrint(const std::function<std::optional<AsmBuild>()>& build, int copies);
 
 // Shift+F7 of the assembly screens: one copy of the transaction as the screen shows it.
 bool AsmPrintBOM(const TagAsmTranHdr& header, std::span<const TagAsmTranLine> lines);

@@ -249,6 +249,16 @@ TEST_F(ServiceScreenTest, ANewServiceNeedsAFreeCodeAndAFractionThatThenStays) {
   EXPECT_FALSE(user.CanChange("Fraction:"));
 }
 
+// F6 is live on the blank form and asks for the code; a code not on file greys it.
+TEST_F(ServiceScreenTest, F6OnTheBlankFormAsksForTheCode) {
+  user.Pick("Edit", "Services");
+  ASSERT_TRUE(user.CanPress(Key::kF6));
+  user.Press(Key::kF6);
+  user.Dismiss(Msg::kServiceIsBlank);
+  user.Enter("Code:", "REPAIR");
+  EXPECT_FALSE(user.CanPress(Key::kF6));
+}
+
 TEST_F(ServiceScreenTest, AComponentStaysAndABudgetIsNoHistory) {
   AddService({.code = "LABOR"});
   AddComponent("KIT", "LABOR");

@@ -7,6 +7,7 @@
 #include "platform/framework/files.h"
 #include "platform/recmgr/engine/sqlite.h"
 #include "platform/recmgr/recmgr.h"
+#include "platform/report_engine/job.h"
 
 #include "menus/transactions/assembly/assembly_entry_rules.h"
 #include "menus/transactions/assembly/bill_of_materials.h"
@@ -24,6 +25,13 @@ class BillOfMaterialsTest : public AssemblyTest {
   void SetUp() override {
     AssemblyTest::SetUp();
     ChangeProduct("PAN", [](TagProduct& pan) { pan.committed = 4; });
+  }
+
+  static std::string LayoutPath() {
+    const auto formats = FormFormatRead();
+    EXPECT_TRUE(formats);
+    return formats ? FormFormatFilePath(FormFormatIndex(TransKind::kBillOfMaterials), *formats)
+                   : std::string();
   }
 
   AsmBuild Built(double units) {
@@ -138,10 +146,7 @@ TEST_F(BillOfMaterialsTest, F5LooksUpAnAssemblyWithoutAButtonOnTheBar) {
 }
 
 TEST_F(BillOfMaterialsTest, WithoutItsLayoutFileTheDialogStaysForAnotherTry) {
-  const auto formats = FormFormatRead();
-  ASSERT_TRUE(formats);
-  const std::string path =
-      FormFormatFilePath(FormFormatIndex(TransKind::kBillOfMaterials), *formats);
+  const std::string path = LayoutPath();
   const auto layout = ReadWholeFile(path);
   ASSERT_TRUE(layout);
   ASSERT_TRUE(std::filesystem::remove(path));
@@ -154,6 +159,28 @@ TEST_F(BillOfMaterialsTest, WithoutItsLayoutFileTheDialogStaysForAnotherTry) {
   ASSERT_TRUE(WriteWholeFile(path, *layout));
   user.Press(Key::kF10);
   EXPECT_THAT(PreviewReport(user).Line("PAN"), HasSubstr("PAN"));
+  EXPECT_EQ(user.Title(), "Edit Product");
+}
+
+// The layout and the destination come before the build, so a missing layout keeps the dialog even
+// for a build that cannot be made; that build then prints nothing and ends it.
+TEST_F(BillOfMaterialsTest, TheLayoutIsHadBeforeTheBuildIsMade) {
+  const std::string path = LayoutPath();
+  const auto layout = ReadWholeFile(path);
+  ASSERT_TRUE(layout);
+  ASSERT_TRUE(std::filesystem::remove(path));
+  AddComponent("KIT", "GONE", 3, 1);
+
+  OpenProduct("KIT");
+  user.Press(Key::kShiftF7);
+  user.Press(Key::kF10);
+  user.Dismiss("");
+  EXPECT_EQ(user.Title(), "Print Bill of Materials");
+  ASSERT_TRUE(WriteWholeFile(path, *layout));
+  user.Press(Key::kF10);
+  user.Press(Key::kEnter);  // the destination
+  user.Dismiss(Msg::kComponentNotOnFile);
+  EXPECT_EQ(PreviewedPages(), nullptr);
   EXPECT_EQ(user.Title(), "Edit Product");
 }
 
@@ -244,10 +271,7 @@ TEST_F(BillOfMaterialsTest, BothCommandsPrintTheAssembliesToBuildAsEntered) {
   ASSERT_TRUE(AsmEntrySave(files, entry));
   TagAsmTranHdr byNumber;
   byNumber.number = entry.header.number;
-  user.Start([&] {
-    const auto build = AsmBuildFromTransaction(byNumber);
-    if (build) AsmBuildPrint(*build, 1);
-  });
+  user.Start([&] { AsmBuildPrint([&] { return AsmBuildFromTransaction(byNumber); }, 1); });
   const PrintedReport stored = PreviewReport(user);
 
   for (const PrintedReport* report : {&stored, &asked}) {
