@@ -34,6 +34,19 @@ class BillOfMaterialsTest : public AssemblyTest {
                    : std::string();
   }
 
+  // A stored transaction that assembles two kits, by its number alone.
+  TagAsmTranHdr SavedBuildOfTwoKits() {
+    AsmEntry entry = AsmEntryStart(kTestToday);
+    entry.header.product = "KIT";
+    entry.header.quantity = 2;
+    entry.header.kind = AssemblyKind::kAssemble;
+    EXPECT_TRUE(AsmEntryBuildLines(files, entry, CostingMethod::kAverage));
+    EXPECT_TRUE(AsmEntrySave(files, entry));
+    TagAsmTranHdr byNumber;
+    byNumber.number = entry.header.number;
+    return byNumber;
+  }
+
   AsmBuild Built(double units) {
     std::optional<AsmBuild> build;
     user.Start([&] { build = AsmBuildFromProduct("KIT", "R1", kTestToday, units); });
@@ -237,15 +250,7 @@ TEST_F(BillOfMaterialsTest, TheAssemblyScreenSavesAndPrintsWhatItSaved) {
 }
 
 TEST_F(BillOfMaterialsTest, AStoredTransactionIsReadByItsNumber) {
-  AsmEntry entry = AsmEntryStart(kTestToday);
-  entry.header.product = "KIT";
-  entry.header.quantity = 2;
-  entry.header.kind = AssemblyKind::kAssemble;
-  ASSERT_TRUE(AsmEntryBuildLines(files, entry, CostingMethod::kAverage));
-  ASSERT_TRUE(AsmEntrySave(files, entry));
-
-  TagAsmTranHdr byNumber;
-  byNumber.number = entry.header.number;
+  const TagAsmTranHdr byNumber = SavedBuildOfTwoKits();
   std::optional<AsmBuild> build;
   user.Start([&] { build = AsmBuildFromTransaction(byNumber); });
   ASSERT_TRUE(build);
@@ -263,14 +268,7 @@ TEST_F(BillOfMaterialsTest, BothCommandsPrintTheAssembliesToBuildAsEntered) {
   user.Press(Key::kF10);
   const PrintedReport asked = PreviewReport(user);
 
-  AsmEntry entry = AsmEntryStart(kTestToday);
-  entry.header.product = "KIT";
-  entry.header.quantity = 2;
-  entry.header.kind = AssemblyKind::kAssemble;
-  ASSERT_TRUE(AsmEntryBuildLines(files, entry, CostingMethod::kAverage));
-  ASSERT_TRUE(AsmEntrySave(files, entry));
-  TagAsmTranHdr byNumber;
-  byNumber.number = entry.header.number;
+  const TagAsmTranHdr byNumber = SavedBuildOfTwoKits();
   user.Start([&] { AsmBuildPrint([&] { return AsmBuildFromTransaction(byNumber); }, 1); });
   const PrintedReport stored = PreviewReport(user);
 
