@@ -26,7 +26,7 @@ struct MasterScreenSetup {
   MessageId askDelete;
   unsigned keys = kKeyLookUp | kKeyDelete;
   LineListId extraKeys{};
-  // F6 stays live on the blank form of a screen without a caller, where it asks for the code.
+  // F6 stays live on the blank form, where it asks for the code.
   bool deleteOnBlankForm = false;
 };
 

@@ -141,8 +141,10 @@ class PhysicalInventoryJournalRun {
   void Print() {
     Heading(kCountColumns, false);
     bool whole = true;
+    bool anyRead = false;
     auto walk = counts_.All();
     for (TagPhysicalCount count : walk) {
+      anyRead = true;
       if (ReportCheckBreak()) return;
       if (report_.pageFull()) Heading(kCountColumns, false);
       const TagProduct product = ProductOf(count, true);
@@ -161,8 +163,15 @@ class PhysicalInventoryJournalRun {
         break;
       }
     }
-    // A count that cannot be read ends the counts, not the distribution of those printed.
-    if (whole && walk.failed()) MsgFileError(walk.error());
+    // A count that cannot be read ends the counts, not the distribution of those printed; when it
+    // is the first, there is nothing to print.
+    if (whole && walk.failed()) {
+      MsgFileError(walk.error());
+      if (!anyRead) {
+        report_.discard = true;
+        return;
+      }
+    }
     netValue_ = ZqFxNumRound(netValue_);
     Heading(kDistributionColumns, true);
     if (interface_.departmentalization == Departmentalization::kByInventory) {

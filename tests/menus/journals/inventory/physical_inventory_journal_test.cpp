@@ -112,6 +112,20 @@ TEST_F(PhysicalInventoryJournalTest, ACountThatCannotBeReadEndsTheCountsAndTheDi
   }
 }
 
+// The first count, read again for the print, cannot be had: the box, and nothing prints.
+TEST_F(PhysicalInventoryJournalTest, AFirstCountThatCannotBeReadPrintsNothing) {
+  books.ChangeSettings<TagInterface>([](TagInterface& interface) {
+    interface.departmentalization = Departmentalization::kByCustomer;
+  });
+  user.Pick("Journals", "Physical Inventory");
+  const UnreadableRecord egg(FileNo::kPhysicalCounts, "EGG");  // the first in code order
+  user.Enter("Enter Cost of Goods Sold account number", "5101");
+  user.Press(Key::kEnter);  // to the screen
+  user.Dismiss("ZQAPHYS");
+  EXPECT_EQ(PreviewedPages(), nullptr);
+  EXPECT_EQ(user.Title(), "Test Company - Quillet Accounting");
+}
+
 // One box says so, and nothing prints.
 TEST_F(PhysicalInventoryJournalTest, WithoutTheInterfaceSettingsTheJournalEnds) {
   books.RemoveSettings<TagInterface>();
