@@ -34,12 +34,12 @@ Outcome WriteFormatRecord(RawFile& lines, const Record& record, bool exists) {
 class VariablesScreen {
  public:
   VariablesScreen(RawFile& lines, TagFinVariables variables, const FinShowVariables& show)
-      : lines_(lines), variables_(variables) {
+      : lines_(lines), variables_(variables), show_(show) {
     using namespace layouts::RSEditFinVariables;
-    form_.onStart = [this, &show] {
+    form_.onStart = [this] {
       form_.Clear();
       chosen_.reset();
-      show(variables_);
+      show_(variables_);
       return Hook::kContinue;
     };
     form_.OnExit(kName, [this] { return CheckName(); });
@@ -100,6 +100,7 @@ class VariablesScreen {
 
   RawFile& lines_;
   TagFinVariables variables_;
+  FinShowVariables show_;  // the lines screen's heading, shown again at each start
   std::optional<size_t> chosen_;
   Window window_{layouts::RSEditFinVariables::kLayoutName};
   Form form_{window_};

@@ -169,7 +169,7 @@ BomPrint AsmBuildPrint(const std::function<std::optional<AsmBuild>()>& build, in
     printed = FormLayoutPrintDocument(report, options, *layout, state, built->header,
                                       built->lines) != FormLayoutResult::kStopped;
   }
-  // What a failed layout or a stop left half done is not shown.
+  // What a failed build or layout, or a stop, left half done is not shown.
   report.discard = !printed;
   ReportClose(report);
   return printed ? BomPrint::kPrinted : BomPrint::kNotPrinted;
