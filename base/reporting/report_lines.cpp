@@ -60,32 +60,34 @@ int StartOf(const TagRepInfo& report, int column, int length) {
   return std::max(column, 0);
 }
 
-// A picture that justifies a text to the right means the same on a page.
-Align AlignOfText(const TagRepColumn& column, const Picture& picture) {
-  const bool justified =
-      picture.kind == PictureKind::kText && !picture.leftAligned && picture.width > 0;
-  return justified && column.align == Align::kLeft ? Align::kRight : column.align;
+// Amounts and quantities line up at the right of their column, whatever its alignment.
+bool IsFigure(const ReportValue& value) {
+  return value.kind == Kind::kAmount || value.kind == Kind::kQuantity;
 }
 
+// A picture that pads its value on the left, such as "%5s" or "%5d", means the same on a page.
+Align AlignOfPadding(const TagRepColumn& column, const Picture& picture) {
+  const bool padsLeft = (picture.kind == PictureKind::kText || picture.numeric()) &&
+                        !picture.leftAligned && picture.width > 0;
+  return padsLeft && column.align == Align::kLeft ? Align::kRight : column.align;
+}
+
+// Every other value goes with its column's alignment, so that it stands as its format pads it.
 Align AlignOnPage(const TagRepColumn& column, const Picture& picture, const ReportValue& value) {
   if (column.column == kCentred) return Align::kLineCentre;
   if (column.column == kRightEdge) return Align::kLineRight;
-  return IsNumber(value) ? Align::kRight : AlignOfText(column, picture);
+  return IsFigure(value) ? Align::kRight : AlignOfPadding(column, picture);
 }
 
 void PutOnPage(TagRepInfo& report, const TagRepColumn& column, const ReportValue& value,
                const TagHotLink& lineLink) {
   const Picture picture = PictureOf(column);
-  std::string formatted;
-  std::string_view text = value.text;
-  if (value.kind != Kind::kText) {
-    formatted = FormatForReading(column, picture, value);
-    text = TrimView(formatted);
-  } else if (picture.maxLength > 0) {
-    text = text.substr(0, picture.maxLength);
-  }
-  // A figure too long for its column grows to the left, so its point stays in line.
-  const int width = picture.width > 0 ? picture.width : static_cast<int>(text.size());
+  const std::string formatted = FormatForReading(column, picture, value);
+  // A text keeps the blanks of its format, which say where it stands. A figure too long for its
+  // column grows to the left, so its point stays in line.
+  const std::string_view text = IsFigure(value) ? TrimView(formatted) : std::string_view(formatted);
+  const int width =
+      IsFigure(value) && picture.width > 0 ? picture.width : static_cast<int>(text.size());
   const TagHotLink& link = !report.hotLinks        ? kNoLink
                            : value.link != nullptr ? *value.link
                                                    : lineLink;
@@ -124,13 +126,13 @@ std::vector<ReportSheetExport::Cell> SheetCells(const TagRepInfo& report, Report
     std::string text = std::string(TrimView(FormatForReading(column, picture, value)));
     if (value.kind == Kind::kText && picture.maxLength > 0)
       text.resize(std::min<size_t>(text.size(), picture.maxLength));
-    const bool right = IsNumber(value) || value.kind == Kind::kDate;
+    const bool right = IsFigure(value) || value.kind == Kind::kDate;
     const int length = static_cast<int>(text.size());
     const int position = column.column == kCentred || column.column == kRightEdge
                              ? column.column
                              : StartOf(report, column.column, length) + value.indent;
     cells.push_back(
-        {std::move(text), position, right ? Align::kRight : AlignOfText(column, picture)});
+        {std::move(text), position, right ? Align::kRight : AlignOfPadding(column, picture)});
   }
   return cells;
 }
@@ -204,15 +206,19 @@ void ReportWriteColumns(TagRepInfo& report, ReportColumns columns, ReportRow row
   ReportNewLines(report, newLines);
 }
 
+// Headings are texts in their own columns: a text or number format pads them as it pads a value,
+// and any other stands for a text of its width.
 void ReportWriteHeadings(TagRepInfo& report, ReportColumns columns, int newLines) {
   std::vector<TagRepColumn> places;
   std::vector<ReportValue> upper;
   std::vector<ReportValue> lower;
   for (const TagRepColumn& column : columns) {
     const Picture picture = PictureOf(column);
+    const bool pads = picture.kind == PictureKind::kText || picture.numeric();
     places.push_back({.column = column.column,
-                      .width = picture.numeric() ? picture.width : ReportColumnWidth(column),
-                      .align = picture.numeric() ? Align::kRight : AlignOfText(column, picture),
+                      .format = pads ? column.format : std::string_view(),
+                      .width = ReportColumnWidth(column),
+                      .align = column.align,
                       .hidden = column.hidden});
     const size_t split = column.heading.find('\n');
     const bool twoLines = split != std::string_view::npos;

@@ -91,6 +91,46 @@ TEST_F(LinesTest, EveryKindOfValueTakesItsPlace) {
               ElementsAre("XXXX   X XXXX XXXXXXXX XXXXXXX     XXXXX"));
 }
 
+// Only amounts and quantities go to the right of their columns; every other value, whole numbers
+// among them, takes its column's alignment and stands where its format pads it, on the page as in
+// a text file.
+TEST_F(LinesTest, ValuesAndHeadingsStandWhereTheirFormatsPadThem) {
+  static constexpr TagRepColumn kHeadings[] = {
+      {.heading = "Count", .column = 0, .format = "%-8s"},
+      {.heading = "Code", .column = 9, .format = "%5s"},
+      {.heading = "Received From", .column = 15, .format = "%-30s", .align = Align::kCentre},
+      {.heading = "Quantity", .column = 46, .format = "%-14s", .align = Align::kCentre},
+      {.heading = "Amount", .column = 61, .format = "%10.2f", .align = Align::kCentre},
+  };
+  static constexpr TagRepColumn kColumns[] = {
+      {.column = 0, .format = "%-8lu"},
+      {.column = 9, .format = "%5s"},
+      {.column = 15, .format = "%-30s", .align = Align::kCentre},
+      {.column = 46, .format = "%-14s", .align = Align::kCentre},
+      {.column = 61, .format = "%10.2f", .align = Align::kLeft},
+  };
+  const auto body = [](TagRepInfo& report) {
+    ReportWriteHeadings(report, kHeadings);
+    ReportWriteColumns(report, kColumns, {7, "AB", "Harbour", "    12.0000", 5.5});
+  };
+  const std::vector<std::string> page = PageOf(body, {.width = 72});
+  ASSERT_EQ(page.size(), 2U);
+  EXPECT_EQ(page[0].find("Count"), 0U);
+  EXPECT_EQ(page[0].find("Code"), 10U);
+  EXPECT_EQ(page[0].find("Received From"), 15U + (30 - 13) / 2);
+  EXPECT_EQ(page[0].find("Quantity"), 46U + (14 - 8) / 2);
+  EXPECT_EQ(page[0].find("Amount"), 61U + (10 - 6) / 2);
+  EXPECT_EQ(page[1].find('7'), 0U);
+  EXPECT_EQ(page[1].find("AB"), 12U);
+  EXPECT_EQ(page[1].find("Harbour"), 15U + (30 - 7) / 2);
+  EXPECT_EQ(page[1].find("12.0000"), 46U + 4);
+  EXPECT_EQ(page[1].find("5.50"), 67U);
+  const std::vector<std::string> file = Split(FileOf("Text file", body, {.width = 72}), '\n');
+  EXPECT_EQ(file.at(1).find('7'), 0U);
+  EXPECT_EQ(file.at(1).find("AB"), 12U);
+  EXPECT_EQ(file.at(1).find("12.0000"), 46U + 4);
+}
+
 TEST_F(LinesTest, TextsKeepToTheGridWhereverTheyArePut) {
   const auto body = [](TagRepInfo& report) {
     ReportBlockBegin(report, TagRepFont::kTitle);
