@@ -30,8 +30,11 @@ class AlertTable {
   // The file in `folder`; one that is missing is created first when `create` says so.
   Status Open(std::string_view folder, bool create);
   Status Close();
-  // For a handle opened elsewhere, which stays open when it is forgotten.
-  void SetHandle(FileHandle handle) { file_.Attach(handle); }
+  // For a handle opened elsewhere, which stays open when it is forgotten or replaced.
+  void SetHandle(FileHandle handle) {
+    ForgetHandle();
+    file_.Attach(handle);
+  }
   void ForgetHandle() { (void)file_.Detach(); }
   FileHandle handle() const { return file_.handle(); }
 

@@ -141,7 +141,7 @@ struct CashRunOptions {
   bool validate = false;
   bool requireJournal = false;
   bool detail = false;
-  // Told of each transaction that was posted.
+  // Told of each transaction that was posted, once the run stands: one that is undone tells none.
   std::function<void(const TagCashTranHdr&)> onPosted;
 };
 struct CashRunResult {

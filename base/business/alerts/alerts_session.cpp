@@ -47,8 +47,13 @@ bool BooksAlertsSession::Evaluate(TagAlertRule* rule, int /*unused*/) {
   return evaluated && static_cast<bool>(committed.outcome);
 }
 
+// In 64 bits, so that no number of days can wrap the sum.
+int64_t BooksAlertsSession::DaysAfter(Date date, int days) {
+  return int64_t{ZqFxDateToDays(date)} + days;
+}
+
 bool BooksAlertsSession::DaysPassed(Date date, int days) const {
-  return ZqFxDateToDays(date) + days < ZqFxDateToDays(checkDate_);
+  return DaysAfter(date, days) < ZqFxDateToDays(checkDate_);
 }
 
 void AlertAccountSum::Add(const TagAccount& account) {

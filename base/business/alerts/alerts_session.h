@@ -75,6 +75,8 @@ class BooksAlertsSession final : public AlertsSession {
   void Found(const TagAlertRule& rule, const AlertItemKey& item, const Detail& detail) {
     (void)hits_.WriteHit(rule, item, BytesOf(detail));
   }
+  // The day number of `days` after `date`, and whether that day is before the check date.
+  static int64_t DaysAfter(Date date, int days);
   bool DaysPassed(Date date, int days) const;
 
   // Accounts.

@@ -53,7 +53,7 @@ bool BooksAlertsSession::EvaluateProducts(const TagAlertRule& rule) {
       case kNegativeStock: found = stocked && ZqFxNumIsNegative(detail.available); break;
       case kNotSoldWithin: found = !lastSale.none() && DaysPassed(lastSale, days); break;
       case kSoldWithin:
-        found = !lastSale.none() && ZqFxDateToDays(checkDate_) < ZqFxDateToDays(lastSale) + days;
+        found = !lastSale.none() && ZqFxDateToDays(checkDate_) < DaysAfter(lastSale, days);
         break;
       case kOrderOverdue: CheckOrderedProduct(rule, detail); break;
     }

@@ -38,48 +38,48 @@ void CashPostLinkError() {
   MsgBoxLines({SplitLines(shown).front()}, kErrorHelp, BoxIcon::kWarning);
 }
 
-bool CashPostLink::Open() {
+bool CashPostLink::Init() {
   LinkQltSlipsReset();
-  if (LinkQltSlipsInit() == 0) return false;
+  return LinkQltSlipsInit() != 0;
+}
+
+bool CashPostLink::Connect() {
   if (LinkQltSlipsActive() == 0) return true;
-  active_ = true;
   const std::string data = FilesGetDataFolder();
   const std::string base = FilesGetBaseFolder();
   if (LinkQSDbConnect(kBothDatabases, data.c_str(), base.c_str(), 1) != 0) {
     CashPostLinkError();
     LinkQltSlipsRelease();
-    active_ = false;
     return false;
   }
   if (LinkQSDbReadActiveCID() != 0) {
-    LinkQSDbDisconnect(kBothDatabases, 0);
-    LinkQltSlipsRelease();
-    active_ = false;
+    LetGo(kBothDatabases);
     return true;
   }
   if (LinkCTDbOpen(LinkQSDbGetCIDPath(), nullptr) == 0 || LinkCTDbPostInit() != 0) {
     CashPostLinkError();
-    Release(kBothDatabases, 0);
+    LetGo(kBothDatabases);
     return false;
   }
   if (!LinkTestPostRights()) {
     MsgBoxLines({ZqFxResString(Res::kNoChronotabRight)}, kNoHelp, BoxIcon::kInformation);
-    Release(kLinkOnly, 0);
+    LetGo(kLinkOnly);
     return false;
   }
   connected_ = true;
   return true;
 }
 
-void CashPostLink::Release(int disconnectMode, int flag) {
-  LinkQSDbDisconnect(disconnectMode, flag);
-  LinkCTDbPostClose();
+void CashPostLink::LetGo(int disconnectMode) {
+  LinkQSDbDisconnect(disconnectMode, 0);
   LinkQltSlipsRelease();
-  active_ = connected_ = false;
 }
 
 CashPostLink::~CashPostLink() {
-  if (active_) Release(kBothDatabases, screenRan_ ? 1 : 0);
+  if (!connected_) return;
+  LinkQSDbDisconnect(kBothDatabases, screenRan_ ? 1 : 0);
+  LinkCTDbPostClose();
+  LinkQltSlipsRelease();
 }
 
 void CashPostLinkPush(const CashPostLink& link, const TagCashTranHdr& header) {

@@ -10,16 +10,18 @@ class CashPostLink {
   CashPostLink& operator=(const CashPostLink&) = delete;
   ~CashPostLink();
 
-  // False when the command is to end; any reason has been shown.
-  [[nodiscard]] bool Open();
+  // Each false when the command is to end; any reason has been shown. First the link library is
+  // made ready, and after the interface accounts were checked, the link is connected.
+  [[nodiscard]] bool Init();
+  [[nodiscard]] bool Connect();
   // After the screen was shown.
   void ScreenRan() { screenRan_ = true; }
   bool connected() const { return connected_; }
 
  private:
-  void Release(int disconnectMode, int flag);
+  // Lets go of a link that was not made ready for posting.
+  static void LetGo(int disconnectMode);
 
-  bool active_ = false;
   bool connected_ = false;
   bool screenRan_ = false;
 };

@@ -19,7 +19,7 @@ enum Purge { kNo = 1, kYes };
 
 class CashPostScreen {
  public:
-  explicit CashPostScreen(CashPostLink& link) : link_(link) {
+  CashPostScreen(CashPostLink& link, CashFiles& files) : link_(link), files_(files) {
     form_.OnExit(kDateToPost, [this] { return CheckDate(); });
     KeyBarSetup(form_.keys(), 0, Lines::kCashPostKeys);
     form_.keys().Bind(Key::kF10, [this] { return Run(); });
@@ -50,8 +50,6 @@ class CashPostScreen {
 
   Hook Run() {
     if (CheckDate() == Hook::kRefuse) return form_.GoTo(kDateToPost);
-    CashFiles files;
-    if (files.Open() != Status::kOk) return Hook::kEndForm;
     const CashRunOptions options{
         .date = form_.DateOf(kDateToPost),
         .reference = form_.Text(kReference),
@@ -60,13 +58,14 @@ class CashPostScreen {
         .requireJournal = PostOptionRequireJournal(PostingLedger::kCash),
         .detail = PostOptionDetail(PostingLedger::kCash),
         .onPosted = [this](const TagCashTranHdr& header) { CashPostLinkPush(link_, header); }};
-    const CashRunResult result = CashPostRun(files, options);
+    const CashRunResult result = CashPostRun(files_, options);
     CashPostShowResult(result);
     return Hook::kEndForm;
   }
 
   // The backup runs first, and then brings this command back with the date as typed.
   Hook CashPostBackup() {
+    files_ = {};
     TagAppState& state = AppGetState();
     CommandNotify(CommandPhase::kAfter, state.currentCommand);
     state.nextCommand = state.currentCommand;
@@ -76,6 +75,7 @@ class CashPostScreen {
   }
 
   CashPostLink& link_;
+  CashFiles& files_;
   Window window_{kLayoutName};
   Form form_{window_};
 };
@@ -84,12 +84,15 @@ class CashPostScreen {
 
 void PostCashLedger() {
   CashPostLink link;
-  if (!link.Open()) return;
+  if (!link.Init()) return;
   if (!InterfaceCheckKinds({InterfaceAccount::kBanking, InterfaceAccount::kReceivables,
                             InterfaceAccount::kPayables, InterfaceAccount::kSalesDiscount,
                             InterfaceAccount::kPurchaseDiscount})) {
     return;
   }
   if (!SettingsRead<TagInterface>()) return;
-  CashPostScreen(link).Show();
+  if (!link.Connect()) return;
+  CashFiles files;
+  if (files.Open() != Status::kOk) return;
+  CashPostScreen(link, files).Show();
 }

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "base/business/cash/cash_dialogs.h"
 #include "base/include/cash_posting.h"
 #include "base/include/messages.h"
@@ -98,6 +101,7 @@ class CashRun {
     }
     run.Commit();
     result_.transaction = work_.transaction;
+    if (options_.onPosted) std::ranges::for_each(posted_, options_.onPosted);
     return result_;
   }
 
@@ -150,7 +154,7 @@ class CashRun {
     one.Commit();
     if (!counted) return outcome;
     ++result_.posted;
-    if (options_.onPosted) options_.onPosted(header);
+    posted_.push_back(header);
     return outcome;
   }
 
@@ -189,6 +193,7 @@ class CashRun {
   CashOpenItems openItems_;
   CashPostWork work_;
   CashRunResult result_;
+  std::vector<TagCashTranHdr> posted_;  // told of once the run stands
 };
 
 }  // namespace

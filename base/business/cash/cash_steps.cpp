@@ -378,11 +378,13 @@ PostOutcome CashPostUpdateCustVend(CashPostWork& work) {
   const TagCashTranHdr& cash = work.cash;
   CashFiles& files = *work.files;
   const std::string_view type = CashTypeName(cash.type);
-  if (cash.payeeCode.blank()) return PostOutcome::kContinue;
+  const bool general = cash.payeeKind == PayeeKind::kGeneral;
+  if (general && cash.payeeCode.blank()) return PostOutcome::kContinue;
 
+  // A customer or vendor must be on file, and a blank code is none.
   bool customer = cash.payeeKind == PayeeKind::kCustomer;
   auto party = (customer ? files.customers : files.vendors).Find(cash.payeeCode);
-  if (party.missing() && cash.payeeKind == PayeeKind::kGeneral) {
+  if (party.missing() && general) {
     party = files.customers.Find(cash.payeeCode);
     if (party.missing()) return PostOutcome::kContinue;
     customer = true;
@@ -397,7 +399,9 @@ PostOutcome CashPostUpdateCustVend(CashPostWork& work) {
     ChangeCustomer(work, *party, cash.payeeKind == PayeeKind::kCustomer);
   } else {
     ChangeVendor(work, *party, cash.payeeKind == PayeeKind::kVendor);
-    if (VendAdd1099Payment(cash, *party) != Status::kOk) return PostOutcome::kAbort;
+    // A refund straight to accounts is no payment.
+    const bool refund = IsDeposit(cash) && cash.application == CashApplication::kGeneralLedger;
+    if (!refund && VendAdd1099Payment(cash, *party) != Status::kOk) return PostOutcome::kAbort;
   }
   const Outcome updated = (customer ? files.customers : files.vendors).Update(*party);
   return updated ? PostOutcome::kContinue : CashDbError(updated.error(), PostOutcome::kAbort);

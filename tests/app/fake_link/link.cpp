@@ -10,6 +10,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/include/records/arap_transaction.h"
 #include "base/include/records/cash_transaction.h"
@@ -39,6 +40,7 @@ struct Link {
   FakeDatabase database;
   std::string error;
   int connections = 0;
+  std::string calls;  // the calls that open and close the link, in order
 };
 Link link;
 
@@ -165,6 +167,11 @@ bool LoadDatabase(std::string_view folder) {
   return true;
 }
 
+void Called(const char* name) {
+  if (!link.calls.empty()) link.calls += ' ';
+  link.calls += name;
+}
+
 int Create(int16_t table, const char* kind, const void* names) {
   const auto& given = *static_cast<const TagChronotabNames*>(names);
   if (!link.chronotabOpen || FindRow(table, given.nickname)) return kMayNotBeCreated;
@@ -181,19 +188,31 @@ int Create(int16_t table, const char* kind, const void* names) {
   return 0;
 }
 
+int Carry(const char* kind, const void* given) {
+  const auto& detail = *static_cast<const TagChitDetail*>(given);
+  if (!link.chronotabOpen) return kMayNotBeCreated;
+  std::ofstream(Path(link.database.folder, kChronotabDataFile), std::ios::app)
+      << kind << "|" << TrimRight(detail.client.view()) << "|" << *detail.amount << "\n";
+  return 0;
+}
+
 }  // namespace
 
 extern "C" {
 
 int QltSlipsInit() { return 1; }
 int QltSlipsActive() { return 1; }
-int QltSlipsRelease() { return 0; }
+int QltSlipsRelease() {
+  Called("QltSlipsRelease");
+  return 0;
+}
 void QltSlipsReset() { link.error.clear(); }
 void QltSlipsGetErrorMsg(char* text, int16_t size) {
   std::snprintf(text, static_cast<size_t>(size), "%s", link.error.c_str());
 }
 
 int QSDbConnect(int, const char* data, const char*, int) {
+  Called("QSDbConnect");
   ++link.connections;
   if (link.chits != FileHandle::kNone) return 0;
   link.companies = OpenOrCreate(
@@ -217,6 +236,7 @@ int QSDbConnect(int, const char* data, const char*, int) {
 }
 
 void QSDbDisconnect(int, int) {
+  Called("QSDbDisconnect");
   if (--link.connections > 0) return;
   for (FileHandle* file : {&link.companies, &link.chits, &link.details}) {
     if (*file != FileHandle::kNone) static_cast<void>(RecMgrClose(*file));
@@ -250,9 +270,14 @@ void QSDbSetSlipHeader(const void* header) {
 }
 void* QSDbGetSlipDetail() { return &link.detail; }
 
+// Without a key the header is a cash transaction's.
 int QSDbReadSlip(int, int16_t operation, const void* header, void* key) {
   TagLinkChitKey probe{};
-  std::memcpy(static_cast<void*>(&probe), key ? key : header, sizeof probe);
+  if (key) {
+    std::memcpy(static_cast<void*>(&probe), key, sizeof probe);
+  } else {
+    probe = {Text<7>("CH"), static_cast<const TagCashTranHdr*>(header)->number};
+  }
   const auto lock = static_cast<Lock>(operation / kReadOperations * kReadOperations);
   const auto read = static_cast<Operation>(operation % kReadOperations);
   return static_cast<int>(RecMgrGet(read, link.chits, AsBytes(probe), AsBytes(link.chit), lock));
@@ -395,6 +420,24 @@ int QltSlipsGetClientID(const char* name) {
 }
 int QltSlipsFundAcctExists(int client, const char* account) {
   return FindRow(kFundAccounts, account, client) ? 1 : 0;
+}
+
+int CTDbPostInit() {
+  Called("CTDbPostInit");
+  return link.chronotabOpen ? 0 : 1;
+}
+int CTDbPostClose() {
+  Called("CTDbPostClose");
+  return 0;
+}
+// A slip or a withdrawal in Chronotab, as a line of its company: "slip|SMITH|12.5".
+int CTDbCreateSlip(const void* detail) { return Carry("slip", detail); }
+int CTDbCreateWithdrawal(const void* detail) { return Carry("withdrawal", detail); }
+// What the link was asked to open and close since the last call.
+const char* FakeLinkCalls() {
+  static std::string given;
+  given = std::exchange(link.calls, {});
+  return given.c_str();
 }
 
 int CTDbCreateClient(const void* names) { return Create(kClients, "client", names); }

@@ -116,7 +116,8 @@ TEST_F(AccountAlertsTest, BudgetsAreComparedInTheCheckDatesPeriod) {
 TEST_F(AccountAlertsTest, ADateWithoutABudgetPeriodFindsNothing) {
   Add({.number = "9010", .balance = 700, .march = 300, .marchBudget = 250, .earlierBudget = 200});
   Add({.number = "9020", .balance = 100, .march = 100, .marchBudget = 250, .earlierBudget = 200});
-  for (const Date date : {Date(2030, 6, 1), Date(2027, 1, 15)}) {
+  // Outside both fiscal years, and in period 14, a period of the next year.
+  for (const Date date : {Date(2030, 6, 1), Date(2027, 2, 15)}) {
     SCOPED_TRACE(date.number());
     CheckAt(date);
     for (const uint32_t code : {0x10103u, 0x10104u, 0x10105u, 0x10106u}) {
@@ -171,6 +172,14 @@ TEST_F(AccountAlertsTest, TheTrialBalanceWalksAccountNumbers) {
   const auto detail = DetailOf<TagAlertAccountDetail>(findings[0]);
   EXPECT_EQ(detail.firstTotal, 300);
   EXPECT_EQ(detail.secondTotal, 600);
+}
+
+TEST_F(AccountAlertsTest, CheckingAtAnotherDateKeepsTheFindingsFileOpen) {
+  Add({.number = "9010", .balance = 500});
+  CheckAt(Date(2026, 2, 27));
+  CheckAt(kTestToday);
+  EXPECT_EQ(Check(0x10101, "400").size(), 1u);
+  EXPECT_TRUE(findings_.Count());
 }
 
 TEST_F(AccountAlertsTest, RulesThatAreOffOrOfNoEntityDoNothing) {

@@ -5,6 +5,7 @@
 #include "base/include/records/document_line.h"
 #include "base/include/records/salesperson.h"
 #include "tests/base/business/alerts/alerts_test.h"
+#include "tests/support/items.h"
 #include "tests/support/parties.h"
 
 namespace {
@@ -172,6 +173,37 @@ TEST_F(PartyAlertsTest, OverdueBillsAndLateOrdersOfVendorsAreFound) {
   std::memcpy(&line, orders.at(Key("MILL", "PO1", "MUG")).condition, sizeof line);
   EXPECT_EQ(*line.date, Date(2026, 2, 1));
   EXPECT_EQ(line.backOrdered, 2);
+}
+
+// However many days a rule gives, the date they lead to lies after the check date.
+TEST_F(PartyAlertsTest, AnyNumberOfDaysEndsAfterTheCheckDate) {
+  AddCustomer({.code = "ACME"});
+  AddReceivable({.code = "ACME", .invoice = "100", .amount = 80, .due = Date(2026, 1, 5)});
+  AddVendor({.code = "MILL"});
+  AddPayable({.code = "MILL", .invoice = "B7", .amount = 90, .due = Date(2026, 1, 5)});
+  AddProduct({.code = "MUG"});
+  books.Change<TagProduct>(FileNo::kProducts, {"MUG"},
+                           [](TagProduct& p) { p.lastSaleDate = Date(2026, 1, 5); });
+  struct Case {
+    uint32_t code;
+    int32_t selector;
+    std::ptrdiff_t found;
+  };
+  const Case cases[] = {{0xD0203, 513, 0},
+                        {0x50204, 513, 0},
+                        {0x10303, 769, 0},
+                        {0xD0404, 1025, 0},
+                        {0xD0405, 1025, 1}};
+  for (const std::string_view days : {"2147483647", "99999999999"}) {
+    for (const Case& wanted : cases) {
+      SCOPED_TRACE(fmt::format("{:X} {}", wanted.code, days));
+      TagAlertRule rule = AlertRule(wanted.code, days, wanted.selector);
+      ASSERT_TRUE(Evaluate(rule));
+      EXPECT_EQ(std::ranges::count(Findings(), static_cast<int32_t>(wanted.code),
+                                   [](const TagAlertHit& hit) { return *hit.ruleCode; }),
+                wanted.found);
+    }
+  }
 }
 
 }  // namespace

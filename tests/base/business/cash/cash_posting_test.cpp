@@ -179,6 +179,58 @@ TEST_F(CashPostingTest, ValidationSkipsWhatCannotBePosted) {
   EXPECT_EQ(books.Balance("1110"), 0);
 }
 
+// Only a transaction of no customer or vendor may leave its payee's code blank.
+TEST_F(CashPostingTest, ACustomerOrVendorTransactionWithoutItsCodeStopsTheRun) {
+  AddCustomer({.code = "ACME", .balance = 100});
+  AddReceivable({.code = "ACME", .invoice = "100", .amount = 100});
+  AddVendor({.code = "PAPER", .balance = 100});
+  AddPayable({.code = "PAPER", .invoice = "A1", .amount = 100});
+  EnterCash({.code = "ACME", .lines = {{.invoice = "100", .amount = 100}}});
+  EnterCash({.type = CashType::kPayment,
+             .method = CashMethod::kManualCheck,
+             .payeeKind = PayeeKind::kVendor,
+             .application = CashApplication::kPayables,
+             .code = "PAPER",
+             .lines = {{.invoice = "A1", .amount = 100}}});
+  const struct {
+    std::string_view number;
+    std::string_view text;
+  } cases[] = {{"00001", "The customer of this transaction is not on file"},
+               {"00002", "The vendor of this transaction is not on file"}};
+  for (const auto& blanked : cases) {
+    SCOPED_TRACE(blanked.number);
+    books.Change<TagCashTranHdr>(FileNo::kCashTranHeaders, {"", blanked.number},
+                                 [](auto& header) { header.payeeCode = ""; });
+    StartPosting();
+    Stop(blanked.text, blanked.number);
+    CloseLog();
+    EXPECT_TRUE(result.aborted);
+    EXPECT_EQ(result.posted, 0);
+    EXPECT_FALSE(Cash(blanked.number).posted);
+    EXPECT_EQ(books.Balance("1110"), 0);
+    books.Change<TagCashTranHdr>(FileNo::kCashTranHeaders, {"", blanked.number},
+                                 [](auto& header) { header.posted = true; });  // out of the way
+  }
+}
+
+// A refund from a 1099 vendor straight to an account takes back payments and purchases, and is no
+// payment for 1099.
+TEST_F(CashPostingTest, ARefundFromAVendorIsNo1099Payment) {
+  AddVendor({.code = "PAPER", .gets1099 = true});
+  EnterCash({.type = CashType::kPayment,
+             .method = CashMethod::kDeposit,
+             .payeeKind = PayeeKind::kVendor,
+             .application = CashApplication::kGeneralLedger,
+             .code = "PAPER",
+             .lines = {{.account = "6210", .amount = 40}}});
+  Post();
+
+  const TagCustVend paper = Vendor("PAPER");
+  EXPECT_EQ(*paper.payments[HistorySlot::kThisYear], -40);
+  EXPECT_EQ(*paper.sales[HistorySlot::kThisYear], -40);
+  EXPECT_EQ(books.Count(FileNo::kVendor1099Payments), 0);
+}
+
 // Receipts and payments at random against random open items; what the books say afterwards.
 struct Expected {
   std::map<std::string, double> customers, vendors, invoices, bills;

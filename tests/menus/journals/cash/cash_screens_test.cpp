@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <vector>
 
 #include "base/include/data_file.h"
@@ -43,6 +44,15 @@ TEST_F(CashScreensTest, PostingCashAsksForTheDateAndPosts) {
   EXPECT_EQ(books.Balance("1110"), 100);
   EXPECT_EQ(books.Get<TagGLTranHdr>(FileNo::kGLTranHeaders, {kCashJournal, "00001"}).reference,
             "March");
+}
+
+// The files are opened before the screen: one that cannot be opened ends the command at once.
+TEST_F(CashScreensTest, PostingCashEndsBeforeItsScreenWithoutItsFiles) {
+  ASSERT_TRUE(std::filesystem::remove(FileGetPath(FileNo::kCheckRegister)));
+  user.Pick("Posting", "Cash");
+  user.Dismiss("ZQACHCK.DB");
+  EXPECT_NE(user.Title(), "Post Cash Transactions") << user.Screen();
+  EXPECT_FALSE(Cash("00001").posted);
 }
 
 TEST_F(CashScreensTest, TheCashReportsPrintFromTheirScreens) {
