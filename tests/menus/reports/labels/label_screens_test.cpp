@@ -390,4 +390,43 @@ TEST_F(LabelScreensTest, VendorLabelsPrintFromOrdersPostedOrNot) {
   EXPECT_EQ(user.CursorField(), "To");
 }
 
+// The shipped template on a sheet three across, in small print: the columns of the condensed
+// stock, the address closed up below the contact, and the country in the first free line.
+TEST_F(LabelScreensTest, ShippingLabelsInSmallPrintStandInTheCondensedColumns) {
+  WriteTemplate("BIPOSHIP.FMT",
+                *ReadWholeFile(QUILLET_SOURCE "/data/shipped/ZQA4BASE/BIPOSHIP.FMT"));
+  TagDocHdr header;
+  header.key.docClass = DocClass::kInvoice;
+  header.key.number = "0000000041";
+  header.date = Date(2026, 3, 2);
+  header.billTo.name = "Alder Stores";
+  header.billTo.address1 = "1 Quay Street";
+  header.billTo.city = "Portland";
+  header.billTo.state = "ME";
+  header.billTo.zip = "04101";
+  header.billTo.country = "USA";
+  books.Add(FileNo::kBillingHeaders, header);
+  header.key.number = "0000000042";
+  header.shipTo.name = "Alder Depot";
+  header.shipTo.contact = "Jo Smith";
+  header.shipTo.address2 = "Unit 4";
+  header.shipTo.city = "Bangor";
+  header.shipTo.state = "ME";
+  header.shipTo.zip = "04401";
+  books.Add(FileNo::kBillingHeaders, header);
+  user.Start([] { ShippingLabels(CommandId::kCustomerShippingLabels); });
+  user.Fill("Label type", "Avery 5160 Laser");
+  user.Fill("Print mode", "Small fonts");
+  user.Press(Key::kF10);
+  const PrintedReport report = PreviewReport(user);
+  ASSERT_EQ(report.pages.size(), 1);
+  const auto across = [](std::string_view first, std::string_view second) {
+    return " " + std::string(first) + std::string(46 - first.size(), ' ') + std::string(second);
+  };
+  EXPECT_THAT(
+      report.pages[0],
+      ElementsAre("", across("Alder Stores", "Alder Depot"), across("1 Quay Street", "Jo Smith"),
+                  across("Portland ME 04101", "Unit 4"), across("USA", "Bangor ME 04401")));
+}
+
 }  // namespace
