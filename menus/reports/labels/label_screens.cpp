@@ -78,9 +78,6 @@ bool PrintItems(const LabelTemplate& labels, TagLabelStock& stock,
 }
 
 template <class Record>
-using LabelSource = std::function<std::optional<LabelItem<Record>>()>;
-
-template <class Record>
 LabelSource<Record> EachOf(std::span<const LabelItem<Record>> items) {
   return [items, next = size_t{0}]() mutable -> std::optional<LabelItem<Record>> {
     if (next == items.size()) return std::nullopt;
@@ -257,7 +254,8 @@ std::optional<LabelTemplate> LabelRunPrepare(const LabelRun& run) {
   return labels;
 }
 
-void LabelsPrint(const LabelRun& run, const LabelTemplate& labels, const ProductLabelSource& next) {
+void LabelsPrint(const LabelRun& run, const LabelTemplate& labels,
+                 const LabelSource<TagProduct>& next) {
   PrintRun(run, labels, next);
 }
 void LabelsPrint(const LabelRun& run, const LabelTemplate& labels,

@@ -103,9 +103,11 @@ struct LabelRun {
 std::optional<LabelTemplate> LabelRunPrepare(const LabelRun& run);
 // The records of a run in turn, each read just before its labels print: nothing after the last one,
 // nor for one that cannot be read, which has been said and ends the run there.
-using ProductLabelSource = std::function<std::optional<LabelItem<TagProduct>>()>;
+template <class Record>
+using LabelSource = std::function<std::optional<LabelItem<Record>>()>;
 // Nothing opens when there is not even a first record.
-void LabelsPrint(const LabelRun& run, const LabelTemplate& labels, const ProductLabelSource& next);
+void LabelsPrint(const LabelRun& run, const LabelTemplate& labels,
+                 const LabelSource<TagProduct>& next);
 void LabelsPrint(const LabelRun& run, const LabelTemplate& labels,
                  std::span<const LabelItem<TagProduct>> items);
 void LabelsPrint(const LabelRun& run, const LabelTemplate& labels,

@@ -46,7 +46,8 @@ struct ProductToLabel {
 
 // Each product read in turn, as the run comes to it; one that cannot be read is shown, and ends
 // the run after the labels before it.
-ProductLabelSource AsTheyPrint(DataFile<TagProduct>& products, std::vector<ProductToLabel> wanted) {
+LabelSource<TagProduct> AsTheyPrint(DataFile<TagProduct>& products,
+                                    std::vector<ProductToLabel> wanted) {
   return [&products, wanted = std::move(wanted),
           next = size_t{0}]() mutable -> std::optional<ProductLabelItem> {
     if (next == wanted.size()) return std::nullopt;
