@@ -4,6 +4,7 @@
 
 #include "base/include/company_files.h"
 #include "base/include/company_list.h"
+#include "base/include/records/settings_head.h"
 #include "base/include/records/station.h"
 #include "menus/file/opening/company_entry.h"
 #include "messages/common.h"
@@ -13,6 +14,7 @@
 #include "platform/framework/files.h"
 #include "platform/values/calendar.h"
 #include "tests/base/core/security/secured_company_test.h"
+#include "tests/support/other_station.h"
 #include "tools/sample/sample_company.h"
 
 namespace {
@@ -88,6 +90,29 @@ TEST_F(OpeningTest, MissingFilesOfferARestoreAndThenAskAgain) {
   user.Dismiss("Copy all the files");
   user.Answer(Msg::kAskCompanyFilesMissing, "Exit");
   EXPECT_TRUE(user.Finished());
+}
+
+// A file that another station holds, as it does while it saves, is in use and not missing: its box
+// says so, and no restore from a backup is offered, at start-up or in the list.
+TEST_F(OpeningTest, AFileHeldByAnotherStationIsInUseNotMissing) {
+  const std::string other = AddCompany(home + "/OTHER", "Another");
+  const HeldByOtherStation<TagSettingsHead> held(FileNo::kGeneral);
+  StartProgram();
+  user.Dismiss("ZQAGNRL.DB");
+  EXPECT_TRUE(user.Finished());
+  EXPECT_EQ(exitStatus, 1);
+
+  StartProgram({other});
+  user.Pick("File", "Open");
+  user.Choose("Test Company");
+  user.Dismiss("ZQAGNRL.DB");
+  EXPECT_EQ(user.Title(), "Open Company");
+  user.Press(Key::kUp);
+  user.Press(Key::kShiftF8);  // Another becomes the default
+  user.Press(Key::kDown);
+  user.Press(Key::kShiftF8);
+  user.Dismiss("ZQAGNRL.DB");
+  EXPECT_EQ(user.Title(), "Open Company");
 }
 
 // A rebuild that was cut short may have left a file only as its old copy, which opening puts back.

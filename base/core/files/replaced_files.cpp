@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "base/include/company_files.h"
 #include "platform/framework/files.h"
+#include "platform/framework/text_file.h"
 
 namespace {
 
@@ -36,6 +38,10 @@ namespace {
 constexpr std::string_view kNewExtension = "NEW";
 constexpr std::string_view kNoteExtension = "RPL";
 constexpr std::string_view kNotePattern = "*.RPL";
+// Where the note is written before it takes its name. Only the holder of the note writes there, so
+// the next holder may remove what a stop left.
+constexpr std::string_view kNoteDraftExtension = "RPN";
+constexpr std::string_view kNoteDraftPattern = "*.RPN";
 // The note's first line. Building: the new files may be unfinished, and go. Replacing: they are
 // whole, and each one that is still there takes its live file's place.
 constexpr std::string_view kBuildingWord = "building";
@@ -74,8 +80,27 @@ void DropWorkCopies(const std::vector<std::string>& paths) {
   }
 }
 
+std::string NoteDraftPath(std::string_view notePath) {
+  return FilePathWithExtension(notePath, kNoteDraftExtension);
+}
+
+// Whole or not at all, even when the program stops halfway.
+Outcome WriteNote(std::string_view notePath, std::string_view text) {
+  const std::string draft = NoteDraftPath(notePath);
+  Outcome written = ZqFxFileDelete(draft);
+  if (written) {
+    auto writer = ZqFxTextFileCreate(draft, WriteMode::kAppend);
+    if (writer) writer->Write(text);
+    written = writer ? writer->Close() : Outcome(writer.error());
+  }
+  if (written) written = ZqFxFileReplace(notePath, draft);
+  if (!written) static_cast<void>(ZqFxFileDelete(draft));
+  return written;
+}
+
 // Under the note's hold. The note stays when a new file cannot be put in, for the next time.
 Outcome CompleteNoted(std::string_view notePath) {
+  static_cast<void>(ZqFxFileDelete(NoteDraftPath(notePath)));
   if (!ZqFxFileAccess(notePath)) return {};
   const auto note = ReadNote(notePath);
   if (!note) return {};
@@ -114,7 +139,7 @@ Outcome FileReplacement::Begin() {
 Outcome FileReplacement::Note(Stage stage) {
   std::string text(stage == Stage::kReplacing ? kReplacingWord : kBuildingWord);
   for (const std::string& path : paths_) text += "\n" + PathName(path);
-  Outcome written = WriteWholeFile(notePath_, text + "\n");
+  Outcome written = WriteNote(notePath_, text + "\n");
   if (written) stage_ = stage;
   return written;
 }
@@ -172,8 +197,14 @@ void FileReplacement::Finish() {
 
 void FilesCompleteReplacements(std::string_view folder) {
   const std::string company = PathFolder(FileGetPathIn(folder, FileNo::kAccounts));
-  for (const FoundFile& found : ZqFxFindFiles(company, kNotePattern)) {
-    const std::string notePath = JoinPath(company, found.name);
+  // A draft may be all that a stop before the first note left.
+  std::set<std::string> notes;
+  for (const std::string_view pattern : {kNotePattern, kNoteDraftPattern}) {
+    for (const FoundFile& found : ZqFxFindFiles(company, pattern)) {
+      notes.insert(FilePathWithExtension(JoinPath(company, found.name), kNoteExtension));
+    }
+  }
+  for (const std::string& notePath : notes) {
     const auto hold = RecMgrHoldName(notePath);
     if (hold) static_cast<void>(CompleteNoted(notePath));
   }

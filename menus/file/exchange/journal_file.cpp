@@ -106,7 +106,10 @@ bool JournalFile::TakeCommaLine() {
   fields_ = rest.substr(0, lineFeed == kNowhere ? rest.size() : lineFeed + 1);
   position_ += fields_.size();
   if (fields_.size() > kLongestCommaLine) fault_ = Msg::kCannotReadTransferFile;
-  while (!fields_.empty() && IsControl(fields_.back())) fields_.remove_suffix(1);
+  // A zero character stays, for the last field to be refused for it as any other field would be.
+  while (!fields_.empty() && IsControl(fields_.back()) && fields_.back() != '\0') {
+    fields_.remove_suffix(1);
+  }
   return !fault_;
 }
 

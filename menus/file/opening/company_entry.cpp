@@ -22,11 +22,18 @@ void MendCutShortRebuilds(std::string_view folder) {
   FilesPutBackOldCopies(folder);
 }
 
-FolderState StateOf(FolderVersion version) {
-  switch (version) {
+// A station that is saving holds its files for a while; they are there all the same.
+bool IsHeldByOtherStation(Status status) {
+  return IsLocked(status) || status == Status::kIncompatibleMode;
+}
+
+FolderState StateOf(const DetectedVersion& detected) {
+  switch (detected.version) {
     case FolderVersion::kCurrent: return FolderState::kCurrent;
-    case FolderVersion::kNone:
-    case FolderVersion::kDamaged: return FolderState::kFilesMissing;
+    case FolderVersion::kDamaged:
+      if (IsHeldByOtherStation(detected.unreadable)) return FolderState::kInUse;
+      return FolderState::kFilesMissing;
+    case FolderVersion::kNone: return FolderState::kFilesMissing;
     default: return FolderState::kEarlierVersion;
   }
 }
@@ -35,17 +42,17 @@ FolderState StateOf(FolderVersion version) {
 
 FolderState CompanyFolderState(std::string_view folder) {
   MendCutShortRebuilds(folder);
-  return StateOf(FilesDetectVersion(folder).version);
+  return StateOf(FilesDetectVersion(folder));
 }
 
 // A version that cannot be read is shown as it is detected, and only once.
 bool CompanyCheckVersion(std::string_view folder, ConversionStart start) {
   MendCutShortRebuilds(folder);
-  const FolderVersion version = FilesDetectVersion(folder).version;
-  if (ConvertListOf(version) != nullptr) {
+  const DetectedVersion detected = FilesDetectVersion(folder);
+  if (ConvertListOf(detected.version) != nullptr) {
     return ConvertCompanyData(folder, start == ConversionStart::kAsk, false) == Status::kOk;
   }
-  const FolderState state = StateOf(version);
+  const FolderState state = StateOf(detected);
   if (state == FolderState::kFilesMissing) MsgShow(Msg::kCompanyFilesMissing);
   if (state == FolderState::kEarlierVersion) MsgAsk(Msg::kCompanyTooOld, {.buttons = "Continue"});
   return state == FolderState::kCurrent;

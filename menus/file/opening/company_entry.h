@@ -7,7 +7,12 @@
 #include "base/include/records/company_list.h"
 #include "base/include/status_window.h"
 
-enum class FolderState { kCurrent, kEarlierVersion, kFilesMissing };
+enum class FolderState {
+  kCurrent,
+  kEarlierVersion,
+  kFilesMissing,
+  kInUse,  // another station holds a file, which is not missing for that; its box has said so
+};
 // A company file that is missing while its old copy is there is first put back.
 FolderState CompanyFolderState(std::string_view folder);
 // Whether the folder holds a company that this version can work on, once a company of the

@@ -113,7 +113,9 @@ Hook CompanyListWindow::MakeDefault() {
     ZqFxBeep();
     return Hook::kRefuse;
   }
-  if (CompanyFolderState(entry.folder) == FolderState::kFilesMissing) {
+  const FolderState state = CompanyFolderState(entry.folder);
+  if (state == FolderState::kInUse) return Hook::kRefuse;
+  if (state == FolderState::kFilesMissing) {
     ZqFxMessageBox("The program is unable to locate all of your data files.", BoxIcon::kInformation,
                    {}, MsgHelpId(Msg::kCompanyFilesMissing));
     return Hook::kRefuse;

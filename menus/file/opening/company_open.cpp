@@ -30,6 +30,7 @@ void ExplainRestore(std::string_view folder) {
 
 Opening OpenOrRestore(CompanyListFile& list, FolderState state, std::string_view folder,
                       const TagCompanyListEntry& entry) {
+  if (state == FolderState::kInUse) return Opening::kFailed;
   const bool missing = state == FolderState::kFilesMissing;
   if (missing) {
     const int answer = MsgAsk(Msg::kAskCompanyFilesMissing);

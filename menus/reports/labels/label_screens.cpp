@@ -60,22 +60,36 @@ bool PrintLabel(const LabelTemplate& labels, TagLabelStock& stock, const TagDocH
 }
 
 template <class Record>
-bool PrintItems(const LabelTemplate& labels, TagLabelStock& stock,
-                std::span<const LabelItem<Record>> items, LabelRows& rows, TagRepInfo& report) {
-  for (const LabelItem<Record>& item : items) {
-    for (int copy = 0; copy < item.count; ++copy) {
-      if (!PrintLabel(labels, stock, item.record, rows, report)) return false;
-      LabelPageBreak(report, stock);
-    }
+bool PrintCopies(const LabelTemplate& labels, TagLabelStock& stock, const LabelItem<Record>& item,
+                 LabelRows& rows, TagRepInfo& report) {
+  for (int copy = 0; copy < item.count; ++copy) {
+    if (!PrintLabel(labels, stock, item.record, rows, report)) return false;
+    LabelPageBreak(report, stock);
   }
   return true;
 }
 
 template <class Record>
-void PrintRun(const LabelRun& run, const LabelTemplate& labels,
-              std::span<const LabelItem<Record>> items) {
+bool PrintItems(const LabelTemplate& labels, TagLabelStock& stock,
+                std::span<const LabelItem<Record>> items, LabelRows& rows, TagRepInfo& report) {
+  return std::ranges::all_of(items, [&](const LabelItem<Record>& item) {
+    return PrintCopies(labels, stock, item, rows, report);
+  });
+}
+
+template <class Record>
+LabelSource<Record> EachOf(std::span<const LabelItem<Record>> items) {
+  return [items, next = size_t{0}]() mutable -> std::optional<LabelItem<Record>> {
+    if (next == items.size()) return std::nullopt;
+    return items[next++];
+  };
+}
+
+template <class Record>
+void PrintRun(const LabelRun& run, const LabelTemplate& labels, const LabelSource<Record>& next) {
   // A list in which every row was skipped prints nothing, and asks nothing either.
-  if (items.empty()) return;
+  auto item = next();
+  if (!item) return;
   TagLabelStock stock = run.stock;
   LabelRows rows;
   if (!LabelRowsAlloc(rows, stock)) return;
@@ -91,7 +105,7 @@ void PrintRun(const LabelRun& run, const LabelTemplate& labels,
   LabelSetupLayout(report, job.title, stock);
   if (!ReportOpen(report, job.title)) return;
   stock.currentAcross = stock.currentRow = 1;
-  PrintItems(labels, stock, items, rows, report);
+  while (item && PrintCopies(labels, stock, *item, rows, report)) item = next();
   ReportClose(report);
 }
 
@@ -241,12 +255,16 @@ std::optional<LabelTemplate> LabelRunPrepare(const LabelRun& run) {
 }
 
 void LabelsPrint(const LabelRun& run, const LabelTemplate& labels,
+                 const LabelSource<TagProduct>& next) {
+  PrintRun(run, labels, next);
+}
+void LabelsPrint(const LabelRun& run, const LabelTemplate& labels,
                  std::span<const LabelItem<TagProduct>> items) {
-  PrintRun(run, labels, items);
+  PrintRun(run, labels, EachOf(items));
 }
 void LabelsPrint(const LabelRun& run, const LabelTemplate& labels,
                  std::span<const LabelItem<TagDocHdr>> items) {
-  PrintRun(run, labels, items);
+  PrintRun(run, labels, EachOf(items));
 }
 
 bool LabelsPrintItems(const LabelTemplate& labels, TagLabelStock& stock,

@@ -2,6 +2,7 @@
 // template, the list in which the user picks what gets labels, and the print run.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -100,6 +101,13 @@ struct LabelRun {
 // The template of the run, once its stock's rows are known to fit the page; nothing after a
 // message.
 std::optional<LabelTemplate> LabelRunPrepare(const LabelRun& run);
+// The records of a run in turn, each read just before its labels print: nothing after the last one,
+// nor for one that cannot be read, which has been said and ends the run there.
+template <class Record>
+using LabelSource = std::function<std::optional<LabelItem<Record>>()>;
+// Nothing opens when there is not even a first record.
+void LabelsPrint(const LabelRun& run, const LabelTemplate& labels,
+                 const LabelSource<TagProduct>& next);
 void LabelsPrint(const LabelRun& run, const LabelTemplate& labels,
                  std::span<const LabelItem<TagProduct>> items);
 void LabelsPrint(const LabelRun& run, const LabelTemplate& labels,

@@ -38,19 +38,36 @@ LookUpColumns WorkColumns(std::initializer_list<int> fields) {
   return DictReadColumns(DictTable(kLineWorkFile), DictFields(fields)).value_or(LookUpColumns{});
 }
 
-// The rows picked in the list, in its order, each with its product. False when a product cannot be
-// read, which has been shown.
-bool ReadPicked(WorkFile<TagProdLabelWork>& work, DataFile<TagProduct>& products,
-                std::vector<ProductLabelItem>& items) {
-  items.clear();
+// A product to label, read only when its labels are about to print.
+struct ProductToLabel {
+  Text<15> code;
+  int count = 0;
+};
+
+// Each product read in turn, as the run comes to it; one that cannot be read is shown, and ends
+// the run after the labels before it.
+LabelSource<TagProduct> AsTheyPrint(DataFile<TagProduct>& products,
+                                    std::vector<ProductToLabel> wanted) {
+  return [&products, wanted = std::move(wanted),
+          next = size_t{0}]() mutable -> std::optional<ProductLabelItem> {
+    if (next == wanted.size()) return std::nullopt;
+    const ProductToLabel& one = wanted[next++];
+    const auto product = products.Find(one.code);
+    if (!Succeeded(product)) return std::nullopt;
+    return ProductLabelItem{*product, one.count};
+  };
+}
+
+// The rows picked in the list, in its order. Nothing when the list cannot be read, which has been
+// shown.
+std::optional<std::vector<ProductToLabel>> ReadPicked(WorkFile<TagProdLabelWork>& work) {
+  std::vector<ProductToLabel> picked;
   auto walk = work.All();
   for (const TagProdLabelWork& row : walk) {
-    if (!row.print) continue;
-    const auto product = products.Peek(row.product);
-    if (!Succeeded(product)) return false;
-    items.push_back({*product, row.count});
+    if (row.print) picked.push_back({row.product, row.count});
   }
-  return Succeeded(walk.outcome());
+  if (!Succeeded(walk.outcome())) return std::nullopt;
+  return picked;
 }
 
 // Writes the rows of the list while the progress window shows. False when the user stopped.
@@ -80,7 +97,7 @@ class ProductLabelScreen {
   Hook CheckScope();
   Hook LookUp();
   Hook Print();
-  bool Pick(std::vector<ProductLabelItem>& items);
+  std::optional<std::vector<ProductToLabel>> Pick(const std::vector<ProductLabelItem>& items);
 
   DataFile<TagProduct> products_{FileNo::kProducts};
   SettingsFile general_;
@@ -140,18 +157,22 @@ Hook ProductLabelScreen::Print() {
       Scope() == LabelScope::kAll
           ? LabelRange{}
           : LabelRange{LabelRangeText(form_, kFrom, false), LabelRangeText(form_, kTo, false)};
-  auto items = ProductLabelsGather(products_, range, copies);
+  const auto items = ProductLabelsGather(products_, range, copies);
   if (!items) return Hook::kEndForm;
-  if (Scope() == LabelScope::kSelect && !Pick(*items)) return Hook::kEndForm;
-  LabelsPrint(run, *labels, *items);
+  if (Scope() != LabelScope::kSelect) {
+    LabelsPrint(run, *labels, std::span<const ProductLabelItem>(*items));
+  } else if (auto picked = Pick(*items)) {
+    LabelsPrint(run, *labels, AsTheyPrint(products_, std::move(*picked)));
+  }
   return Hook::kEndForm;
 }
 
-bool ProductLabelScreen::Pick(std::vector<ProductLabelItem>& items) {
+std::optional<std::vector<ProductToLabel>> ProductLabelScreen::Pick(
+    const std::vector<ProductLabelItem>& items) {
   WorkFile<TagProdLabelWork> work;
   if (FileCreateTemp(work, kProductWorkFile, WorkSpec(kProductSegment, kDescriptionSegment),
                      OpenMode::kAccelerated) != Status::kOk) {
-    return false;
+    return std::nullopt;
   }
   const bool filled = FillWork(work, items, [](const ProductLabelItem& item) {
     TagProdLabelWork row;
@@ -163,9 +184,11 @@ bool ProductLabelScreen::Pick(std::vector<ProductLabelItem>& items) {
   });
   using namespace ProdLabelWorkField;
   const LookUpColumns columns = WorkColumns({kProduct, kDescription, kPrint, kCount});
-  if (!filled || columns.empty()) return false;
-  if (!LabelPickList(work, ZqFxResString(Res::kProductLabelListTitle), columns)) return false;
-  return ReadPicked(work, products_, items);
+  if (!filled || columns.empty()) return std::nullopt;
+  if (!LabelPickList(work, ZqFxResString(Res::kProductLabelListTitle), columns)) {
+    return std::nullopt;
+  }
+  return ReadPicked(work);
 }
 
 }  // namespace products
@@ -206,9 +229,7 @@ class DocProductLabelScreen {
   Hook CheckEnd(int field);
   Hook LookUp();
   Hook Print();
-  bool Pick(const std::vector<DocLabelLine>& found, std::vector<ProductLabelItem>& items);
-  // The products of the lines; false when one cannot be read, which has been shown.
-  bool ProductsOf(const std::vector<DocLabelLine>& found, std::vector<ProductLabelItem>& items);
+  std::optional<std::vector<ProductToLabel>> Pick(const std::vector<DocLabelLine>& found);
 
   CommandId command_;
   Files files_;
@@ -312,32 +333,26 @@ Hook DocProductLabelScreen::Print() {
   }
   const auto found = DocProductLabelsGather(lines_, headers_, options);
   if (!found) return Hook::kEndForm;
-  std::vector<ProductLabelItem> items;
-  const bool ready =
-      Scope() == LabelScope::kSelect ? Pick(*found, items) : ProductsOf(*found, items);
-  if (ready) LabelsPrint(run, *labels, items);
-  return Hook::kEndForm;
-}
-
-bool DocProductLabelScreen::ProductsOf(const std::vector<DocLabelLine>& found,
-                                       std::vector<ProductLabelItem>& items) {
-  for (const DocLabelLine& one : found) {
-    const auto product = products_.Peek(one.line.item);
-    if (!Succeeded(product)) return false;
-    items.push_back({*product, one.count});
+  std::optional<std::vector<ProductToLabel>> wanted;
+  if (Scope() == LabelScope::kSelect) {
+    wanted = Pick(*found);
+  } else {
+    wanted.emplace();
+    for (const DocLabelLine& one : *found) wanted->push_back({one.line.item, one.count});
   }
-  return true;
+  if (wanted) LabelsPrint(run, *labels, AsTheyPrint(products_, std::move(*wanted)));
+  return Hook::kEndForm;
 }
 
 // A row keeps its own count: one lowered to 0 in the list, or of a line without quantity, prints
 // no labels, since the row does not say which line it came from.
-bool DocProductLabelScreen::Pick(const std::vector<DocLabelLine>& found,
-                                 std::vector<ProductLabelItem>& items) {
+std::optional<std::vector<ProductToLabel>> DocProductLabelScreen::Pick(
+    const std::vector<DocLabelLine>& found) {
   WorkFile<TagProdLabelWork> work;
   const FileSpec spec = ByNumber() ? WorkSpec(kNumberSegment, kProductSegment)
                                    : WorkSpec(kProductSegment, kNumberSegment);
   if (FileCreateTemp(work, kLineWorkFile, spec, OpenMode::kAccelerated) != Status::kOk) {
-    return false;
+    return std::nullopt;
   }
   const bool filled = FillWork(work, found, [](const DocLabelLine& one) {
     TagProdLabelWork row;
@@ -351,11 +366,11 @@ bool DocProductLabelScreen::Pick(const std::vector<DocLabelLine>& found,
   using namespace ProdLabelWorkField;
   const LookUpColumns columns = ByNumber() ? WorkColumns({kNumber, kProduct, kPrint, kCount})
                                            : WorkColumns({kProduct, kNumber, kPrint, kCount});
-  if (!filled || columns.empty()) return false;
+  if (!filled || columns.empty()) return std::nullopt;
   const std::string title = ZqFxResString(Res::kProductLabelListTitle) +
                             std::string(ByNumber() ? kByNumberTitle : kByProductTitle);
-  if (!LabelPickList(work, title, columns)) return false;
-  return ReadPicked(work, products_, items);
+  if (!LabelPickList(work, title, columns)) return std::nullopt;
+  return ReadPicked(work);
 }
 
 }  // namespace lines

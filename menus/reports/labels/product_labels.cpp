@@ -48,10 +48,7 @@ std::optional<std::vector<DocLabelLine>> DocProductLabelsGather(DataFile<TagDocL
     if (!options.range.Contains(value)) continue;
     const auto header = headers.Find({line.key.docClass, line.key.number, line.key.sequence});
     if (header.missing()) continue;
-    if (!Succeeded(header)) {
-      MsgFileError(header.error());
-      return std::nullopt;
-    }
+    if (!Succeeded(header)) return std::nullopt;
     if (header->posted && !options.includePosted) continue;
     found.push_back({line, ProductLabelCount(line, options.purchaseUnits)});
   }

@@ -90,6 +90,12 @@ TEST_F(JournalImportTest, ARefusedFileSaysWhyAndWritesNothing) {
        "Record No. 2\n Field  No. 2"},
       {std::string("GJ,Rent\0,20260301\n", 18) + kBody, Msg::kFieldHoldsZeroCharacter,
        "Record No. 0\n Field  No. 2"},
+      {"GJ,Rent,20260301" + std::string(1, '\0') + "\r\n" + kBody, Msg::kFieldHoldsZeroCharacter,
+       "Record No. 0\n Field  No. 3"},
+      {kHead + "6210,March,D,5" + '\0' + "\n1110,March,C,5\n", Msg::kFieldHoldsZeroCharacter,
+       "Record No. 1\n Field  No. 4"},
+      {kHead + "6210,March,D,5\n1110,March,C,5" + '\0', Msg::kFieldHoldsZeroCharacter,
+       "Record No. 2\n Field  No. 4"},
       {kHead + "6210," + std::string(70, 'x') + ",D,00\n", Msg::kCannotReadTransferFile},
       {tooMany, Msg::kCannotReadTransferFile, "Record No. 32768"},
   };

@@ -427,7 +427,7 @@ class CutShortRebuildTest : public OpenInvoiceVerifyTest {
     return VerifyFile(kLines, run) == Status::kOk;
   }
   // The company is opened again, as after the stop: each header is the total of its lines, which
-  // are all old or all rebuilt, and no work copy is left.
+  // are all old or all rebuilt, and no work copy is left, nor a draft of the rebuild's note.
   void ExpectOpenedInStep(bool finished) {
     EXPECT_EQ(CompanyFolderState(folder), FolderState::kCurrent);
     std::map<std::string, double> owed, balances;
@@ -445,6 +445,7 @@ class CutShortRebuildTest : public OpenInvoiceVerifyTest {
     std::vector<std::string> files;
     for (const FoundFile& file : ZqFxFindFiles(folder, "ZQAARO*")) files.push_back(file.name);
     EXPECT_THAT(files, ElementsAre("ZQAAROH.DB", "ZQAAROP.DB")) << "after stop " << checked;
+    EXPECT_THAT(ZqFxFindFiles(folder, ".draft-*"), IsEmpty()) << "after stop " << checked;
     ++checked;
   }
 
@@ -466,6 +467,19 @@ TEST_F(CutShortRebuildTest, AKillAtAnyMomentLeavesTheFilesInStep) {
                              {.firstMicroseconds = 500, .growthPercent = 10});
   EXPECT_GT(runs.killed, 20);
   EXPECT_TRUE(runs.finished);
+}
+
+// What the stops left is cleared by the next rebuild too, with no opening between them.
+TEST_F(CutShortRebuildTest, TheNextRebuildClearsWhatAStopLeft) {
+  std::vector<std::string> files;
+  const KilledRuns runs = KillBeforeEachNameChange(Rebuild, [&](bool finished) {
+    if (!finished) return;
+    for (const char* pattern : {"ZQAARO*", ".draft-*"}) {
+      for (const FoundFile& file : ZqFxFindFiles(folder, pattern)) files.push_back(file.name);
+    }
+  });
+  EXPECT_TRUE(runs.finished);
+  EXPECT_THAT(files, ElementsAre("ZQAAROH.DB", "ZQAAROP.DB"));
 }
 
 // A rebuild under way at another station is its own: opening the company leaves its work alone,

@@ -8,8 +8,10 @@
 #include "messages/common.h"
 #include "messages/reports.h"
 #include "platform/framework/paths.h"
+#include "platform/report_engine/job.h"
 #include "tests/base/reporting/report_test.h"
 #include "tests/support/items.h"
+#include "tests/support/unreadable_record.h"
 
 namespace {
 
@@ -167,6 +169,56 @@ TEST_F(LabelScreensTest, AListRowWithoutLabelsPrintsNoneUntilItIsRaised) {
   EXPECT_TRUE(kept.Lines("LADLE").empty());
   const PrintedReport raised = run(true);
   EXPECT_EQ(raised.Lines("LADLE").size(), 1);
+}
+
+// The header of a line says nothing once, and no label prints.
+TEST_F(LabelScreensTest, AnUnreadableHeaderIsSaidOnce) {
+  WriteTemplate("BIPOPROD.FMT", "{CODE..........}\n");
+  AddProduct({.code = "MUG"});
+  AddHeader(FileNo::kBillingHeaders, DocClass::kInvoice, "0000000001", "ALDER", "Alder");
+  AddInvoiceLine("0000000001", 1, "MUG", 12);
+  const UnreadableRecord lost(FileNo::kBillingHeaders, "ALDER");
+  user.Start([] { DocProductLabels(CommandId::kBillingProductLabels); });
+  user.Fill("Label type", "Standard Label");
+  user.Press(Key::kF10);
+  user.Dismiss("ZQAINHD");
+  EXPECT_TRUE(user.Finished());
+  EXPECT_EQ(PreviewedPages(), nullptr);
+}
+
+// Each product is read as its labels print: those before one that cannot be read print, and the
+// run ends there.
+TEST_F(LabelScreensTest, TheLabelsBeforeAnUnreadableProductPrint) {
+  WriteTemplate("BIPOPROD.FMT", "{CODE..........}\n");
+  WriteTemplate("INVPROD.FMT", "{CODE..........}\n");
+  for (const char* code : {"KETTLE", "LADLE", "MUG"}) AddProduct({.code = code});
+  AddHeader(FileNo::kBillingHeaders, DocClass::kInvoice, "0000000001", "ALDER", "Alder");
+  AddInvoiceLine("0000000001", 1, "MUG", 12);
+  AddInvoiceLine("0000000001", 2, "PAN", 12);  // no such product
+  AddInvoiceLine("0000000001", 3, "LADLE", 12);
+  user.Start([] { DocProductLabels(CommandId::kBillingProductLabels); });
+  user.Fill("Label type", "Standard Label");
+  user.Press(Key::kF10);
+  user.Press(Key::kEnter);  // to the screen
+  user.Dismiss("ZQAPROD");
+  const PrintedReport lines = ReadPreview(user);
+  EXPECT_TRUE(user.Finished());
+  EXPECT_EQ(lines.Lines("MUG").size(), 1);
+  EXPECT_TRUE(lines.Lines("LADLE").empty());
+
+  user.Start(ProductLabels);
+  user.Fill("Scope", "Select");
+  user.Fill("Label type", "Standard Label");
+  user.Press(Key::kF10);
+  ASSERT_EQ(user.Rows().size(), 3);
+  const UnreadableRecord lost(FileNo::kProducts, "LADLE");
+  user.Press(Key::kF10);
+  user.Press(Key::kEnter);
+  user.Dismiss("ZQAPROD");
+  const PrintedReport picked = ReadPreview(user);
+  EXPECT_TRUE(user.Finished());
+  EXPECT_EQ(picked.Lines("KETTLE").size(), 1);
+  EXPECT_TRUE(picked.Lines("MUG").empty());
 }
 
 TEST_F(LabelScreensTest, PurchaseLabelsGoByProductCodeInPurchaseUnits) {
@@ -336,6 +388,45 @@ TEST_F(LabelScreensTest, VendorLabelsPrintFromOrdersPostedOrNot) {
   user.Choose("0000000007");  // which is tested as if typed
   user.Dismiss(Msg::kRangeIsReversed);
   EXPECT_EQ(user.CursorField(), "To");
+}
+
+// The shipped template on a sheet three across, in small print: the columns of the condensed
+// stock, the address closed up below the contact, and the country in the first free line.
+TEST_F(LabelScreensTest, ShippingLabelsInSmallPrintStandInTheCondensedColumns) {
+  WriteTemplate("BIPOSHIP.FMT",
+                *ReadWholeFile(QUILLET_SOURCE "/data/shipped/ZQA4BASE/BIPOSHIP.FMT"));
+  TagDocHdr header;
+  header.key.docClass = DocClass::kInvoice;
+  header.key.number = "0000000041";
+  header.date = Date(2026, 3, 2);
+  header.billTo.name = "Alder Stores";
+  header.billTo.address1 = "1 Quay Street";
+  header.billTo.city = "Portland";
+  header.billTo.state = "ME";
+  header.billTo.zip = "04101";
+  header.billTo.country = "USA";
+  books.Add(FileNo::kBillingHeaders, header);
+  header.key.number = "0000000042";
+  header.shipTo.name = "Alder Depot";
+  header.shipTo.contact = "Jo Smith";
+  header.shipTo.address2 = "Unit 4";
+  header.shipTo.city = "Bangor";
+  header.shipTo.state = "ME";
+  header.shipTo.zip = "04401";
+  books.Add(FileNo::kBillingHeaders, header);
+  user.Start([] { ShippingLabels(CommandId::kCustomerShippingLabels); });
+  user.Fill("Label type", "Avery 5160 Laser");
+  user.Fill("Print mode", "Small fonts");
+  user.Press(Key::kF10);
+  const PrintedReport report = PreviewReport(user);
+  ASSERT_EQ(report.pages.size(), 1);
+  const auto across = [](std::string_view first, std::string_view second) {
+    return " " + std::string(first) + std::string(46 - first.size(), ' ') + std::string(second);
+  };
+  EXPECT_THAT(
+      report.pages[0],
+      ElementsAre("", across("Alder Stores", "Alder Depot"), across("1 Quay Street", "Jo Smith"),
+                  across("Portland ME 04101", "Unit 4"), across("USA", "Bangor ME 04401")));
 }
 
 }  // namespace
