@@ -144,6 +144,7 @@ TEST_F(CashPostingTest, ASkippedTransactionWaitsAndAnAbortKeepsWhatWasDone) {
 
   StartPosting({.requireJournal = true});
   PassOver("not been printed in the cash journal", "00002");
+  EXPECT_EQ(user.Read("Type:"), "Receipt");
   Stop("not among the customer's open invoices", "00003");
   CloseLog();
 
@@ -170,6 +171,9 @@ TEST_F(CashPostingTest, ValidationSkipsWhatCannotBePosted) {
 
   StartPosting({.validate = true});
   PassOver("neither a customer nor a vendor", "00001");
+  // The dialog names its figures for what they are: the lines against the transaction.
+  EXPECT_EQ(user.Read("Lines total:"), "100.00");
+  EXPECT_EQ(user.Read("Amount:"), "120.00");
   PassOver("do not add up to its amount", "00002");
   PassOver("not in the chart of accounts", "00003");
   CloseLog();
