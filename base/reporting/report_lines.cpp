@@ -83,9 +83,10 @@ void PutOnPage(TagRepInfo& report, const TagRepColumn& column, const ReportValue
                const TagHotLink& lineLink) {
   const Picture picture = PictureOf(column);
   const std::string formatted = FormatForReading(column, picture, value);
-  // A text keeps the blanks of its format, which say where it stands. A figure too long for its
-  // column grows to the left, so its point stays in line.
-  const std::string_view text = IsFigure(value) ? TrimView(formatted) : std::string_view(formatted);
+  // Every value keeps the blanks of its format, which say where it stands: "%-12.2f" from the
+  // column's start, "%12.2f" to its end. A figure too long for its column grows to the left, so its
+  // point stays in line.
+  const std::string_view text = formatted;
   const int width =
       IsFigure(value) && picture.width > 0 ? picture.width : static_cast<int>(text.size());
   const TagHotLink& link = !report.hotLinks        ? kNoLink

@@ -108,12 +108,13 @@ TEST_F(LinesTest, ValuesAndHeadingsStandWhereTheirFormatsPadThem) {
       {.column = 15, .format = "%-30s", .align = Align::kCentre},
       {.column = 46, .format = "%-14s", .align = Align::kCentre},
       {.column = 61, .format = "%10.2f", .align = Align::kLeft},
+      {.column = 72, .format = "%-10.2f"},
   };
   const auto body = [](TagRepInfo& report) {
     ReportWriteHeadings(report, kHeadings);
-    ReportWriteColumns(report, kColumns, {7, "AB", "Harbour", "    12.0000", 5.5});
+    ReportWriteColumns(report, kColumns, {7, "AB", "Harbour", "    12.0000", 5.5, 7.25});
   };
-  const std::vector<std::string> page = PageOf(body, {.width = 72});
+  const std::vector<std::string> page = PageOf(body, {.width = 84});
   ASSERT_EQ(page.size(), 2U);
   EXPECT_EQ(page[0].find("Count"), 0U);
   EXPECT_EQ(page[0].find("Code"), 10U);
@@ -125,10 +126,12 @@ TEST_F(LinesTest, ValuesAndHeadingsStandWhereTheirFormatsPadThem) {
   EXPECT_EQ(page[1].find("Harbour"), 15U + (30 - 7) / 2);
   EXPECT_EQ(page[1].find("12.0000"), 46U + 4);
   EXPECT_EQ(page[1].find("5.50"), 67U);
-  const std::vector<std::string> file = Split(FileOf("Text file", body, {.width = 72}), '\n');
+  EXPECT_EQ(page[1].find("7.25"), 72U);
+  const std::vector<std::string> file = Split(FileOf("Text file", body, {.width = 84}), '\n');
   EXPECT_EQ(file.at(1).find('7'), 0U);
   EXPECT_EQ(file.at(1).find("AB"), 12U);
   EXPECT_EQ(file.at(1).find("12.0000"), 46U + 4);
+  EXPECT_EQ(file.at(1).find("7.25"), 72U);
 }
 
 TEST_F(LinesTest, TextsKeepToTheGridWhereverTheyArePut) {
