@@ -173,13 +173,13 @@ class AssemblyJournalRun {
     }
     JournalPrintSelection(context_, report_);
   }
-  // A page that a transaction runs on to has its title in the title's font at the left.
+  // A page that a transaction runs on to has its title in the title's font, at the left edge.
   void NextPageHeading() {
     ReportNewPage(report_);
     ReportPageHeading(report_);
     const TagRepFont font = report_.font;
     ReportSetFont(report_, TagRepFont::kTitle);
-    ReportWriteText(report_, title(), kNearRightEdge, 2);
+    ReportWriteText(report_, title(), 0, 2);
     ReportSetFont(report_, font);
     JournalPrintSelection(context_, report_);
   }
