@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <fmt/core.h>
+
 #include "base/include/records/arap_transaction.h"
 #include "base/include/records/assembly.h"
 #include "base/include/records/cash_transaction.h"
@@ -284,6 +286,25 @@ TEST_F(DocumentJournalTest, PurchasingColumnsStandInTheirPlaces) {
                            {"Recvd.", "1 ", {16}},
                            {"Total received", "Total received", {40}}});
   EXPECT_EQ(LineAfter(documents, "Code").substr(0, 27), "------ -----    ---------- ");
+}
+
+// A page that the documents run on to has the title, the selection and both heading rows again.
+TEST_F(DocumentJournalTest, TheDocumentsRunOnUnderTheirHeadings) {
+  for (int number = 10; number < 90; ++number) {
+    Add({.number = fmt::format("00000000{}", number), .units = 1, .amount = 1});
+  }
+  user.Pick("Journals", "Billing");
+  const PrintedReport report = Print();
+  ASSERT_GE(report.pages.size(), 3U);
+  const auto& next = report.pages[1];
+  const auto title = std::ranges::find(next, std::string(60, ' ') + "Billing Journal");
+  ASSERT_NE(title, next.end());
+  ASSERT_LT(title + 6, next.end());
+  EXPECT_THAT(*(title + 1), testing::HasSubstr("Select: Date"));
+  EXPECT_EQ(*(title + 4), "      Cust.    Inv/Ret    Customer");
+  EXPECT_THAT(*(title + 5), testing::StartsWith("Type  Dept   Number"));
+  EXPECT_THAT(*(title + 6), testing::StartsWith("----- -----  ----------"));
+  EXPECT_THAT(*(title + 7), testing::StartsWith("Inv.  A      00000000"));
 }
 
 // A delimited file takes the documents' heading rows, which are in a block, and not the items',
