@@ -1,44 +1,112 @@
 // One line for each document, with totals by kind and by department.
+#include <span>
+
 #include "base/include/messages.h"
 #include "keys/documents.h"
 #include "menus/journals/documents/journal_run.h"
-#include "menus/journals/journal_pages.h"
 #include "messages/reports.h"
 #include "platform/values/numbers.h"
 
 namespace {
 
-constexpr TagRepColumn kBillingColumns[] = {
-    {.heading = "Type", .column = 0, .format = "%-5s"},
-    {.heading = "Cust.\nDept", .column = 6, .format = "%-5s"},
-    {.column = 12, .format = "%c"},
-    {.heading = "Inv/Ret\nNumber", .column = 13, .format = "%-10s"},
-    {.heading = "Customer\nCode", .column = 24, .format = "%-10s"},
-    {.heading = "Name", .column = 35, .format = "%-21.21s"},
-    {.heading = "Date", .column = 57, .format = "%-8s"},
-    {.heading = "Gross", .column = 66, .format = "%11.2f"},
-    {.heading = "Freight", .column = 78, .format = "%10.2f"},
-    {.heading = "Tax", .column = 89, .format = "%10.2f"},
-    {.heading = "Total", .column = 100, .format = "%11.2f"},
-    {.heading = "Amount Paid", .column = 112, .format = "%11.2f"},
-    {.heading = "Net to Pay", .column = 125, .format = "%11.2f"},
+// The party's name may run on past its column, up to this many characters.
+constexpr size_t kNameLength = 25;
+
+// The two journals' columns: the first heading row stands over the party and the document, the
+// second over every column, and the totals have their label and their amounts. A document row
+// and a totals row are the same in both: the purchasing journal hides what it does not show.
+struct DocumentTables {
+  std::span<const TagRepColumn> titles;
+  std::span<const TagRepColumn> headings;
+  std::span<const TagRepColumn> lines;
+  std::span<const TagRepColumn> totals;
 };
 
-constexpr TagRepColumn kPurchasingColumns[] = {
-    {.heading = "Type", .column = 0, .format = "%-6s"},
-    {.heading = "Vendor\nType", .column = 7, .format = "%-6s"},
-    {.column = 15, .format = "%c"},
-    {.heading = "MR/Ret\nNumber", .column = 16, .format = "%-10s"},
-    {.heading = "Vendor\nCode", .column = 27, .format = "%-10s"},
-    {.heading = "Name", .column = 40, .format = "%-26.25s"},
-    {.heading = "Date", .column = 67, .format = "%-8s"},
-    {.heading = "Gross", .column = 76, .format = "%11.2f"},
-    {.hidden = true},
-    {.heading = "Tax", .column = 88, .format = "%11.2f"},
-    {.heading = "Total", .column = 100, .format = "%11.2f"},
-    {.hidden = true},
-    {.hidden = true},
+constexpr TagRepColumn kBillingTitles[] = {
+    {.heading = "Cust.", .column = 6, .format = "%-5s"},
+    {.heading = "Inv/Ret", .column = 15, .format = "%-10s"},
+    {.heading = "Customer", .column = 26, .format = "%-10s"},
 };
+constexpr TagRepColumn kBillingHeadings[] = {
+    {.heading = "Type", .column = 0, .format = "%-5s"},
+    {.heading = "Dept", .column = 6, .format = "%-5s"},
+    {.column = 12},  // the marker has no heading
+    {.heading = "Number", .column = 13, .format = "%-10s"},
+    {.heading = "Code", .column = 24, .format = "%-10s"},
+    {.heading = "Name", .column = 35, .format = "%-21s"},
+    {.heading = "Date", .column = 57, .format = "%-8s"},
+    {.heading = "Gross", .column = 66, .format = "%-11s", .align = Align::kCentre},
+    {.heading = "Freight", .column = 78, .format = "%-10s", .align = Align::kCentre},
+    {.heading = "Tax", .column = 89, .format = "%-10s", .align = Align::kCentre},
+    {.heading = "Total", .column = 100, .format = "%-11s", .align = Align::kCentre},
+    {.heading = "Amount Paid", .column = 112, .format = "%-12s"},
+    {.heading = "Net to Pay", .column = 125, .format = "%-11s"},
+};
+constexpr TagRepColumn kBillingLines[] = {
+    {.column = 0, .format = "%-5s"},     {.column = 6, .format = "%-5s"},
+    {.column = 12, .format = "%c"},      {.column = 13, .format = "%-10s"},
+    {.column = 24, .format = "%-10s"},   {.column = 35, .format = "%-21s"},
+    {.column = 57, .format = "%-8s"},    {.column = 66, .format = "%11.2f"},
+    {.column = 78, .format = "%10.2f"},  {.column = 89, .format = "%10.2f"},
+    {.column = 100, .format = "%11.2f"}, {.column = 112, .format = "%11.2f"},
+    {.column = 125, .format = "%11.2f"},
+};
+constexpr TagRepColumn kBillingTotals[] = {
+    {.column = 35, .format = "%-40s"},   {.column = 66, .format = "%11.2f"},
+    {.column = 78, .format = "%10.2f"},  {.column = 89, .format = "%10.2f"},
+    {.column = 100, .format = "%11.2f"}, {.column = 112, .format = "%11.2f"},
+    {.column = 125, .format = "%11.2f"},
+};
+
+constexpr TagRepColumn kPurchasingTitles[] = {
+    {.heading = "Vendor", .column = 7, .format = "%-5s"},
+    {.heading = "MR/Ret", .column = 16, .format = "%-10s"},
+    {.heading = "Vendor", .column = 27, .format = "%-10s"},
+};
+constexpr TagRepColumn kPurchasingHeadings[] = {
+    {.heading = "Type", .column = 0, .format = "%-6s"},
+    {.heading = "Type", .column = 7, .format = "%-5s"},
+    {.column = 13},
+    {.heading = "Number", .column = 16, .format = "%-10s"},
+    {.heading = "Code", .column = 27, .format = "%-10s"},
+    {.heading = "Name", .column = 40, .format = "%-26s"},
+    {.heading = "Date", .column = 67, .format = "%-8s"},
+    {.heading = "Gross", .column = 76, .format = "%-11s"},
+    {.hidden = true},
+    {.heading = "Tax", .column = 88, .format = "%-11s"},
+    {.heading = "Total", .column = 100, .format = "%-11s"},
+    {.heading = "Amount Paid", .column = 112, .format = "%-12s", .hidden = true},
+    {.heading = "Net to Pay", .column = 126, .format = "%-11s", .hidden = true},
+};
+constexpr TagRepColumn kPurchasingLines[] = {
+    {.column = 0, .format = "%-6s"},
+    {.column = 7, .format = "%-5s"},
+    {.column = 13, .format = "%c"},
+    {.column = 16, .format = "%-10s"},
+    {.column = 27, .format = "%-10s"},
+    {.column = 40, .format = "%-26s"},
+    {.column = 67, .format = "%-8s"},
+    {.column = 76, .format = "%11.2f"},
+    {.hidden = true},
+    {.column = 88, .format = "%11.2f"},
+    {.column = 100, .format = "%11.2f"},
+    {.column = 112, .format = "%11.2f", .hidden = true},
+    {.column = 126, .format = "%11.2f", .hidden = true},
+};
+constexpr TagRepColumn kPurchasingTotals[] = {
+    {.column = 40, .format = "%-40s"},
+    {.column = 76, .format = "%11.2f"},
+    {.hidden = true},
+    {.column = 88, .format = "%11.2f"},
+    {.column = 100, .format = "%11.2f"},
+    {.column = 112, .format = "%11.2f", .hidden = true},
+    {.column = 126, .format = "%11.2f", .hidden = true},
+};
+
+constexpr DocumentTables kBillingTables{kBillingTitles, kBillingHeadings, kBillingLines,
+                                        kBillingTotals};
+constexpr DocumentTables kPurchasingTables{kPurchasingTitles, kPurchasingHeadings, kPurchasingLines,
+                                           kPurchasingTotals};
 
 bool IsReturn(const TagDocHdr& header) { return header.key.docClass == DocClass::kReturn; }
 double TaxOf(const TagDocHdr& header) { return header.taxes[0].amount + header.taxes[1].amount; }
@@ -74,7 +142,8 @@ class DocumentSection {
  private:
   using enum JournalText;
 
-  void PrintTitle();
+  void PrintHeading();
+  void MakeRoom();
   void PrintDocument(const TagDocHdr& header);
   bool MarkPrinted(TagDocHdr header);
   void PrintSubtotalsBetween(const TagDocHdr& previous, const TagDocHdr& next);
@@ -84,9 +153,7 @@ class DocumentSection {
 
   DocJournalRun& run_;
   const bool listing_ = run_.context.listing;
-  JournalPages pages_{run_.report,
-                      run_.billing ? ReportColumns(kBillingColumns) : kPurchasingColumns,
-                      [this] { PrintTitle(); }};
+  const DocumentTables& tables_ = run_.billing ? kBillingTables : kPurchasingTables;
   DocumentSums kindSums_;
   DocumentSums departmentSums_;
   DocumentSums grandSums_;
@@ -100,8 +167,10 @@ bool DocumentSection::Print() {
     run_.report.discard = true;
     return false;
   }
+  PrintHeading();
   while (!ReportCheckBreak()) {
     PrintDocument(header);
+    MakeRoom();
     if (run_.report.stopped || (!listing_ && !MarkPrinted(header))) return false;
     const TagDocHdr previous = header;
     if (!JournalNext(run_.context, JournalStep::kNext, BytesOf(header))) {
@@ -113,22 +182,39 @@ bool DocumentSection::Print() {
   return false;
 }
 
-void DocumentSection::PrintTitle() {
+// In a data file the heading rows, which are in a block, stand among the documents.
+void DocumentSection::PrintHeading() {
+  TagRepInfo& report = run_.report;
+  ReportSheetHeadingColumns(report, tables_.headings);
+  ReportPageHeading(report);
   run_.PrintTitle();
-  JournalPrintSelection(run_.context, run_.report);
-  const ReportBlock block(run_.report, run_.report.headingFont());
-  ReportWriteText(run_.report, listing_ ? run_.text(kUnpostedLegend) : "", 0);
+  JournalPrintSelection(run_.context, report);
+  {
+    const ReportBlock block(report, report.headingFont());
+    ReportWriteText(report, listing_ ? run_.text(kUnpostedLegend) : "", 0);
+    ReportWriteHeadings(report, tables_.titles);
+    ReportWriteHeadings(report, tables_.headings);
+    ReportUnderlineColumns(report, tables_.headings);
+  }
+  ReportSheetHeadingDone(report);
+}
+
+void DocumentSection::MakeRoom() {
+  if (!run_.report.pageFull()) return;
+  ReportNewPage(run_.report);
+  PrintHeading();
 }
 
 void DocumentSection::PrintDocument(const TagDocHdr& header) {
   const JournalText type = IsReturn(header) ? kReturnType
                            : run_.billing   ? kInvoiceType
                                             : kReceivedType;
-  pages_.WriteRow({run_.text(type), run_.billing ? header.department : header.salesperson,
-                   BlankUnless(listing_ && !header.posted, run_.text(kUnpostedLegend)[0]),
-                   header.key.number, header.party, header.billTo.name, header.date,
-                   header.subtotal, header.freight, TaxOf(header), header.total, header.payment,
-                   header.netToPay});
+  ReportWriteColumns(
+      run_.report, tables_.lines,
+      {run_.text(type), run_.billing ? header.department : header.salesperson,
+       BlankUnless(listing_ && !header.posted, run_.text(kUnpostedLegend)[0]), header.key.number,
+       header.party, header.billTo.name.view().substr(0, kNameLength), header.date, header.subtotal,
+       header.freight, TaxOf(header), header.total, header.payment, header.netToPay});
   for (DocumentSums* sums : {&kindSums_, &departmentSums_, &grandSums_}) sums->Add(header);
 }
 
@@ -155,10 +241,13 @@ void DocumentSection::PrintKindTotal(const TagDocHdr& last) {
                 kindSums_);
 }
 
+// The last totals have a page check too, lest they run past the foot of the page.
 void DocumentSection::PrintAndClear(JournalText label, DocumentSums& sums) {
-  pages_.WriteRow({kBlank, kBlank, kBlank, kBlank, kBlank, run_.text(label), kBlank, sums.gross,
-                   sums.freight, sums.tax, sums.total, sums.paid, sums.netToPay},
-                  2);
+  MakeRoom();
+  ReportWriteColumns(
+      run_.report, tables_.totals,
+      {run_.text(label), sums.gross, sums.freight, sums.tax, sums.total, sums.paid, sums.netToPay},
+      2);
   sums = {};
 }
 

@@ -9,7 +9,6 @@
 #include "base/include/service_as_product.h"
 #include "keys/documents.h"
 #include "menus/journals/documents/journal_run.h"
-#include "menus/journals/journal_pages.h"
 #include "messages/document_journals.h"
 #include "messages/posting_errors.h"
 #include "platform/values/numbers.h"
@@ -58,22 +57,35 @@ const KindTexts* TextsOf(const TagDocLine& line) {
   return nullptr;
 }
 
-constexpr auto Columns(std::string_view priceHeading) {
+constexpr auto Headings(std::string_view priceHeading) {
   return std::to_array<TagRepColumn>({
       {.heading = "Dept.", .column = 0, .format = "%-5s"},
       {.heading = "Type", .column = 6, .format = "%-8s"},
       {.heading = "WHC", .column = 15, .format = "%-5s"},
       {.heading = "Item Number", .column = 21, .format = "%-20s"},
-      {.heading = "Description", .column = 42, .format = "%-36.36s"},
-      {.heading = "Units", .column = 79, .format = "%9s", .align = Align::kRight},
-      {.heading = "Amount", .column = 89, .format = "%11.2f"},
-      {.heading = "Avg./Unit", .column = 101, .format = "%11.2f"},
-      {.heading = priceHeading, .column = 113, .format = "%12.2f"},
-      {.heading = "% Variance", .column = 126, .format = "%10.2f"},
+      {.heading = "Description", .column = 42, .format = "%-38s"},
+      {.heading = "Units", .column = 81, .format = "%-7s"},
+      {.heading = "Amount", .column = 89, .format = "%11s"},
+      {.heading = "Avg./Unit", .column = 101, .format = "%11s"},
+      {.heading = priceHeading, .column = 113, .format = "%11s"},
+      {.heading = "% Variance", .column = 125, .format = "%11s"},
   });
 }
-constexpr auto kBillingColumns = Columns("Sales Price");
-constexpr auto kPurchasingColumns = Columns("Last P.Price");
+constexpr auto kBillingHeadings = Headings("Sales Price");
+constexpr auto kPurchasingHeadings = Headings("Last P.Price");
+
+// The units are the text of the quantity, without blanks.
+constexpr TagRepColumn kItemColumns[] = {
+    {.column = 0, .format = "%-5s"},     {.column = 6, .format = "%-10s"},
+    {.column = 15, .format = "%-5s"},    {.column = 21, .format = "%-20s"},
+    {.column = 42, .format = "%-38s"},   {.column = 81, .format = "%5s", .align = Align::kRight},
+    {.column = 89, .format = "%11.2f"},  {.column = 101, .format = "%11.2f"},
+    {.column = 113, .format = "%11.2f"}, {.column = 125, .format = "%11.2f"},
+};
+constexpr TagRepColumn kTotalColumns[] = {
+    {.column = 42, .format = "%-14s"},
+    {.column = 89, .format = "%11.2f"},
+};
 
 struct Item {
   bool onFile = false;
@@ -98,13 +110,14 @@ class ItemDistribution {
   void PrintBreaks(const TagDocLine* next);
   void PrintItem();
   void PrintAndClear(TextLine label, double& sum);
-  void PrintTitle();
+  void PrintHeading();
+  void MakeRoom();
 
   DocJournalRun& run_;
   const TagJournalContext& context_ = run_.context;
   const std::vector<std::string> texts_ = ZqFxMsgLoadLines(Lines::kItemDistributionTexts);
-  JournalPages pages_{run_.report, run_.billing ? kBillingColumns : kPurchasingColumns,
-                      [this] { PrintTitle(); }};
+  const ReportColumns headings_ =
+      run_.billing ? ReportColumns(kBillingHeadings) : ReportColumns(kPurchasingHeadings);
   std::optional<TagDocHdr> header_;  // the one read last
   std::optional<TagDocLine> last_;   // the line added last
   Item item_;
@@ -124,9 +137,11 @@ void ItemDistribution::Print() {
     if (!Includes(line)) continue;
     if (last_) {
       PrintBreaks(&line);
-    } else if (!ReportIsDataFile(run_.report)) {
+    } else {
       ReportNewPage(run_.report);
+      PrintHeading();
     }
+    MakeRoom();
     Add(line);
   }
   if (walk.failed()) MsgFileError(walk.error());
@@ -206,7 +221,8 @@ Item ItemDistribution::MissingItem(const TagDocLine& line, const Outcome& read, 
           .fraction = run_.billing ? line.salesFraction : line.purchaseFraction};
 }
 
-// Prints what ends before `next`; without one, everything ends.
+// Prints what ends before `next`; without one, everything ends. The page was checked before the
+// last line was added, and is again before each total.
 void ItemDistribution::PrintBreaks(const TagDocLine* next) {
   const bool departmentEnds = !next || next->department != last_->department;
   const bool kindEnds = departmentEnds || next->kind != last_->kind;
@@ -222,23 +238,43 @@ void ItemDistribution::PrintItem() {
       ZqFxNumRound(ZqFxNumDivide(average - item_.price, item_.price) * kPercent);
   const std::string units = QuantityToText(quantity_, item_.fraction);
   const bool counted = last_->IsAmountLine();
-  pages_.WriteRow({last_->department, texts_[TextsOf(*last_)->type], item_.warehouse, last_->item,
-                   item_.description, BlankUnless(counted, units), itemSum_,
-                   BlankUnless(counted, average), BlankUnless(counted, item_.price),
-                   BlankUnless(counted, variance)});
+  ReportWriteColumns(
+      run_.report, kItemColumns,
+      {last_->department, texts_[TextsOf(*last_)->type], item_.warehouse, last_->item,
+       item_.description, BlankUnless(counted, units), itemSum_, BlankUnless(counted, average),
+       BlankUnless(counted, item_.price), BlankUnless(counted, variance)});
   item_ = {};
   quantity_ = itemSum_ = 0;
 }
 
+// The totals at the end have a page check too, lest they run past the foot of the page.
 void ItemDistribution::PrintAndClear(TextLine label, double& sum) {
-  pages_.WriteRow({kBlank, kBlank, kBlank, kBlank, texts_[label], kBlank, sum}, 2);
+  MakeRoom();
+  ReportWriteColumns(run_.report, kTotalColumns, {texts_[label], sum}, 2);
   sum = 0;
 }
 
-void ItemDistribution::PrintTitle() {
+// The headings are in the headings' font, so that a data file leaves them out.
+void ItemDistribution::PrintHeading() {
+  TagRepInfo& report = run_.report;
+  ReportSheetHeadingColumns(report, headings_);
+  ReportPageHeading(report);
   run_.PrintTitle();
-  const ReportBlock block(run_.report, TagRepFont::kSubtitle);
-  ReportWriteText(run_.report, run_.text(JournalText::kDistribution), kCentred, 2);
+  {
+    const ReportBlock block(report, run_.billing ? report.headingFont() : TagRepFont::kSubtitle);
+    ReportSetFont(report, TagRepFont::kSubtitle);
+    ReportWriteText(report, run_.text(JournalText::kDistribution), kCentred);
+    ReportSetFont(report, report.headingFont());
+    ReportWriteHeadings(report, headings_);
+    ReportUnderlineColumns(report, headings_);
+  }
+  ReportSheetHeadingDone(report);
+}
+
+void ItemDistribution::MakeRoom() {
+  if (!run_.report.pageFull()) return;
+  ReportNewPage(run_.report);
+  PrintHeading();
 }
 
 }  // namespace

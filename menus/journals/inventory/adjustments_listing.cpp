@@ -32,18 +32,33 @@
 
 namespace {
 
+// Each heading is centred in its own column, which is not always the line's.
+constexpr TagRepColumn kHeadings[] = {
+    {.heading = "Trans. #", .column = 0, .format = "%-12s", .align = Align::kCentre},
+    {.heading = "Date", .column = 13, .format = "%-10s", .align = Align::kCentre},
+    {.heading = "Type", .column = 24, .format = "%-10s", .align = Align::kCentre},
+    {.heading = "WHC", .column = 35, .format = "%-6s", .align = Align::kCentre},
+    {.heading = "Item No", .column = 42, .format = "%-15s", .align = Align::kCentre},
+    {.heading = "Item Description", .column = 58, .format = "%-21s", .align = Align::kCentre},
+    {.heading = "Reference", .column = 80, .format = "%-11s", .align = Align::kCentre},
+    {.heading = "GL Acct.", .column = 93, .format = "%-10s", .align = Align::kCentre},
+    {.heading = "Qty", .column = 104, .format = "%-11s", .align = Align::kCentre},
+    {.heading = "Cost", .column = 116, .format = "%-11s", .align = Align::kCentre},
+    {.heading = "Extended", .column = 128, .format = "%-11s", .align = Align::kCentre},
+};
+// The quantity, the cost and the extended value are texts, which stand as they were set out.
 constexpr TagRepColumn kColumns[] = {
-    {.heading = "Trans. #", .column = 0, .format = "%-12s"},
-    {.heading = "Date", .column = 13, .format = "%-10s"},
-    {.heading = "Type", .column = 24, .format = "%-10s"},
-    {.heading = "WHC", .column = 35, .format = "%-6s", .align = Align::kRight},
-    {.heading = "Item No", .column = 42, .format = "%-15s"},
-    {.heading = "Item Description", .column = 58, .format = "%-21.21s"},
-    {.heading = "Reference", .column = 80, .format = "%-11s"},
-    {.heading = "GL Acct.", .column = 93, .format = "%-10s"},
-    {.heading = "Qty", .column = 103, .format = "%11.4fF"},
-    {.heading = "Cost", .column = 116, .format = "%11.4f"},
-    {.heading = "Extended", .column = 128, .format = "%11.2f"},
+    {.column = 0, .format = "%-12s"},
+    {.column = 13, .format = "%-10s"},
+    {.column = 24, .format = "%-10s"},
+    {.column = 35, .format = "%-6s", .align = Align::kRight},
+    {.column = 42, .format = "%-15s"},
+    {.column = 58, .format = "%-21.21s"},
+    {.column = 80, .format = "%-11s"},
+    {.column = 93, .format = "%-10s"},
+    {.column = 103, .format = "%-11s", .align = Align::kRight},
+    {.column = 116, .format = "%-11s", .align = Align::kRight},
+    {.column = 128, .format = "%-11s", .align = Align::kRight},
 };
 
 struct FieldInfo {
@@ -151,7 +166,7 @@ class AdjustmentsListing {
   void Heading() {
     if (ReportIsDataFile(report_)) return;
     if (report_.currentLine != 0) ReportNewPage(report_);
-    ReportSheetHeadingColumns(report_, kColumns);
+    ReportSheetHeadingColumns(report_, kHeadings);
     ReportPageHeading(report_);
     {
       const ReportBlock title(report_, TagRepFont::kTitle);
@@ -164,8 +179,8 @@ class AdjustmentsListing {
     }
     {
       const ReportBlock headings(report_, report_.headingFont());
-      ReportWriteHeadings(report_, kColumns);
-      ReportUnderlineColumns(report_, kColumns);
+      ReportWriteHeadings(report_, kHeadings);
+      ReportUnderlineColumns(report_, kHeadings);
     }
     ReportSheetHeadingDone(report_);
   }
@@ -174,12 +189,16 @@ class AdjustmentsListing {
     const auto product = products_.Peek(line.product);
     if (product.failed()) MsgFileError(product.error());
     const QuantityForm form = selection_.decimal ? QuantityForm::kDecimal : QuantityForm::kFraction;
-    ReportWriteColumns(
-        report_, kColumns,
-        {line.number, line.date, KindText(line.kind), line.warehouse, line.product,
-         product ? product->description.view() : std::string_view(), line.reference, line.account,
-         Quantity(line.quantity, line.purchaseFraction, form), line.unitCost, line.amount},
-        2);
+    constexpr int kCostDecimals = 4;
+    const std::string quantity =
+        ZqFxFormatNumber(kQuantityFormat, form, line.purchaseFraction, line.quantity);
+    const std::string cost = ZqFxNumToText(line.unitCost, kCostDecimals);
+    const std::string extended = ZqFxNumToText(line.amount);
+    ReportWriteColumns(report_, kColumns,
+                       {line.number, ZqFxDateToText(line.date), KindText(line.kind), line.warehouse,
+                        line.product, product ? product->description.view() : std::string_view(),
+                        line.reference, line.account, quantity, cost, extended},
+                       2);
   }
 
   const TranListingSelection& selection_;

@@ -4,6 +4,8 @@
 #include <fmt/core.h>
 #include <fmt/format.h>
 
+#include <array>
+
 #include "base/include/error_dialogs.h"
 #include "base/include/messages.h"
 #include "base/include/records/assembly.h"
@@ -32,43 +34,89 @@ enum class AsmText : size_t {
   kCount,
 };
 
-constexpr TagRepColumn kAssembledColumns[] = {
-    {.heading = "Tran.\nNo.", .column = 0, .format = "%-5s"},
-    {.heading = "Tran.\nDate", .column = 6, .format = "%-8s"},
-    {.heading = "\nWHC", .column = 15, .format = "%-5s"},
-    {.heading = "Product\nCode", .column = 21, .format = "%-14s"},
-    {.heading = "Product\nDescription", .column = 38, .format = "%-30s"},
-    {.heading = "Trans.\nReference", .column = 69, .format = "%-10s"},
-    {.heading = "Posted", .column = 80, .format = "%-6s", .align = Align::kCentre},
-    {.heading = "Trans.\nType", .column = 88, .format = "%-11s", .align = Align::kRight},
-    {.heading = "Quantity\nAssembled", .column = 100, .format = "%12.2f"},
-    {.heading = "Non Override Dollars\nAssembled", .column = 115, .format = "%12.2f"},
+// Each heading row is a table of its own: the second names what the transaction does.
+constexpr TagRepColumn kTransactionTitles[] = {
+    {.heading = "Tran.", .column = 0, .format = "%-5s"},
+    {.heading = "Tran.", .column = 6, .format = "%-8s"},
+    {.column = 15, .format = "%-5s"},
+    {.heading = "Product", .column = 21, .format = "%-14s"},
+    {.heading = "Product", .column = 38, .format = "%-30s"},
+    {.heading = "Trans.", .column = 69, .format = "%-10s"},
+    {.heading = "Posted", .column = 80, .format = "%-6s"},
+    {.heading = "Trans.", .column = 88, .format = "%-11s"},
+    {.heading = "Quantity", .column = 100, .format = "%-12s"},
+    {.heading = "Non Override Dollars", .column = 115, .format = "%-12s"},
 };
-constexpr TagRepColumn kDisassembledColumns[] = {
-    kAssembledColumns[0],
-    kAssembledColumns[1],
-    kAssembledColumns[2],
-    kAssembledColumns[3],
-    kAssembledColumns[4],
-    kAssembledColumns[5],
-    kAssembledColumns[6],
-    kAssembledColumns[7],
-    {.heading = "Quantity\nDisassembled", .column = 100, .format = "%12.2f"},
-    {.heading = "Non Override Dollars\nDisassembled", .column = 115, .format = "%12.2f"},
+constexpr auto TransactionHeadings(std::string_view done) {
+  return std::to_array<TagRepColumn>({
+      {.heading = "No.", .column = 0, .format = "%-5s"},
+      {.heading = "Date", .column = 6, .format = "%-8s"},
+      {.heading = "WHC", .column = 15, .format = "%-5s"},
+      {.heading = "Code", .column = 21, .format = "%-14s"},
+      {.heading = "Description", .column = 38, .format = "%-30s"},
+      {.heading = "Reference", .column = 69, .format = "%-10s"},
+      {.column = 80, .format = "%-6s"},
+      {.heading = "Type", .column = 88, .format = "%-11s"},
+      {.heading = done, .column = 100, .format = "%-12s"},
+      {.heading = done, .column = 115, .format = "%-12s"},
+  });
+}
+constexpr auto kAssembledHeadings = TransactionHeadings("Assembled");
+constexpr auto kDisassembledHeadings = TransactionHeadings("Disassembled");
+constexpr TagRepColumn kTransactionColumns[] = {
+    {.column = 0, .format = "%-5s"},
+    {.column = 6, .format = "%8s"},
+    {.column = 15, .format = "%5s"},
+    {.column = 21, .format = "%-14s"},
+    {.column = 38, .format = "%-30s"},
+    {.column = 69, .format = "%-10s"},
+    {.column = 80, .format = "%-6s", .align = Align::kCentre},
+    {.column = 88, .format = "%-11s", .align = Align::kRight},
+    {.column = 100, .format = "%12.2f"},
+    {.column = 115, .format = "%12.2f"},
 };
 
-constexpr TagRepColumn kComponentColumns[] = {
-    {.heading = "Component\nCode", .column = 5, .format = "%-14s"},
-    {.heading = "Component\nDescription", .column = 20, .format = "%-30s"},
-    {.heading = "\nWHC", .column = 51, .format = "%-5s"},
-    {.heading = "Comp.\nO.R.", .column = 57, .format = "%-5s"},
-    {.heading = "Buying\nMeasure", .column = 63, .format = "%-8s"},
-    {.heading = "Quantity\nAvailable", .column = 72, .format = "%12.4fF"},
-    {.heading = "Quantity\nNeed", .column = 85, .format = "%12.4fF"},
-    {.heading = "Quantity\nShort", .column = 98, .format = "%12.4fF"},
-    {.heading = "New Quantity\nOn Hand", .column = 111, .format = "%12.4fF"},
-    {.heading = "Dollars\nShifted", .column = 124, .format = "%12.2f"},
+constexpr TagRepColumn kComponentTitles[] = {
+    {.heading = "Component", .column = 5, .format = "%-14s"},
+    {.heading = "Component", .column = 20, .format = "%-30s"},
+    {.column = 51, .format = "%-5s"},
+    {.heading = "Comp.", .column = 57, .format = "%-5s"},
+    {.heading = "Buying", .column = 63, .format = "%-8s", .align = Align::kRight},
+    {.heading = "Quantity", .column = 72, .format = "%-12s"},
+    {.heading = "Quantity", .column = 85, .format = "%-12s"},
+    {.heading = "Quantity", .column = 98, .format = "%-12s"},
+    {.heading = "New Quantity", .column = 111, .format = "%-12s"},
+    {.heading = "Dollars", .column = 124, .format = "%-12s", .align = Align::kRight},
 };
+constexpr TagRepColumn kComponentHeadings[] = {
+    {.heading = "Code", .column = 5, .format = "%-14s"},
+    {.heading = "Description", .column = 20, .format = "%-30s"},
+    {.heading = "WHC", .column = 51, .format = "%-5s"},
+    {.heading = "O.R.", .column = 57, .format = "%-5s"},
+    {.heading = "Measure", .column = 63, .format = "%-8s"},
+    {.heading = "Available", .column = 72, .format = "%-12s"},
+    {.heading = "Need", .column = 85, .format = "%-12s"},
+    {.heading = "Short", .column = 98, .format = "%-12s"},
+    {.heading = "On Hand", .column = 111, .format = "%-12s"},
+    {.heading = "Shifted", .column = 124, .format = "%-12s", .align = Align::kRight},
+};
+// The quantities are texts of kQuantityFormat, which keep their own blanks.
+constexpr TagRepColumn kComponentColumns[] = {
+    {.column = 5, .format = "%-14s"},
+    {.column = 20, .format = "%-30s"},
+    {.column = 51, .format = "%-5s"},
+    {.column = 57, .format = "%-5s"},
+    {.column = 63, .format = "%-8s"},
+    {.column = 72, .format = "%-12s", .align = Align::kRight},
+    {.column = 85, .format = "%-12s", .align = Align::kRight},
+    {.column = 98, .format = "%-12s", .align = Align::kRight},
+    {.column = 111, .format = "%-12s", .align = Align::kRight},
+    {.column = 124, .format = "%12.2f"},
+};
+
+std::string QuantityText(double parts, int fraction) {
+  return ZqFxFormatNumber(kQuantityFormat, QuantityForm::kFraction, fraction, parts);
+}
 
 // Room that a transaction, its component section and one component line want on their page.
 constexpr int kTransactionRoom = 9;
@@ -112,19 +160,38 @@ class AssemblyJournalRun {
     ReportClose(report_);
   }
 
+  const std::string& title() const {
+    return text(context_.listing ? AsmText::kListing : AsmText::kJournal);
+  }
   void PageHeading() {
     if (started_) ReportNewPage(report_);
     started_ = true;
     ReportPageHeading(report_);
     {
       const ReportBlock block(report_, TagRepFont::kTitle);
-      ReportWriteText(report_, text(context_.listing ? AsmText::kListing : AsmText::kJournal),
-                      kCentred, 2);
+      ReportWriteText(report_, title(), kCentred);
     }
     JournalPrintSelection(context_, report_);
   }
-  void MakeRoom(int lines) {
-    if (!started_ || report_.pageFull(lines)) PageHeading();
+  // A page that a transaction runs on to has its title in the title's font, at the left edge.
+  void NextPageHeading() {
+    ReportNewPage(report_);
+    ReportPageHeading(report_);
+    const TagRepFont font = report_.font;
+    ReportSetFont(report_, TagRepFont::kTitle);
+    ReportWriteText(report_, title(), 0, 2);
+    ReportSetFont(report_, font);
+    JournalPrintSelection(context_, report_);
+  }
+  // The heading rows are in the headings' font, not in a block, so that a data file leaves them
+  // out.
+  void WriteHeadings(ReportColumns titles, ReportColumns headings) {
+    const TagRepFont font = report_.font;
+    ReportSetFont(report_, report_.headingFont());
+    ReportWriteHeadings(report_, titles);
+    ReportWriteHeadings(report_, headings);
+    ReportUnderlineColumns(report_, headings);
+    ReportSetFont(report_, font);
   }
 
   // A product that cannot be read prints blank; only one that is still to be posted is worth a
@@ -145,32 +212,23 @@ class AssemblyJournalRun {
     const TagProduct product = BuiltProduct(header);
     ++transactions_;
     dollars_ += header.totalCost;
-    MakeRoom(kTransactionRoom);
+    if (!started_ || report_.pageFull(kTransactionRoom)) PageHeading();
 
     const bool assembles = header.kind == AssemblyKind::kAssemble;
-    const ReportColumns columns =
-        assembles ? ReportColumns(kAssembledColumns) : ReportColumns(kDisassembledColumns);
-    {
-      const ReportBlock headings(report_, report_.headingFont());
-      ReportWriteHeadings(report_, columns);
-      ReportUnderlineColumns(report_, columns);
-    }
-    ReportWriteColumns(report_, columns,
+    WriteHeadings(kTransactionTitles, assembles ? ReportColumns(kAssembledHeadings)
+                                                : ReportColumns(kDisassembledHeadings));
+    ReportWriteColumns(report_, kTransactionColumns,
                        {header.number, header.date, product.warehouse, header.product,
                         product.description, header.reference, YesNoText(bool(header.posted)),
                         text(assembles ? AsmText::kAssembly : AsmText::kDisassembly),
                         header.quantity, header.totalCost},
                        2);
     if (header.reference == kDeletedReference) return true;
-    MakeRoom(kSectionRoom);
+    if (report_.pageFull(kSectionRoom)) NextPageHeading();
     return PrintComponents(header);
   }
 
-  void ComponentHeadings() {
-    const ReportBlock headings(report_, report_.headingFont());
-    ReportWriteHeadings(report_, kComponentColumns);
-    ReportUnderlineColumns(report_, kComponentColumns);
-  }
+  void ComponentHeadings() { WriteHeadings(kComponentTitles, kComponentHeadings); }
 
   bool PrintComponents(const TagAsmTranHdr& header) {
     ComponentHeadings();
@@ -188,7 +246,7 @@ class AssemblyJournalRun {
       if (!ReadItem(header, line, description, warehouse, measure)) break;
       ++count;
       if (report_.pageFull(kComponentRoom)) {
-        PageHeading();
+        NextPageHeading();
         ComponentHeadings();
       }
       overridden = overridden || line.overridden;
@@ -197,8 +255,9 @@ class AssemblyJournalRun {
       ReportWriteColumns(
           report_, kComponentColumns,
           {line.component, description, warehouse, YesNoText(bool(line.overridden)), measure,
-           Quantity(line.available, fraction), Quantity(line.needed, fraction),
-           Quantity(line.shortage, fraction), Quantity(line.newOnHand, fraction), line.cost});
+           QuantityText(line.available, fraction), QuantityText(line.needed, fraction),
+           QuantityText(line.shortage, fraction), QuantityText(line.newOnHand, fraction),
+           line.cost});
     }
     if (walk.failed()) MsgFileError(walk.error());
     // A transaction with lines sums them up, even when the first of them could not be printed.
@@ -248,7 +307,7 @@ class AssemblyJournalRun {
   }
 
   void PrintGrandTotal() {
-    ReportUnderlineColumns(report_, kAssembledColumns, 1, '=');
+    ReportUnderlineColumns(report_, kTransactionColumns, 1, '=');
     ReportWriteText(
         report_,
         fmt::format(fmt::runtime(text(AsmText::kGrandTotal)), transactions_, components_, dollars_),

@@ -35,28 +35,58 @@ enum class CountText : size_t {
   kCount,
 };
 
+// The first heading row stands over the three quantities, the second over every column.
+constexpr TagRepColumn kCountTitles[] = {
+    {.heading = "Perpetual", .column = 81, .format = "%-12s"},
+    {.heading = "Physical", .column = 94, .format = "%-12s"},
+    {.heading = "Difference", .column = 107, .format = "%-12s"},
+};
+constexpr TagRepColumn kCountHeadings[] = {
+    {.heading = "WHC", .column = 0, .format = "%-5s"},
+    {.heading = "Inventory #", .column = 6, .format = "%-14s"},
+    {.heading = "Description", .column = 21, .format = "%-30s"},
+    {.heading = "Measure", .column = 52, .format = "%-8s"},
+    {.heading = "Frac", .column = 61, .format = "%-4s"},
+    {.heading = "Dept", .column = 66, .format = "%-4s"},
+    {.heading = "Bin", .column = 72, .format = "%-8s"},
+    {.heading = "Units Frac", .column = 82, .format = "%-12s"},
+    {.heading = "Units Frac", .column = 95, .format = "%-12s"},
+    {.heading = "Units Frac", .column = 108, .format = "%-12s"},
+    {.heading = "Unit Cost", .column = 121, .format = "%-12s"},
+};
+// The quantities are texts of kQuantityFormat, which keep their own blanks. The unit cost pads
+// on the left, so that it stands at the right of its column in a text file as on the page.
 constexpr TagRepColumn kCountColumns[] = {
-    {.heading = "\nWHC", .column = 0, .format = "%-5s"},
-    {.heading = "\nInventory #", .column = 6, .format = "%-14s"},
-    {.heading = "\nDescription", .column = 21, .format = "%-30s"},
-    {.heading = "\nMeasure", .column = 52, .format = "%-8s"},
-    {.heading = "\nFrac", .column = 61, .format = "%4d"},
-    {.heading = "\nDept", .column = 66, .format = "%-4s"},
-    {.heading = "\nBin", .column = 72, .format = "%-8s"},
-    {.heading = "Perpetual\nUnits Frac", .column = 81, .format = "%12.4fF"},
-    {.heading = "Physical\nUnits Frac", .column = 94, .format = "%12.4fF"},
-    {.heading = "Difference\nUnits Frac", .column = 107, .format = "%12.4fF"},
-    {.heading = "\nUnit Cost", .column = 121, .format = "%12.4f"},
+    {.column = 0, .format = "%-5s"},
+    {.column = 6, .format = "%-14s"},
+    {.column = 21, .format = "%-30s"},
+    {.column = 52, .format = "%-8s"},
+    {.column = 61, .format = "%4d"},
+    {.column = 66, .format = "%-4s"},
+    {.column = 72, .format = "%-8s"},
+    {.column = 82, .format = "%-12s", .align = Align::kRight},
+    {.column = 95, .format = "%-12s", .align = Align::kRight},
+    {.column = 108, .format = "%-12s", .align = Align::kRight},
+    {.column = 121, .format = "%12.4f"},
 };
 
-constexpr TagRepColumn kDistributionColumns[] = {
+constexpr TagRepColumn kDistributionHeadings[] = {
     {.heading = "Account #", .column = 0, .format = "%-10s"},
-    {.heading = "Account Name", .column = 11, .format = "%-30.30s"},
-    {.heading = "Description", .column = 42, .format = "%-30.30s"},
-    {.heading = "Debit", .column = 73, .format = "%12.2f"},
-    {.heading = "Credit", .column = 86, .format = "%12.2f"},
-    {.heading = "Product No", .column = 99, .format = "%-14s"},
+    {.heading = "Account Name", .column = 11, .format = "%-30s"},
+    {.heading = "Description", .column = 42, .format = "%-30s"},
+    {.heading = "Debit", .column = 73, .format = "%-12s"},
+    {.heading = "Credit", .column = 86, .format = "%-12s"},
+    {.heading = "Product No", .column = 99, .format = "%-12s"},
 };
+constexpr TagRepColumn kDistributionColumns[] = {
+    {.column = 0, .format = "%-10s"},     {.column = 11, .format = "%-30.30s"},
+    {.column = 42, .format = "%-30.30s"}, {.column = 73, .format = "%12.2f"},
+    {.column = 86, .format = "%12.2f"},   {.column = 99, .format = "%-14s"},
+};
+
+std::string QuantityText(double parts, int fraction) {
+  return ZqFxFormatNumber(kQuantityFormat, QuantityForm::kFraction, fraction, parts);
+}
 
 struct CountedProduct {
   TagPhysicalCount count;
@@ -120,65 +150,97 @@ class PhysicalInventoryJournalRun {
     return ZqFxNumRound(measures * UnitCost(product));
   }
 
-  void Heading(ReportColumns columns, bool distribution) {
+  void BeginPage(ReportColumns sheetColumns) {
     if (started_) ReportNewPage(report_);
     started_ = true;
-    ReportSheetHeadingColumns(report_, columns);
+    ReportSheetHeadingColumns(report_, sheetColumns);
     ReportPageHeading(report_);
-    {
-      const ReportBlock block(report_, TagRepFont::kTitle);
-      ReportWriteText(report_, text(CountText::kTitle), kCentred, distribution ? 1 : 2);
-      if (distribution) ReportWriteText(report_, text(CountText::kDistribution), kCentred, 2);
-    }
+  }
+
+  // The title's font is set, not begun as a block: in a data file, where a block changes no font,
+  // the headings under it then stay out as the title does.
+  void CountHeading() {
+    BeginPage(kCountColumns);
+    const TagRepFont font = report_.font;
+    ReportSetFont(report_, TagRepFont::kTitle);
+    ReportWriteText(report_, text(CountText::kTitle), kCentred);
     {
       const ReportBlock headings(report_, report_.headingFont());
-      ReportWriteHeadings(report_, columns);
-      ReportUnderlineColumns(report_, columns);
+      ReportWriteHeadings(report_, kCountTitles);
+      ReportWriteHeadings(report_, kCountHeadings);
+      ReportUnderlineColumns(report_, kCountColumns);
     }
+    ReportSetFont(report_, font);
     ReportSheetHeadingDone(report_);
   }
 
+  void DistributionHeading() {
+    BeginPage(kDistributionColumns);
+    {
+      const ReportBlock titles(report_, TagRepFont::kTitle);
+      ReportWriteText(report_, text(CountText::kTitle), kCentred);
+      ReportSetFont(report_, TagRepFont::kSubtitle);
+      ReportWriteText(report_, text(CountText::kDistribution), kCentred, 2);
+    }
+    {
+      const ReportBlock headings(report_, report_.headingFont());
+      ReportWriteHeadings(report_, kDistributionHeadings);
+      ReportUnderlineColumns(report_, kDistributionHeadings);
+    }
+    ReportSheetHeadingDone(report_);
+  }
+  void DistributionRoom() {
+    if (report_.pageFull()) DistributionHeading();
+  }
+
   void Print() {
-    Heading(kCountColumns, false);
-    bool whole = true;
-    bool anyRead = false;
+    // The counts may have gone since the journal began.
     auto walk = counts_.All();
-    for (TagPhysicalCount count : walk) {
-      anyRead = true;
+    auto count = walk.begin();
+    if (!(count != walk.end())) {
+      if (walk.failed()) {
+        MsgFileError(walk.error());
+      } else {
+        MsgShow(Msg::kNothingToReport);
+      }
+      report_.discard = true;
+      return;
+    }
+    CountHeading();
+    bool whole = true;
+    for (; count != walk.end(); ++count) {
       if (ReportCheckBreak()) return;
-      if (report_.pageFull()) Heading(kCountColumns, false);
-      const TagProduct product = ProductOf(count, true);
-      const int fraction = product.purchaseFraction;
-      const double counted = fraction != 0 ? *count.quantity : 0;
-      const double difference = fraction != 0 ? product.onHand - count.quantity : 0;
-      if (fraction != 0) netValue_ -= Shrinkage(count, product);
-      ReportWriteColumns(
-          report_, kCountColumns,
-          {product.warehouse, count.product, product.description, product.purchaseMeasure, fraction,
-           product.department, product.bin, Quantity(product.onHand, fraction),
-           Quantity(counted, fraction), Quantity(difference, fraction), UnitCost(product)});
-      count.printed = true;
-      if (!Succeeded(counts_.Update(count))) {
+      if (report_.pageFull()) CountHeading();
+      if (!PrintCount(*count)) {
         whole = false;
         break;
       }
     }
-    // A count that cannot be read ends the counts, not the distribution of those printed; when it
-    // is the first, there is nothing to print.
-    if (whole && walk.failed()) {
-      MsgFileError(walk.error());
-      if (!anyRead) {
-        report_.discard = true;
-        return;
-      }
-    }
+    // A count that cannot be read ends the counts, not the distribution of those printed.
+    if (whole && walk.failed()) MsgFileError(walk.error());
     netValue_ = ZqFxNumRound(netValue_);
-    Heading(kDistributionColumns, true);
+    DistributionHeading();
     if (interface_.departmentalization == Departmentalization::kByInventory) {
       DistributeByProduct();
     } else {
       DistributeInTwoLines();
     }
+  }
+
+  // False when the count could not be marked printed.
+  bool PrintCount(TagPhysicalCount& count) {
+    const TagProduct product = ProductOf(count, true);
+    const int fraction = product.purchaseFraction;
+    const double counted = fraction != 0 ? *count.quantity : 0;
+    const double difference = fraction != 0 ? product.onHand - count.quantity : 0;
+    if (fraction != 0) netValue_ -= Shrinkage(count, product);
+    ReportWriteColumns(
+        report_, kCountColumns,
+        {product.warehouse, count.product, product.description, product.purchaseMeasure, fraction,
+         product.department, product.bin, QuantityText(product.onHand, fraction),
+         QuantityText(counted, fraction), QuantityText(difference, fraction), UnitCost(product)});
+    count.printed = true;
+    return Succeeded(counts_.Update(count));
   }
 
   TagAccount Account(std::string_view number, MessageId missing, std::string_view product = {}) {
@@ -200,7 +262,6 @@ class PhysicalInventoryJournalRun {
 
   void WriteLine(const TagAccount& account, Side side, double amount,
                  std::string_view product = {}) {
-    if (report_.pageFull()) Heading(kDistributionColumns, true);
     const bool debit = side == Side::kDebit;
     ReportWriteColumns(report_, kDistributionColumns,
                        {account.number, account.name, text(CountText::kLineDescription),
@@ -220,31 +281,34 @@ class PhysicalInventoryJournalRun {
     }
   }
 
-  // Shrinkage is a cost of the product's department; a surplus reduces it.
+  // Shrinkage is a cost of the product's department; a surplus reduces it. Each pass reads every
+  // count's product and account, so that a missing account is named whatever the count.
   void DistributeByProduct() {
     const TagAccount inventory = Interface(InterfaceAccount::kInventory);
     if (netValue_ >= 0) WriteLine(inventory, Side::kDebit, netValue_);
     for (const Side side : {Side::kDebit, Side::kCredit}) {
       auto walk = counts_.All();
       for (const TagPhysicalCount& count : walk) {
-        if (ReportCheckBreak()) return;
         const TagProduct product = ProductOf(count, false);
-        // The quantities choose the line, whatever the difference is worth.
-        const double missing = product.onHand - count.quantity;
-        if (ZqFxNumIsZero(missing, kCostDecimals) || (missing > 0) != (side == Side::kDebit)) {
-          continue;
-        }
-        const double shrinkage = Shrinkage(count, product);
         const std::string number =
             ZqFxStrTrim(interface_.accounts[InterfaceAccount::kCostOfGoods]) +
             ZqFxStrTrim(product.department);
         const TagAccount account =
             Account(number.substr(0, 10), Msg::kPostCountDepartmentMissing, count.product);
-        WriteLine(account, side, std::fabs(shrinkage), count.product);
+        if (ReportCheckBreak()) return;
+        DistributionRoom();
+        // The quantities choose the line, whatever the difference is worth.
+        const double missing = product.onHand - count.quantity;
+        if (ZqFxNumIsZero(missing, kCostDecimals) || (missing > 0) != (side == Side::kDebit)) {
+          continue;
+        }
+        WriteLine(account, side, std::fabs(Shrinkage(count, product)), count.product);
       }
       if (walk.failed()) MsgFileError(walk.error());
     }
-    if (netValue_ < 0) WriteLine(inventory, Side::kCredit, -netValue_);
+    if (netValue_ >= 0) return;
+    DistributionRoom();  // else the last line could fall below the foot of the page
+    WriteLine(inventory, Side::kCredit, -netValue_);
   }
 
   TagInterface interface_;

@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+
+#include <fmt/core.h>
 
 #include "base/include/records/arap_transaction.h"
 #include "base/include/records/assembly.h"
@@ -8,6 +11,7 @@
 #include "menus/journals/documents/journal_run.h"
 #include "messages/common.h"
 #include "messages/reports.h"
+#include "platform/values/strings.h"
 #include "tests/support/company_test.h"
 #include "tests/support/items.h"
 #include "tests/support/printed_report.h"
@@ -17,6 +21,37 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
+
+// Where each time `text` begins in the first line of `page` that holds `part`.
+std::vector<size_t> Places(const std::vector<std::string>& page, std::string_view part,
+                           std::string_view text) {
+  std::vector<size_t> places;
+  const auto line = std::ranges::find_if(
+      page, [&](const std::string& row) { return row.find(part) != std::string::npos; });
+  if (line == page.end()) return places;
+  for (size_t at = line->find(text); at != std::string::npos; at = line->find(text, at + 1)) {
+    places.push_back(at);
+  }
+  return places;
+}
+
+// The line of `page` after the first that holds `part`.
+std::string LineAfter(const std::vector<std::string>& page, std::string_view part) {
+  const auto line = std::ranges::find_if(
+      page, [&](const std::string& row) { return row.find(part) != std::string::npos; });
+  return line == page.end() || line + 1 == page.end() ? "" : *(line + 1);
+}
+
+struct Place {
+  std::string_view row;
+  std::string_view text;
+  std::vector<size_t> places;
+};
+void ExpectPlaces(const std::vector<std::string>& page, std::initializer_list<Place> places) {
+  for (const Place& place : places) {
+    EXPECT_EQ(Places(page, place.row, place.text), place.places) << place.row << ": " << place.text;
+  }
+}
 
 constexpr Date kMarch{2026, 3, 10};
 
@@ -180,6 +215,118 @@ TEST_F(DocumentJournalTest, PurchasingLeavesOutOrdersAndNamesAMissingProduct) {
   user.Click("Continue");
   EXPECT_EQ(ReadPreview(user).Line("GRAND TOTALS"), "GRAND TOTALS 10.00 3.00 13.00");
   EXPECT_THAT(ReadPreview(user).Lines("ZGONE"), Not(IsEmpty()));
+}
+
+// The headings have their own rows: the first over the party and the document, the second with
+// the amounts' headings centred over them, ruled by its own widths. A name runs on to 25
+// characters, under the date that follows it.
+TEST_F(DocumentJournalTest, BillingColumnsStandInTheirPlaces) {
+  books.Change<TagDocHdr>(FileNo::kBillingHeaders, {DocClass::kInvoice, "0000000004", 0},
+                          [](TagDocHdr& header) {
+                            header.billTo.name = "Harbourside Provisions Company";
+                            header.party = "HARBOUR";
+                          });
+  user.Pick("Journals", "Billing");
+  const PrintedReport report = Print();
+  ASSERT_EQ(report.pages.size(), 2U);
+  const auto& documents = report.pages[0];
+  ExpectPlaces(documents, {{"Cust.", "Cust.", {6}},
+                           {"Cust.", "Inv/Ret", {15}},
+                           {"Cust.", "Customer", {26}},
+                           {"Net to Pay", "Type", {0}},
+                           {"Net to Pay", "Dept", {6}},
+                           {"Net to Pay", "Number", {13}},
+                           {"Net to Pay", "Code", {24}},
+                           {"Net to Pay", "Name", {35}},
+                           {"Net to Pay", "Date", {57}},
+                           {"Net to Pay", "Gross", {66 + 3}},
+                           {"Net to Pay", "Freight", {78 + 1}},
+                           {"Net to Pay", "Tax", {89 + 3}},
+                           {"Net to Pay", "Total", {100 + 3}},
+                           {"Net to Pay", "Amount Paid", {112}},
+                           {"Net to Pay", "Net to Pay", {125}},
+                           {"HARBOUR", "Harbourside Provisions", {35}},
+                           {"HARBOUR", "03/10/26", {57}},
+                           {"Total invoices", "Total invoices", {35}}});
+  EXPECT_EQ(Places(documents, "HARBOUR", "s03/10/26"), std::vector<size_t>{56});
+  const std::string rule = LineAfter(documents, "Net to Pay");
+  EXPECT_EQ(rule.substr(0, 24), "----- -----  ---------- ");  // nothing over the marker
+  EXPECT_EQ(rule.substr(112), "------------ -----------");
+
+  const auto& items = report.pages[1];
+  EXPECT_THAT(LineAfter(items, "Item Distribution"), testing::StartsWith("Dept."));
+  ExpectPlaces(items, {{"Dept.", "Units", {81}},
+                       {"Dept.", "Amount", {99 - 5}},
+                       {"Dept.", "Sales Price", {113}},
+                       {"Dept.", "% Variance", {126}},
+                       {"Mug", "1.00", {82}},
+                       {"Mug", "110.00", {94, 106}},
+                       {"Mug", "100.00", {118}},
+                       {"Mug", "10.00", {95, 107, 131}},
+                       {"Total products", "Total products", {42}}});
+  EXPECT_EQ(LineAfter(items, "Dept.").substr(81),
+            "------- ----------- ----------- ----------- -----------");
+}
+
+// The purchasing journal's vendor type is ruled by its own width, and its marker stands at 13.
+TEST_F(DocumentJournalTest, PurchasingColumnsStandInTheirPlaces) {
+  Add({.number = "1", .units = 4, .amount = 10}, DocKind::kPurchaseReturn);
+  StartListing("Purchasing");
+  const PrintedReport report = Print();
+  const auto& documents = report.pages.at(0);
+  ExpectPlaces(documents, {{"MR/Ret", "Vendor", {7, 27}},
+                           {"MR/Ret", "MR/Ret", {16}},
+                           {"Total", "Type", {0, 7}},
+                           {"Total", "Number", {16}},
+                           {"Total", "Name", {40}},
+                           {"Total", "Gross", {76}},
+                           {"Total", "Tax", {88}},
+                           {"Total", "Total", {100}},
+                           {"Recvd.", "*", {13}},
+                           {"Recvd.", "1 ", {16}},
+                           {"Total received", "Total received", {40}}});
+  EXPECT_EQ(LineAfter(documents, "Code").substr(0, 27), "------ -----    ---------- ");
+}
+
+// A page that the documents run on to has the title, the selection and both heading rows again.
+TEST_F(DocumentJournalTest, TheDocumentsRunOnUnderTheirHeadings) {
+  for (int number = 10; number < 90; ++number) {
+    Add({.number = fmt::format("00000000{}", number), .units = 1, .amount = 1});
+  }
+  user.Pick("Journals", "Billing");
+  const PrintedReport report = Print();
+  ASSERT_GE(report.pages.size(), 3U);
+  const auto& next = report.pages[1];
+  const auto title = std::ranges::find(next, std::string(60, ' ') + "Billing Journal");
+  ASSERT_NE(title, next.end());
+  ASSERT_LT(title + 6, next.end());
+  EXPECT_THAT(*(title + 1), testing::HasSubstr("Select: Date"));
+  EXPECT_EQ(*(title + 4), "      Cust.    Inv/Ret    Customer");
+  EXPECT_THAT(*(title + 5), testing::StartsWith("Type  Dept   Number"));
+  EXPECT_THAT(*(title + 6), testing::StartsWith("----- -----  ----------"));
+  EXPECT_THAT(*(title + 7), testing::StartsWith("Inv.  A      00000000"));
+}
+
+// A delimited file takes the documents' heading rows, which are in a block, and not the items',
+// which are in the headings' font; a name keeps its 25 characters.
+TEST_F(DocumentJournalTest, ADelimitedFileTakesTheDocumentsHeadings) {
+  books.Change<TagDocHdr>(
+      FileNo::kBillingHeaders, {DocClass::kInvoice, "0000000004", 0},
+      [](TagDocHdr& header) { header.billTo.name = "Harbourside Provisions Company"; });
+  user.Pick("Journals", "Billing");
+  user.Press(Key::kF10);
+  const std::vector<std::string> records = Split(ReportAsFile(user, "Delimited file"), '\n');
+  ASSERT_GE(records.size(), 4U);
+  EXPECT_EQ(records[0], "\r");  // the selection's line ends
+  EXPECT_EQ(records[1], "\"Cust.\",\"Inv/Ret\",\"Customer\"\r");
+  EXPECT_EQ(
+      records[2],
+      "\"Type\",\"Dept\",,\"Number\",\"Code\",\"Name\",\"Date\",\"Gross\",\"Freight\",\"Tax\","
+      "\"Total\",\"Amount Paid\",\"Net to Pay\"\r");
+  EXPECT_THAT(records, testing::Contains(testing::HasSubstr("\"Harbourside Provisions Co\"")));
+  EXPECT_THAT(records,
+              testing::Contains("\"Total invoices\",225.00,0.00,6.00,231.00,10.00,221.00\r"));
+  EXPECT_THAT(records, Not(testing::Contains(testing::HasSubstr("Units"))));
 }
 
 class JournalSelectionTest : public CompanyTest {

@@ -1,5 +1,6 @@
 #include "menus/journals/inventory/adjustments_listing.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/include/records/interface_accounts.h"
@@ -57,6 +58,35 @@ TEST_F(AdjustmentsListingTest, ListsTheAdjustmentsInBothRanges) {
       ElementsAre("0000000001 03/02/26 IA-IncQty. EGG Free-range eggs 6220 1.5000 2.5000 7.50",
                   "0000000003 03/05/26 IA-Trans. GONE 6220 -0.5000 2.5000 7.50"));
   EXPECT_EQ(report.Line("Rank on:"), "Rank on: Tran Date From: 03/01/26 To: 03/06/26");
+}
+
+// Each heading is centred in its own column and ruled by its width; the quantity, the cost and the
+// extended value are texts that stand as they were set out, the quantity to the right of its
+// eleven, the others at the left of theirs.
+TEST_F(AdjustmentsListingTest, HeadingsAndColumnsStandInTheirPlaces) {
+  const PrintedReport report = Print(
+      {.sort = {.field = TranListingField::kItem}, .rank = {.field = TranListingField::kDate}});
+  const auto& page = report.pages.at(0);
+  const auto heading = std::ranges::find_if(
+      page, [](const std::string& line) { return line.find("Extended") != std::string::npos; });
+  ASSERT_NE(heading, page.end());
+  ASSERT_NE(heading + 1, page.end());
+  const auto first = std::ranges::find_if(
+      page, [](const std::string& line) { return line.starts_with("0000000001"); });
+  ASSERT_NE(first, page.end());
+  struct Case {
+    const std::string& line;
+    std::string_view text;
+    size_t place;
+  };
+  const Case cases[] = {
+      {*heading, "Trans. #", 2},       {*heading, "Item Description", 60},
+      {*heading, "Qty", 104 + 4},      {*heading, "Cost", 116 + 3},
+      {*heading, "Extended", 128 + 1}, {*first, "1.5000", 108},
+      {*first, "2.5000", 116},         {*first, "7.50", 128},
+  };
+  for (const Case& test : cases) EXPECT_EQ(test.line.find(test.text), test.place) << test.text;
+  EXPECT_EQ((heading + 1)->substr(103, 12), " -----------");
 }
 
 TEST_F(AdjustmentsListingTest, TheScreenShowsThePairOfTheChosenField) {

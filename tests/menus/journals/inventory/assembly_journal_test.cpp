@@ -1,5 +1,7 @@
 #include "menus/journals/inventory/assembly_journal.h"
 
+#include <algorithm>
+
 #include "base/include/periods.h"
 #include "base/include/records/assembly.h"
 #include "messages/posting_errors.h"
@@ -11,6 +13,19 @@
 namespace {
 
 using testing::ElementsAre;
+
+// Where each time `text` begins in the first line of `page` that holds `part`.
+std::vector<size_t> Places(const std::vector<std::string>& page, std::string_view part,
+                           std::string_view text) {
+  std::vector<size_t> places;
+  const auto line = std::ranges::find_if(
+      page, [&](const std::string& row) { return row.find(part) != std::string::npos; });
+  if (line == page.end()) return places;
+  for (size_t at = line->find(text); at != std::string::npos; at = line->find(text, at + 1)) {
+    places.push_back(at);
+  }
+  return places;
+}
 
 class AssemblyJournalTest : public CompanyTest {
  protected:
@@ -106,6 +121,86 @@ TEST_F(AssemblyJournalTest, AListingPrintsEveryAssemblyWithoutAskingAboutMissing
   for (const auto& header : books.All<TagAsmTranHdr>(FileNo::kAssemblyTranHeaders)) {
     EXPECT_EQ(header.journalDate, Date()) << header.number.view();
   }
+}
+
+// Each heading row has its own columns; the quantities are texts of eleven characters in their
+// twelve, and the posted and type texts stand centred and to the right.
+TEST_F(AssemblyJournalTest, HeadingsAndColumnsStandInTheirPlaces) {
+  user.Pick("Journals", "Assembly");
+  user.Fill("Report type:", "Listing");
+  user.Press(Key::kF10);
+  const PrintedReport report = PreviewReport(user);
+  const auto& page = report.pages.at(0);
+  struct Case {
+    std::string_view row;
+    std::string_view text;
+    std::vector<size_t> places;
+  };
+  const Case cases[] = {
+      {"Non Override", "Quantity", {100}},
+      {"Non Override", "Non Override Dollars", {115}},
+      {"Reference", "Assembled", {100, 115}},
+      {"Reference", "Type", {88}},
+      {"00001", " No ", {81}},
+      {"00003", "Yes", {81}},
+      {"00001", "Assembly", {91}},
+      {"00001", "2.00", {108, 123}},
+      {"New Quantity", "Buying", {65}},
+      {"New Quantity", "Dollars", {129}},
+      {"Shifted", "Measure", {63}},
+      {"Shifted", "Available", {72}},
+      {"Shifted", "Shifted", {129}},
+      {"Saute", "10", {81}},
+      {"Saute", " 2 ", {94}},
+      {"Saute", "12.00", {131}},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(Places(page, test.row, test.text), test.places) << test.row << ": " << test.text;
+  }
+}
+
+// A delimited file takes the lines of the transactions and components only: their headings are
+// in the headings' font, and the summaries are texts.
+TEST_F(AssemblyJournalTest, ADelimitedFileTakesOnlyTheLines) {
+  user.Pick("Journals", "Assembly");
+  user.Fill("Report type:", "Listing");
+  user.Press(Key::kF10);
+  const std::string file = ReportAsFile(user, "Delimited file");
+  EXPECT_EQ(file.substr(0, file.find('\n')),
+            R"("00001","03/15/26","","KIT","Pan kit","ref","No","Assembly",2.00,22.00)"
+            "\r");
+  EXPECT_EQ(file.find("Quantity"), std::string::npos);
+  EXPECT_EQ(file.find("Components:"), std::string::npos);
+  EXPECT_EQ(std::ranges::count(file, '\n'), 7);
+}
+
+// A component section that runs on to another page has the title at the left, in its font, and
+// a blank line under it, then the selection and the component headings again.
+TEST_F(AssemblyJournalTest, ComponentsRunOnUnderTheTitleAtTheLeft) {
+  Add("00004", "KIT", AssemblyKind::kAssemble, {});
+  for (int16_t line = 1; line <= 80; ++line) {
+    TagAsmTranLine part;
+    part.number = "00004";
+    part.line = line;
+    part.component = "PAN";
+    part.fraction = 1;
+    books.Add(FileNo::kAssemblyTranLines, part);
+  }
+  user.Pick("Journals", "Assembly");
+  user.Fill("Report type:", "Listing");
+  user.Press(Key::kF10);
+  const PrintedReport report = PreviewReport(user);
+  ASSERT_GE(report.pages.size(), 2U);
+  const auto& first = report.pages[0];
+  const auto& next = report.pages[1];
+  const auto title = std::ranges::find(first, std::string(60, ' ') + "Assembly Listing");
+  EXPECT_NE(title, first.end());
+  const auto runOn = std::ranges::find(next, "Assembly Listing");
+  ASSERT_NE(runOn, next.end());
+  ASSERT_LT(runOn + 3, next.end());
+  EXPECT_EQ(*(runOn + 1), "");
+  EXPECT_THAT(*(runOn + 2), testing::HasSubstr("Select: Transaction From: FIRST"));
+  EXPECT_THAT(Places(next, "New Quantity", "Component"), ElementsAre(5, 20));
 }
 
 // A component whose product cannot be read ends its section there, which still gives its sums.

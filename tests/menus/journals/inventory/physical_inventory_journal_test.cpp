@@ -4,6 +4,8 @@
 #include "base/include/records/physical_count.h"
 #include "messages/reports.h"
 #include "platform/report_engine/job.h"
+#include "platform/report_engine/recorded_pages.h"
+#include "platform/values/strings.h"
 #include "tests/support/company_test.h"
 #include "tests/support/items.h"
 #include "tests/support/printed_report.h"
@@ -12,6 +14,27 @@
 namespace {
 
 using testing::ElementsAre;
+
+// Where each time `text` begins in the first line of `page` that holds `part`.
+std::vector<size_t> Places(const std::vector<std::string>& page, std::string_view part,
+                           std::string_view text) {
+  std::vector<size_t> places;
+  for (const std::string& line : page) {
+    if (line.find(part) == std::string::npos) continue;
+    for (size_t at = line.find(text); at != std::string::npos; at = line.find(text, at + 1)) {
+      places.push_back(at);
+    }
+    break;
+  }
+  return places;
+}
+
+// The index of the first line of `page` that holds `part`, or the page's length.
+size_t RowOf(const std::vector<std::string>& page, std::string_view part) {
+  size_t row = 0;
+  while (row < page.size() && page[row].find(part) == std::string::npos) ++row;
+  return row;
+}
 
 class PhysicalInventoryJournalTest : public CompanyTest {
  protected:
@@ -75,6 +98,118 @@ TEST_F(PhysicalInventoryJournalTest, ByInventoryADifferenceOfNoValueStillHasItsL
   EXPECT_EQ(report.Line("adjustment 0.00"),
             "5102 Cost of Goods - Special Physical inventory adjustment 0.00 LID");
   EXPECT_EQ(report.Lines("Physical inventory adjustment").size(), 4u);
+}
+
+// The quantities are texts of eleven characters, which stand in their twelve from 82, 95 and 108;
+// the headings keep to the left of their own columns.
+TEST_F(PhysicalInventoryJournalTest, HeadingsAndColumnsStandInTheirPlaces) {
+  user.Pick("Journals", "Physical Inventory");
+  user.Press(Key::kEnter);  // to the screen
+  TagRepFont subtitleFont = TagRepFont::kBody;
+  ASSERT_TRUE(PreviewedPages()->ForEachLine(1, [&](int, std::span<const Mark> marks) {
+    for (const Mark& mark : marks) {
+      if (mark.text == "General Ledger Distribution") subtitleFont = mark.font;
+    }
+  }));
+  EXPECT_EQ(subtitleFont, TagRepFont::kSubtitle);
+  const PrintedReport report = ReadPreview(user);
+  ASSERT_EQ(report.pages.size(), 2U);
+  const auto& counts = report.pages[0];
+  const size_t title = RowOf(counts, "Physical Inventory Journal");
+  ASSERT_LT(title + 3, counts.size());
+  EXPECT_EQ(counts[title + 1].find("Perpetual"), 81U);  // no blank line between
+  EXPECT_EQ(Places(counts, "Perpetual", "Physical"), std::vector<size_t>{94});
+  EXPECT_EQ(counts[title + 1].find("Difference"), 107U);
+  struct Case {
+    std::string_view row;
+    std::string_view text;
+    std::vector<size_t> places;
+  };
+  const Case cases[] = {
+      {"Inventory #", "WHC", {0}},
+      {"Inventory #", "Frac", {61, 88, 101, 114}},
+      {"Inventory #", "Units Frac", {82, 95, 108}},
+      {"Inventory #", "Unit Cost", {121}},
+      {"PAN", "PAN", {6, 21}},
+      {"PAN", "10", {91}},  // each quantity ends ten to the right of its column
+      {"PAN", " 8", {104}},
+      {"PAN", " 2 ", {117}},
+      {"PAN", " 1 ", {63}},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(Places(counts, test.row, test.text), test.places) << test.row << " " << test.text;
+  }
+  // Each count column is ruled over its twelve.
+  const std::string& rule = counts[title + 3];
+  EXPECT_EQ(rule.substr(80, 14), "  ------------");
+  EXPECT_EQ(rule.substr(121), "------------");
+
+  const auto& distribution = report.pages[1];
+  const size_t heading = RowOf(distribution, "Account #");
+  ASSERT_LT(heading + 1, distribution.size());
+  EXPECT_EQ(distribution[heading - 2].find("General Ledger Distribution"), 54U);
+  EXPECT_EQ(distribution[heading - 1], "");
+  EXPECT_EQ(Places(distribution, "Account #", "Debit"), std::vector<size_t>{73});
+  EXPECT_EQ(Places(distribution, "Account #", "Credit"), std::vector<size_t>{86});
+  EXPECT_EQ(Places(distribution, "Account #", "Product No"), std::vector<size_t>{99});
+  EXPECT_EQ(distribution[heading + 1].substr(73), "------------ ------------ ------------");
+}
+
+// In a delimited file the counts' headings keep the title's font and stay out; the
+// distribution's, in a block of their own, are its first record after the counts.
+TEST_F(PhysicalInventoryJournalTest, ADelimitedFileTakesOnlyTheDistributionsHeadings) {
+  user.Pick("Journals", "Physical Inventory");
+  const std::string file = ReportAsFile(user, "Delimited file");
+  EXPECT_THAT(
+      Split(file, '\n'),
+      ElementsAre(
+          R"("","EGG","EGG","Each",12,"01","","       2.00","       2.00","       0.00",6.0000)"
+          "\r",
+          R"("","MUG","MUG","Each",1,"02","","          5","          6","         -1",4.0000)"
+          "\r",
+          R"("","PAN","PAN","Each",1,"01","","         10","          8","          2",3.0000)"
+          "\r",
+          R"("Account #","Account Name","Description","Debit","Credit","Product No")"
+          "\r",
+          R"("5101","Cost of Goods - General","Physical inventory adjustment",2.00,)"
+          "\r",
+          R"("1310","Inventory","Physical inventory adjustment",,2.00)"
+          "\r",
+          ""));
+}
+
+// The counts went while the cost-of-goods account was asked for: nothing to print.
+TEST_F(PhysicalInventoryJournalTest, CountsGoneByThePrintPrintNothing) {
+  books.ChangeSettings<TagInterface>([](TagInterface& interface) {
+    interface.departmentalization = Departmentalization::kByCustomer;
+  });
+  user.Pick("Journals", "Physical Inventory");
+  DataFile<TagPhysicalCount> counts{FileNo::kPhysicalCounts};
+  Books::Require(counts.Open());
+  while (counts.First()) Books::Require(counts.Delete());
+  user.Enter("Enter Cost of Goods Sold account number", "5101");
+  user.Press(Key::kEnter);  // to the screen
+  user.Dismiss(Msg::kNothingToReport);
+  EXPECT_EQ(PreviewedPages(), nullptr);
+}
+
+// Each pass of the distribution by departments looks up every count's account, also that of a
+// count as on the books, and names each one that is missing.
+TEST_F(PhysicalInventoryJournalTest, ByInventoryAMissingAccountIsNamedForEveryCount) {
+  books.ChangeSettings<TagInterface>([](TagInterface& interface) {
+    interface.departmentalization = Departmentalization::kByInventory;
+    interface.accounts[InterfaceAccount::kCostOfGoods] = "59";
+  });
+  user.Pick("Journals", "Physical Inventory");
+  user.Press(Key::kEnter);  // to the screen
+  std::vector<std::string> named;
+  while (PreviewedPages() == nullptr && named.size() < 10) {
+    named.push_back(user.Read("Account:"));
+    user.Click("Continue");
+  }
+  EXPECT_THAT(named, ElementsAre("5901", "5902", "5901", "5901", "5902", "5901"));
+  EXPECT_THAT(ReadPreview(user).Lines("59"),
+              ElementsAre(testing::StartsWith("5901"), testing::StartsWith("5902")));
 }
 
 // The counts end at one that cannot be read; those printed still get their distribution, and a
