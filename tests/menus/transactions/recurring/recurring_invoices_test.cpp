@@ -1,5 +1,7 @@
 #include "menus/transactions/recurring/recurring_invoices.h"
 
+#include <fmt/core.h>
+
 #include "base/include/records/document.h"
 #include "base/include/records/periods.h"
 #include "base/include/records/physical_count.h"
@@ -161,6 +163,47 @@ TEST_F(RecurringInvoicesTest, AGroupRunBillsEachCustomerOfTheGroupOnce) {
   EXPECT_NE(report.Line("BOLT"), "");
   EXPECT_EQ(report.Line("CASH"), "");
   ExpectBooksAgree();
+}
+
+// The report's headings have their own formats and their rule their widths; the headings are set
+// in the heading font, so a delimited file holds the invoices alone.
+TEST_F(RecurringInvoicesTest, TheReportSetsOutItsHeadingsRuleAndLines) {
+  const TagDocKey key = Recurring("ACME", {{"PIN", 10}});
+  const auto run = [&] {
+    user.Start([&] { (void)RecurGenRun({.date = kTestToday, .customer = "ACME"}); });
+  };
+  run();
+  const PrintedReport report = PreviewReport(user);
+  user.Dismiss(Msg::kRecurringInvoicesMade);
+  const std::vector<std::string>& rows = report.pages.at(0);
+  const auto headings = std::ranges::find_if(
+      rows, [](const std::string& row) { return row.find("Credit Check") != row.npos; });
+  ASSERT_NE(headings, rows.end());
+  for (const auto& [text, column] : {std::pair<std::string_view, size_t>{"Transaction Number", 10},
+                                     {"Invoice Number", 31},
+                                     {"Customer Number", 52},
+                                     {"Invoice Amount", 73},
+                                     {"Credit Check", 92}}) {
+    EXPECT_EQ(headings->find(text), column) << text;
+  }
+  std::string rule(114, ' ');
+  for (const auto& [column, width] :
+       {std::pair<size_t, size_t>{10, 15}, {31, 15}, {52, 15}, {73, 12}, {92, 22}}) {
+    rule.replace(column, width, width, '-');
+  }
+  EXPECT_EQ(*(headings + 1), rule);
+  const std::string& line = *(headings + 2);
+  const std::string amount = fmt::format("{:.2f}", *Header(kInvoice, 1).netToPay);
+  EXPECT_EQ(line.find(key.number.str()), 10U);
+  EXPECT_EQ(line.rfind(Header(kInvoice, 1).key.number.str()), 31U);
+  EXPECT_EQ(line.find("ACME"), 52U);
+  EXPECT_EQ(line.find(amount) + amount.size(), 85U);
+
+  run();
+  const std::string file = ReportAsFile(user, "Delimited file");
+  user.Dismiss(Msg::kRecurringInvoicesMade);
+  EXPECT_THAT(file, testing::Not(testing::HasSubstr("Credit Check")));
+  EXPECT_THAT(file, testing::HasSubstr("\"ACME\""));
 }
 
 // Nothing but the selection decides who is billed: a second run in the period bills again.
