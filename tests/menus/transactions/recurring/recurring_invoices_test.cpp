@@ -6,6 +6,7 @@
 #include "base/include/records/periods.h"
 #include "base/include/records/physical_count.h"
 #include "base/include/records/system_preferences.h"
+#include "base/include/report.h"
 #include "menus/transactions/recurring/recurring_run.h"
 #include "messages/common.h"
 #include "messages/documents.h"
@@ -204,6 +205,35 @@ TEST_F(RecurringInvoicesTest, TheReportSetsOutItsHeadingsRuleAndLines) {
   user.Dismiss(Msg::kRecurringInvoicesMade);
   EXPECT_THAT(file, testing::Not(testing::HasSubstr("Credit Check")));
   EXPECT_THAT(file, testing::HasSubstr("\"ACME\""));
+}
+
+// A customer's line goes on the page as long as it starts above the foot.
+TEST_F(RecurringInvoicesTest, TheReportFillsEachPageToItsFoot) {
+  int lines = 0;
+  user.Start([&] {
+    TagRepInfo report({.wide = true});
+    if (!ReportOpen(report, "Lines")) return;
+    lines = report.linesPerPage;
+    ReportWriteText(report, "Lines", 0, 1);
+  });
+  (void)PreviewReport(user);
+  ASSERT_GT(lines, 0);
+  for (int number = 1; number <= lines / 2 + 2; ++number) {
+    const std::string code = fmt::format("C{:03}", number);
+    AddCustomer({.code = code});
+    books.Change<TagCustVend>(FileNo::kCustomers, code,
+                              [](TagCustVend& c) { c.billingGroup = "G1"; });
+  }
+  const TagDocKey key = Template({{"PIN", 1}});
+  user.Start([&] {
+    (void)RecurGenRun(
+        {.date = kTestToday, .billingGroup = "G1", .recurringNumber = key.number.str()});
+  });
+  const PrintedReport report = PreviewReport(user);
+  user.Dismiss(Msg::kRecurringInvoicesMade);
+  ASSERT_GE(report.pages.size(), 2U);
+  EXPECT_GE(std::ssize(report.pages[0]), lines - 1);
+  EXPECT_LE(std::ssize(report.pages[0]), lines);
 }
 
 // Nothing but the selection decides who is billed: a second run in the period bills again.
