@@ -127,15 +127,16 @@ bool RecurringRunner::Serve(const TagCustVend& customer) {
   if (!made.reportText.empty()) ReportWriteText(report_, made.reportText, 1, 2);
   if (made.step == RecurStep::kMade) {
     ++result_.made;
+    // The back orders were dropped as the lines were made, before the invoice's own line.
+    for (const std::string& dropped : made.notes) {
+      MakeRoom();
+      ReportWriteText(report_, dropped, 1, 2);
+    }
     MakeRoom();
     ReportWriteColumns(report_, kColumns,
                        {source->key.number, made.invoice.key.number, customer.code,
                         made.invoice.netToPay, note.text},
                        2);
-    for (const std::string& dropped : made.notes) {
-      MakeRoom();
-      ReportWriteText(report_, dropped, 1, 2);
-    }
   }
   if (made.step == RecurStep::kStop) result_.stopped = true;
   return made.step != RecurStep::kStop;

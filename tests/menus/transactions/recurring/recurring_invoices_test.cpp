@@ -306,6 +306,18 @@ TEST_F(RecurringInvoicesTest, AServiceInvoiceDropsTheBackOrderAndSaysSo) {
   EXPECT_EQ(*line.ordered, 0);
   EXPECT_EQ(*line.shipped, 1);
   EXPECT_EQ(*line.backOrdered, 0);
+
+  // On the report the dropped back order comes before the invoice's line, at column 1.
+  user.Start([&] { (void)RecurGenRun({.date = kTestToday, .customer = "ACME"}); });
+  const std::vector<std::string> rows = PreviewReport(user).pages.at(0);
+  user.Dismiss(Msg::kRecurringInvoicesMade);
+  const auto note = std::ranges::find_if(
+      rows, [](const std::string& row) { return row.find("back order of MUG") != row.npos; });
+  ASSERT_NE(note, rows.end());
+  EXPECT_EQ(note->find("The back order"), 1U);
+  const auto invoice = std::ranges::find_if(
+      rows, [](const std::string& row) { return row.find("ACME") != row.npos; });
+  EXPECT_LT(note, invoice);
 }
 
 TEST_F(RecurringInvoicesTest, ASecondRunFromTheSameTypedNumberMakesNoneAndSaysSo) {
