@@ -11,7 +11,8 @@
 
 namespace {
 
-// Proportional letters, and capitals above all, need more room than their number.
+// Proportional letters, and capitals above all, need more room than their number: this is the
+// width of a column's heading, and the room its values have.
 int PrintedWidth(const TagLookUpField& column) {
   const int roomy = std::max<int>(column.title.size(), column.width()) * 6 / 5;
   return column.format.ends_with('C') ? std::max(roomy, column.width() * 3 / 2) : roomy;
@@ -21,9 +22,11 @@ bool IsAmount(const TagLookUpField& column) {
   return !column.compute && column.kind == ValueType::kDouble;
 }
 
-std::string PrintedFormat(const TagLookUpField& column, int width) {
-  if (IsAmount(column)) return fmt::format("%{}.{}f", width, ParsePicture(column.format).decimals);
-  return fmt::format("%{}{}s", column.numeric() ? "" : "-", width);
+// The values keep the width of the list's own format.
+std::string ValueFormat(const TagLookUpField& column) {
+  if (IsAmount(column))
+    return fmt::format("%{}.{}f", column.width(), ParsePicture(column.format).decimals);
+  return fmt::format("%{}{}s", column.numeric() ? "" : "-", column.width());
 }
 
 class ListPrinter {
@@ -38,11 +41,13 @@ class ListPrinter {
 
   TagLookUp& lookup_;
   std::deque<std::string> formats_;  // the columns refer to them
+  std::vector<TagRepColumn> headings_;
   std::vector<TagRepColumn> columns_;
   TagRepInfo report_;
 };
 
-// The columns that do not fit on a wide page are left out.
+// Each heading is centred in its width. A number ends one place after its heading's end, a text
+// starts where its heading's room starts. The columns that do not fit on a wide page are left out.
 ListPrinter::ListPrinter(TagLookUp& lookup) : lookup_(lookup) {
   int start = 0;
   for (const TagLookUpField& column : lookup.columns) {
@@ -50,11 +55,15 @@ ListPrinter::ListPrinter(TagLookUp& lookup) : lookup_(lookup) {
     const int next = start + width + 1;
     if (next > kNormalReportWidth) report_.wide = true;
     if (next > kWideReportWidth) break;
-    columns_.push_back({.heading = column.title,
-                        .column = start,
-                        .format = formats_.emplace_back(PrintedFormat(column, width)),
+    headings_.push_back({.heading = column.title,
+                         .column = start,
+                         .format = formats_.emplace_back(fmt::format("%-{}s", width)),
+                         .align = Align::kCentre});
+    const bool right = column.numeric();
+    columns_.push_back({.column = right ? start + width + 1 - column.width() : start,
+                        .format = formats_.emplace_back(ValueFormat(column)),
                         .width = width,
-                        .align = column.numeric() ? Align::kRight : Align::kLeft});
+                        .align = right ? Align::kRight : Align::kLeft});
     start = next;
   }
 }
@@ -75,15 +84,15 @@ void ListPrinter::Print() {
 
 void ListPrinter::PrintHeading() {
   if (report_.currentLine != 0) ReportNewPage(report_);
-  ReportSheetHeadingColumns(report_, columns_);
+  ReportSheetHeadingColumns(report_, headings_);
   ReportPageHeading(report_);
   PrintCentred(lookup_.title, TagRepFont::kTitle);
   PrintCentred(lookup_.reportSubtitle, TagRepFont::kSubtitle);
   ReportNewLines(report_);
   {
     const ReportBlock block(report_, report_.headingFont());
-    ReportWriteHeadings(report_, columns_);
-    ReportUnderlineColumns(report_, columns_);
+    ReportWriteHeadings(report_, headings_);
+    ReportUnderlineColumns(report_, headings_);
   }
   ReportSheetHeadingDone(report_);
 }

@@ -31,7 +31,12 @@ void ProblemReport::ImportReportProblem(std::string_view problem, std::string_vi
     ReportNewPage(report_);
     PrintHeading();
   }
-  ReportWriteColumns(report_, kColumns, {lineNumber_, code_, problem, relatedName, relatedValue});
+  // A related column without a value is left out of this line.
+  const auto given = [](std::string_view value) {
+    return value.empty() ? kHidden : ReportValue(value);
+  };
+  ReportWriteColumns(report_, kColumns,
+                     {lineNumber_, code_, problem, given(relatedName), given(relatedValue)});
 }
 
 bool ProblemReport::EndRecord() {
@@ -42,13 +47,16 @@ bool ProblemReport::EndRecord() {
   return false;
 }
 
+// The title and the headings are set in their fonts, so they stay out of a delimited file; the
+// problems go on in the font they had.
 void ProblemReport::PrintHeading() {
+  const TagRepFont lines = report_.font;
   ReportPageHeading(report_);
-  {
-    const ReportBlock title(report_, TagRepFont::kTitle);
-    for (const auto& line : ZqFxMsgLoadLines(title_)) ReportWriteText(report_, line, kCentred);
-  }
-  const ReportBlock headings(report_, report_.headingFont());
+  ReportSetFont(report_, TagRepFont::kTitle);
+  if (const auto texts = ZqFxMsgLoadLines(title_); !texts.empty())
+    ReportWriteText(report_, texts.front(), kCentred);
+  ReportSetFont(report_, report_.headingFont());
   ReportWriteHeadings(report_, kColumns);
   ReportUnderlineColumns(report_, kColumns);
+  ReportSetFont(report_, lines);
 }

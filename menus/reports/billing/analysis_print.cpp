@@ -33,76 +33,126 @@ enum Col {
 using ColumnTable = std::array<TagRepColumn, kColumnCount>;
 
 constexpr std::string_view kAmount = "%11.4f";
-constexpr std::string_view kUnitsFormat = "%11.4fF";
+constexpr std::string_view kUnitsText = "%11s";  // the units, already set out as a quantity
+constexpr std::string_view kTotalAmount = "%11.2f";
 
-// By customer the code and name lead; by item the item and its description.
+// The lines. By customer the code and name lead; by item the item and its description.
 constexpr ColumnTable kCustomerDetail = {{
-    {.heading = "Code", .column = 1, .format = "%-10s"},
-    {.heading = "Name", .column = 12, .format = "%-40s"},
-    {.heading = "Item Number", .column = 53, .format = "%-14s"},
+    {.column = 1, .format = "%-10s"},
+    {.column = 12, .format = "%-40s"},
+    {.column = 53, .format = "%-14s"},
     {.format = "%-10s", .hidden = true},
     {.format = "%-10s", .hidden = true},
     {.format = "%-5s", .hidden = true},
-    {.heading = "Units Sold", .column = 68, .format = kUnitsFormat},
-    {.heading = "Net Sales", .column = 80, .format = kAmount},
-    {.heading = "Cost", .column = 92, .format = kAmount},
-    {.heading = "Profit", .column = 104, .format = kAmount},
+    {.column = 68, .format = kUnitsText},
+    {.column = 80, .format = kAmount},
+    {.column = 92, .format = kAmount},
+    {.column = 104, .format = kAmount},
 }};
 constexpr ColumnTable kCustomerSummary = {{
-    {.heading = "Code", .column = 1, .format = "%-10s"},
-    {.heading = "Name", .column = 12, .format = "%-40s"},
+    {.column = 1, .format = "%-10s"},
+    {.column = 12, .format = "%-40s"},
     {.format = "%-14s", .hidden = true},
-    {.heading = "Department", .column = 54, .format = "%-10s"},
+    {.column = 54, .format = "%-10s"},
     {.format = "%-10s", .hidden = true},
     {.format = "%-5s", .hidden = true},
-    {.format = kUnitsFormat, .hidden = true},
-    {.heading = "Net Sales", .column = 68, .format = kAmount},
-    {.heading = "Cost", .column = 80, .format = kAmount},
-    {.heading = "Profit", .column = 92, .format = kAmount},
+    {.format = kUnitsText, .hidden = true},
+    {.column = 68, .format = kAmount},
+    {.column = 80, .format = kAmount},
+    {.column = 92, .format = kAmount},
 }};
 constexpr ColumnTable kItemDetail = {{
-    {.heading = "Item Number", .column = 1, .format = "%-20s"},
-    {.heading = "Name", .column = 22, .format = "%-40s"},
+    {.column = 1, .format = "%-20s"},
+    {.column = 22, .format = "%-40s"},
     {.format = "%-14s", .hidden = true},
-    {.heading = "Dept.", .column = 63, .format = "%-5s"},
-    {.heading = "Customer", .column = 69, .format = "%-10s"},
-    {.heading = "Sales\nPerson", .column = 80, .format = "%-7s"},
-    {.heading = "Units Sold", .column = 88, .format = kUnitsFormat},
-    {.heading = "Net Sales", .column = 103, .format = kAmount},
-    {.heading = "Cost", .column = 115, .format = kAmount},
-    {.heading = "Profit", .column = 127, .format = kAmount},
+    {.column = 63, .format = "%-5s"},
+    {.column = 69, .format = "%-10s"},
+    {.column = 80, .format = "%-5s"},
+    {.column = 88, .format = kUnitsText},
+    {.column = 103, .format = kAmount},
+    {.column = 115, .format = kAmount},
+    {.column = 127, .format = kAmount},
 }};
 // The detail columns without customer and salesperson, and from the units on 17 to the left.
 constexpr ColumnTable kItemSummary = {{
+    {.column = 1, .format = "%-20s"},
+    {.column = 22, .format = "%-40s"},
+    {.format = "%-14s", .hidden = true},
+    {.column = 63, .format = "%-5s"},
+    {.format = "%-10s", .hidden = true},
+    {.format = "%-5s", .hidden = true},
+    {.column = 71, .format = kUnitsText},
+    {.column = 86, .format = kAmount},
+    {.column = 98, .format = kAmount},
+    {.column = 110, .format = kAmount},
+}};
+
+// The headings are texts of their own, some set out otherwise than the values under them.
+constexpr TagRepColumn kCustomerDetailHeadings[] = {
+    {.heading = "Code", .column = 1, .format = "%-10s"},
+    {.heading = "Name", .column = 12, .format = "%-40s"},
+    {.heading = "Item Number", .column = 53, .format = "%-14s"},
+    {.heading = "Units Sold", .column = 68, .format = "%11s"},
+    {.heading = "Net Sales", .column = 80, .format = "%11s"},
+    {.heading = "Cost", .column = 92, .format = "%11s"},
+    {.heading = "Profit", .column = 104, .format = "%11s"},
+};
+constexpr TagRepColumn kCustomerSummaryHeadings[] = {
+    {.heading = "Code", .column = 1, .format = "%-10s"},
+    {.heading = "Name", .column = 12, .format = "%-40s"},
+    {.heading = "Department", .column = 54, .format = "%-10s"},
+    {.heading = "Net Sales", .column = 68, .format = "%11s"},
+    {.heading = "Cost", .column = 80, .format = "%11s"},
+    {.heading = "Profit", .column = 92, .format = "%11s"},
+};
+constexpr TagRepColumn kItemDetailUpperHeadings[] = {
+    {.heading = "Sales", .column = 80, .format = "%-14s"},
+};
+constexpr TagRepColumn kItemDetailHeadings[] = {
     {.heading = "Item Number", .column = 1, .format = "%-20s"},
     {.heading = "Name", .column = 22, .format = "%-40s"},
-    {.format = "%-14s", .hidden = true},
     {.heading = "Dept.", .column = 63, .format = "%-5s"},
-    {.format = "%-10s", .hidden = true},
-    {.format = "%-7s", .hidden = true},
-    {.heading = "Units Sold", .column = 71, .format = kUnitsFormat},
-    {.heading = "Net Sales", .column = 86, .format = kAmount},
-    {.heading = "Cost", .column = 98, .format = kAmount},
-    {.heading = "Profit", .column = 110, .format = kAmount},
-}};
+    {.heading = "Customer", .column = 69, .format = "%-10s"},
+    {.heading = "Person", .column = 80, .format = "%-7s"},
+    {.heading = "Units Sold", .column = 88, .format = "%11s"},
+    {.heading = "Net Sales", .column = 103, .format = "%11s"},
+    {.heading = "Cost", .column = 115, .format = "%11s"},
+    {.heading = "Profit", .column = 127, .format = "%11s"},
+};
+// The detail row moved as its values are: "Units Sold" takes the customer's place, and the
+// salesperson's and the units' own places stay empty.
+constexpr TagRepColumn kItemSummaryHeadings[] = {
+    {.heading = "Item Number", .column = 1, .format = "%-20s"},
+    {.heading = "Name", .column = 22, .format = "%-40s"},
+    {.heading = "Dept.", .column = 63, .format = "%-5s"},
+    {.heading = "Units Sold", .column = 69, .format = "%-10s"},
+    {.column = 80, .format = "%-7s"},
+    {.column = 71, .format = "%11s"},
+    {.heading = "Net Sales", .column = 86, .format = "%11s"},
+    {.heading = "Cost", .column = 98, .format = "%11s"},
+    {.heading = "Profit", .column = 110, .format = "%11s"},
+};
 
 const ColumnTable& ColumnsOf(BillFocus focus, bool summary) {
   if (focus == BillFocus::kCustomer) return summary ? kCustomerSummary : kCustomerDetail;
   return summary ? kItemSummary : kItemDetail;
 }
 
+ReportColumns HeadingsOf(BillFocus focus, bool summary) {
+  if (focus == BillFocus::kCustomer)
+    return summary ? ReportColumns(kCustomerSummaryHeadings) : kCustomerDetailHeadings;
+  return summary ? ReportColumns(kItemSummaryHeadings) : kItemDetailHeadings;
+}
+
 // The total line: its caption, the units by item, and the three amounts under the line's.
 ColumnTable TotalColumns(BillFocus focus, bool summary) {
   ColumnTable total = ColumnsOf(focus, summary);
-  for (TagRepColumn& column : total) {
-    column.heading = {};
-    column.hidden = column.hidden || &column < &total[kUnits];
-  }
+  for (TagRepColumn& column : total) column.hidden = column.hidden || &column < &total[kUnits];
   total[kCode] = {.column = 1, .format = "%11s"};
   if (focus == BillFocus::kCustomer) {
     total[kUnits].hidden = true;
   } else {
-    for (const int amount : {kSales, kCost, kProfitColumn}) total[amount].format = "%11.2f";
+    for (const int amount : {kSales, kCost, kProfitColumn}) total[amount].format = kTotalAmount;
   }
   return total;
 }
@@ -148,8 +198,9 @@ class BillAnalysis {
   BillAnalysisEnd FillFromHeader(const TagDocHdr& header);
   BillAnalysisEnd Print();
   void PageHeading();
+  void PrintSelection();
   void PrintLine(const TagBillAnalWork& record, bool repeated);
-  void PrintTotal(const Totals& totals, bool grand);
+  void PrintTotal(const Totals& totals, bool grand, char rule);
   void EndGroup(Totals& group);
   bool Selected(const TagBillAnalWork& record, bool onLines) const;
   bool IsBreak(const TagBillAnalWork& previous, const TagBillAnalWork& record) const;
@@ -158,6 +209,7 @@ class BillAnalysis {
   const BillAnalysisSettings& settings_;
   const bool byCustomer_ = settings_.focus == BillFocus::kCustomer;
   const ColumnTable& columns_ = ColumnsOf(settings_.focus, settings_.summary);
+  const ReportColumns headings_ = HeadingsOf(settings_.focus, settings_.summary);
   const ColumnTable totalColumns_ = TotalColumns(settings_.focus, settings_.summary);
   const TagRange breakRange_ = BillRangeOf(settings_.sort);
   TagRepInfo report_;
@@ -271,29 +323,31 @@ BillAnalysisEnd BillAnalysis::Print() {
   EndGroup(group);
   if (settings_.grandTotal) {
     ReportNewLines(report_);
-    ReportUnderlineColumns(report_, std::span(totalColumns_).subspan(kSales), 1, '=');
-    PrintTotal(grand, true);
+    PrintTotal(grand, true, '=');
   }
   return BillAnalysisEnd::kPrinted;
 }
 
 void BillAnalysis::EndGroup(Totals& group) {
-  if (settings_.subtotals && group.lines > 1) {
-    ReportUnderlineColumns(report_, std::span(totalColumns_).subspan(kSales));
-    PrintTotal(group, false);
-  }
+  if (settings_.subtotals && group.lines > 1) PrintTotal(group, false, '-');
   ReportNewLines(report_);
   group = {};
 }
 
-void BillAnalysis::PrintTotal(const Totals& totals, bool grand) {
+// Ruled first under the totals that it shows.
+void BillAnalysis::PrintTotal(const Totals& totals, bool grand, char rule) {
   const size_t captionLine = byCustomer_ ? 3 : 4;
   const std::string caption =
       grand && texts_.size() > captionLine ? texts_[captionLine] : std::string();
-  const ReportValue units = byCustomer_ || grand ? kBlank : Quantity(totals.units, totals.fraction);
+  const std::string unitsText = BillUnitsText(totals.units, totals.fraction);
+  const ReportValue units = byCustomer_ || grand ? kHidden : ReportValue(unitsText);
+  ReportUnderlineRow(report_, totalColumns_,
+                     {kHidden, kHidden, kHidden, kHidden, kHidden, kHidden, units, totals.sales,
+                      totals.cost, totals.profit},
+                     1, rule);
   ReportWriteColumns(report_, totalColumns_,
-                     {caption, kHidden, kHidden, kHidden, kHidden, kHidden, units, totals.sales,
-                      totals.cost, totals.profit});
+                     {BlankUnless(grand, caption), kHidden, kHidden, kHidden, kHidden, kHidden,
+                      units, totals.sales, totals.cost, totals.profit});
 }
 
 void BillAnalysis::PrintLine(const TagBillAnalWork& record, bool repeated) {
@@ -301,46 +355,66 @@ void BillAnalysis::PrintLine(const TagBillAnalWork& record, bool repeated) {
   const std::string_view code = byCustomer_ ? record.customer.view() : record.item.view();
   const std::string_view name =
       byCustomer_ ? record.customerName.view() : record.description.view();
-  ReportWriteColumns(
-      report_, columns_,
-      {BlankUnless(!blankNames, code), BlankUnless(!blankNames, name), record.item,
-       record.department, record.customer, record.salesperson,
-       Quantity(record.unitsSold, record.fraction), record.sales, record.cost, record.profit});
+  ReportWriteColumns(report_, columns_,
+                     {BlankUnless(!blankNames, code), BlankUnless(!blankNames, name), record.item,
+                      record.department, record.customer, record.salesperson, record.unitsText,
+                      record.sales, record.cost, record.profit});
 }
 
 std::string EndText(const TagRange& range, bool start) {
   return std::string(TrimRight(start ? range.from : range.to));
 }
 
+// By customer the title and the headings are set in their fonts and the selection is a block; by
+// item the title and the headings are the blocks. Either way the lines go on in the font they had.
 void BillAnalysis::PageHeading() {
   if (!headingDue_) ReportNewPage(report_);
   headingDue_ = false;
+  const TagRepFont lines = report_.font;
   ReportPageHeading(report_);
   const std::string title = texts_.empty() ? std::string("Billing Analysis") : texts_[0];
-  {
-    const ReportBlock block(report_, TagRepFont::kTitle);
+  if (byCustomer_) {
+    ReportSetFont(report_, TagRepFont::kTitle);
     ReportWriteText(report_, title, kCentred);
-  }
-  {
     const ReportBlock block(report_, TagRepFont::kSubtitle);
-    const TagRange& dates = settings_.dates;
-    ReportWriteText(report_, "Date: " + EndText(dates, true) + " To " + EndText(dates, false),
-                    kCentred);
-    ReportWriteText(report_, "Sorted By: " + settings_.sortName, kCentred);
-    ReportWriteText(report_, "Ranked By: " + settings_.rankName, kCentred);
-    ReportNewLines(report_);
-    const auto select = [this](const std::string& name, const TagRange& range) {
-      ReportWriteText(
-          report_,
-          "Select: " + name + " From: " + EndText(range, true) + " To: " + EndText(range, false),
-          kCentred);
-    };
-    select(settings_.firstName, settings_.first);
-    select(settings_.secondName, settings_.second);
+    PrintSelection();
+  } else {
+    {
+      const ReportBlock block(report_, TagRepFont::kTitle);
+      ReportWriteText(report_, title, kCentred);
+    }
+    ReportSetFont(report_, TagRepFont::kSubtitle);
+    PrintSelection();
+    ReportSetFont(report_, lines);
   }
-  const ReportBlock block(report_, TagRepFont::kWideHeading);
-  ReportWriteHeadings(report_, columns_);
-  ReportUnderlineColumns(report_, columns_);
+  if (byCustomer_) {
+    ReportSetFont(report_, TagRepFont::kWideHeading);
+    ReportWriteHeadings(report_, headings_);
+    ReportUnderlineColumns(report_, columns_);
+  } else {
+    const ReportBlock block(report_, TagRepFont::kWideHeading);
+    if (!settings_.summary) ReportWriteHeadings(report_, kItemDetailUpperHeadings);
+    ReportWriteHeadings(report_, headings_);
+    ReportUnderlineColumns(report_, headings_);
+  }
+  ReportSetFont(report_, lines);
+}
+
+void BillAnalysis::PrintSelection() {
+  const TagRange& dates = settings_.dates;
+  ReportWriteText(report_, "Date: " + EndText(dates, true) + " To " + EndText(dates, false),
+                  kCentred);
+  ReportWriteText(report_, "Sorted By: " + settings_.sortName, kCentred);
+  ReportWriteText(report_, "Ranked By: " + settings_.rankName, kCentred);
+  ReportNewLines(report_);
+  const auto select = [this](const std::string& name, const TagRange& range) {
+    ReportWriteText(
+        report_,
+        "Select: " + name + " From: " + EndText(range, true) + " To: " + EndText(range, false),
+        kCentred);
+  };
+  select(settings_.firstName, settings_.first);
+  select(settings_.secondName, settings_.second);
 }
 
 }  // namespace

@@ -353,6 +353,7 @@ bool StatementPrinter::FinLinesAfter(const TagFinFormatLine& line) {
     if (room <= 0) return true;
     ReportNewLines(report_, std::min<int>(line.linesAfter, room));
   }
+  // A full page breaks even without footer lines, so that no line prints past its foot.
   return report_.currentLine >= report_.linesPerPage - footerLines_;
 }
 

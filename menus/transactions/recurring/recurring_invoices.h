@@ -35,7 +35,7 @@ struct RecurResult {
   RecurStep step = RecurStep::kStop;
   TagDocHdr invoice;               // as saved
   std::string reportText;          // in place of the invoice's line on the report
-  std::vector<std::string> notes;  // under it: the back orders that a service invoice dropped
+  std::vector<std::string> notes;  // above it: the back orders that a service invoice dropped
 };
 
 // The recurring invoice that the customer gets. Nothing, with `reportText` set, when it has none.

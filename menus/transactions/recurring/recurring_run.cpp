@@ -17,12 +17,17 @@
 
 namespace {
 
+constexpr TagRepColumn kHeadings[] = {
+    {.heading = "Transaction Number", .column = 10, .format = "%-15s"},
+    {.heading = "Invoice Number", .column = 31, .format = "%-15s"},
+    {.heading = "Customer Number", .column = 52, .format = "%-15s"},
+    {.heading = "Invoice Amount", .column = 73, .format = "%-12s"},
+    {.heading = "Credit Check", .column = 92, .format = "%-22s"},
+};
 constexpr TagRepColumn kColumns[] = {
-    {.heading = "Transaction Number", .column = 10, .format = "%-15s", .width = 20},
-    {.heading = "Invoice Number", .column = 31, .format = "%-15s", .width = 20},
-    {.heading = "Customer Number", .column = 52, .format = "%-15s", .width = 20},
-    {.heading = "Invoice Amount", .column = 73, .format = "%12.2f", .width = 14},
-    {.heading = "Credit Check", .column = 92, .format = "%-46s", .width = 22},
+    {.column = 10, .format = "%-15s"}, {.column = 31, .format = "%-15s"},
+    {.column = 52, .format = "%-15s"}, {.column = 73, .format = "%12.2f"},
+    {.column = 92, .format = "%-22s"},
 };
 
 // What the batch credit check decided of one customer.
@@ -122,11 +127,16 @@ bool RecurringRunner::Serve(const TagCustVend& customer) {
   if (!made.reportText.empty()) ReportWriteText(report_, made.reportText, 1, 2);
   if (made.step == RecurStep::kMade) {
     ++result_.made;
+    // The back orders were dropped as the lines were made, before the invoice's own line.
+    for (const std::string& dropped : made.notes) {
+      MakeRoom();
+      ReportWriteText(report_, dropped, 1, 2);
+    }
+    MakeRoom();
     ReportWriteColumns(report_, kColumns,
                        {source->key.number, made.invoice.key.number, customer.code,
                         made.invoice.netToPay, note.text},
                        2);
-    for (const std::string& dropped : made.notes) ReportWriteText(report_, dropped, 1, 2);
   }
   if (made.step == RecurStep::kStop) result_.stopped = true;
   return made.step != RecurStep::kStop;
@@ -155,21 +165,23 @@ CreditNote RecurringRunner::CheckCredit(const TagCustVend& customer, double amou
                               overLimit && overdue ? " & " : "", overdue ? "Overdue balance" : "")};
 }
 
+// Before each customer, and before each further line of one, so that none passes the foot.
 void RecurringRunner::MakeRoom() {
-  if (ReportIsDataFile(report_) || !report_.pageFull(2)) return;
+  if (ReportIsDataFile(report_) || !report_.pageFull()) return;
   ReportNewPage(report_);
   PrintHeading();
 }
 
+// The title and the headings are one block; the headings are set in the heading font within it,
+// so they stay out of a delimited file.
 void RecurringRunner::PrintHeading() {
   ReportPageHeading(report_);
-  {
-    const ReportBlock block(report_, TagRepFont::kSubtitle);
-    ReportWriteText(report_, "Invoice Generation Report", kCentred, 2);
-  }
-  const ReportBlock block(report_, report_.headingFont());
-  ReportWriteHeadings(report_, kColumns);
-  ReportUnderlineColumns(report_, kColumns);
+  const ReportBlock block(report_, TagRepFont::kSubtitle);
+  ReportWriteText(report_, "Invoice Generation Report", kCentred);
+  ++report_.currentLine;
+  ReportSetFont(report_, report_.headingFont());
+  ReportWriteHeadings(report_, kHeadings);
+  ReportUnderlineColumns(report_, kHeadings);
 }
 
 }  // namespace

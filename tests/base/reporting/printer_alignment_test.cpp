@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/include/form_printing.h"
 #include "messages/reports.h"
 #include "tests/base/reporting/report_test.h"
 #include "tests/support/pdf_text.h"
@@ -56,6 +57,21 @@ TEST_F(PrinterAlignmentTest, CancelAndEscStopWhatWasToPrintAndGoingOnDoesNot) {
   user.Press(Key::kF7);
   EXPECT_TRUE(user.Finished());
   EXPECT_FALSE(escaped_);
+}
+
+// The layout listing: each word where the layout has it, runs of three or more '-', '=' or field
+// places ruled as wide as they are, and shorter runs as they stand; a field's braces are its place.
+TEST_F(PrinterAlignmentTest, TheLayoutListingRulesRunsAndFieldsWhereTheyStand) {
+  Books::Require(WriteWholeFile(folder + "/LISTING.FMT", "Total ---- ====== {AMOUNT} --\n\nEnd\n"));
+  user.Start([] {
+    TagRepInfo report;
+    FormPrintFormatFile(report, "LISTING.FMT");
+  });
+  const std::vector<std::string> rows = PreviewReport(user).pages.at(0);
+  ASSERT_GE(rows.size(), 3U);
+  EXPECT_EQ(rows[0], "Total ---- ====== XXXXXXXX --");
+  EXPECT_EQ(rows[1], "");
+  EXPECT_EQ(rows[2], "End");
 }
 
 }  // namespace

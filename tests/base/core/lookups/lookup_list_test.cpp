@@ -161,6 +161,30 @@ TEST_F(LookupListTest, PrintsEveryRowInItsOrderWithTheColumnsThatFit) {
   EXPECT_EQ(chosen, "C001");
 }
 
+// Each heading is centred in its room and ruled under it; a text starts where its room starts and
+// a number ends one place after it.
+TEST_F(LookupListTest, APrintedListCentresItsHeadingsOverTheRoomOfTheirValues) {
+  AddCustomers(1);
+  LookupOfferPrint(lookup);
+  Show();
+  user.Press(Key::kF7);
+  const std::vector<std::string> rows = PreviewReport(user).pages.at(0);
+  const auto headings = std::ranges::find_if(
+      rows, [](const std::string& row) { return row.find("Balance") != row.npos; });
+  ASSERT_GE(rows.end() - headings, 3);
+  // The code's room is 15, the name's 48 and the balance's 18, from 0, 16 and 65.
+  EXPECT_EQ(headings->find("Code"), 5U);
+  EXPECT_EQ(headings->find("Name"), 16U + 22);
+  EXPECT_EQ(headings->find("Current Balance"), 65U + 1);
+  EXPECT_EQ(*(headings + 1),
+            std::string(15, '-') + ' ' + std::string(48, '-') + ' ' + std::string(18, '-'));
+  const std::string& line = *(headings + 2);
+  EXPECT_EQ(line.find("C001"), 0U);
+  EXPECT_EQ(line.find("Trader 001"), 16U);
+  EXPECT_EQ(line.find("101.50") + 6, 65U + 18 + 1);
+  user.Press(Key::kEsc);
+}
+
 TEST_F(LookupListTest, RowsInMemoryShowWhatAKeyHasChanged) {
   struct Right {
     std::string name;

@@ -44,6 +44,27 @@ TEST_F(EditorTest, ANoteIsStampedSavedReopenedAndPrinted) {
   EXPECT_TRUE(user.Finished());
 }
 
+// A printed note has no heading: each page takes as many rows as it has lines, a line longer than
+// the report goes on over rows of its width, and the blank lines at the end are left out.
+TEST_F(EditorTest, APrintedBoxFillsEachPageAndCutsLongLinesAtTheReportWidth) {
+  std::string text = std::string(85, 'w') + "\r\n";
+  for (int line = 2; line <= 100; ++line) text += "Line " + std::to_string(line) + "\r\n";
+  OpenBox(text + "  \r\n\r\n");
+  user.Press(Key::kF7);
+  const PrintedReport report = PreviewReport(user);
+  ASSERT_EQ(report.pages.size(), 2U);
+  const std::vector<std::string>& first = report.pages[0];
+  ASSERT_GE(first.size(), 3U);
+  EXPECT_EQ(first[0], std::string(80, 'w'));
+  EXPECT_EQ(first[1], "wwwww");
+  EXPECT_EQ(first[2], "Line 2");
+  const size_t rows = first.size();
+  EXPECT_EQ(report.pages[1].front(), "Line " + std::to_string(rows));
+  EXPECT_EQ(report.pages[1].back(), "Line 100");
+  EXPECT_EQ(report.pages[1].size(), 101 - rows);
+  user.Press(Key::kEsc);
+}
+
 TEST_F(EditorTest, AChangedNoteIsNotLeftUnaskedNorAfterAFailedSave) {
   OpenNote();
   user.Type("keep me");

@@ -84,7 +84,15 @@ TEST_F(ConsolidationTest, AnExportThatDoesNotBalanceIsListedAndNotKept) {
   user.Enter("Percentage", "50");
   user.Press(Key::kF10);
   user.Answer(Msg::kExportOutOfBalance, "Continue");
-  EXPECT_EQ(PreviewReport(user).Line("Total"), "Total Dr: 0.02 Total Cr: 0.01,");
+  const PrintedReport report = PreviewReport(user);
+  EXPECT_EQ(report.Line("Total"), "Total Dr: 0.02 Total Cr: 0.01,");
+  // The file's lines as they are, one to a row from column 1, without a heading.
+  ASSERT_FALSE(report.pages.empty());
+  const std::vector<std::string>& rows = report.pages[0];
+  ASSERT_GE(rows.size(), 2U);
+  EXPECT_EQ(rows.front().find(",20260315"), rows.front().size() - 9);
+  EXPECT_EQ(rows.front().find_first_not_of(' '), 1U);
+  EXPECT_EQ(rows.back().find("Total Dr:"), 1U);
   EXPECT_FALSE(ZqFxFileAccess(Path()));
 }
 

@@ -111,6 +111,47 @@ TEST_F(ImportTest, ProblemsArePrintedAndNothingIsWritten) {
   EXPECT_EQ(books.Count(FileNo::kVendors), 0);
 }
 
+// The headings stand over their columns on the page but stay out of a delimited file, and a
+// problem without a related file or field leaves those columns out.
+TEST_F(ImportTest, TheProblemReportSetsOutItsColumnsAndLeavesOutWhatIsNotGiven) {
+  const std::string data =
+      "BAD,1,555,NOTAX," + Codes().substr(Codes().rfind(',') + 1) + "\n,," + Codes();
+  Import("Vendor", "66:1,21,61,2,3.", data);
+  const std::vector<std::string> rows = PreviewReport(user).pages.at(0);
+  const auto upper = std::ranges::find_if(
+      rows, [](const std::string& row) { return row.find("Import") != row.npos; });
+  ASSERT_GE(rows.end() - upper, 4);
+  for (const auto& [text, column] :
+       {std::pair<std::string_view, size_t>{"Import", 1}, {"Product", 12}, {"Related", 98}}) {
+    EXPECT_EQ(upper->find(text), column) << text;
+  }
+  EXPECT_EQ(upper->rfind("Related"), 113U);
+  const std::string& lower = *(upper + 1);
+  for (const auto& [text, column] : {std::pair<std::string_view, size_t>{"Record", 1},
+                                     {"Code", 12},
+                                     {"Problem Description", 27},
+                                     {"File", 98},
+                                     {"Field", 113}}) {
+    EXPECT_EQ(lower.find(text), column) << text;
+  }
+  EXPECT_EQ(*(upper + 2), ' ' + std::string(6, '-') + std::string(5, ' ') + std::string(14, '-') +
+                              ' ' + std::string(70, '-') + ' ' + std::string(14, '-') + ' ' +
+                              std::string(20, '-'));
+  const std::string problem = *std::ranges::find_if(
+      rows, [](const std::string& row) { return row.find("NOTAX") != row.npos; });
+  EXPECT_EQ(problem.find("1 "), 1U);
+  EXPECT_EQ(problem.find("BAD"), 12U);
+  EXPECT_EQ(problem.find("The tax code"), 27U);
+  EXPECT_EQ(problem.find("Tax "), 98U);
+  EXPECT_EQ(problem.find("NOTAX"), 113U);
+
+  Import("Vendor", "66:1,21,61,2,3.", data);
+  const std::string file = ReportAsFile(user, "Delimited file");
+  EXPECT_THAT(file, testing::Not(HasSubstr("Related")));
+  EXPECT_THAT(file, HasSubstr("1,\"BAD\",\"The tax code is not on file.\",\"Tax\",\"NOTAX\"\r\n"));
+  EXPECT_THAT(file, HasSubstr("2,\"\",\"The code is blank.\"\r\n"));
+}
+
 TEST_F(ImportTest, ABadFileOrLayoutGivesItsMessageAndWritesNothing) {
   const std::pair<std::string, MessageId> files[] = {
       {"A" + Codes() + "\nB,X", Msg::kLineHasTooFewFields},

@@ -133,6 +133,175 @@ TEST_F(BillingAnalysisTest, DetailByCustomerSubtotalsGroupsOfMoreThanOneLine) {
                   "=========== =========== ===========", "Grand Total 180.0000 50.0000 130.0000"));
 }
 
+// A row of rules under the given columns, as it stands on the page.
+std::string Rules(std::initializer_list<std::pair<size_t, size_t>> columns, char fill = '-') {
+  std::string row;
+  for (const auto& [column, width] : columns) {
+    row.resize(std::max(row.size(), column + width), ' ');
+    row.replace(column, width, width, fill);
+  }
+  return row;
+}
+
+// The rows of `rows` before and after the first that holds `part`, and that row.
+struct Around {
+  std::string above, row, below;
+};
+Around RowWith(const std::vector<std::string>& rows, std::string_view part) {
+  const auto at = std::ranges::find_if(
+      rows, [&](const std::string& row) { return row.find(part) != std::string::npos; });
+  if (at == rows.begin() || at == rows.end() || at + 1 == rows.end()) return {};
+  return {*(at - 1), *at, *(at + 1)};
+}
+
+// The row under the first that is `row`.
+std::string RowUnder(const std::vector<std::string>& rows, const std::string& row) {
+  const auto at = std::ranges::find(rows, row);
+  return at == rows.end() || at + 1 == rows.end() ? std::string() : *(at + 1);
+}
+
+// Each layout's headings are a row of their own: the texts set out by their own formats, the
+// units as the text they were made into, and the rule under the line's columns by customer and
+// under the headings' by item.
+TEST_F(BillingAnalysisTest, HeadingsValuesAndRulesStandWhereEachLayoutPutsThem) {
+  struct Case {
+    BillFocus focus;
+    bool summary;
+    std::vector<std::pair<std::string_view, size_t>> headings;
+    std::string rule;
+    std::string upper;      // the row above the headings, by item in Detail
+    std::string_view line;  // of the first body line
+    std::vector<std::pair<std::string_view, size_t>> values;
+  };
+  const Case kCases[] = {
+      {BillFocus::kCustomer,
+       false,
+       {{"Code", 1},
+        {"Name", 12},
+        {"Item Number", 53},
+        {"Units Sold", 69},
+        {"Net Sales", 82},
+        {"Cost", 99},
+        {"Profit", 109}},
+       Rules({{1, 10}, {12, 40}, {53, 14}, {68, 11}, {80, 11}, {92, 11}, {104, 11}}),
+       {},
+       "Alder Kitchens",
+       {{"ALDER", 1}, {"W-1", 53}, {" 2 ", 77}, {"40.0000", 84}}},
+      {BillFocus::kCustomer,
+       true,
+       {{"Code", 1},
+        {"Name", 12},
+        {"Department", 54},
+        {"Net Sales", 70},
+        {"Cost", 87},
+        {"Profit", 97}},
+       Rules({{1, 10}, {12, 40}, {54, 10}, {68, 11}, {80, 11}, {92, 11}}),
+       {},
+       "Alder Kitchens",
+       {{"EAST", 54}, {"120.0000", 71}}},
+      {BillFocus::kItems,
+       false,
+       {{"Item Number", 1},
+        {"Name", 22},
+        {"Dept.", 63},
+        {"Customer", 69},
+        {"Person", 80},
+        {"Units Sold", 89},
+        {"Net Sales", 105},
+        {"Cost", 122},
+        {"Profit", 132}},
+       Rules({{1, 20},
+              {22, 40},
+              {63, 5},
+              {69, 10},
+              {80, 7},
+              {88, 11},
+              {103, 11},
+              {115, 11},
+              {127, 11}}),
+       std::string(80, ' ') + "Sales",
+       "Gadget",
+       {{"G-2", 1}, {"40", 63}, {"ALDER", 69}, {" 1 ", 97}, {"100.0000", 106}}},
+      {BillFocus::kItems,
+       true,
+       {{"Item Number", 1},
+        {"Name", 22},
+        {"Dept.", 63},
+        {"Units Sold", 69},
+        {"Net Sales", 88},
+        {"Cost", 105},
+        {"Profit", 115}},
+       Rules({{1, 20},
+              {22, 40},
+              {63, 5},
+              {69, 10},
+              {71, 11},
+              {80, 7},
+              {86, 11},
+              {98, 11},
+              {110, 11}}),
+       {},
+       "Widget",
+       {{"W-1", 1}, {"40", 63}, {" 4 ", 80}, {"80.0000", 90}}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << (c.focus == BillFocus::kItems ? "Items" : "Customer")
+                                    << (c.summary ? " Summary" : " Detail"));
+    settings.focus = c.focus;
+    settings.summary = c.summary;
+    const BillField code = c.focus == BillFocus::kItems ? BillField::kItem : BillField::kCustomer;
+    settings.sort = settings.rank = code;
+    settings.first = settings.second = BillRangeOf(code);
+    const PrintedReport report = Print();
+    ASSERT_FALSE(report.pages.empty());
+    const Around headings = RowWith(report.pages[0], "Net Sales");
+    for (const auto& [text, column] : c.headings)
+      EXPECT_EQ(headings.row.find(text), column) << text;
+    EXPECT_EQ(headings.below, c.rule);
+    if (!c.upper.empty()) {
+      EXPECT_EQ(headings.above, c.upper);
+    }
+    const std::string line = RowWith(report.pages[0], c.line).row;
+    for (const auto& [text, column] : c.values) EXPECT_EQ(line.find(text), column) << text;
+  }
+}
+
+// By item a group's total has its units, and its rule runs under them too.
+TEST_F(BillingAnalysisTest, AnItemGroupTotalsItsUnitsUnderARuleOfItsOwnColumns) {
+  settings.summary = false;
+  settings.sort = settings.rank = BillField::kCustomer;
+  settings.first = settings.second = BillRangeOf(BillField::kCustomer);
+  const std::vector<std::string> rows = Print().pages.at(0);
+  const std::string total = RowUnder(rows, Rules({{88, 11}, {103, 11}, {115, 11}, {127, 11}}));
+  EXPECT_EQ(total.find(" 2 "), 97U);
+  EXPECT_EQ(total.find("120.00"), 108U);
+  const std::string grand = RowUnder(rows, Rules({{103, 11}, {115, 11}, {127, 11}}, '='));
+  EXPECT_EQ(grand.find("Grand Total"), 1U);
+  EXPECT_EQ(grand.find("180.00"), 108U);
+}
+
+// The headings by customer are set in the heading font and stay out of a delimited file; by item
+// they are a block, which keeps the font of the lines there, and head the file.
+TEST_F(BillingAnalysisTest, OnlyTheHeadingsByItemReachADelimitedFile) {
+  for (const BillFocus focus : {BillFocus::kCustomer, BillFocus::kItems}) {
+    settings.focus = focus;
+    const BillField code = focus == BillFocus::kItems ? BillField::kItem : BillField::kCustomer;
+    settings.sort = settings.rank = code;
+    settings.first = settings.second = BillRangeOf(code);
+    user.Start([this] { ended = BillAnalysisPrint(settings); });
+    const std::string file = ReportAsFile(user, "Delimited file");
+    const size_t start = file.find_first_not_of("\r\n");
+    ASSERT_NE(start, std::string::npos);
+    const std::string first = file.substr(start, file.find('\r', start) - start);
+    if (focus == BillFocus::kCustomer) {
+      EXPECT_THAT(first, testing::StartsWith("\"ALDER\",\"Alder Kitchens\""));
+    } else {
+      EXPECT_THAT(first, testing::StartsWith("\"Item Number\",\"Name\",\"Dept.\""));
+      EXPECT_THAT(file, testing::HasSubstr("\"W-1\",\"Widget\""));
+    }
+  }
+}
+
 TEST_F(BillingAnalysisTest, NothingInTheRangeSaysSoAndPrintsNothing) {
   RangeSetBounds(settings.dates, "05/01/26", "05/31/26");
   user.Start([this] { ended = BillAnalysisPrint(settings); });

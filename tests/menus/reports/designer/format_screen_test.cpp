@@ -395,6 +395,45 @@ TEST_F(FormatScreenTest, TheListingShowsTheLinesInScreenOrderAndTheVariables) {
   ASSERT_NE(first, lines.end()) << testing::PrintToString(lines);
   EXPECT_EQ(*(first + 1), "Sum TOT C PG");
   EXPECT_EQ(listing.Line("All assets"), "TOT All assets");
+
+  // Where each column stands: the headings over the lines, each ruled as wide as its format.
+  const std::vector<std::string>& rows = listing.pages.at(0);
+  const auto row = [&](std::string_view part) {
+    const auto at = std::ranges::find_if(
+        rows, [&](const std::string& text) { return text.find(part) != text.npos; });
+    return at == rows.end() ? rows.end() - 1 : at;
+  };
+  const auto upper = row("Account");
+  EXPECT_EQ(upper->find("Account"), 1U);
+  EXPECT_EQ(upper->find("Format"), 80U);
+  const std::string& lower = *(upper + 1);
+  for (const auto& [text, column] : {std::pair<std::string_view, size_t>{"Number", 1},
+                                     {"Description", 14},
+                                     {"Formula", 42},
+                                     {"Print Value", 65},
+                                     {"Character", 80},
+                                     {"Lines", 92}}) {
+    EXPECT_EQ(lower.find(text), column) << text;
+  }
+  EXPECT_EQ(*(upper + 2), ' ' + std::string(10, '-') + "   " + std::string(25, '-') + "   " +
+                              std::string(20, '-') + "   " + std::string(12, '-') + "   " +
+                              std::string(9, '-') + "   " + std::string(5, '-'));
+  const std::string& account = *row("1110");
+  EXPECT_EQ(account.find("1110"), 1U);
+  EXPECT_EQ(account.find("Checking"), 14U);
+  EXPECT_EQ(account.find("+TOT"), 42U);
+  EXPECT_EQ(account.find("YES"), 65U);
+  const std::string& total = *row("Sum");
+  EXPECT_EQ(total.find("Sum"), 14U);
+  EXPECT_EQ(total.find("TOT"), 65U);
+  EXPECT_EQ(total.find('C'), 84U);
+  EXPECT_EQ(total.find("PG"), 94U);
+  const auto named = row("Variables");
+  EXPECT_EQ(named->find("Variables"), 1U);
+  EXPECT_EQ((named + 1)->find("Name"), 1U);
+  EXPECT_EQ((named + 1)->find("Description"), 6U);
+  EXPECT_EQ(*(named + 2), ' ' + std::string(4, '-') + ' ' + std::string(12, '-'));
+  EXPECT_EQ(row("All assets")->find("All assets"), 6U);
   user.Press(Key::kF10);
   user.Press(Key::kF10);
   user.Press(Key::kEsc);

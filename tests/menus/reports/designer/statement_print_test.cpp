@@ -207,6 +207,25 @@ TEST_F(StatementPrintTest, CustomHeaderFooterAndPageBreaks) {
   EXPECT_EQ(report.pages[1].back().find("For the owners only") != std::string::npos, true);
 }
 
+// Lines after that the page has no room for fill it and break it; without footer lines a page that
+// is full breaks too, so no line passes its foot.
+TEST_F(StatementPrintTest, LinesAfterFillThePageAndTheNextLineStartsTheNext) {
+  AddLines({{"1110", "Checking", "", "YES", FinLineStyle::kNone, 98},
+            {"1210", "Receivables", "", "YES", FinLineStyle::kNone, 98},
+            {"", "The end", "", ""}});
+  const PrintedReport report = Print();
+  ASSERT_EQ(report.pages.size(), 3U);
+  const auto holds = [](const std::vector<std::string>& page, std::string_view part) {
+    return std::ranges::any_of(page,
+                               [&](const std::string& row) { return row.find(part) != row.npos; });
+  };
+  EXPECT_TRUE(holds(report.pages[0], "Checking"));
+  EXPECT_TRUE(holds(report.pages[1], "Receivables"));
+  EXPECT_TRUE(holds(report.pages[2], "The end"));
+  EXPECT_TRUE(holds(report.pages[2], "Account"));
+  EXPECT_EQ(report.pages[0].size(), report.pages[1].size());
+}
+
 TEST_F(StatementPrintTest, AFormatWithoutLinesPrintsNothing) {
   books.Add(FileNo::kStatementFormatHeaders, format);
   user.Start([this] {

@@ -1,9 +1,12 @@
 #include "menus/transactions/recurring/recurring_invoices.h"
 
+#include <fmt/core.h>
+
 #include "base/include/records/document.h"
 #include "base/include/records/periods.h"
 #include "base/include/records/physical_count.h"
 #include "base/include/records/system_preferences.h"
+#include "base/include/report.h"
 #include "menus/transactions/recurring/recurring_run.h"
 #include "messages/common.h"
 #include "messages/documents.h"
@@ -163,6 +166,76 @@ TEST_F(RecurringInvoicesTest, AGroupRunBillsEachCustomerOfTheGroupOnce) {
   ExpectBooksAgree();
 }
 
+// The report's headings have their own formats and their rule their widths; the headings are set
+// in the heading font, so a delimited file holds the invoices alone.
+TEST_F(RecurringInvoicesTest, TheReportSetsOutItsHeadingsRuleAndLines) {
+  const TagDocKey key = Recurring("ACME", {{"PIN", 10}});
+  const auto run = [&] {
+    user.Start([&] { (void)RecurGenRun({.date = kTestToday, .customer = "ACME"}); });
+  };
+  run();
+  const PrintedReport report = PreviewReport(user);
+  user.Dismiss(Msg::kRecurringInvoicesMade);
+  const std::vector<std::string>& rows = report.pages.at(0);
+  const auto headings = std::ranges::find_if(
+      rows, [](const std::string& row) { return row.find("Credit Check") != row.npos; });
+  ASSERT_NE(headings, rows.end());
+  for (const auto& [text, column] : {std::pair<std::string_view, size_t>{"Transaction Number", 10},
+                                     {"Invoice Number", 31},
+                                     {"Customer Number", 52},
+                                     {"Invoice Amount", 73},
+                                     {"Credit Check", 92}}) {
+    EXPECT_EQ(headings->find(text), column) << text;
+  }
+  std::string rule(114, ' ');
+  for (const auto& [column, width] :
+       {std::pair<size_t, size_t>{10, 15}, {31, 15}, {52, 15}, {73, 12}, {92, 22}}) {
+    rule.replace(column, width, width, '-');
+  }
+  EXPECT_EQ(*(headings + 1), rule);
+  const std::string& line = *(headings + 2);
+  const std::string amount = fmt::format("{:.2f}", *Header(kInvoice, 1).netToPay);
+  EXPECT_EQ(line.find(key.number.str()), 10U);
+  EXPECT_EQ(line.rfind(Header(kInvoice, 1).key.number.str()), 31U);
+  EXPECT_EQ(line.find("ACME"), 52U);
+  EXPECT_EQ(line.find(amount) + amount.size(), 85U);
+
+  run();
+  const std::string file = ReportAsFile(user, "Delimited file");
+  user.Dismiss(Msg::kRecurringInvoicesMade);
+  EXPECT_THAT(file, testing::Not(testing::HasSubstr("Credit Check")));
+  EXPECT_THAT(file, testing::HasSubstr("\"ACME\""));
+}
+
+// A customer's line goes on the page as long as it starts above the foot.
+TEST_F(RecurringInvoicesTest, TheReportFillsEachPageToItsFoot) {
+  int lines = 0;
+  user.Start([&] {
+    TagRepInfo report({.wide = true});
+    if (!ReportOpen(report, "Lines")) return;
+    lines = report.linesPerPage;
+    ReportWriteText(report, "Lines", 0, 1);
+  });
+  (void)PreviewReport(user);
+  ASSERT_GT(lines, 0);
+  for (int number = 1; number <= lines / 2 + 2; ++number) {
+    const std::string code = fmt::format("C{:03}", number);
+    AddCustomer({.code = code});
+    books.Change<TagCustVend>(FileNo::kCustomers, code,
+                              [](TagCustVend& c) { c.billingGroup = "G1"; });
+  }
+  const TagDocKey key = Template({{"PIN", 1}});
+  user.Start([&] {
+    (void)RecurGenRun(
+        {.date = kTestToday, .billingGroup = "G1", .recurringNumber = key.number.str()});
+  });
+  const PrintedReport report = PreviewReport(user);
+  user.Dismiss(Msg::kRecurringInvoicesMade);
+  ASSERT_GE(report.pages.size(), 2U);
+  EXPECT_GE(std::ssize(report.pages[0]), lines - 1);
+  EXPECT_LE(std::ssize(report.pages[0]), lines);
+}
+
 // Nothing but the selection decides who is billed: a second run in the period bills again.
 TEST_F(RecurringInvoicesTest, EachRunInAPeriodBillsTheGroupAgain) {
   for (const auto* code : {"ACME", "BOLT"}) {
@@ -233,6 +306,18 @@ TEST_F(RecurringInvoicesTest, AServiceInvoiceDropsTheBackOrderAndSaysSo) {
   EXPECT_EQ(*line.ordered, 0);
   EXPECT_EQ(*line.shipped, 1);
   EXPECT_EQ(*line.backOrdered, 0);
+
+  // On the report the dropped back order comes before the invoice's line, at column 1.
+  user.Start([&] { (void)RecurGenRun({.date = kTestToday, .customer = "ACME"}); });
+  const std::vector<std::string> rows = PreviewReport(user).pages.at(0);
+  user.Dismiss(Msg::kRecurringInvoicesMade);
+  const auto note = std::ranges::find_if(
+      rows, [](const std::string& row) { return row.find("back order of MUG") != row.npos; });
+  ASSERT_NE(note, rows.end());
+  EXPECT_EQ(note->find("The back order"), 1U);
+  const auto invoice = std::ranges::find_if(
+      rows, [](const std::string& row) { return row.find("ACME") != row.npos; });
+  EXPECT_LT(note, invoice);
 }
 
 TEST_F(RecurringInvoicesTest, ASecondRunFromTheSameTypedNumberMakesNoneAndSaysSo) {
