@@ -57,6 +57,24 @@ TEST_F(FirstRunTest, F10ReachesTheSampleAndTheNextStartAsksNothing) {
   EXPECT_EQ(AppGetState().companyEntry.name, "Sample Company");
 }
 
+// A sample that another station holds is in use, not gone: nothing needs to be installed again.
+TEST_F(FirstRunTest, ASampleHeldByAnotherStationIsInUse) {
+  const std::string sample = home + "/SAMPDATA";
+  ASSERT_EQ(BuildSampleCompany(sample, kTestToday), Status::kOk);
+  FilesSetPaths({}, sample);
+  {
+    const HeldByOtherStation<TagSettingsHead> held(FileNo::kGeneral);
+    StartProgram();
+    user.Press(Key::kF10);
+    user.Dismiss("ZQAGNRL.DB");
+    EXPECT_EQ(user.Title(), "Welcome to Quillet");
+  }
+  user.Press(Key::kF10);
+  EXPECT_THAT(user.Title(), testing::EndsWith(" - Quillet Accounting"));
+  LeaveProgram(user);
+  EXPECT_EQ(exitStatus, 0);
+}
+
 TEST_F(FirstRunTest, WithoutTheSampleTheUserAddsACompany) {
   StartProgram();
   user.Press(Key::kF10);

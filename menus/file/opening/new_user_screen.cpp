@@ -16,11 +16,14 @@ using namespace layouts::RSNewUserCID;
 constexpr int kChoiceSample = 1;
 constexpr int kHelpSampleMissing = 1171;
 
+// A sample that another station holds is there, and its box has said so.
 bool ListSampleCompany(CompanyListFile& list) {
   const std::string folder = JoinPath(AppGetState().programFolder, "SAMPDATA");
-  if (CompanyFolderState(folder) == FolderState::kCurrent) {
+  const FolderState state = CompanyFolderState(folder);
+  if (state == FolderState::kCurrent) {
     return CompanyListAdd(list, "Sample Company", folder) == Status::kOk;
   }
+  if (state == FolderState::kInUse) return false;
   ZqFxMessageBox(
       "Sample company files cannot be located.  Please reinstall\n"
       "the application selecting 'Sample Company' to use this option.",

@@ -1,3 +1,4 @@
+#include <utility>
 #include <vector>
 
 #include "base/include/dictionary.h"
@@ -44,18 +45,43 @@ struct ProductToLabel {
   int count = 0;
 };
 
-// Each product read in turn, as the run comes to it; one that cannot be read is shown, and ends
-// the run after the labels before it.
-LabelSource<TagProduct> AsTheyPrint(DataFile<TagProduct>& products,
-                                    std::vector<ProductToLabel> wanted) {
-  return [&products, wanted = std::move(wanted),
+// Shows the read that ended a walk early, if one did, once the run has come to it; then nothing
+// is left.
+std::optional<ProductLabelItem> EndOfRun(std::optional<FileError>& stop) {
+  if (stop) MsgFileError(*std::exchange(stop, std::nullopt));
+  return std::nullopt;
+}
+
+// The products of a walk in turn.
+LabelSource<TagProduct> InTurn(LabelGathering<ProductLabelItem> gathered) {
+  return [gathered = std::move(gathered),
           next = size_t{0}]() mutable -> std::optional<ProductLabelItem> {
-    if (next == wanted.size()) return std::nullopt;
+    if (next == gathered.items.size()) return EndOfRun(gathered.stop);
+    return gathered.items[next++];
+  };
+}
+
+// Each product read in turn, as the run comes to it; one that cannot be read is shown, and ends
+// the run after the labels before it. After the last one comes the read that stopped their walk.
+LabelSource<TagProduct> AsTheyPrint(DataFile<TagProduct>& products,
+                                    std::vector<ProductToLabel> wanted,
+                                    std::optional<FileError> stop = std::nullopt) {
+  return [&products, wanted = std::move(wanted), stop = std::move(stop),
+          next = size_t{0}]() mutable -> std::optional<ProductLabelItem> {
+    if (next == wanted.size()) return EndOfRun(stop);
     const ProductToLabel& one = wanted[next++];
     const auto product = products.Find(one.code);
     if (!Succeeded(product)) return std::nullopt;
     return ProductLabelItem{*product, one.count};
   };
+}
+
+// A list to pick from holds every record that qualifies, or none: a walk that ended early is said
+// and picks nothing.
+template <class Item>
+bool Whole(const LabelGathering<Item>& gathered) {
+  if (gathered.stop) MsgFileError(*gathered.stop);
+  return !gathered.stop;
 }
 
 // The rows picked in the list, in its order. Nothing when the list cannot be read, which has been
@@ -157,11 +183,14 @@ Hook ProductLabelScreen::Print() {
       Scope() == LabelScope::kAll
           ? LabelRange{}
           : LabelRange{LabelRangeText(form_, kFrom, false), LabelRangeText(form_, kTo, false)};
-  const auto items = ProductLabelsGather(products_, range, copies);
-  if (!items) return Hook::kEndForm;
+  auto gathered = ProductLabelsGather(products_, range, copies);
+  if (!gathered) return Hook::kEndForm;
   if (Scope() != LabelScope::kSelect) {
-    LabelsPrint(run, *labels, std::span<const ProductLabelItem>(*items));
-  } else if (auto picked = Pick(*items)) {
+    LabelsPrint(run, *labels, InTurn(std::move(*gathered)));
+    return Hook::kEndForm;
+  }
+  if (!Whole(*gathered)) return Hook::kEndForm;
+  if (auto picked = Pick(gathered->items)) {
     LabelsPrint(run, *labels, AsTheyPrint(products_, std::move(*picked)));
   }
   return Hook::kEndForm;
@@ -331,16 +360,18 @@ Hook DocProductLabelScreen::Print() {
     options.range = {LabelRangeText(form_, From(), zeroFill_ && ByNumber()),
                      LabelRangeText(form_, To(), zeroFill_ && ByNumber())};
   }
-  const auto found = DocProductLabelsGather(lines_, headers_, options);
+  auto found = DocProductLabelsGather(lines_, headers_, options);
   if (!found) return Hook::kEndForm;
-  std::optional<std::vector<ProductToLabel>> wanted;
   if (Scope() == LabelScope::kSelect) {
-    wanted = Pick(*found);
-  } else {
-    wanted.emplace();
-    for (const DocLabelLine& one : *found) wanted->push_back({one.line.item, one.count});
+    if (!Whole(*found)) return Hook::kEndForm;
+    if (auto picked = Pick(found->items)) {
+      LabelsPrint(run, *labels, AsTheyPrint(products_, std::move(*picked)));
+    }
+    return Hook::kEndForm;
   }
-  if (wanted) LabelsPrint(run, *labels, AsTheyPrint(products_, std::move(*wanted)));
+  std::vector<ProductToLabel> wanted;
+  for (const DocLabelLine& one : found->items) wanted.push_back({one.line.item, one.count});
+  LabelsPrint(run, *labels, AsTheyPrint(products_, std::move(wanted), std::move(found->stop)));
   return Hook::kEndForm;
 }
 

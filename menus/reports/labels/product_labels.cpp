@@ -7,6 +7,21 @@
 #include "messages/reports.h"
 #include "platform/values/numbers.h"
 
+namespace {
+
+template <class Item>
+std::optional<LabelGathering<Item>> Gathered(LabelGathering<Item> gathered) {
+  if (!gathered.items.empty()) return gathered;
+  if (gathered.stop) {
+    MsgFileError(*gathered.stop);
+  } else {
+    MsgShow(Msg::kNothingToReport);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 int ProductLabelCount(const TagDocLine& line, bool purchaseUnits) {
   const double divisor = purchaseUnits ? *line.purchaseFraction : *line.salesFraction;
   const double units = ZqFxNumDivide(*line.shipped, divisor);
@@ -15,31 +30,24 @@ int ProductLabelCount(const TagDocLine& line, bool purchaseUnits) {
   return static_cast<int>(whole) + (units > whole ? 1 : 0);
 }
 
-std::optional<std::vector<ProductLabelItem>> ProductLabelsGather(DataFile<TagProduct>& products,
-                                                                 const LabelRange& range,
-                                                                 int copies) {
-  std::vector<ProductLabelItem> items;
+std::optional<LabelGathering<ProductLabelItem>> ProductLabelsGather(DataFile<TagProduct>& products,
+                                                                    const LabelRange& range,
+                                                                    int copies) {
+  LabelGathering<ProductLabelItem> gathered;
   auto walk = products.All();
   for (const TagProduct& product : walk) {
     const std::string_view code = product.code;
     if (code.empty() || !range.Contains(code)) continue;
-    items.push_back({product, copies});
+    gathered.items.push_back({product, copies});
   }
-  if (walk.failed()) {
-    MsgFileError(walk.error());
-    return std::nullopt;
-  }
-  if (items.empty()) {
-    MsgShow(Msg::kNothingToReport);
-    return std::nullopt;
-  }
-  return items;
+  if (walk.failed()) gathered.stop = walk.error();
+  return Gathered(std::move(gathered));
 }
 
-std::optional<std::vector<DocLabelLine>> DocProductLabelsGather(DataFile<TagDocLine>& lines,
-                                                                DataFile<TagDocHdr>& headers,
-                                                                const DocLabelOptions& options) {
-  std::vector<DocLabelLine> found;
+std::optional<LabelGathering<DocLabelLine>> DocProductLabelsGather(DataFile<TagDocLine>& lines,
+                                                                   DataFile<TagDocHdr>& headers,
+                                                                   const DocLabelOptions& options) {
+  LabelGathering<DocLabelLine> gathered;
   auto walk = lines.All();
   for (const TagDocLine& line : walk) {
     if (line.key.number.blank() || !line.IsProduct()) continue;
@@ -48,17 +56,13 @@ std::optional<std::vector<DocLabelLine>> DocProductLabelsGather(DataFile<TagDocL
     if (!options.range.Contains(value)) continue;
     const auto header = headers.Find({line.key.docClass, line.key.number, line.key.sequence});
     if (header.missing()) continue;
-    if (!Succeeded(header)) return std::nullopt;
+    if (!header) {
+      gathered.stop = header.error();
+      break;
+    }
     if (header->posted && !options.includePosted) continue;
-    found.push_back({line, ProductLabelCount(line, options.purchaseUnits)});
+    gathered.items.push_back({line, ProductLabelCount(line, options.purchaseUnits)});
   }
-  if (walk.failed()) {
-    MsgFileError(walk.error());
-    return std::nullopt;
-  }
-  if (found.empty()) {
-    MsgShow(Msg::kNothingToReport);
-    return std::nullopt;
-  }
-  return found;
+  if (walk.failed()) gathered.stop = walk.error();
+  return Gathered(std::move(gathered));
 }

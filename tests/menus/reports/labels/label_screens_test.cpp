@@ -221,6 +221,40 @@ TEST_F(LabelScreensTest, TheLabelsBeforeAnUnreadableProductPrint) {
   EXPECT_TRUE(picked.Lines("MUG").empty());
 }
 
+// The walk that finds what to label is read as the labels print too: a product, or a document's
+// header, that cannot be read is said after the labels before it, and ends the run.
+TEST_F(LabelScreensTest, AWalkEndsWhereItsRecordCannotBeRead) {
+  WriteTemplate("BIPOPROD.FMT", "{CODE..........}\n");
+  WriteTemplate("INVPROD.FMT", "{CODE..........}\n");
+  for (const char* code : {"KETTLE", "LADLE", "MUG"}) AddProduct({.code = code});
+  AddHeader(FileNo::kBillingHeaders, DocClass::kInvoice, "0000000001", "ALDER", "Alder");
+  AddHeader(FileNo::kBillingHeaders, DocClass::kInvoice, "0000000002", "BIRCH", "Birch");
+  AddInvoiceLine("0000000001", 1, "MUG", 12);
+  AddInvoiceLine("0000000002", 1, "KETTLE", 12);
+  {
+    const UnreadableRecord lost(FileNo::kProducts, "LADLE");
+    user.Start(ProductLabels);
+    user.Fill("Label type", "Standard Label");
+    user.Press(Key::kF10);
+    user.Press(Key::kEnter);  // to the screen
+    user.Dismiss("ZQAPROD");
+    const PrintedReport products = ReadPreview(user);
+    EXPECT_TRUE(user.Finished());
+    EXPECT_EQ(products.Lines("KETTLE").size(), 1);
+    EXPECT_TRUE(products.Lines("MUG").empty());
+  }
+  const UnreadableRecord lost(FileNo::kBillingHeaders, "BIRCH");
+  user.Start([] { DocProductLabels(CommandId::kBillingProductLabels); });
+  user.Fill("Label type", "Standard Label");
+  user.Press(Key::kF10);
+  user.Press(Key::kEnter);
+  user.Dismiss("ZQAINHD");
+  const PrintedReport lines = ReadPreview(user);
+  EXPECT_TRUE(user.Finished());
+  EXPECT_EQ(lines.Lines("MUG").size(), 1);
+  EXPECT_TRUE(lines.Lines("KETTLE").empty());
+}
+
 TEST_F(LabelScreensTest, PurchaseLabelsGoByProductCodeInPurchaseUnits) {
   WriteTemplate("BIPOPROD.FMT", "{CODE..........}\n");
   AddProduct({.code = "MUG"});

@@ -52,7 +52,7 @@ class ProductLabelsTest : public ReportTest {};
 
 TEST_F(ProductLabelsTest, ProductsInTheRangeAreGatheredInCodeOrderWithTheirCopies) {
   for (const char* code : {"D", "B", "A", "C"}) AddProduct({.code = code});
-  std::optional<std::vector<ProductLabelItem>> inRange, none;
+  std::optional<LabelGathering<ProductLabelItem>> inRange, none;
   user.Start([&] {
     DataFile<TagProduct> products{FileNo::kProducts};
     if (FileOpenList(products) != Status::kOk) return;
@@ -62,10 +62,10 @@ TEST_F(ProductLabelsTest, ProductsInTheRangeAreGatheredInCodeOrderWithTheirCopie
   user.Dismiss(Msg::kNothingToReport);
   ASSERT_TRUE(user.Finished());
   ASSERT_TRUE(inRange.has_value());
-  ASSERT_EQ(inRange->size(), 2);
-  EXPECT_EQ(std::string_view((*inRange)[0].record.code), "B");
-  EXPECT_EQ(std::string_view((*inRange)[1].record.code), "C");
-  EXPECT_EQ((*inRange)[1].count, 2);
+  ASSERT_EQ(inRange->items.size(), 2);
+  EXPECT_EQ(std::string_view(inRange->items[0].record.code), "B");
+  EXPECT_EQ(std::string_view(inRange->items[1].record.code), "C");
+  EXPECT_EQ(inRange->items[1].count, 2);
   EXPECT_FALSE(none.has_value());
 }
 
@@ -220,7 +220,8 @@ TEST_F(ProductLabelsTest, DocumentLinesQualifyByKindHeaderPostingAndRange) {
       DataFile<TagDocHdr> headers{FileNo::kBillingHeaders};
       if (FileOpenList(docLines, headers) != Status::kOk) return;
       if (auto found = DocProductLabelsGather(docLines, headers, options)) {
-        for (const DocLabelLine& one : *found) got.emplace_back(one.line.item.str(), one.count);
+        for (const DocLabelLine& one : found->items)
+          got.emplace_back(one.line.item.str(), one.count);
       }
     });
     return got;
