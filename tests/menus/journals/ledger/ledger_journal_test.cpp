@@ -214,6 +214,18 @@ TEST_F(LedgerJournalTest, ALongTransactionGoesOnUnderANewHeading) {
   EXPECT_GT(report.pages.size(), 1);
   EXPECT_EQ(report.Lines("General Ledger Listing").size(), report.pages.size());
   EXPECT_EQ(report.Lines("Again").size(), 100);
+
+  // One that just fills a page has its totals on the next, not past the foot of this one.
+  const std::vector<std::string>& full = report.pages[0];
+  const auto lines = std::ranges::count_if(
+      full, [](const std::string& line) { return line.find("Again") != std::string::npos; });
+  EnterEntry({2026, 3, 6}, std::vector(lines, Debit("1110", 1, "Full")), {.journal = "FULL"});
+  Start("type='1' jrnlbeg='FULL' jrnlend='FULL'");
+  const PrintedReport filled = ReadPreview(user);
+  ASSERT_EQ(filled.pages.size(), 2u);
+  EXPECT_EQ(filled.pages[0].size(), full.size());
+  EXPECT_THAT(filled.pages[0].back(), testing::HasSubstr("Full"));
+  EXPECT_THAT(filled.pages[1], testing::Contains(testing::HasSubstr("TRANSACTION TOTALS")));
 }
 
 }  // namespace

@@ -174,4 +174,12 @@ TEST_F(SubledgerJournalTest, ADelimitedFileHasTheHeadings) {
                  "\"00001\",\"ACME\""));
 }
 
+TEST_F(SubledgerJournalTest, NothingToPrintIsSaid) {
+  user.Start([] { CustVendJournal(CommandId::kPayablesJournal); });
+  user.Press(Key::kF10);
+  user.Press(Key::kEnter);
+  user.Dismiss(Msg::kNothingToReport);
+  EXPECT_TRUE(user.Finished());
+}
+
 }  // namespace
