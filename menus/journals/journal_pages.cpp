@@ -2,31 +2,39 @@
 
 #include <utility>
 
+JournalPages::JournalPages(TagRepInfo& report, std::initializer_list<ReportColumns> headings,
+                           std::function<void()> printTitle)
+    : report_(report), headings_(headings), printTitle_(std::move(printTitle)) {}
+
 JournalPages::JournalPages(TagRepInfo& report, ReportColumns columns,
                            std::function<void()> printTitle)
-    : report_(report), columns_(columns), printTitle_(std::move(printTitle)) {}
+    : report_(report), columns_(columns), headings_{columns}, printTitle_(std::move(printTitle)) {}
 
-void JournalPages::MakeRoom() {
+// The headings are printed in a block, which keeps the body font in a disk file: so a delimited
+// file has them too, as it has the lines under them.
+void JournalPages::MakeRoom(int reserve) {
   const bool firstPage = !std::exchange(started_, true);
-  if (ReportIsDataFile(report_) || (!firstPage && !report_.pageFull())) return;
+  if (!firstPage && !report_.pageFull(reserve)) return;
   if (!firstPage) ReportNewPage(report_);
-  ReportSheetHeadingColumns(report_, columns_);
+  ReportSheetHeadingColumns(report_, headings_.back());
   ReportPageHeading(report_);
   printTitle_();
   {
-    const ReportBlock headings(report_, report_.headingFont());
-    ReportWriteHeadings(report_, columns_);
-    ReportUnderlineColumns(report_, columns_);
+    const ReportBlock block(report_, report_.headingFont());
+    for (const ReportColumns row : headings_) ReportWriteHeadings(report_, row);
+    ReportUnderlineColumns(report_, headings_.back());
   }
   ReportSheetHeadingDone(report_);
 }
 
-void JournalPages::WriteRow(ReportRow row, int newLines) {
+void JournalPages::WriteRow(ReportRow row, int newLines) { WriteRow(columns_, row, newLines); }
+
+void JournalPages::WriteRow(ReportColumns columns, ReportRow row, int newLines) {
   MakeRoom();
-  ReportWriteColumns(report_, columns_, row, newLines);
+  ReportWriteColumns(report_, columns, row, newLines);
 }
 
-void JournalSummaryHeading(TagRepInfo& report, ReportColumns columns,
+void JournalSummaryHeading(TagRepInfo& report, ReportColumns headings,
                            const JournalSummaryTitles& titles) {
   ReportPageHeading(report);
   {
@@ -38,13 +46,13 @@ void JournalSummaryHeading(TagRepInfo& report, ReportColumns columns,
     ReportWriteText(report, titles.subtitle, kCentred, 2);
   }
   const ReportBlock block(report, TagRepFont::kWideHeading);
-  ReportWriteHeadings(report, columns);
-  ReportUnderlineColumns(report, columns);
+  ReportWriteHeadings(report, headings);
+  ReportUnderlineColumns(report, headings);
 }
 
-void JournalSummaryRoom(TagRepInfo& report, ReportColumns columns,
-                        const JournalSummaryTitles& titles) {
-  if (!report.pageFull() || ReportIsDataFile(report)) return;
+void JournalSummaryRoom(TagRepInfo& report, ReportColumns headings,
+                        const JournalSummaryTitles& titles, int reserve) {
+  if (!report.pageFull(reserve)) return;
   ReportNewPage(report);
-  JournalSummaryHeading(report, columns, titles);
+  JournalSummaryHeading(report, headings, titles);
 }

@@ -38,6 +38,15 @@ std::string PrintedReport::Line(std::string_view part) const {
   return found.empty() ? "" : found.front();
 }
 
+std::string GridLine(std::initializer_list<std::pair<size_t, std::string_view>> texts) {
+  std::string line;
+  for (const auto& [position, text] : texts) {
+    if (line.size() < position + text.size()) line.resize(position + text.size(), ' ');
+    line.replace(position, text.size(), text);
+  }
+  return line;
+}
+
 PrintedReport PreviewReport(ScriptedUser& user) {
   RequireDialog(user);
   user.Press(Key::kEnter);

@@ -5,8 +5,10 @@
 //   EXPECT_EQ(report.Line("1110"), "1110 Checking 310.40");
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class ScriptedUser;
@@ -21,6 +23,14 @@ struct PrintedReport {
   // Lines as they stand on the character grid, without trailing blanks.
   std::vector<std::vector<std::string>> pages;
 };
+
+// A line of the character grid with each text at its position, as it would stand in `pages`: a
+// later text covers an earlier one where they meet.
+//
+//   EXPECT_EQ(page.at(7), GridLine({{1, "Code"}, {11, "No."}, {18, Dashes(10)}}));
+std::string GridLine(std::initializer_list<std::pair<size_t, std::string_view>> texts);
+// The rule of an underlined column of that width.
+inline std::string Dashes(size_t width) { return std::string(width, '-'); }
 
 // In the dialog: sends the report to the screen, reads the preview and closes it.
 PrintedReport PreviewReport(ScriptedUser& user);

@@ -42,37 +42,74 @@ enum TextLine : size_t {
   kTextCount
 };
 
+// Two rows of headings, each with columns of its own, over the transaction lines.
+constexpr TagRepColumn kUpperHeadings[] = {
+    {.heading = "Tran", .column = 1, .format = "%-6s"},
+    {.heading = "Tran", .column = 8, .format = "%-4s"},
+    {.heading = "Paid to", .column = 25, .format = "%-10s"},
+    {.heading = "Paid to", .column = 36, .format = "%-8s"},
+    {.heading = "Paid to", .column = 46, .format = "%-20s"},
+    {.heading = "Trans.", .column = 67, .format = "%-8s"},
+    {.heading = "Bank", .column = 87, .format = "%-10s"},
+    {.heading = "Total", .column = 98, .format = "%-12s"},
+    {.heading = "Total", .column = 111, .format = "%-10s"},
+    {.heading = "Dist", .column = 122, .format = "%-5s"},
+};
+constexpr TagRepColumn kHeadings[] = {
+    {.heading = "No.", .column = 1, .format = "%-6s"},
+    {.heading = "Type", .column = 8, .format = "%-4s"},
+    {.heading = "Dep/Chk#", .column = 14, .format = "%-10s"},
+    {.heading = "Code", .column = 25, .format = "%-10s"},
+    {.heading = "Type", .column = 36, .format = "%-8s"},
+    {.heading = "Name", .column = 46, .format = "%-20s"},
+    {.heading = "Date", .column = 67, .format = "%-8s"},
+    {.heading = "Reference", .column = 76, .format = "%-10s"},
+    {.heading = "Account", .column = 87, .format = "%-10s"},
+    {.heading = "Amount", .column = 98, .format = "%-12s"},
+    {.heading = "Discount", .column = 111, .format = "%-10s"},
+    {.heading = "Type", .column = 122, .format = "%-5s"},
+    {.heading = "Posted", .column = 128, .format = "%-8s"},
+};
+
 constexpr TagRepColumn kTransactionColumns[] = {
-    {.heading = "Tran\nNo.", .column = 1, .format = "%-6s"},
-    {.heading = "Tran\nType", .column = 8, .format = "%-4s"},
-    {.heading = "\nDep/Chk#", .column = 14, .format = "%-9s"},
-    {.heading = "Paid to\nCode", .column = 25, .format = "%-10s"},
-    {.heading = "Paid to\nType", .column = 36, .format = "%-8s"},
-    {.heading = "Paid to\nName", .column = 46, .format = "%-20.19s"},
-    {.heading = "Trans.\nDate", .column = 67, .format = "nn/nn/nn"},
-    {.heading = "\nReference", .column = 76, .format = "%-10s"},
-    {.heading = "Bank\nAccount", .column = 87, .format = "%-10s"},
-    {.heading = "Total\nAmount", .column = 98, .format = "%12.2f"},
-    {.heading = "Total\nDiscount", .column = 111, .format = "%10.2f"},
-    {.heading = "Dist\nType", .column = 122, .format = "%-5s"},
-    {.heading = "\nPosted", .column = 128, .format = "%-6s"},
+    {.column = 1, .format = "%-6s"},      {.column = 8, .format = "%-4s"},
+    {.column = 14, .format = "%-8s"},     {.column = 25, .format = "%-10s"},
+    {.column = 36, .format = "%-8s"},     {.column = 46, .format = "%-20s"},
+    {.column = 67, .format = "nn/nn/nn"}, {.column = 76, .format = "%-10s"},
+    {.column = 87, .format = "%-10s"},    {.column = 98, .format = "%12.2f"},
+    {.column = 111, .format = "%10.2f"},  {.column = 122, .format = "%-5s"},
+    {.column = 128, .format = "%-6s"},
 };
+constexpr size_t kPayeeNameWidth = 19;
 
+// Its headings stand in the middle of their columns.
+constexpr TagRepColumn kDistributionHeadings[] = {
+    {.heading = "Acct. No.", .column = 14, .format = "%-10s", .align = Align::kCentre},
+    {.heading = "Account Name", .column = 25, .format = "%-25s", .align = Align::kCentre},
+    {.heading = "Invoice #", .column = 51, .format = "%-10s", .align = Align::kCentre},
+    {.heading = "Invoice Amt", .column = 62, .format = "%-12s", .align = Align::kCentre},
+    {.heading = "Reference", .column = 75, .format = "%-10s", .align = Align::kCentre},
+    {.heading = "Paid Amount", .column = 86, .format = "%-12s", .align = Align::kCentre},
+    {.heading = "Disc. Taken", .column = 99, .format = "%-12s", .align = Align::kCentre},
+};
 constexpr TagRepColumn kDistributionColumns[] = {
-    {.heading = "Acct. No.", .column = 14, .format = "%-10s"},
-    {.heading = "Account Name", .column = 25, .format = "%-25.25s"},
-    {.heading = "Invoice #", .column = 51, .format = "%-10s"},
-    {.heading = "Invoice Amt", .column = 62, .format = "%12.2f"},
-    {.heading = "Reference", .column = 75, .format = "%-10.10s"},
-    {.heading = "Paid Amount", .column = 86, .format = "%12.2f"},
-    {.heading = "Disc. Taken", .column = 99, .format = "%12.2f"},
+    {.column = 14, .format = "%-10s"},  {.column = 25, .format = "%-25s"},
+    {.column = 51, .format = "%-10s"},  {.column = 62, .format = "%12.2f"},
+    {.column = 75, .format = "%-10s"},  {.column = 86, .format = "%12.2f"},
+    {.column = 99, .format = "%12.2f"},
 };
 
-constexpr TagRepColumn kSummaryColumns[] = {
+constexpr TagRepColumn kSummaryHeadings[] = {
     {.heading = "Acct. No.", .column = 1, .format = "%-10s"},
-    {.heading = "Account Name", .column = 12, .format = "%-25.25s"},
-    {.heading = "Debits", .column = 38, .format = "%11.2f"},
-    {.heading = "Credits", .column = 50, .format = "%11.2f"},
+    {.heading = "Account Name", .column = 12, .format = "%-25s"},
+    {.heading = "Debits", .column = 38, .format = "%11s"},
+    {.heading = "Credits", .column = 50, .format = "%11s"},
+};
+constexpr TagRepColumn kSummaryColumns[] = {
+    {.column = 1, .format = "%-10s"},
+    {.column = 12, .format = "%-25s"},
+    {.column = 38, .format = "%11.2f"},
+    {.column = 50, .format = "%11.2f"},
 };
 constexpr ReportColumns kSummaryAmounts = ReportColumns(kSummaryColumns).subspan(2);
 
@@ -141,9 +178,11 @@ class CashJournalRun {
     const bool deleted = header.reference == kDeletedReference;
     const bool adjustment = header.type == CashType::kAdjustment;
     pages_.WriteRow(
+        kTransactionColumns,
         {header.number, TypeText(header), header.checkNumber, header.payeeCode, PayeeText(header),
-         deleted ? std::string_view(text(kDeletedName)) : header.payee.name.view(), header.date,
-         header.reference,
+         deleted ? std::string_view(text(kDeletedName))
+                 : header.payee.name.view().substr(0, kPayeeNameWidth),
+         header.date, header.reference,
          adjustment                   ? kHidden
          : header.bankAccount.blank() ? ReportValue(text(kBlankAccount))
                                       : ReportValue(header.bankAccount),
@@ -151,7 +190,7 @@ class CashJournalRun {
          header.posted ? "Yes" : "No"});
     if (deleted) return;
     ReportNewLines(report_);
-    if (report_.pageFull(2)) pages_.MakeRoom();
+    pages_.MakeRoom(1);
     PrintDistributionHeading();
     PrintLines(header);
     ReportNewLines(report_);
@@ -159,8 +198,8 @@ class CashJournalRun {
 
   void PrintDistributionHeading() {
     const ReportBlock block(report_, TagRepFont::kWideHeading);
-    ReportWriteHeadings(report_, kDistributionColumns);
-    ReportUnderlineColumns(report_, kDistributionColumns);
+    ReportWriteHeadings(report_, kDistributionHeadings);
+    ReportUnderlineColumns(report_, kDistributionHeadings);
   }
 
   // The customer's or vendor's own account, else the interface's.
@@ -227,7 +266,6 @@ class CashJournalRun {
       ReportWriteText(report_, text(listing() ? kListingTitle : kJournalTitle), kCentred);
     }
     JournalPrintSelection(context_, report_);
-    ReportNewLines(report_);
   }
 
   // The summary: what posting will do to each account.
@@ -244,7 +282,8 @@ class CashJournalRun {
     SummaryHeading();
     PrintBankAndControls();
     PrintDistributions();
-    MakeSummaryRoom();
+    // The rule and the totals under it stay together.
+    MakeSummaryRoom(1);
     ReportUnderlineColumns(report_, kSummaryAmounts);
     ReportWriteColumns(report_, kSummaryColumns,
                        {kBlank, kBlank, summaryTotals_.debits, summaryTotals_.credits});
@@ -362,8 +401,10 @@ class CashJournalRun {
   }
 
   JournalSummaryTitles summaryTitles() const { return {text(kJournalTitle), text(kSummaryTitle)}; }
-  void MakeSummaryRoom() { JournalSummaryRoom(report_, kSummaryColumns, summaryTitles()); }
-  void SummaryHeading() { JournalSummaryHeading(report_, kSummaryColumns, summaryTitles()); }
+  void MakeSummaryRoom(int reserve = 0) {
+    JournalSummaryRoom(report_, kSummaryHeadings, summaryTitles(), reserve);
+  }
+  void SummaryHeading() { JournalSummaryHeading(report_, kSummaryHeadings, summaryTitles()); }
 
   std::vector<std::string> texts_;
   DataFile<TagCashTranHdr> headers_{FileNo::kCashTranHeaders};
@@ -374,7 +415,7 @@ class CashJournalRun {
   TagInterface interface_;
   TagJournalContext context_{CommandId::kCashJournal, headers_};
   TagRepInfo report_;
-  JournalPages pages_{report_, kTransactionColumns, [this] { PrintTitle(); }};
+  JournalPages pages_{report_, {kUpperHeadings, kHeadings}, [this] { PrintTitle(); }};
   GLTotals summaryTotals_;
   TagCashTranLine lastLine_;
   bool leftUnmarked_ = false;

@@ -30,17 +30,37 @@ enum TextLine : size_t {
   kTextCount,
 };
 
-constexpr TagRepColumn kColumns[] = {
-    {.heading = "Journal\nCode", .column = 1, .format = "%-6s", .width = 8},
-    {.heading = "Tran\nNo.", .column = 11, .format = "%-5s"},
-    {.heading = "Refer.", .column = 18, .format = "%-10.10s"},
+// Two rows of headings, each with columns of its own, over the lines.
+constexpr TagRepColumn kUpperHeadings[] = {
+    {.heading = "Journal", .column = 1, .format = "%-8s"},
+    {.heading = "Tran", .column = 12, .format = "%-5s"},
+    {.heading = "Account", .column = 40, .format = "%-10s"},
+};
+constexpr TagRepColumn kHeadings[] = {
+    {.heading = "Code", .column = 1, .format = "%-8s"},
+    {.heading = "No.", .column = 11, .format = "%-5s"},
+    {.heading = "Refer.", .column = 18, .format = "%-10s"},
     {.heading = "Date", .column = 29, .format = "%-10s"},
-    {.heading = "Account\nNumber", .column = 40, .format = "%-10s"},
+    {.heading = "Number", .column = 40, .format = "%-10s"},
     {.heading = "Account Name", .column = 51, .format = "%-25s"},
     {.heading = "Description", .column = 77, .format = "%-24s"},
-    {.heading = "Debits", .column = 102, .format = "%12.2f"},
-    {.heading = "Credits", .column = 115, .format = "%12.2f"},
-    {.heading = "Posted", .column = 128, .format = "%-6s", .align = Align::kRight},
+    {.heading = "Debits", .column = 102, .format = "%-12s"},
+    {.heading = "Credits", .column = 115, .format = "%-12s"},
+    {.heading = "Posted", .column = 128, .format = "%-7s"},
+};
+
+constexpr TagRepColumn kColumns[] = {
+    {.column = 1, .format = "%-6s"},     {.column = 11, .format = "%-5s"},
+    {.column = 18, .format = "%-10s"},   {.column = 29, .format = "nn/nn/nn"},
+    {.column = 40, .format = "%-10s"},   {.column = 51, .format = "%-25s"},
+    {.column = 77, .format = "%-24s"},   {.column = 102, .format = "%12.2f"},
+    {.column = 115, .format = "%12.2f"}, {.column = 128, .format = "%-6s", .align = Align::kRight},
+};
+
+constexpr TagRepColumn kTotalColumns[] = {
+    {.column = 77, .format = "%-40s"},
+    {.column = 102, .format = "%12.2f"},
+    {.column = 115, .format = "%12.2f"},
 };
 
 // For texts and dates alike: an end that has the default value is open.
@@ -79,7 +99,7 @@ class JournalPrinter {
   OpenRange<Text<7>> journals_;
   OpenRange<Text<6>> entries_;
   TagRepInfo report_;
-  JournalPages pages_{report_, kColumns, [this] { PrintTitle(); }};
+  JournalPages pages_{report_, {kUpperHeadings, kHeadings}, [this] { PrintTitle(); }};
   GLTotals grandTotals_;
   bool leftUnmarked_ = false;
 };
@@ -202,9 +222,7 @@ Outcome JournalPrinter::MarkPrinted(TagGLTranHdr header) {
 }
 
 void JournalPrinter::PrintTotals(TextLine label, const GLTotals& totals) {
-  ReportWriteColumns(report_, kColumns,
-                     {kBlank, kBlank, kBlank, kBlank, kBlank, kBlank, sources_.texts[label],
-                      totals.debits, totals.credits},
+  ReportWriteColumns(report_, kTotalColumns, {sources_.texts[label], totals.debits, totals.credits},
                      2);
 }
 
@@ -214,11 +232,13 @@ void JournalPrinter::PrintTitle() {
   if (const size_t place = title.find(kWordPlace); place != std::string::npos) {
     title.replace(place, kWordPlace.size(), sources_.texts[listing_ ? kListingWord : kJournalWord]);
   }
-  const ReportBlock block(report_, TagRepFont::kTitle);
-  ReportWriteText(report_, title, kCentred);
-  ReportSetFont(report_, TagRepFont::kSubtitle);
-  PrintRange(kFromDate, ZqFxDateToText(dates_.first), kToDate, ZqFxDateToText(dates_.last));
-  if (listing_) PrintRange(kFromJournal, journals_.first, kToJournal, journals_.last);
+  {
+    const ReportBlock block(report_, TagRepFont::kTitle);
+    ReportWriteText(report_, title, kCentred);
+    ReportSetFont(report_, TagRepFont::kSubtitle);
+    PrintRange(kFromDate, ZqFxDateToText(dates_.first), kToDate, ZqFxDateToText(dates_.last));
+    if (listing_) PrintRange(kFromJournal, journals_.first, kToJournal, journals_.last);
+  }
   ReportNewLines(report_);
 }
 

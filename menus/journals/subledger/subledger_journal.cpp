@@ -79,40 +79,69 @@ constexpr SubledgerSide kPayables{CommandId::kPayablesJournal,
                                   kPayablesTitle,
                                   kPayablesSummary};
 
-constexpr std::array<TagRepColumn, 12> ColumnsOf(std::string_view party, std::string_view name) {
-  return {{{.heading = "Tran\nNo.", .column = 0, .format = "%-5s"},
+// Two rows of headings, each with columns of its own, over the transaction and distribution lines.
+constexpr std::array<TagRepColumn, 7> UpperHeadingsOf(std::string_view party) {
+  return {{{.heading = "Tran", .column = 0, .format = "%-5s"},
            {.heading = party, .column = 6, .format = "%-10s"},
-           {.heading = name, .column = 17, .format = "%-30.29s"},
-           {.heading = "\nInvoice #", .column = 48, .format = "%-12s"},
-           {.heading = "Trans.\nDate", .column = 61, .format = "nn/nn/nn"},
-           {.heading = "Invoice\nDate", .column = 71, .format = "nn/nn/nn"},
-           {.heading = "Due\nDate", .column = 81, .format = "nn/nn/nn"},
-           {.heading = "Disct.\nAvail.", .column = 90, .format = "%8.2f"},
-           {.heading = "Tran\nType", .column = 99, .format = "%-4s"},
-           {.heading = "\nDebit", .column = 104, .format = "%11.2f"},
-           {.heading = "\nCredit", .column = 116, .format = "%11.2f"},
-           {.heading = "\nPosted", .column = 128, .format = "%-6s"}}};
+           {.heading = "Trans.", .column = 61, .format = "%-8s"},
+           {.heading = "Invoice", .column = 71, .format = "%-8s"},
+           {.heading = "Due", .column = 81, .format = "%-8s"},
+           {.heading = "Disct.", .column = 90, .format = "%-8s"},
+           {.heading = "Tran", .column = 99, .format = "%-4s"}}};
 }
-constexpr auto kCustomerColumns = ColumnsOf("Customer\nCode", "\nCustomer Name");
-constexpr auto kVendorColumns = ColumnsOf("Vendor\nCode", "\nVendor Name");
+constexpr std::array<TagRepColumn, 12> HeadingsOf(std::string_view name) {
+  return {{{.heading = "No.", .column = 0, .format = "%-5s"},
+           {.heading = "Code", .column = 6, .format = "%-10s"},
+           {.heading = name, .column = 17, .format = "%-30s"},
+           {.heading = "Invoice #", .column = 48, .format = "%-12s"},
+           {.heading = "Date", .column = 61, .format = "%-8s"},
+           {.heading = "Date", .column = 71, .format = "%-8s"},
+           {.heading = "Date", .column = 81, .format = "%-8s"},
+           {.heading = "Avail.", .column = 90, .format = "%-8s"},
+           {.heading = "Type", .column = 99, .format = "%-4s"},
+           {.heading = "Debit", .column = 104, .format = "%11s", .align = Align::kRight},
+           {.heading = "Credit", .column = 116, .format = "%11s", .align = Align::kRight},
+           {.heading = "Posted", .column = 128, .format = "%-6s"}}};
+}
+constexpr auto kCustomerHeadings = UpperHeadingsOf("Customer");
+constexpr auto kCustomerNameHeadings = HeadingsOf("Customer Name");
+constexpr auto kVendorHeadings = UpperHeadingsOf("Vendor");
+constexpr auto kVendorNameHeadings = HeadingsOf("Vendor Name");
 
+constexpr TagRepColumn kTransactionColumns[] = {
+    {.column = 0, .format = "%-5s"},      {.column = 6, .format = "%-10s"},
+    {.column = 17, .format = "%-30s"},    {.column = 48, .format = "%-10s"},
+    {.column = 61, .format = "nn/nn/nn"}, {.column = 71, .format = "nn/nn/nn"},
+    {.column = 81, .format = "nn/nn/nn"}, {.column = 90, .format = "%8.2f"},
+    {.column = 99, .format = "%-4s"},
+};
 constexpr TagRepColumn kLineColumns[] = {
-    {.column = 6, .format = "%-10s"},    {.column = 17, .format = "%-25.25s"},
-    {.column = 48, .format = "%-24s"},   {.column = 104, .format = "%11.2f"},
-    {.column = 116, .format = "%11.2f"}, {.column = 128, .format = "%-6s"},
+    {.column = 6, .format = "%-10s"},
+    {.column = 17, .format = "%-25s"},
+    {.column = 48, .format = "%-24s"},
+    {.column = 104, .format = "%11.2f", .align = Align::kRight},
+    {.column = 116, .format = "%11.2f", .align = Align::kRight},
+    {.column = 128, .format = "%-4s", .align = Align::kRight},
 };
 constexpr TagRepColumn kTotalColumns[] = {
     {.column = 73, .format = "%-30s"},
-    {.column = 104, .format = "%11.2f"},
-    {.column = 116, .format = "%11.2f"},
+    {.column = 104, .format = "%11.2f", .align = Align::kRight},
+    {.column = 116, .format = "%11.2f", .align = Align::kRight},
 };
 
-constexpr TagRepColumn kSummaryColumns[] = {
+constexpr TagRepColumn kSummaryHeadings[] = {
     {.heading = "Acct#", .column = 1, .format = "%-10s"},
-    {.heading = "Account Name", .column = 12, .format = "%-25.25s"},
+    {.heading = "Account Name", .column = 12, .format = "%-25s"},
     {.heading = "Description", .column = 38, .format = "%-24s"},
-    {.heading = "Debit", .column = 63, .format = "%11.2f"},
-    {.heading = "Credit", .column = 77, .format = "%11.2f"},
+    {.heading = "Debit", .column = 63, .format = "%-11s"},
+    {.heading = "Credit", .column = 77, .format = "%-11s"},
+};
+constexpr TagRepColumn kSummaryColumns[] = {
+    {.column = 1, .format = "%-10s"},
+    {.column = 12, .format = "%-25s"},
+    {.column = 38, .format = "%-24s"},
+    {.column = 63, .format = "%11.2f", .align = Align::kRight},
+    {.column = 77, .format = "%11.2f", .align = Align::kRight},
 };
 
 class SubledgerJournalRun {
@@ -135,6 +164,10 @@ class SubledgerJournalRun {
 
   void Run() {
     if (!JournalSelectScreen(context_)) return;
+    title_ = text(side_.titleFormat);
+    if (const size_t place = title_.find("%s"); place != std::string::npos) {
+      title_.replace(place, 2, text(listing() ? kListingWord : kJournalWord));
+    }
     report_.wide = true;
     if (!ReportOpen(report_, side_.title)) return;
     if (PrintTransactions() && !listing()) PrintSummary();
@@ -147,10 +180,7 @@ class SubledgerJournalRun {
  private:
   bool listing() const { return context_.listing; }
   const std::string& text(TextLine line) const { return texts_[line]; }
-  ReportColumns columns() const {
-    return side_.kind == PartyKind::kCustomer ? ReportColumns(kCustomerColumns)
-                                              : ReportColumns(kVendorColumns);
-  }
+  bool customers() const { return side_.kind == PartyKind::kCustomer; }
 
   // False when the report ends short of its totals.
   bool PrintTransactions() {
@@ -163,16 +193,23 @@ class SubledgerJournalRun {
     return true;
   }
 
+  // Each transaction is followed by an empty line, a deleted one by two.
   void PrintTransaction(const TagARAPTranHdr& header) {
     if (header.reference == kDeletedReference) {
-      pages_.WriteRow({header.number, kDeletedReference}, 2);
-      return;
+      pages_.WriteRow(kTransactionColumns, {header.number, kDeletedReference}, 2);
+    } else {
+      PrintEntries(header);
     }
+    ReportNewLines(report_);
+  }
+
+  void PrintEntries(const TagARAPTranHdr& header) {
     const std::string name = PartyName(header);
     const std::string type = fmt::format("  {} ", static_cast<char>(header.type));
-    pages_.WriteRow({header.number, header.code, std::string_view(name), header.invoice,
-                     header.date, header.invoiceDate, header.dueDate, header.discountAvailable,
-                     std::string_view(type)});
+    pages_.WriteRow(
+        kTransactionColumns,
+        {header.number, header.code, std::string_view(name), header.invoice, header.date,
+         header.invoiceDate, header.dueDate, header.discountAvailable, std::string_view(type)});
     const GLTotals totals = PrintLines(header);
     if (!listing() && !totals.balanced()) {
       MsgErrorDialog(Msg::kPostSubledgerOutOfBalance, kButtonContinue, Logged::kYes,
@@ -227,20 +264,15 @@ class SubledgerJournalRun {
   }
 
   void PrintTotals(TextLine label, const GLTotals& totals) {
-    ReportWriteColumns(report_, kTotalColumns, {text(label), totals.debits, totals.credits}, 2);
+    ReportWriteColumns(report_, kTotalColumns, {text(label), totals.debits, totals.credits});
   }
 
   void PrintTitle() {
-    std::string title = text(side_.titleFormat);
-    if (const size_t place = title.find("%s"); place != std::string::npos) {
-      title.replace(place, 2, text(listing() ? kListingWord : kJournalWord));
-    }
     {
       const ReportBlock block(report_, TagRepFont::kTitle);
-      ReportWriteText(report_, title, kCentred);
+      ReportWriteText(report_, title_, kCentred);
     }
     JournalPrintSelection(context_, report_);
-    ReportNewLines(report_);
   }
 
   // The summary: the net of each account over the unposted transactions of the period.
@@ -268,7 +300,6 @@ class SubledgerJournalRun {
     }
     if (walk.failed()) MsgFileError(walk.error());
     MakeSummaryRoom();
-    ReportUnderlineColumns(report_, ReportColumns(kSummaryColumns).subspan(3));
     ReportWriteColumns(
         report_, kSummaryColumns,
         {kBlank, kBlank, text(kSummaryTotals), summaryTotals_.debits, summaryTotals_.credits});
@@ -307,9 +338,9 @@ class SubledgerJournalRun {
     summaryTotals_.Add(debit ? Side::kDebit : Side::kCredit, std::abs(net));
   }
 
-  JournalSummaryTitles summaryTitles() const { return {side_.title, text(kSummaryTitle)}; }
-  void MakeSummaryRoom() { JournalSummaryRoom(report_, kSummaryColumns, summaryTitles()); }
-  void SummaryHeading() { JournalSummaryHeading(report_, kSummaryColumns, summaryTitles()); }
+  JournalSummaryTitles summaryTitles() const { return {title_, text(kSummaryTitle)}; }
+  void MakeSummaryRoom() { JournalSummaryRoom(report_, kSummaryHeadings, summaryTitles()); }
+  void SummaryHeading() { JournalSummaryHeading(report_, kSummaryHeadings, summaryTitles()); }
 
   const SubledgerSide& side_;
   std::vector<std::string> texts_;
@@ -318,9 +349,13 @@ class SubledgerJournalRun {
   DataFile<TagCustVend> parties_;
   DataFile<TagAccount> accounts_{FileNo::kAccounts};
   std::string control_;
+  std::string title_;
   TagJournalContext context_;
   TagRepInfo report_;
-  JournalPages pages_{report_, columns(), [this] { PrintTitle(); }};
+  JournalPages pages_{report_,
+                      {customers() ? ReportColumns(kCustomerHeadings) : kVendorHeadings,
+                       customers() ? ReportColumns(kCustomerNameHeadings) : kVendorNameHeadings},
+                      [this] { PrintTitle(); }};
   GLTotals reportTotals_;
   GLTotals summaryTotals_;
   bool leftUnmarked_ = false;

@@ -58,7 +58,8 @@ TEST_F(WorkbookTest, EachReportLaysOutItsWorksheetByItsColumns) {
                 "General Ledger",
                 {},
                 "journal",
-                "layout 1: 1-9 11-16 18-28 29-39 40-50 51-76 77-101 102-114 115-127 128-134 "
+                // Those of its second row of headings.
+                "layout 1: 1-9 11-16 18-28 29-39 40-50 51-76 77-101 102-114 115-127 128-135 "
                 "edges 1 6 10",
                 "heading ends at row 12\nrow 12 column 1: \"AS\"",
                 "Report type:",

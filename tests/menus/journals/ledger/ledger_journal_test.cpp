@@ -45,7 +45,7 @@ TEST_F(LedgerJournalTest, PrintsAndMarksTheUnpostedTransactionsOfThePeriod) {
   const PrintedReport report = PreviewReport(user);
 
   EXPECT_EQ(report.Line("From"), "From : 03/01/26 To : 03/31/26");
-  EXPECT_THAT(report.Lines("GJ"), ElementsAre(AllOf(StartsWith("GJ 00003 A long ref 03/31/26 1110"),
+  EXPECT_THAT(report.Lines("GJ"), ElementsAre(AllOf(StartsWith("GJ 00003 A long refe03/31/26 1110"),
                                                     EndsWith("Paid 40.00 No")),
                                               "GJ 00004 DELETED"));
   EXPECT_THAT(report.Line("Sold"), StartsWith("4101"));
@@ -56,6 +56,84 @@ TEST_F(LedgerJournalTest, PrintsAndMarksTheUnpostedTransactionsOfThePeriod) {
   EXPECT_EQ(PrintedOn("GJ", "00002"), kNoDate);
   EXPECT_EQ(PrintedOn("GJ", "00003"), kTestToday);
   EXPECT_EQ(PrintedOn("GJ", "00004"), kTestToday);
+}
+
+// Each row of headings has columns of its own, and the second is ruled with its widths. A long
+// reference is not cut: the date covers the rest of it on the page.
+TEST_F(LedgerJournalTest, HeadingsLinesAndTotalsStandInTheirColumns) {
+  Start("");
+  const std::vector<std::string> page = ReadPreview(user).pages.at(0);
+  const auto headings =
+      std::ranges::find(page, GridLine({{1, "Journal"}, {12, "Tran"}, {40, "Account"}}));
+  ASSERT_TRUE(headings != page.begin() && page.end() - headings > 7)
+      << testing::PrintToString(page);
+  EXPECT_THAT(
+      std::vector(headings - 1, headings + 8),
+      ElementsAre(
+          "", GridLine({{1, "Journal"}, {12, "Tran"}, {40, "Account"}}),
+          GridLine({{1, "Code"},
+                    {11, "No."},
+                    {18, "Refer."},
+                    {29, "Date"},
+                    {40, "Number"},
+                    {51, "Account Name"},
+                    {77, "Description"},
+                    {102, "Debits"},
+                    {115, "Credits"},
+                    {128, "Posted"}}),
+          GridLine({{1, Dashes(8)},
+                    {11, Dashes(5)},
+                    {18, Dashes(10)},
+                    {29, Dashes(10)},
+                    {40, Dashes(10)},
+                    {51, Dashes(25)},
+                    {77, Dashes(24)},
+                    {102, Dashes(12)},
+                    {115, Dashes(12)},
+                    {128, Dashes(7)}}),
+          GridLine({{1, "GJ"},
+                    {11, "00003"},
+                    {18, "A long reference"},
+                    {29, "03/31/26"},
+                    {40, "1110"},
+                    {51, "Checking Account"},
+                    {77, "Paid"},
+                    {109, "40.00"},
+                    {132, "No"}}),
+          GridLine(
+              {{40, "4101"}, {51, "Sales - General"}, {77, "Sold"}, {122, "40.00"}, {132, "No"}}),
+          "", GridLine({{77, "TRANSACTION TOTALS"}, {109, "40.00"}, {122, "40.00"}}), ""));
+}
+
+// Headings printed in a block keep the body font in a file, so a delimited file has them.
+TEST_F(LedgerJournalTest, TheFilesHaveTheHeadingsAndTheWholeReference) {
+  const auto linesOf = [&](std::string_view kind) {
+    user.Pick("Journals", "General Ledger");
+    user.Press(Key::kF10);
+    const std::string file = ReportAsFile(user, kind);
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < file.size();) {
+      const size_t end = std::min(file.find("\r\n", start), file.size());
+      lines.push_back(file.substr(start, end - start));
+      start = end + 2;
+    }
+    return lines;
+  };
+  const std::vector<std::string> delimited = linesOf("Delimited file");
+  ASSERT_GE(delimited.size(), 4u);
+  EXPECT_THAT(std::vector(delimited.begin(), delimited.begin() + 4),
+              ElementsAre("", R"("Journal","Tran","Account")",
+                          R"("Code","No.","Refer.","Date","Number","Account Name","Description",)"
+                          R"("Debits","Credits","Posted")",
+                          R"("GJ","00003","A long reference","03/31/26","1110","Checking Account",)"
+                          R"("Paid",40.00,,"No")"));
+
+  // In a text file every text stands at its column.
+  const std::vector<std::string> text = linesOf("Text file");
+  const auto sold = std::ranges::find_if(
+      text, [](const std::string& line) { return line.find("Sold") != std::string::npos; });
+  ASSERT_NE(sold, text.end());
+  EXPECT_EQ(sold->find("No"), 128u) << *sold;
 }
 
 TEST_F(LedgerJournalTest, AListingKeepsToItsRangesAndMarksNothing) {
@@ -136,6 +214,18 @@ TEST_F(LedgerJournalTest, ALongTransactionGoesOnUnderANewHeading) {
   EXPECT_GT(report.pages.size(), 1);
   EXPECT_EQ(report.Lines("General Ledger Listing").size(), report.pages.size());
   EXPECT_EQ(report.Lines("Again").size(), 100);
+
+  // One that just fills a page has its totals on the next, not past the foot of this one.
+  const std::vector<std::string>& full = report.pages[0];
+  const auto lines = std::ranges::count_if(
+      full, [](const std::string& line) { return line.find("Again") != std::string::npos; });
+  EnterEntry({2026, 3, 6}, std::vector(lines, Debit("1110", 1, "Full")), {.journal = "FULL"});
+  Start("type='1' jrnlbeg='FULL' jrnlend='FULL'");
+  const PrintedReport filled = ReadPreview(user);
+  ASSERT_EQ(filled.pages.size(), 2u);
+  EXPECT_EQ(filled.pages[0].size(), full.size());
+  EXPECT_THAT(filled.pages[0].back(), testing::HasSubstr("Full"));
+  EXPECT_THAT(filled.pages[1], testing::Contains(testing::HasSubstr("TRANSACTION TOTALS")));
 }
 
 }  // namespace
