@@ -38,6 +38,16 @@ std::string PrintedReport::Line(std::string_view part) const {
   return found.empty() ? "" : found.front();
 }
 
+std::string PrintedReport::Row(std::string_view part, int below) const {
+  for (const auto& page : pages) {
+    for (size_t line = 0; line < page.size(); ++line) {
+      if (page[line].find(part) == std::string::npos) continue;
+      return line + below < page.size() ? page[line + below] : "";
+    }
+  }
+  return {};
+}
+
 PrintedReport PreviewReport(ScriptedUser& user) {
   RequireDialog(user);
   user.Press(Key::kEnter);

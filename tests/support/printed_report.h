@@ -17,6 +17,9 @@ struct PrintedReport {
   std::string Line(std::string_view part) const;
   // All such lines, likewise. Without `part`, all that are not empty.
   std::vector<std::string> Lines(std::string_view part = {}) const;
+  // The first line that contains `part` as it stands on the grid, so that an index in it is a
+  // column of the page; empty for none. The one after it on the same page is `Row(part, 1)`.
+  std::string Row(std::string_view part, int below = 0) const;
 
   // Lines as they stand on the character grid, without trailing blanks.
   std::vector<std::vector<std::string>> pages;

@@ -7,6 +7,7 @@
 #include "base/include/records/alt_address.h"
 #include "base/include/records/periods.h"
 #include "base/include/records/terms.h"
+#include "base/include/report.h"
 #include "menus/journals/parties/aging_links.h"
 #include "messages/common.h"
 #include "messages/reports.h"
@@ -66,6 +67,78 @@ TEST_F(PartyReportsTest, DetailShowsEachInvoiceBalanceUnderItsAge) {
                                                "Total 9.00", "Grand Total 9.00"));
 }
 
+struct HeadingPlace {
+  std::string_view heading;
+  size_t at;  // where its text starts
+  size_t column;
+  size_t width;  // of its rule
+};
+
+void ExpectHeadings(const PrintedReport& report, std::span<const HeadingPlace> places) {
+  const std::string headings = report.Row("Invoice No.");
+  const std::string rule = report.Row("Invoice No.", 1);
+  for (const auto& [heading, at, column, width] : places) {
+    if (!heading.empty()) {
+      EXPECT_EQ(headings.find(heading, column), at) << heading;
+    }
+    const std::string dashes = std::string(width, '-') + ' ';
+    EXPECT_EQ(rule.substr(column, width + 1), dashes.substr(0, rule.size() - column)) << column;
+  }
+}
+
+// The first heading stands at its column and the others in the middle of theirs; the rule under a
+// customer leaves out the telephone number that it does not show.
+TEST_F(PartyReportsTest, AgingHeadingsStandInTheirOwnColumns) {
+  AddCustomers();
+  AddReceivable({.code = "ABLE", .invoice = "100", .amount = 250, .due = {2026, 1, 29}});
+  StartAging();
+  const PrintedReport detail = Print();
+  const auto schedule = books.Settings<TagAgingSchedule>();
+  std::vector<HeadingPlace> places = {{"Invoice No.", 0, 0, 13},
+                                      {"Date", 17, 14, 10},
+                                      {"Due Date", 26, 25, 10},
+                                      {"Code", 36, 36, 4},
+                                      {"Amount", 43, 41, 11}};
+  for (size_t i = 0; i < std::size(schedule.receivables); ++i) {
+    const std::string_view label = schedule.receivables[i].label.view();
+    const size_t column = 53 + 12 * i;
+    places.push_back({label, column + (11 - label.size()) / 2, column, 11});
+  }
+  ExpectHeadings(detail, places);
+  const std::string underParty = detail.Row("Zed Able", 1);
+  EXPECT_EQ(underParty.substr(0, 15), std::string(14, '-') + ' ');
+  EXPECT_EQ(underParty.substr(57, 42), std::string(41, '-') + ' ');
+  EXPECT_EQ(underParty.substr(99, 17), std::string(17, ' '));
+  EXPECT_EQ(underParty.substr(116), std::string(18, '-'));
+
+  AddVendor({.code = "MILL"});
+  AddPayable({.code = "MILL", .invoice = "7", .amount = 5});
+  StartAging("input='default' output='view' type='2'", PartyKind::kVendor);
+  const PrintedReport audit = ReadPreview(user);
+  ExpectHeadings(audit, std::vector<HeadingPlace>{{"Invoice No.", 0, 0, 13},
+                                                  {"Date", 14, 14, 10},
+                                                  {"Due Date", 25, 25, 10},
+                                                  {"DiscDate", 36, 36, 10},
+                                                  {"Code", 47, 47, 6},
+                                                  {"Amount", 54, 54, 11},
+                                                  {"Reference", 66, 66, 15},
+                                                  {"", 82, 82, 15},
+                                                  {"Status", 98, 98, 12},
+                                                  {"Order No", 111, 111, 10}});
+  EXPECT_EQ(audit.Row("Invoice No.").find("Salesperson"), std::string::npos);
+}
+
+// The headings are printed in a block, which keeps the lines' font in a file.
+TEST_F(PartyReportsTest, AgingHeadingsLeadADelimitedFile) {
+  AddCustomers();
+  AddReceivable({.code = "ABLE", .invoice = "100", .amount = 250, .due = {2026, 1, 29}});
+  StartAging();
+  user.Press(Key::kF10);
+  const std::string file = ReportAsFile(user, "Delimited file");
+  EXPECT_TRUE(file.substr(file.find_first_not_of("\r\n")).starts_with("\"Invoice No.\",\"Date\","))
+      << file;
+}
+
 TEST_F(PartyReportsTest, AGroupThatNetsToZeroLeavesNothingToTheNext) {
   AddCustomers();
   AddReceivable({.code = "BAKER", .invoice = "1", .amount = 40, .due = {2025, 1, 1}});
@@ -77,6 +150,40 @@ TEST_F(PartyReportsTest, AGroupThatNetsToZeroLeavesNothingToTheNext) {
   user.Fill("Report type", "Summary");
   EXPECT_THAT(Print().Lines("SubTotal"),
               ElementsAre("SubTotal 11.00 0.00 0.00 11.00 0.00 0.00 0.00 0.00"));
+}
+
+// A subtotal has no page check of its own: after a customer's total, the last line of the page
+// is still its place.
+TEST_F(PartyReportsTest, ASubtotalTakesTheLastLineOfThePage) {
+  AddCustomers();
+  int linesPerPage = 0;
+  user.Start([&] {
+    TagRepInfo report({.wide = true});
+    if (!ReportOpen(report, "Lines")) return;
+    linesPerPage = report.linesPerPage;
+    ReportWriteText(report, "Lines", 0);
+  });
+  (void)PreviewReport(user);
+  const auto printBySalesperson = [this] {
+    StartAging();
+    user.Fill("Sort by", "Salesperson");
+    return Print();
+  };
+  AddReceivable({.code = "BAKER", .invoice = "1", .amount = 1});
+  AddReceivable({.code = "ABLE", .invoice = "2", .amount = 1});
+  const PrintedReport shorter = printBySalesperson();
+  const std::vector<std::string>& first = shorter.pages.at(0);
+  const auto party = std::ranges::find_if(
+      first, [](const std::string& row) { return row.find("Yan Baker") != std::string::npos; });
+  // The party, its rule, its lines, the rule over the total, the total and a blank line.
+  const int lines = linesPerPage - 6 - static_cast<int>(party - first.begin());
+  ASSERT_GT(lines, 1);
+  for (int i = 1; i < lines; ++i) AddReceivable({.code = "BAKER", .invoice = "1", .amount = 1});
+
+  const PrintedReport report = printBySalesperson();
+  ASSERT_GT(report.pages.size(), 1);
+  EXPECT_EQ(report.pages[0].at(linesPerPage - 1).find("SubTotal"), 14);
+  EXPECT_EQ(report.Lines("SubTotal").size(), 2);
 }
 
 TEST_F(PartyReportsTest, ALongAccountRepeatsItsHeadingOnEachPage) {
