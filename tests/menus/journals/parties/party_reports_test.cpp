@@ -299,8 +299,10 @@ TEST_F(PartyReportsTest, TheDirectoryHasTermsAndAlternateAddresses) {
                                      .discountPercent = 1.5F,
                                      .discountDays = 10,
                                      .dueDays = TagTerms::kLastDayOfMonth});
-  books.Change<TagCustVend>(FileNo::kCustomers, "ABLE",
-                            [](TagCustVend& party) { party.termsCode = "END"; });
+  books.Change<TagCustVend>(FileNo::kCustomers, "ABLE", [](TagCustVend& party) {
+    party.termsCode = "END";
+    party.taxCode = "TX";
+  });
   books.Change<TagCustVend>(FileNo::kCustomers, "COLE",
                             [](TagCustVend& party) { party.termsCode = "GONE"; });
   for (const char* name : {"Depot North", "Depot South"}) {
@@ -317,6 +319,39 @@ TEST_F(PartyReportsTest, TheDirectoryHasTermsAndAlternateAddresses) {
   EXPECT_EQ(report.Lines("Depot").size(), 2);
   EXPECT_THAT(report.Lines("Subtotal"),
               ElementsAre("Subtotal DM: 1 30.00", "Subtotal PK: 2 30.00"));
+
+  // Where each heading, rule and value stands.
+  const struct {
+    int row;  // below "Phone No. 1"
+    std::string_view text;
+    size_t at;
+  } headings[] = {
+      {0, "Code", 4},         {0, "Phone No. 1", 49},
+      {1, "Phone No. 2", 49}, {1, "Dept.", 64},
+      {1, "Sales", 71},       {1, "Terms", 98},
+      {2, "Account", 2},      {2, "Name/Contact/Address", 20},
+      {2, "Fax No.", 49},     {2, "Tax", 65},
+      {2, "Person", 70},      {2, "Disc.", 80},
+      {2, "Days", 89},        {2, "Due Days", 96},
+      {2, "Type", 106},       {2, "Limit", 119},
+      {2, "Balance", 129},
+  };
+  for (const auto& [row, text, at] : headings) {
+    EXPECT_EQ(report.Row("Phone No. 1", row).find(text), at) << text;
+  }
+  std::string rule(136, '-');
+  for (const size_t gap : {12, 48, 63, 69, 77, 104, 112, 124}) rule[gap] = ' ';
+  EXPECT_EQ(report.Row("Phone No. 1", 3), rule);
+  const std::string able = report.Row("Zed Able");
+  EXPECT_EQ(able.find("1.50"), 81);
+  EXPECT_EQ(able.find("10 "), 88);
+  EXPECT_EQ(able.find("Last"), 98);
+  EXPECT_EQ(able.find("Open"), 105);
+  EXPECT_EQ(able.size(), 136);
+  EXPECT_EQ(report.Row("Zed Able", 1).find("TX"), 69);
+  EXPECT_EQ(report.Row("Subtotal PK").find("2 "), 22);
+  EXPECT_EQ(report.Row("Subtotal PK").find("Subtotal"), 1);
+  EXPECT_EQ(report.Row("Total Customers").find("3 "), 26);
 }
 
 TEST(AgingLinks, LeadToTheTransactionThatMadeTheLine) {
