@@ -8,6 +8,12 @@
 
 namespace {
 
+void RequireDialog(const ScriptedUser& user) {
+  if (user.Title() != "Report Layout") user.Fail("The report has not asked where to print.");
+}
+
+}  // namespace
+
 std::string SingleSpaced(std::string_view line) {
   std::string words;
   for (const char character : TrimView(line)) {
@@ -16,11 +22,17 @@ std::string SingleSpaced(std::string_view line) {
   return words;
 }
 
-void RequireDialog(const ScriptedUser& user) {
-  if (user.Title() != "Report Layout") user.Fail("The report has not asked where to print.");
+int PreviewLinesPerPage(ScriptedUser& user, ReportOptions options) {
+  int lines = 0;
+  user.Start([&] {
+    TagRepInfo report(std::move(options));
+    if (!ReportOpen(report, "Lines")) return;
+    lines = report.linesPerPage;
+    ReportWriteText(report, "Lines", 0);
+  });
+  (void)PreviewReport(user);
+  return lines;
 }
-
-}  // namespace
 
 std::vector<std::string> PrintedReport::Lines(std::string_view part) const {
   std::vector<std::string> found;

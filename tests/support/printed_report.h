@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/include/report.h"
+
 class ScriptedUser;
 
 // Texts are in the books' code page.
@@ -24,6 +26,11 @@ struct PrintedReport {
   // Lines as they stand on the character grid, without trailing blanks.
   std::vector<std::vector<std::string>> pages;
 };
+
+// The lines on a page of the screen that a report with these options has.
+int PreviewLinesPerPage(ScriptedUser& user, ReportOptions options);
+// A line with single blanks between its words, as `Lines` gives them.
+std::string SingleSpaced(std::string_view line);
 
 // In the dialog: sends the report to the screen, reads the preview and closes it.
 PrintedReport PreviewReport(ScriptedUser& user);

@@ -7,7 +7,6 @@
 #include "base/include/records/alt_address.h"
 #include "base/include/records/periods.h"
 #include "base/include/records/terms.h"
-#include "base/include/report.h"
 #include "menus/journals/parties/aging_links.h"
 #include "messages/common.h"
 #include "messages/reports.h"
@@ -156,14 +155,7 @@ TEST_F(PartyReportsTest, AGroupThatNetsToZeroLeavesNothingToTheNext) {
 // is still its place.
 TEST_F(PartyReportsTest, ASubtotalTakesTheLastLineOfThePage) {
   AddCustomers();
-  int linesPerPage = 0;
-  user.Start([&] {
-    TagRepInfo report({.wide = true});
-    if (!ReportOpen(report, "Lines")) return;
-    linesPerPage = report.linesPerPage;
-    ReportWriteText(report, "Lines", 0);
-  });
-  (void)PreviewReport(user);
+  const int linesPerPage = PreviewLinesPerPage(user, {.wide = true});
   const auto printBySalesperson = [this] {
     StartAging();
     user.Fill("Sort by", "Salesperson");
