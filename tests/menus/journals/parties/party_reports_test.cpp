@@ -178,6 +178,38 @@ TEST_F(PartyReportsTest, ASubtotalTakesTheLastLineOfThePage) {
   EXPECT_EQ(report.Lines("SubTotal").size(), 2);
 }
 
+// A summary's customer may end at the foot of the page, where its group's subtotal no longer fits.
+TEST_F(PartyReportsTest, ASummarySubtotalThatWouldPassTheFootBeginsTheNextPage) {
+  const int linesPerPage = PreviewLinesPerPage(user, {.wide = true});
+  const auto printSummary = [this] {
+    StartAging();
+    user.Fill("Sort by", "Salesperson");
+    user.Fill("Report type", "Summary");
+    return Print();
+  };
+  AddCustomer({.code = "A00", .salesperson = "DM"});
+  AddReceivable({.code = "A00", .invoice = "1", .amount = 1});
+  const PrintedReport alone = printSummary();
+  const auto& rows = alone.pages.at(0);
+  const int top = static_cast<int>(
+      std::ranges::find_if(rows, [](const std::string& row) { return row.starts_with("A00"); }) -
+      rows.begin());
+  // Each customer takes four lines, and starts while two more still fit; the first group's
+  // customer and subtotal take six.
+  const int customers = (linesPerPage - top - 8 + 3) / 4;
+  ASSERT_GE(top + 6 + 4 * customers, linesPerPage);
+  for (int i = 1; i <= customers; ++i) {
+    const std::string code = fmt::format("B{:02}", i);
+    AddCustomer({.code = code, .salesperson = "PK"});
+    AddReceivable({.code = code, .invoice = "1", .amount = 1});
+  }
+  const PrintedReport report = printSummary();
+  ASSERT_EQ(report.pages.size(), 2);
+  EXPECT_LE(report.pages[0].size(), linesPerPage);
+  EXPECT_EQ(SingleSpaced(report.pages[1].at(top)),
+            fmt::format("SubTotal {0}.00 0.00 {0}.00 0.00 0.00 0.00 0.00 0.00", customers));
+}
+
 TEST_F(PartyReportsTest, ALongAccountRepeatsItsHeadingOnEachPage) {
   AddCustomers();
   for (int i = 0; i < 120; ++i) AddReceivable({.code = "ABLE", .invoice = "777", .amount = 1});
