@@ -8,6 +8,12 @@
 
 namespace {
 
+void RequireDialog(const ScriptedUser& user) {
+  if (user.Title() != "Report Layout") user.Fail("The report has not asked where to print.");
+}
+
+}  // namespace
+
 std::string SingleSpaced(std::string_view line) {
   std::string words;
   for (const char character : TrimView(line)) {
@@ -16,11 +22,17 @@ std::string SingleSpaced(std::string_view line) {
   return words;
 }
 
-void RequireDialog(const ScriptedUser& user) {
-  if (user.Title() != "Report Layout") user.Fail("The report has not asked where to print.");
+int PreviewLinesPerPage(ScriptedUser& user, ReportOptions options) {
+  int lines = 0;
+  user.Start([&] {
+    TagRepInfo report(std::move(options));
+    if (!ReportOpen(report, "Lines")) return;
+    lines = report.linesPerPage;
+    ReportWriteText(report, "Lines", 0);
+  });
+  (void)PreviewReport(user);
+  return lines;
 }
-
-}  // namespace
 
 std::vector<std::string> PrintedReport::Lines(std::string_view part) const {
   std::vector<std::string> found;
@@ -45,6 +57,16 @@ std::string GridLine(std::initializer_list<std::pair<size_t, std::string_view>> 
     line.replace(position, text.size(), text);
   }
   return line;
+}
+
+std::string PrintedReport::Row(std::string_view part, int below) const {
+  for (const auto& page : pages) {
+    for (size_t line = 0; line < page.size(); ++line) {
+      if (page[line].find(part) == std::string::npos) continue;
+      return line + below < page.size() ? page[line + below] : "";
+    }
+  }
+  return {};
 }
 
 PrintedReport PreviewReport(ScriptedUser& user) {

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/include/report.h"
+
 class ScriptedUser;
 
 // Texts are in the books' code page.
@@ -19,6 +21,9 @@ struct PrintedReport {
   std::string Line(std::string_view part) const;
   // All such lines, likewise. Without `part`, all that are not empty.
   std::vector<std::string> Lines(std::string_view part = {}) const;
+  // The first line that contains `part` as it stands on the grid, so that an index in it is a
+  // column of the page; empty for none. The one after it on the same page is `Row(part, 1)`.
+  std::string Row(std::string_view part, int below = 0) const;
 
   // Lines as they stand on the character grid, without trailing blanks.
   std::vector<std::vector<std::string>> pages;
@@ -31,6 +36,10 @@ struct PrintedReport {
 std::string GridLine(std::initializer_list<std::pair<size_t, std::string_view>> texts);
 // The rule of an underlined column of that width.
 inline std::string Dashes(size_t width) { return std::string(width, '-'); }
+// The lines on a page of the screen that a report with these options has.
+int PreviewLinesPerPage(ScriptedUser& user, ReportOptions options);
+// A line with single blanks between its words, as `Lines` gives them.
+std::string SingleSpaced(std::string_view line);
 
 // In the dialog: sends the report to the screen, reads the preview and closes it.
 PrintedReport PreviewReport(ScriptedUser& user);

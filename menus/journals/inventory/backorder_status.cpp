@@ -18,20 +18,38 @@
 #include "messages/reports.h"
 #include "platform/report_engine/marks.h"
 #include "platform/values/numbers.h"
+#include "platform/values/picture.h"
 #include "platform/values/strings.h"
 
 namespace {
 
-constexpr TagRepColumn kColumns[] = {
+constexpr TagRepColumn kHeadings[] = {
     {.heading = "Invoice #", .column = 5, .format = "%-14s"},
-    {.heading = "Inv. Date", .column = 22, .format = "%-12s"},
+    {.heading = "Inv. Date", .column = 22, .format = "%-9s"},
     {.heading = "Cust. Code", .column = 37, .format = "%-12s"},
     {.heading = "Item #", .column = 53, .format = "%-14s"},
-    {.heading = "Qty Ordered", .column = 70, .format = "%14.4fF"},
-    {.heading = "Shipped", .column = 85, .format = "%12.4fF"},
-    {.heading = "Qty Bak Ord", .column = 100, .format = "%14.4fF"},
-    {.heading = "Qty On Hand", .column = 115, .format = "%14.4fF"},
+    {.heading = "Qty Ordered", .column = 70, .format = "%-14s"},
+    {.heading = "Shipped", .column = 85, .format = "%-12s"},
+    {.heading = "Qty Bak Ord", .column = 100, .format = "%-14s"},
+    {.heading = "Qty On Hand", .column = 115, .format = "%-14s"},
 };
+// The quantities are texts already formatted, which keep their blanks in the middle of their
+// columns.
+constexpr TagRepColumn kColumns[] = {
+    {.column = 5, .format = "%-14s"},
+    {.column = 22, .format = "%-12s"},
+    {.column = 37, .format = "%-12s"},
+    {.column = 53, .format = "%-14s"},
+    {.column = 70, .format = "%-14s", .align = Align::kCentre},
+    {.column = 85, .format = "%-12s", .align = Align::kCentre},
+    {.column = 100, .format = "%-14s", .align = Align::kCentre},
+    {.column = 115, .format = "%-14s", .align = Align::kCentre},
+};
+constexpr std::string_view kQuantityFormat = "%11.4fF";
+
+std::string QuantityText(double parts, int fraction) {
+  return ZqFxFormatNumber(kQuantityFormat, QuantityForm::kFraction, fraction, parts);
+}
 
 constexpr int kProductCode = 15;
 constexpr int kCustomerCode = 11;
@@ -87,18 +105,18 @@ class BackorderStatus {
     if (headed_) ReportNewPage(report_);
     headed_ = true;
     ReportPageHeading(report_);
-    {
-      const ReportBlock title(report_, TagRepFont::kTitle);
-      ReportWriteText(report_, "Backorder Status Report", kCentred);
-    }
-    {
-      const ReportBlock subtitle(report_, TagRepFont::kSubtitle);
-      ReportWriteText(report_, "Sorted By:", 0, 0);
-      ReportWriteText(report_, byProduct_ ? "Product" : "Customer", 12, 2);
-    }
-    const ReportBlock headings(report_, report_.headingFont());
-    ReportWriteHeadings(report_, kColumns);
-    ReportUnderlineColumns(report_, kColumns);
+    // In fonts rather than blocks, so that the headings stay out of a delimited file.
+    const TagRepFont font = report_.font;
+    ReportSetFont(report_, TagRepFont::kTitle);
+    ReportWriteText(report_, "Backorder Status Report", kCentred);
+    ReportSetFont(report_, TagRepFont::kSubtitle);
+    ReportWriteText(report_, "Sorted By:", 0, 0);
+    ReportWriteText(report_, byProduct_ ? "Product" : "Customer", 12);
+    ++report_.currentLine;
+    ReportSetFont(report_, report_.headingFont());
+    ReportWriteHeadings(report_, kHeadings);
+    ReportUnderlineColumns(report_, kHeadings);
+    ReportSetFont(report_, font);
   }
 
   void PrintLine(const TagBackOrder& backOrder) {
@@ -114,14 +132,14 @@ class BackorderStatus {
                               fmt::format("cdno='{}'", backOrder.customer.view()));
     const TagHotLink item(LinkKind::kScreen, CommandId::kProducts,
                           fmt::format("cdno='{}'", backOrder.product.view()));
-    ReportValue values[] = {backOrder.invoice,
-                            backOrder.date,
-                            backOrder.customer,
-                            backOrder.product,
-                            Quantity(backOrder.ordered, backOrder.salesFraction),
-                            Quantity(backOrder.ordered - backOrder.backOrdered, sales),
-                            Quantity(backOrder.backOrdered, sales),
-                            Quantity(product->onHand - product->committed, sales)};
+    const std::string quantities[] = {
+        QuantityText(backOrder.ordered, backOrder.salesFraction),
+        QuantityText(backOrder.ordered - backOrder.backOrdered, sales),
+        QuantityText(backOrder.backOrdered, sales),
+        QuantityText(product->onHand - product->committed, sales)};
+    ReportValue values[] = {backOrder.invoice, backOrder.date, backOrder.customer,
+                            backOrder.product, quantities[0],  quantities[1],
+                            quantities[2],     quantities[3]};
     if (report_.hotLinks) {
       values[0].link = &invoice;
       values[2].link = &customer;

@@ -13,19 +13,50 @@
 #include "messages/reports.h"
 #include "platform/recmgr/detour.h"
 #include "platform/values/calendar.h"
+#include "platform/values/picture.h"
 
 namespace {
 
-constexpr TagRepColumn kColumns[] = {
-    {.heading = "PO/Receipt\nNumber", .column = 5, .format = "%-16s"},
-    {.heading = "\nMR#", .column = 22, .format = "%-8s"},
-    {.heading = "Item\nNumber", .column = 31, .format = "%-26s"},
-    {.heading = "Order\nDate", .column = 58, .format = "nn/nn/nn", .width = 12},
-    {.heading = "Vendor\nCode", .column = 71, .format = "%-14s"},
-    {.heading = "Ordered\nQuantity", .column = 86, .format = "%11.4fF", .width = 12},
-    {.heading = "Received\nQuantity", .column = 99, .format = "%11.4fF", .width = 12},
-    {.heading = "Backordered\nQuantity", .column = 112, .format = "%11.4fF", .width = 14},
+// Two rows of headings, each centred in its column. The first has nothing over the receipt's
+// number.
+constexpr TagRepColumn kHeadings[] = {
+    {.heading = "PO/Receipt", .column = 5, .format = "%-16s", .align = Align::kCentre},
+    {.column = 22, .format = "%-8s", .hidden = true},
+    {.heading = "Item", .column = 31, .format = "%-26s", .align = Align::kCentre},
+    {.heading = "Order", .column = 58, .format = "%-12s", .align = Align::kCentre},
+    {.heading = "Vendor", .column = 71, .format = "%-14s", .align = Align::kCentre},
+    {.heading = "Ordered", .column = 86, .format = "%-12s", .align = Align::kCentre},
+    {.heading = "Received", .column = 99, .format = "%-12s", .align = Align::kCentre},
+    {.heading = "Backordered", .column = 112, .format = "%-14s", .align = Align::kCentre},
 };
+constexpr TagRepColumn kSecondHeadings[] = {
+    {.heading = "Number", .column = 5, .format = "%-16s", .align = Align::kCentre},
+    {.heading = "MR#", .column = 22, .format = "%-8s", .align = Align::kCentre},
+    {.heading = "Number", .column = 31, .format = "%-26s", .align = Align::kCentre},
+    {.heading = "Date", .column = 58, .format = "%-12s", .align = Align::kCentre},
+    {.heading = "Code", .column = 71, .format = "%-14s", .align = Align::kCentre},
+    {.heading = "Quantity", .column = 86, .format = "%-12s", .align = Align::kCentre},
+    {.heading = "Quantity", .column = 99, .format = "%-12s", .align = Align::kCentre},
+    {.heading = "Quantity", .column = 112, .format = "%-14s", .align = Align::kCentre},
+};
+// The quantities are texts already formatted, set to the right of their columns.
+constexpr TagRepColumn kColumns[] = {
+    {.column = 5, .format = "%-16s"},
+    {.column = 22, .format = "%-8s"},
+    {.column = 31, .format = "%-26s"},
+    {.column = 58, .format = "%-12s"},
+    {.column = 71, .format = "%-14s"},
+    {.column = 86, .format = "%-12s", .align = Align::kRight},
+    {.column = 99, .format = "%-10s", .align = Align::kRight},
+    {.column = 112, .format = "%-14s", .align = Align::kRight},
+};
+constexpr std::string_view kQuantityFormat = "%11.4fF";
+
+std::string QuantityText(double parts, int fraction) {
+  return ZqFxFormatNumber(kQuantityFormat, QuantityForm::kFraction, fraction, parts);
+}
+
+std::string SequenceText(int sequence) { return fmt::format("{:03}", sequence); }
 
 KeyValue KeyOf(const TagDocKey& key) { return {key.docClass, key.number, key.sequence}; }
 
@@ -92,11 +123,14 @@ bool StatusPrinter::PrintOrder(const TagDocHdr& order) {
     const int fraction = line.purchaseFraction;
     const bool tracked = selection_.receiptTracking && line.shipped != 0 && HasReceipt(line);
     const double backOrdered = std::max(0.0, line.ordered - line.shipped);
-    ReportWriteColumns(
-        report_, kColumns,
-        {order.key.number, kBlank, line.item, order.date, order.party,
-         Quantity(line.ordered, fraction), tracked ? kBlank : Quantity(line.shipped, fraction),
-         tracked ? kBlank : Quantity(backOrdered, fraction)});
+    const std::string sequence = SequenceText(*line.key.sequence);
+    const std::string ordered = QuantityText(line.ordered, fraction);
+    const std::string received = QuantityText(line.shipped, fraction);
+    const std::string due = QuantityText(backOrdered, fraction);
+    ReportWriteColumns(report_, kColumns,
+                       {order.key.number, BlankUnless(!selection_.receiptTracking, sequence),
+                        line.item, order.date, order.party, ordered,
+                        BlankUnless(!tracked, received), BlankUnless(!tracked, due)});
     if (selection_.receiptTracking && !PrintReceipts(order, line)) return false;
   }
   return Succeeded(lines.outcome());
@@ -120,9 +154,9 @@ bool StatusPrinter::PrintReceipts(const TagDocHdr& order, const TagDocLine& line
     MakeRoom();
     const int fraction = receipt.purchaseFraction;
     ReportWriteColumns(report_, kColumns,
-                       {kBlank, fmt::format("{:03}", *receipt.key.sequence), receipt.item,
-                        header->date, order.party, kBlank, Quantity(receipt.shipped, fraction),
-                        Quantity(std::max(0.0, due), fraction)});
+                       {kBlank, SequenceText(*receipt.key.sequence), receipt.item, header->date,
+                        order.party, kBlank, QuantityText(receipt.shipped, fraction),
+                        QuantityText(std::max(0.0, due), fraction)});
   }
   return Succeeded(receipts.outcome());
 }
@@ -138,7 +172,6 @@ std::string StatusPrinter::OptionsLine() const {
 
 void StatusPrinter::MakeRoom() {
   const bool firstPage = !std::exchange(printed_, true);
-  if (ReportIsDataFile(report_)) return;
   if (!firstPage && !report_.pageFull(1)) return;
   if (!firstPage) ReportNewPage(report_);
   PrintHeading();
@@ -164,8 +197,9 @@ void StatusPrinter::PrintHeading() {
     ReportNewLines(report_);
   }
   const ReportBlock block(report_, report_.headingFont());
-  ReportWriteHeadings(report_, kColumns);
-  ReportUnderlineColumns(report_, kColumns);
+  ReportWriteHeadings(report_, kHeadings);
+  ReportWriteHeadings(report_, kSecondHeadings);
+  ReportUnderlineColumns(report_, kSecondHeadings);
   ReportSheetHeadingDone(report_);  // a block ends on the same row of a worksheet
 }
 

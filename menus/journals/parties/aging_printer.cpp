@@ -23,33 +23,46 @@ constexpr TagRepColumn kPartyColumns[] = {
     {.column = 116, .format = "%-18s"},
 };
 
-// The buckets' columns follow these.
+// The buckets' columns follow these, in the lines and in their headings.
 constexpr TagRepColumn kDetailColumns[] = {
-    {.heading = "Invoice No.", .column = 0, .format = "%-10s", .width = 13},
-    {.heading = "Date", .column = 14, .format = "%-8s", .width = 10},
-    {.heading = "Due Date", .column = 25, .format = "%-8s", .width = 10},
-    {.heading = "Code", .column = 36, .format = "%c", .width = 4},
-    {.column = 38, .format = "%c"},
-    {.heading = "Amount", .column = 41, .format = "%11.2f"},
+    {.column = 0, .format = "%-10s"}, {.column = 14, .format = "%-8s"},
+    {.column = 25, .format = "%-8s"}, {.column = 36, .format = "%c"},
+    {.column = 38, .format = "%c"},   {.column = 41, .format = "%11.2f"},
+};
+constexpr TagRepColumn kDetailHeadings[] = {
+    {.heading = "Invoice No.", .column = 0, .format = "%-13s"},
+    {.heading = "Date", .column = 14, .format = "%-10s", .align = Align::kCentre},
+    {.heading = "Due Date", .column = 25, .format = "%-10s", .align = Align::kCentre},
+    {.heading = "Code", .column = 36, .format = "%-4s", .align = Align::kCentre},
+    {.heading = "Amount", .column = 41, .format = "%-11s", .align = Align::kCentre},
 };
 constexpr int kFirstBucketColumn = 53;
 constexpr int kBucketPitch = 12;
 
 constexpr TagRepColumn kAuditColumns[] = {
-    {.heading = "Invoice No.", .column = 0, .format = "%-10s", .width = 13},
-    {.heading = "Date", .column = 14, .format = "%-8s", .width = 10},
-    {.heading = "Due Date", .column = 25, .format = "%-8s", .width = 10},
-    {.heading = "DiscDate", .column = 36, .format = "%-8s", .width = 10},
-    {.heading = "Code", .column = 47, .format = "%c", .width = 6},
-    {.column = 49, .format = "%c"},
-    {.heading = "Amount", .column = 54, .format = "%11.2f"},
-    {.heading = "Reference", .column = 66, .format = "%-10s", .width = 15},
-    {.heading = "Salesperson", .column = 82, .format = "%-5s", .width = 15},
+    {.column = 0, .format = "%-10s"},   {.column = 14, .format = "%-8s"},
+    {.column = 25, .format = "%-8s"},   {.column = 36, .format = "%-8s"},
+    {.column = 47, .format = "%c"},     {.column = 49, .format = "%c"},
+    {.column = 54, .format = "%11.2f"}, {.column = 66, .format = "%-10s"},
+    {.column = 82, .format = "%-5s"},   {.column = 98, .format = "%-12s"},
+    {.column = 111, .format = "%-10s"},
+};
+constexpr size_t kAuditSalesperson = 8;
+constexpr size_t kAuditSalespersonHeading = 7;
+constexpr TagRepColumn kAuditHeadings[] = {
+    {.heading = "Invoice No.", .column = 0, .format = "%-13s"},
+    {.heading = "Date", .column = 14, .format = "%-10s"},
+    {.heading = "Due Date", .column = 25, .format = "%-10s"},
+    {.heading = "DiscDate", .column = 36, .format = "%-10s"},
+    {.heading = "Code", .column = 47, .format = "%-6s"},
+    {.heading = "Amount", .column = 54, .format = "%-11s"},
+    {.heading = "Reference", .column = 66, .format = "%-15s"},
+    {.heading = "Salesperson", .column = 82, .format = "%-15s"},
     {.heading = "Status", .column = 98, .format = "%-12s"},
-    {.heading = "Order No", .column = 111, .format = "%10.10ld"},
+    {.heading = "Order No", .column = 111, .format = "%-10s"},
 };
 
-constexpr TagRepColumn kTotalLabelColumn{.column = 14, .format = "%-11s"};
+constexpr TagRepColumn kTotalLabelColumn{.column = 14, .format = "%-8s"};
 
 constexpr int kNoteColumn = 1;
 constexpr int kLegendColumns[] = {96, 116};
@@ -128,17 +141,23 @@ AgingPrinter::AgingPrinter(const AgingRequest& request, RecordFile<TagOpenInvoic
 void AgingPrinter::LayOutColumns() {
   if (audit_) {
     columns_.assign(std::begin(kAuditColumns), std::end(kAuditColumns));
+    headings_.assign(std::begin(kAuditHeadings), std::end(kAuditHeadings));
+    // Vendors have no salesperson: the column is left out and its heading stands empty.
+    columns_[kAuditSalesperson].hidden = !selection_.customers();
+    if (!selection_.customers()) headings_[kAuditSalespersonHeading].heading = {};
   } else {
     columns_.assign(std::begin(kDetailColumns), std::end(kDetailColumns));
+    headings_.assign(std::begin(kDetailHeadings), std::end(kDetailHeadings));
     for (int i = 0; i < kAgingColumns; ++i) {
-      columns_.push_back({.heading = request_.rules.buckets[i].label,
-                          .column = kFirstBucketColumn + i * kBucketPitch,
-                          .format = "%11.2f"});
+      const int column = kFirstBucketColumn + i * kBucketPitch;
+      columns_.push_back({.column = column, .format = "%11.2f"});
+      headings_.push_back({.heading = request_.rules.buckets[i].label,
+                           .column = column,
+                           .format = "%-11s",
+                           .align = Align::kCentre});
     }
   }
-  for (TagRepColumn& column : columns_) {
-    column.hidden = column.heading == "Salesperson" && !selection_.customers();
-    if (!column.heading.empty()) headings_.push_back(column);
+  for (const TagRepColumn& column : columns_) {
     if (ParsePicture(column.format).kind == PictureKind::kDecimal) totalColumns_.push_back(column);
   }
 }
@@ -220,7 +239,8 @@ void AgingPrinter::PrintAuditLine(const AgedLine& line) {
        Linked(item.discountDate, link), Linked(static_cast<char>(item.type), link),
        Linked(PostedMark(item), link), line.amount, item.reference, item.salesperson,
        StatusText(selection_.customers(), item),
-       BlankUnless(item.orderNumber != 0, item.orderNumber)});
+       item.orderNumber != 0 ? fmt::format("{:010}", static_cast<int32_t>(item.orderNumber))
+                             : std::string()});
 }
 
 char AgingPrinter::PostedMark(const TagOpenInvoice& item) const {
@@ -244,7 +264,8 @@ void AgingPrinter::EnterGroupOf(const TagCustVend& party) {
 void AgingPrinter::EndGroup() {
   const AgingTotals totals = std::exchange(groupTotals_, {});
   if (!grouped_ || ZqFxNumIsZero(totals.total)) return;
-  MakeRoom();
+  // A summary's total may end the page; the subtotal then begins the next one.
+  if (report_.pageFull()) MakeRoom();
   PrintTotals("SubTotal", totals, 2);
 }
 
@@ -258,7 +279,7 @@ void AgingPrinter::PrintTotals(std::string_view label, const AgingTotals& totals
 // Starts the first page, or the next when this one is full, and says whether it did.
 bool AgingPrinter::MakeRoom() {
   const bool firstPage = !std::exchange(printed_, true);
-  if (ReportIsDataFile(report_) || (!firstPage && !report_.pageFull(kLinesKeptFree))) return false;
+  if (!firstPage && !report_.pageFull(kLinesKeptFree)) return false;
   if (!firstPage) ReportNewPage(report_);
   PrintPageHeading();
   return true;
@@ -270,11 +291,12 @@ void AgingPrinter::PrintPartyHeading(const TagCustVend& party) {
   const std::string account = fmt::format("{} Account # {}", selection_.customers() ? "AR" : "AP",
                                           party.controlAccount.view());
   const TagAddress& address = party.address;
-  ReportWriteColumns(
-      report_, kPartyColumns,
-      {Linked(party.code, toParty), Linked(address.name, toParty), address.contact,
-       BlankUnless(HasPhone(address.phone1), address.phone1), Linked(account, toAccount)});
-  ReportUnderlineColumns(report_, kPartyColumns);
+  const ReportValue row[] = {Linked(party.code, toParty), Linked(address.name, toParty),
+                             address.contact, BlankUnless(HasPhone(address.phone1), address.phone1),
+                             Linked(account, toAccount)};
+  ReportWriteColumns(report_, kPartyColumns, row);
+  // Not under a telephone number that is left out.
+  ReportUnderlineRow(report_, kPartyColumns, row);
 }
 
 void AgingPrinter::PrintPageHeading() {

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "base/include/messages.h"
@@ -14,31 +15,63 @@
 #include "messages/reports.h"
 #include "platform/values/code_page.h"
 #include "platform/values/numbers.h"
+#include "platform/values/strings.h"
 
 namespace {
 
-// As texts, for the three lines of headings.
+// The three rows of headings stand over the same columns, each heading in the middle of its own
+// but the telephone's. The formats that pad on the left set theirs to the right, the one that
+// spans the three terms columns among them.
 constexpr TagRepColumn kHeadingColumns[] = {
-    {.column = 0, .format = "%-12s"},  {.column = 13, .format = "%-35s"},
-    {.column = 49, .format = "%-14s"}, {.column = 64, .format = "%-5s"},
-    {.column = 70, .format = "%-7s"},  {.column = 78, .format = "%7s"},
-    {.column = 86, .format = "%7s"},   {.column = 94, .format = "%10s"},
-    {.column = 105, .format = "%-7s"}, {.column = 113, .format = "%11s"},
+    {.column = 0, .format = "%-12s", .align = Align::kCentre},
+    {.column = 13, .format = "%-35s", .align = Align::kCentre},
+    {.column = 49, .format = "%-14s"},
+    {.column = 64, .format = "%-5s", .align = Align::kCentre},
+    {.column = 70, .format = "%-7s", .align = Align::kCentre},
+    {.column = 78, .format = "%25s"},
+    {.column = 78, .format = "%7s"},
+    {.column = 86, .format = "%7s"},
+    {.column = 94, .format = "%10s"},
+    {.column = 105, .format = "%-7s", .align = Align::kCentre},
+    {.column = 113, .format = "%11s"},
     {.column = 125, .format = "%11s"},
 };
+using HeadingRow = std::array<TagRepColumn, std::size(kHeadingColumns)>;
+using HeadingTexts = std::array<std::string_view, std::size(kHeadingColumns)>;
+
+HeadingRow HeadingsOf(const HeadingTexts& texts) {
+  HeadingRow row;
+  std::ranges::copy(kHeadingColumns, row.begin());
+  for (size_t i = 0; i < row.size(); ++i) row[i].heading = texts[i];
+  return row;
+}
+
 constexpr TagRepColumn kPartyColumns[] = {
     {.column = 0, .format = "%-12s"},    {.column = 13, .format = "%-35s"},
     {.column = 49, .format = "%-14s"},   {.column = 64, .format = "%-5s"},
     {.column = 70, .format = "%-7s"},    {.column = 78, .format = "%7.2f"},
-    {.column = 86, .format = "%7s"},     {.column = 94, .format = "%10s"},
+    {.column = 86, .format = "%4d"},     {.column = 94, .format = "%8d"},
     {.column = 105, .format = "%-7s"},   {.column = 113, .format = "%11.2f"},
     {.column = 125, .format = "%11.2f"},
 };
+constexpr size_t kDiscountDays = 6;
+constexpr size_t kDueDays = 7;
 // The account, a line of the address, a telephone number and the tax code.
-constexpr ReportColumns kAddressColumns = ReportColumns(kPartyColumns).first(4);
+constexpr TagRepColumn kAddressColumns[] = {
+    {.column = 0, .format = "%-12s"},
+    {.column = 13, .format = "%-35s"},
+    {.column = 49, .format = "%-14s"},
+    {.column = 69, .format = "%-5s"},
+};
+// After the subtotal's caption, which stands at its column.
+constexpr int kCaptionColumn = 1;
+constexpr TagRepColumn kSubtotalColumns[] = {
+    {.column = 22, .format = "%-7lu"},
+    {.column = 125, .format = "%11.2f"},
+};
 constexpr TagRepColumn kTotalColumns[] = {
-    {.column = 1, .format = "%-20s"},
-    {.column = 22, .format = "%7lu"},
+    {.column = kCaptionColumn, .format = "%-18s"},
+    {.column = 20, .format = "%7lu"},
     {.column = 125, .format = "%11.2f"},
 };
 
@@ -61,9 +94,8 @@ std::string_view AccountTypeText(CustVendAccountType type) {
   }
 }
 
-ReportValue Days(const TagTerms& terms, int days) {
-  if (terms.type == TermsType::kDayOfMonth && days == TagTerms::kLastDayOfMonth) return "Last";
-  return days;
+bool IsLastDay(const TagTerms& terms, int days) {
+  return terms.type == TermsType::kDayOfMonth && days == TagTerms::kLastDayOfMonth;
 }
 
 ReportValue Phone(std::string_view number) { return BlankUnless(HasPhone(number), number); }
@@ -136,14 +168,23 @@ void DirectoryPrinter::PrintPartyLine(const TagCustVend& party) {
   if (terms.failed()) MsgFileError(terms.error());
   const bool known = static_cast<bool>(terms);
   const bool customer = selection_.customers();
+  // "Last" takes the place of a number of days, as a text of the column's width.
+  std::array<TagRepColumn, std::size(kPartyColumns)> columns;
+  std::ranges::copy(kPartyColumns, columns.begin());
+  const auto days = [&](size_t column, int value, std::string_view lastFormat) -> ReportValue {
+    if (!known) return kBlank;
+    if (!IsLastDay(*terms, value)) return value;
+    columns[column].format = lastFormat;
+    return "Last";
+  };
+  const ReportValue discountDays = days(kDiscountDays, terms->discountDays, "%4s");
+  const ReportValue dueDays = days(kDueDays, terms->dueDays, "%8s");
   ReportWriteColumns(
-      report_, kPartyColumns,
+      report_, columns,
       {party.code, party.address.name, Phone(party.address.phone1),
        customer ? party.department : party.territory, customer ? party.salesperson : party.type,
-       BlankUnless(known, WidenFloat(terms->discountPercent)),
-       BlankUnless(known, Days(*terms, terms->discountDays)),
-       BlankUnless(known, Days(*terms, terms->dueDays)), AccountTypeText(party.accountType),
-       party.creditLimit, party.currentBalance});
+       BlankUnless(known, WidenFloat(terms->discountPercent)), discountDays, dueDays,
+       AccountTypeText(party.accountType), party.creditLimit, party.currentBalance});
 }
 
 // All but the name and the first telephone number, which are on the line above.
@@ -198,14 +239,14 @@ void DirectoryPrinter::EndGroup() {
   const Tally tally = std::exchange(groupTally_, {});
   if (!grouped_ || tally.count == 0) return;
   MakeRoom(1);
-  ReportWriteColumns(report_, kTotalColumns,
-                     {fmt::format("Subtotal {}:", group_), tally.count, tally.balance}, 2);
+  ReportWriteText(report_, fmt::format("Subtotal {}:", TrimView(group_)), kCaptionColumn, 0);
+  ReportWriteColumns(report_, kSubtotalColumns, {tally.count, tally.balance}, 2);
 }
 
 // Starts the first page, or the next when this one has no room for so many lines.
 void DirectoryPrinter::MakeRoom(int lines) {
   const bool firstPage = !std::exchange(printed_, true);
-  if (ReportIsDataFile(report_) || (!firstPage && !report_.pageFull(lines))) return;
+  if (!firstPage && !report_.pageFull(lines)) return;
   if (!firstPage) ReportNewPage(report_);
   ReportSheetHeadingColumns(report_, kPartyColumns);
   ReportPageHeading(report_);
@@ -221,15 +262,14 @@ void DirectoryPrinter::MakeRoom(int lines) {
 
 void DirectoryPrinter::PrintColumnHeadings() {
   const bool customers = selection_.customers();
-  ReportWriteColumns(report_, kHeadingColumns, {"Code", kBlank, "Phone No. 1"});
-  ReportWriteColumns(report_, kHeadingColumns,
-                     {kBlank, kBlank, "Phone No. 2", customers ? "Dept." : "Terr.",
-                      BlankUnless(customers, "Sales"), kBlank, "Terms"});
-  ReportWriteColumns(
-      report_, kHeadingColumns,
-      {"Account", "Name/Contact/Address", "Fax No.", "Tax", customers ? "Person" : "Type", "Disc.",
-       "Days", "Due Days", "Type", "Limit", "Balance"});
-  ReportUnderlineColumns(report_, kHeadingColumns);
+  ReportWriteHeadings(report_, HeadingsOf({"Code", "", "Phone No. 1"}));
+  ReportWriteHeadings(report_, HeadingsOf({"", "", "Phone No. 2", customers ? "Dept." : "Terr.",
+                                           customers ? "Sales" : "", "Terms"}));
+  const HeadingRow last = HeadingsOf({"Account", "Name/Contact/Address", "Fax No.", "Tax",
+                                      customers ? "Person" : "Type", "", "Disc.", "Days",
+                                      "Due Days", "Type", "Limit", "Balance"});
+  ReportWriteHeadings(report_, last);
+  ReportUnderlineColumns(report_, last);
 }
 
 }  // namespace

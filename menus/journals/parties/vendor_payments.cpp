@@ -199,7 +199,7 @@ bool PaymentsPrinter::PrintLine(const TagOpenInvoice& line) {
     vendorName_ = vendor ? std::string(vendor->address.name.view()) : texts_[kUnknownVendor];
   }
   const bool newInvoice = newVendor || line.invoice != invoice_;
-  MakeRoom(1);
+  MakeRoom(0);
   const bool everything = std::exchange(freshColumns_, false);
 
   const Planned plan = PlanOf(line);
@@ -219,7 +219,8 @@ bool PaymentsPrinter::PrintLine(const TagOpenInvoice& line) {
 }
 
 void PaymentsPrinter::PrintTotal(std::string_view label, const Amounts& amounts, char rule) {
-  MakeRoom(2);
+  // The grand total has a rule under it as well, which must still be on the page.
+  MakeRoom(rule == '=' ? 2 : 1);
   ReportUnderlineRow(report_, kTotalColumns,
                      {kBlank, amounts.discount, amounts.byDiscountDate, amounts.byDueDate}, 1,
                      rule);

@@ -65,7 +65,7 @@ TEST_F(WorkbookTest, EachReportLaysOutItsWorksheetByItsColumns) {
                 "Report type:",
                 "Listing"},
            Case{"Reports", "Receivables", "Directory", "directory",
-                "layout 1: 0-12 13-48 49-63 64-69 70-77 78-85 86-93 94-104 105-112 113-124 "
+                "layout 1: 0-12 13-48 49-63 64-69 70-77 78-85 86-90 94-102 105-112 113-124 "
                 "125-136 edges 1 4 11",
                 "heading ends at row 14\nrow 14 column 1: \"ALDER\""},
            Case{"Reports", "Inventory", "Service Listing", "services",

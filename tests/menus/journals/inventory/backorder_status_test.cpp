@@ -12,6 +12,13 @@ namespace {
 
 using testing::ElementsAre;
 
+// The last column of [from, to) that holds a mark; -1 for none.
+int LastMark(std::string_view row, size_t from, size_t to) {
+  row = row.substr(0, std::min(to, row.size()));
+  const size_t last = row.find_last_not_of(' ');
+  return last == std::string_view::npos || last < from ? -1 : static_cast<int>(last);
+}
+
 class BackorderStatusTest : public CompanyTest {
  protected:
   void SetUp() override {
@@ -48,6 +55,38 @@ TEST_F(BackorderStatusTest, ListsWhatIsStillOpenWithTheStockNetOfCommitments) {
   EXPECT_THAT(report.Lines("0000000"),
               ElementsAre("0000000002 03/15/26 BOLT EGG 2.06 1.00 1.06 2.06",
                           "0000000001 03/15/26 ACME MUG 10 6 4 -2"));
+}
+
+TEST_F(BackorderStatusTest, EachQuantityEndsWhereItsTextPutsItUnderItsHeading) {
+  const PrintedReport report = Print({.sortBy = kBackordersByProduct});
+  const std::string headings = report.Row("Invoice #");
+  const std::string rule = report.Row("Invoice #", 1);
+  const std::string line = report.Row("0000000001");
+  const struct {
+    std::string_view heading;
+    size_t column;
+    size_t width;
+    int quantityEnd;
+  } columns[] = {
+      {"Invoice #", 5, 14, -1},      {"Inv. Date", 22, 9, -1},      {"Cust. Code", 37, 12, -1},
+      {"Item #", 53, 14, -1},        {"Qty Ordered", 70, 14, 80},   {"Shipped", 85, 12, 95},
+      {"Qty Bak Ord", 100, 14, 110}, {"Qty On Hand", 115, 14, 125},
+  };
+  for (const auto& [heading, column, width, quantityEnd] : columns) {
+    EXPECT_EQ(headings.find(heading), column) << heading;
+    EXPECT_EQ((rule + ' ').substr(column, width + 1), std::string(width, '-') + ' ') << heading;
+    if (quantityEnd > 0) {
+      EXPECT_EQ(LastMark(line, column, column + width), quantityEnd) << heading;
+    }
+  }
+  EXPECT_EQ(line.find("03/15/26"), 22);
+}
+
+TEST_F(BackorderStatusTest, ADelimitedFileHoldsTheLinesWithoutTheirHeadings) {
+  user.Start([] { BackorderStatusPrint({.sortBy = kBackordersByProduct}); });
+  const std::string file = ReportAsFile(user, "Delimited file");
+  EXPECT_TRUE(file.substr(file.find_first_not_of("\r\n")).starts_with("\"0000000002\",")) << file;
+  EXPECT_EQ(file.find("Qty Ordered"), std::string::npos) << file;
 }
 
 TEST_F(BackorderStatusTest, ACustomerRangeKeepsToItsCustomers) {

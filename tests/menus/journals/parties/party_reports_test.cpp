@@ -66,6 +66,78 @@ TEST_F(PartyReportsTest, DetailShowsEachInvoiceBalanceUnderItsAge) {
                                                "Total 9.00", "Grand Total 9.00"));
 }
 
+struct HeadingPlace {
+  std::string_view heading;
+  size_t at;  // where its text starts
+  size_t column;
+  size_t width;  // of its rule
+};
+
+void ExpectHeadings(const PrintedReport& report, std::span<const HeadingPlace> places) {
+  const std::string headings = report.Row("Invoice No.");
+  const std::string rule = report.Row("Invoice No.", 1);
+  for (const auto& [heading, at, column, width] : places) {
+    if (!heading.empty()) {
+      EXPECT_EQ(headings.find(heading, column), at) << heading;
+    }
+    const std::string dashes = std::string(width, '-') + ' ';
+    EXPECT_EQ(rule.substr(column, width + 1), dashes.substr(0, rule.size() - column)) << column;
+  }
+}
+
+// The first heading stands at its column and the others in the middle of theirs; the rule under a
+// customer leaves out the telephone number that it does not show.
+TEST_F(PartyReportsTest, AgingHeadingsStandInTheirOwnColumns) {
+  AddCustomers();
+  AddReceivable({.code = "ABLE", .invoice = "100", .amount = 250, .due = {2026, 1, 29}});
+  StartAging();
+  const PrintedReport detail = Print();
+  const auto schedule = books.Settings<TagAgingSchedule>();
+  std::vector<HeadingPlace> places = {{"Invoice No.", 0, 0, 13},
+                                      {"Date", 17, 14, 10},
+                                      {"Due Date", 26, 25, 10},
+                                      {"Code", 36, 36, 4},
+                                      {"Amount", 43, 41, 11}};
+  for (size_t i = 0; i < std::size(schedule.receivables); ++i) {
+    const std::string_view label = schedule.receivables[i].label.view();
+    const size_t column = 53 + 12 * i;
+    places.push_back({label, column + (11 - label.size()) / 2, column, 11});
+  }
+  ExpectHeadings(detail, places);
+  const std::string underParty = detail.Row("Zed Able", 1);
+  EXPECT_EQ(underParty.substr(0, 15), std::string(14, '-') + ' ');
+  EXPECT_EQ(underParty.substr(57, 42), std::string(41, '-') + ' ');
+  EXPECT_EQ(underParty.substr(99, 17), std::string(17, ' '));
+  EXPECT_EQ(underParty.substr(116), std::string(18, '-'));
+
+  AddVendor({.code = "MILL"});
+  AddPayable({.code = "MILL", .invoice = "7", .amount = 5});
+  StartAging("input='default' output='view' type='2'", PartyKind::kVendor);
+  const PrintedReport audit = ReadPreview(user);
+  ExpectHeadings(audit, std::vector<HeadingPlace>{{"Invoice No.", 0, 0, 13},
+                                                  {"Date", 14, 14, 10},
+                                                  {"Due Date", 25, 25, 10},
+                                                  {"DiscDate", 36, 36, 10},
+                                                  {"Code", 47, 47, 6},
+                                                  {"Amount", 54, 54, 11},
+                                                  {"Reference", 66, 66, 15},
+                                                  {"", 82, 82, 15},
+                                                  {"Status", 98, 98, 12},
+                                                  {"Order No", 111, 111, 10}});
+  EXPECT_EQ(audit.Row("Invoice No.").find("Salesperson"), std::string::npos);
+}
+
+// The headings are printed in a block, which keeps the lines' font in a file.
+TEST_F(PartyReportsTest, AgingHeadingsLeadADelimitedFile) {
+  AddCustomers();
+  AddReceivable({.code = "ABLE", .invoice = "100", .amount = 250, .due = {2026, 1, 29}});
+  StartAging();
+  user.Press(Key::kF10);
+  const std::string file = ReportAsFile(user, "Delimited file");
+  EXPECT_TRUE(file.substr(file.find_first_not_of("\r\n")).starts_with("\"Invoice No.\",\"Date\","))
+      << file;
+}
+
 TEST_F(PartyReportsTest, AGroupThatNetsToZeroLeavesNothingToTheNext) {
   AddCustomers();
   AddReceivable({.code = "BAKER", .invoice = "1", .amount = 40, .due = {2025, 1, 1}});
@@ -77,6 +149,65 @@ TEST_F(PartyReportsTest, AGroupThatNetsToZeroLeavesNothingToTheNext) {
   user.Fill("Report type", "Summary");
   EXPECT_THAT(Print().Lines("SubTotal"),
               ElementsAre("SubTotal 11.00 0.00 0.00 11.00 0.00 0.00 0.00 0.00"));
+}
+
+// A subtotal has no page check of its own: after a customer's total, the last line of the page
+// is still its place.
+TEST_F(PartyReportsTest, ASubtotalTakesTheLastLineOfThePage) {
+  AddCustomers();
+  const int linesPerPage = PreviewLinesPerPage(user, {.wide = true});
+  const auto printBySalesperson = [this] {
+    StartAging();
+    user.Fill("Sort by", "Salesperson");
+    return Print();
+  };
+  AddReceivable({.code = "BAKER", .invoice = "1", .amount = 1});
+  AddReceivable({.code = "ABLE", .invoice = "2", .amount = 1});
+  const PrintedReport shorter = printBySalesperson();
+  const std::vector<std::string>& first = shorter.pages.at(0);
+  const auto party = std::ranges::find_if(
+      first, [](const std::string& row) { return row.find("Yan Baker") != std::string::npos; });
+  // The party, its rule, its lines, the rule over the total, the total and a blank line.
+  const int lines = linesPerPage - 6 - static_cast<int>(party - first.begin());
+  ASSERT_GT(lines, 1);
+  for (int i = 1; i < lines; ++i) AddReceivable({.code = "BAKER", .invoice = "1", .amount = 1});
+
+  const PrintedReport report = printBySalesperson();
+  ASSERT_GT(report.pages.size(), 1);
+  EXPECT_EQ(report.pages[0].at(linesPerPage - 1).find("SubTotal"), 14);
+  EXPECT_EQ(report.Lines("SubTotal").size(), 2);
+}
+
+// A summary's customer may end at the foot of the page, where its group's subtotal no longer fits.
+TEST_F(PartyReportsTest, ASummarySubtotalThatWouldPassTheFootBeginsTheNextPage) {
+  const int linesPerPage = PreviewLinesPerPage(user, {.wide = true});
+  const auto printSummary = [this] {
+    StartAging();
+    user.Fill("Sort by", "Salesperson");
+    user.Fill("Report type", "Summary");
+    return Print();
+  };
+  AddCustomer({.code = "A00", .salesperson = "DM"});
+  AddReceivable({.code = "A00", .invoice = "1", .amount = 1});
+  const PrintedReport alone = printSummary();
+  const auto& rows = alone.pages.at(0);
+  const int top = static_cast<int>(
+      std::ranges::find_if(rows, [](const std::string& row) { return row.starts_with("A00"); }) -
+      rows.begin());
+  // Each customer takes four lines, and starts while two more still fit; the first group's
+  // customer and subtotal take six.
+  const int customers = (linesPerPage - top - 8 + 3) / 4;
+  ASSERT_GE(top + 6 + 4 * customers, linesPerPage);
+  for (int i = 1; i <= customers; ++i) {
+    const std::string code = fmt::format("B{:02}", i);
+    AddCustomer({.code = code, .salesperson = "PK"});
+    AddReceivable({.code = code, .invoice = "1", .amount = 1});
+  }
+  const PrintedReport report = printSummary();
+  ASSERT_EQ(report.pages.size(), 2);
+  EXPECT_LE(report.pages[0].size(), linesPerPage);
+  EXPECT_EQ(SingleSpaced(report.pages[1].at(top)),
+            fmt::format("SubTotal {0}.00 0.00 {0}.00 0.00 0.00 0.00 0.00 0.00", customers));
 }
 
 TEST_F(PartyReportsTest, ALongAccountRepeatsItsHeadingOnEachPage) {
@@ -192,8 +323,10 @@ TEST_F(PartyReportsTest, TheDirectoryHasTermsAndAlternateAddresses) {
                                      .discountPercent = 1.5F,
                                      .discountDays = 10,
                                      .dueDays = TagTerms::kLastDayOfMonth});
-  books.Change<TagCustVend>(FileNo::kCustomers, "ABLE",
-                            [](TagCustVend& party) { party.termsCode = "END"; });
+  books.Change<TagCustVend>(FileNo::kCustomers, "ABLE", [](TagCustVend& party) {
+    party.termsCode = "END";
+    party.taxCode = "TX";
+  });
   books.Change<TagCustVend>(FileNo::kCustomers, "COLE",
                             [](TagCustVend& party) { party.termsCode = "GONE"; });
   for (const char* name : {"Depot North", "Depot South"}) {
@@ -210,6 +343,39 @@ TEST_F(PartyReportsTest, TheDirectoryHasTermsAndAlternateAddresses) {
   EXPECT_EQ(report.Lines("Depot").size(), 2);
   EXPECT_THAT(report.Lines("Subtotal"),
               ElementsAre("Subtotal DM: 1 30.00", "Subtotal PK: 2 30.00"));
+
+  // Where each heading, rule and value stands.
+  const struct {
+    int row;  // below "Phone No. 1"
+    std::string_view text;
+    size_t at;
+  } headings[] = {
+      {0, "Code", 4},         {0, "Phone No. 1", 49},
+      {1, "Phone No. 2", 49}, {1, "Dept.", 64},
+      {1, "Sales", 71},       {1, "Terms", 98},
+      {2, "Account", 2},      {2, "Name/Contact/Address", 20},
+      {2, "Fax No.", 49},     {2, "Tax", 65},
+      {2, "Person", 70},      {2, "Disc.", 80},
+      {2, "Days", 89},        {2, "Due Days", 96},
+      {2, "Type", 106},       {2, "Limit", 119},
+      {2, "Balance", 129},
+  };
+  for (const auto& [row, text, at] : headings) {
+    EXPECT_EQ(report.Row("Phone No. 1", row).find(text), at) << text;
+  }
+  std::string rule(136, '-');
+  for (const size_t gap : {12, 48, 63, 69, 77, 104, 112, 124}) rule[gap] = ' ';
+  EXPECT_EQ(report.Row("Phone No. 1", 3), rule);
+  const std::string able = report.Row("Zed Able");
+  EXPECT_EQ(able.find("1.50"), 81);
+  EXPECT_EQ(able.find("10 "), 88);
+  EXPECT_EQ(able.find("Last"), 98);
+  EXPECT_EQ(able.find("Open"), 105);
+  EXPECT_EQ(able.size(), 136);
+  EXPECT_EQ(report.Row("Zed Able", 1).find("TX"), 69);
+  EXPECT_EQ(report.Row("Subtotal PK").find("2 "), 22);
+  EXPECT_EQ(report.Row("Subtotal PK").find("Subtotal"), 1);
+  EXPECT_EQ(report.Row("Total Customers").find("3 "), 26);
 }
 
 TEST(AgingLinks, LeadToTheTransactionThatMadeTheLine) {

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <string>
 
 #include "base/include/records/company.h"
@@ -176,6 +178,46 @@ TEST_F(VendorPaymentsTest, PlansEachLineAndTotalsByVendor) {
       EXPECT_EQ(line.find("452.00"), 102) << line;
     }
   }
+}
+
+// A line takes the last line of a page; a subtotal needs the line of its rule too.
+TEST_F(VendorPaymentsTest, LinesFillThePageToItsFoot) {
+  const int linesPerPage = PreviewLinesPerPage(user, {.wide = true});
+  AddVendor({.code = "ALDER", .name = "Alder Mills"});
+  for (int i = 0; i < 2 * linesPerPage; ++i) {
+    AddPayable({.code = "ALDER", .invoice = fmt::format("A-{:03}", i), .amount = 1});
+  }
+  StartPayments();
+  const PrintedReport report = PrintPayments();
+  ASSERT_GT(report.pages.size(), 2);
+  for (const auto& page : report.pages) {
+    ASSERT_LE(page.size(), linesPerPage);
+  }
+  EXPECT_EQ(report.pages[0].size(), linesPerPage);
+  EXPECT_EQ(report.pages[0].back().find("A-"), 39);
+}
+
+TEST_F(VendorPaymentsTest, ASubtotalTakesTheLastTwoLinesOfAPage) {
+  const int linesPerPage = PreviewLinesPerPage(user, {.wide = true});
+  AddVendor({.code = "ALDER", .name = "Alder Mills"});
+  AddVendor({.code = "BIRCH", .name = "Birch & Sons"});
+  AddPayable({.code = "ALDER", .invoice = "A-000", .amount = 1});
+  AddPayable({.code = "BIRCH", .invoice = "B-1", .amount = 1});
+  StartPayments();
+  const PrintedReport shorter = PrintPayments();
+  const auto& rows = shorter.pages.at(0);
+  const auto firstLine = std::ranges::find_if(
+      rows, [](const std::string& row) { return row.find("A-000") != std::string::npos; });
+  const int lines = linesPerPage - 2 - static_cast<int>(firstLine - rows.begin());
+  for (int i = 1; i < lines; ++i) {
+    AddPayable({.code = "ALDER", .invoice = fmt::format("A-{:03}", i), .amount = 1});
+  }
+  StartPayments();
+  const PrintedReport report = PrintPayments();
+  ASSERT_EQ(report.pages.at(0).size(), linesPerPage);
+  EXPECT_EQ(report.pages[0][linesPerPage - 2].find("-----"), 51);
+  EXPECT_EQ(SingleSpaced(report.pages[0][linesPerPage - 1]),
+            fmt::format("Vendor Total 0.00 {0}.00 {0}.00", lines));
 }
 
 TEST_F(VendorPaymentsTest, TheRangeIsOfTheDatesThatMakeTheSubtotals) {
