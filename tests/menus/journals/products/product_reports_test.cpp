@@ -492,6 +492,26 @@ TEST_F(ProductReportsTest, PriceBreakTablesShowTheirStepsOrAmount) {
       rows, [](const std::string& row) { return row.find("Ten off") != std::string::npos; });
   ASSERT_NE(ten, rows.end());
   EXPECT_EQ(ten->find("10.0000"), 64u + 11 - 7);
+  // The headings are centred in their own columns; the rounding stands to the right of its.
+  ExpectPlaces(report, {
+                           {"Percent/Amount", "Code", 1},
+                           {"Percent/Amount", "Description", 16},
+                           {"Percent/Amount", "Type", 40},
+                           {"Percent/Amount", "Rounding", 47},
+                           {"Percent/Amount", "Limit", 57},
+                           {"Percent/Amount", "Percent/Amount", 64},
+                           {"By quantity", "Quantity", 38},
+                           {"By quantity", "Penny", 50},
+                           {"By quantity", "1", 62},
+                           {"By quantity", "0.000", 74},
+                           {"Ten off", "None", 51},
+                       });
+  EXPECT_THAT(RulesUnder(report, "Percent/Amount"),
+              ElementsAre(std::pair(1, 5), std::pair(7, 30), std::pair(38, 8), std::pair(47, 8),
+                          std::pair(56, 7), std::pair(64, 14)));
+  // They are in the heading font, which keeps them out of a delimited file.
+  user.Start([] { PrintPriceBreaks("", ""); });
+  EXPECT_THAT(ReportAsFile(user, "Delimited file"), testing::StartsWith("\"QTY\""));
 
   user.Start([] { PrintPriceBreaks("R", ""); });
   EXPECT_EQ(PreviewReport(user).Line("QTY"), "");
