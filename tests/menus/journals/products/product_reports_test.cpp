@@ -11,6 +11,7 @@
 #include "dictionary/inventory.h"
 #include "messages/reports.h"
 #include "platform/report_engine/job.h"
+#include "platform/values/strings.h"
 #include "tests/support/company_test.h"
 #include "tests/support/items.h"
 #include "tests/support/printed_report.h"
@@ -584,6 +585,66 @@ TEST_F(ProductReportsTest, ServicesAreSubtotalledByDepartment) {
   EXPECT_EQ(report.Line("SHARPEN"), "SHARPEN SHARPEN Hour 4 01 4.5000 7.0 31.50");
   EXPECT_THAT(report.Lines("Subtotal"), ElementsAre("Subtotal 01: 1", "Subtotal 02: 2"));
   EXPECT_EQ(report.Line("Total Services"), "Total Services : 3");
+  ExpectPlaces(report, {
+                           {"Sale Units", "Service No.", 5},
+                           {"Sale Units", "Description", 34},
+                           {"Sale Units", "Measure", 60},
+                           {"Sale Units", "Fraction", 73},
+                           {"Sale Units", "Dept.", 87},
+                           {"Sale Units", "Price", 100},
+                           {"Sale Units", "Sale Units", 111},
+                           {"Sale Units", "Sale $", 126},
+                           {"SHARPEN", "SHARPEN", 22},
+                           {"SHARPEN", "Hour", 58},
+                           {"SHARPEN", "4", 78},
+                           {"SHARPEN", "01", 87},
+                           {"SHARPEN", "4.5000", 101},
+                           {"SHARPEN", "7.0", 117},
+                           {"SHARPEN", "31.50", 128},
+                           {"Subtotal 01", "1", 21},
+                           {"Total Services", "3", 21},
+                       });
+  EXPECT_THAT(
+      RulesUnder(report, "Sale Units"),
+      ElementsAre(std::pair(1, 20), std::pair(22, 35), std::pair(58, 12), std::pair(71, 12),
+                  std::pair(84, 12), std::pair(97, 12), std::pair(110, 12), std::pair(123, 12)));
+}
+
+TEST_F(ProductReportsTest, TheActivityStandsInItsColumns) {
+  AddMug();
+  const PrintedReport report =
+      Run([](TagProductSelection& s,
+             DataFile<TagProduct>& products) { PrintProductActivity(s, products); },
+          TagProductSelection(CommandId::kProductActivity));
+  ExpectPlaces(report, {
+                           {"Sell Frac", "Product No.", 0},
+                           {"Sell Frac", "Bin", 30},
+                           {"Sell Frac", "Sell Frac", 48},
+                           {"Sell Frac", "Sell Unit", 58},
+                           {"Sell Frac", "Sale Price", 69},
+                           {"Sell Frac", "OH Units", 80},
+                           {"Sell Frac", "Sales Units", 102},
+                           {"Buy Frac", "Description", 0},
+                           {"Buy Frac", "Dept.", 21},
+                           {"Buy Frac", "WHC", 30},
+                           {"Buy Frac", "Vendor", 39},
+                           {"Buy Frac", "Unit Cost", 69},
+                           {"Buy Frac", "Cost YTD $", 114},
+                           {"Buy Frac", "Profit YTD", 125},
+                           {"MUG ", "D1", 25},
+                           {"MUG ", "B7", 31},
+                           {"MUG ", "V1", 45},
+                           {"MUG ", "1", 56},
+                           {"MUG ", "Each", 63},
+                           {"MUG ", "6.5000", 72},
+                           {"MUG ", "0", 89},
+                           {"Stoneware mug", "E", 32},
+                           {"Stoneware mug", "1", 56},
+                           {"Stoneware mug", "0.00", 86},
+                           // The count is an amount like the sums, set out from the left.
+                           {"Total Products", "1", 29},
+                           {"Total Products", "0.00", 86},
+                       });
 }
 
 }  // namespace
@@ -697,6 +758,41 @@ TEST_F(ProductReportsTest, ActivityDetailStartsFromTheBalanceAtTheFirstDate) {
   EXPECT_EQ(report.Line("IA-Trans."), "INV1 03/31/26 IA-Trans. 2.0000 0.0000 4.00 14.0000 28.00");
   EXPECT_EQ(report.Line("04/01/26"), "");
   EXPECT_EQ(report.Lines("28.00").back(), "28.00");
+  ExpectPlaces(report, {
+                           {"Item No./", "Item No./", 4},
+                           {"Item No./", "Item Description/", 31},
+                           {"Balance Qty.", "Invoice No.", 4},
+                           {"Balance Qty.", "WHC", 25},
+                           {"Balance Qty.", "Date", 31},
+                           {"Balance Qty.", "Source", 42},
+                           {"Balance Qty.", "Reference", 55},
+                           {"Balance Qty.", "Quantity", 68},
+                           {"Balance Qty.", "Cost", 82},
+                           {"Balance Qty.", "Extended", 93},
+                           {"Balance Qty.", "Balance Qty.", 104},
+                           {"Balance Qty.", "Balance $", 118},
+                           {"15.0000", "MUG", 31},
+                           {"15.0000", "15.0000", 109},
+                           {"15.0000", "30.00", 124},
+                           {"-6.00", "INV1", 4},
+                           {"-6.00", "03/01/26", 31},
+                           {"-6.00", "Invoice", 45},
+                           {"-6.00", "-3.0000", 71},
+                           {"-6.00", "0.0000", 84},
+                           {"-6.00", "-6.00", 98},
+                           {"-6.00", "12.0000", 109},
+                           {"-6.00", "24.00", 124},
+                       });
+  // Both heading rows are ruled on the one line under them.
+  EXPECT_THAT(
+      RulesUnder(report, "Balance Qty."),
+      ElementsAre(std::pair(4, 20), std::pair(25, 5), std::pair(31, 34), std::pair(66, 12),
+                  std::pair(79, 11), std::pair(91, 12), std::pair(104, 12), std::pair(117, 12)));
+  const auto& rows = report.pages.at(0);
+  const auto total =
+      std::ranges::find_if(rows, [](const std::string& row) { return TrimView(row) == "28.00"; });
+  ASSERT_NE(total, rows.begin());
+  EXPECT_EQ(*(total - 1), std::string(117, ' ') + std::string(12, '='));
 }
 
 }  // namespace
