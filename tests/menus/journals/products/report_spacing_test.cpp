@@ -250,6 +250,27 @@ TEST_F(ReportSpacingTest, TheListingChecksThePageAfterEachProductAndNotBeforeIts
   EXPECT_EQ(std::ssize(report.pages.at(0)), lines);
 }
 
+// The count sheets and the price listing set their totals off by two lines, which would push one
+// that follows a product at the foot off the page: it starts the next page instead.
+TEST_F(ReportSpacingTest, NoTotalRunsOffTheFootOfThePage) {
+  const int lines = LinesPerPage();
+  const auto code = [](int n) { return fmt::format("P{:03}", n); };
+  for (int n = 0; n < lines; ++n) AddProduct({.code = code(n)});
+  for (const auto& [print, command] :
+       {std::pair<Print, CommandId>{PrintProductCountSheets, CommandId::kCountSheets},
+        {PrintProductPriceListing, CommandId::kPriceList}}) {
+    SCOPED_TRACE(static_cast<int>(command));
+    const int fill = RowsStartingWith(Run(print, TagProductSelection(command)), "P0");
+    ASSERT_GT(fill, 2);
+    TagProductSelection fewer(command);
+    ASSERT_TRUE(ProductRangeSet(fewer.sort, ProductField::kCode, {}, code(fill - 2)));
+    const PrintedReport report = Run(print, fewer);
+    ASSERT_EQ(report.pages.size(), 2u);
+    EXPECT_LE(std::ssize(report.pages[0]), lines);
+    EXPECT_THAT(report.pages[1], testing::Contains(testing::StartsWith(" Total Products")));
+  }
+}
+
 // The grand total stands right under the last master item, with no page check of its own, and a
 // total of nothing is not printed at all.
 TEST_F(ReportSpacingTest, TheWarehouseGrandTotalHasNoPageOfItsOwn) {
