@@ -15,28 +15,50 @@
 #include "layouts/RSComponentReport.h"
 #include "messages/document_journals.h"
 #include "messages/reports.h"
+#include "platform/values/picture.h"
 #include "platform/values/strings.h"
 
 namespace {
 
-constexpr TagRepColumn kAssemblyColumns[] = {
+constexpr auto kCentre = Align::kCentre;
+
+// The quantities are texts, set out in the item's measures first. The assembly's units on hand
+// keep to the width of their heading, which a wider column would run into the component's code.
+constexpr TagRepColumn kAssemblyHeadings[] = {
     {.heading = "Product", .column = 1, .format = "%-14s"},
     {.heading = "WHC", .column = 17, .format = "%-5s"},
-    {.heading = "Description", .column = 23, .format = "%-30.30s"},
-    {.heading = "O.H. Units", .column = 55, .format = "%11.4fF"},
+    {.heading = "Description", .column = 23, .format = "%-30s"},
+    {.heading = "O.H. Units", .column = 55, .format = "%11.11s"},
     {.heading = "Components", .column = 67, .format = "%-14s"},
-    {.heading = "Description", .column = 84, .format = "%-30.30s"},
-    {.heading = "Units Req.", .column = 115, .format = "%11.4fF"},
+    {.heading = "Description", .column = 84, .format = "%-30s"},
+    {.heading = "Units Req.", .column = 115, .format = "%11.11s"},
     {.heading = "Assembly", .column = 127, .format = "%-8s"},
 };
-constexpr TagRepColumn kComponentColumns[] = {
-    {.heading = "Components", .column = 1, .format = "%-17s"},
-    {.heading = "Description", .column = 19, .format = "%-35.35s"},
-    {.heading = "Units Req.", .column = 56, .format = "%13.4fF"},
-    {.heading = "Product", .column = 71, .format = "%-20s"},
-    {.heading = "Description", .column = 92, .format = "%-35.35s"},
-    {.heading = "WHC", .column = 128, .format = "%-5s"},
+constexpr TagRepColumn kAssemblyLine[] = {
+    {.column = 1, .format = "%-14s"},     {.column = 17, .format = "%-5s"},
+    {.column = 23, .format = "%-30s"},    {.column = 55, .format = "%11.11s"},
+    {.column = 67, .format = "%-14s"},    {.column = 84, .format = "%-30s"},
+    {.column = 115, .format = "%11.11s"}, {.column = 127, .format = "%-8s"},
 };
+constexpr TagRepColumn kComponentHeadings[] = {
+    {.heading = "Components", .column = 1, .format = "%-17s", .align = kCentre},
+    {.heading = "Description", .column = 19, .format = "%-36s", .align = kCentre},
+    {.heading = "Units Req.", .column = 56, .format = "%14.14s", .align = kCentre},
+    {.heading = "Product", .column = 71, .format = "%-20s", .align = kCentre},
+    {.heading = "Description", .column = 92, .format = "%-35s", .align = kCentre},
+    {.heading = "WHC", .column = 128, .format = "%-5s", .align = kCentre},
+};
+constexpr TagRepColumn kComponentLine[] = {
+    {.column = 1, .format = "%-14s"},    {.column = 19, .format = "%-35s"},
+    {.column = 56, .format = "%13.13s"}, {.column = 71, .format = "%-20s"},
+    {.column = 92, .format = "%-35s"},   {.column = 128, .format = "%-5s"},
+};
+
+// A count of parts as the text of a quantity in its measures.
+std::string QuantityText(double parts, int fraction) {
+  return std::string(
+      TrimView(ZqFxFormatNumber("%11.4fF", QuantityForm::kFraction, fraction, parts)));
+}
 
 // The places in the report's texts.
 constexpr size_t kPageTitle = 0;
@@ -70,6 +92,7 @@ class ComponentListReport {
       return;
     }
     bool printed = false;
+    bool failed = false;
     std::string previous;
     auto walk = components_.From(from_);
     for (const TagAssemblyComponent& part : walk) {
@@ -77,13 +100,18 @@ class ComponentListReport {
       if ((!to_.empty() && group > to_) || ReportCheckBreakInfo(report_)) break;
       const auto assembly = Look(part.assembly);
       const auto component = Look(part.component);
-      if (!assembly || !component) break;
+      if (!assembly || !component) {
+        failed = true;
+        break;
+      }
       const bool first = group != previous;
       previous = group;
       PrintLine(part, *assembly, *component, first);
       printed = true;
     }
     if (walk.failed()) MsgFileError(walk.error());
+    // Also when the user stopped before the first line.
+    if (!printed && !failed && !walk.failed()) MsgShow(Msg::kNothingToReport);
     report_.discard = !printed;
     ReportClose(report_);
   }
@@ -124,44 +152,55 @@ class ComponentListReport {
     return Item{.description = texts_[kNotOnFile]};
   }
 
-  ReportColumns columns() const {
-    return way_ == Way::kAssemblies ? ReportColumns(kAssemblyColumns) : kComponentColumns;
+  ReportColumns headings() const {
+    return way_ == Way::kAssemblies ? ReportColumns(kAssemblyHeadings) : kComponentHeadings;
   }
+  // The column headings are in the heading font, which keeps them out of a delimited file.
   void Heading() {
-    if (headed_) ReportNewPage(report_);
-    headed_ = true;
     ReportPageHeading(report_);
+    const TagRepFont font = report_.font;
     {
       const ReportBlock title(report_, TagRepFont::kTitle);
       ReportWriteText(report_, texts_[kPageTitle], kCentred, 2);
+      ReportSetFont(report_, report_.headingFont());
+      if (way_ == Way::kComponents) PrintColumnHeadings();
     }
-    const ReportBlock headings(report_, report_.headingFont());
-    ReportWriteHeadings(report_, columns());
-    ReportUnderlineColumns(report_, columns());
+    if (way_ == Way::kAssemblies) {
+      ReportSetFont(report_, report_.headingFont());
+      PrintColumnHeadings();
+    }
+    ReportSetFont(report_, font);
+    pageTop_ = true;
+  }
+  void PrintColumnHeadings() {
+    ReportWriteHeadings(report_, headings());
+    ReportUnderlineColumns(report_, headings());
   }
 
-  // The group's own columns show on its first line and at the top of each page.
+  // The group's own columns show on its first line and at the top of each page. A line that fills
+  // the page starts the next under its heading.
   void PrintLine(const TagAssemblyComponent& part, const Item& assembly, const Item& component,
                  bool firstOfGroup) {
-    bool top = false;
-    if (!headed_ || report_.pageFull()) {
-      Heading();
-      top = true;
-    }
+    if (!std::exchange(headed_, true)) Heading();
+    const bool top = std::exchange(pageTop_, false);
     const bool full = firstOfGroup || top;
-    const ReportValue units = Quantity(part.quantity, component.fraction);
+    const std::string units = QuantityText(part.quantity, component.fraction);
     if (way_ == Way::kAssemblies) {
+      const std::string onHand = QuantityText(assembly.onHand, assembly.fraction);
       ReportWriteColumns(
-          report_, kAssemblyColumns,
+          report_, kAssemblyLine,
           {BlankUnless(full, part.assembly), assembly.warehouse,
-           BlankUnless(full, assembly.description),
-           BlankUnless(full, Quantity(assembly.onHand, assembly.fraction)), part.component,
+           BlankUnless(full, assembly.description), BlankUnless(full, onHand), part.component,
            component.description, units, component.hasComponents ? "Yes" : "No"});
     } else {
       ReportWriteColumns(
-          report_, kComponentColumns,
+          report_, kComponentLine,
           {BlankUnless(full, part.component), BlankUnless(full, component.description), units,
            part.assembly, assembly.description, assembly.warehouse});
+    }
+    if (report_.pageFull()) {
+      ReportNewPage(report_);
+      Heading();
     }
   }
 
@@ -174,6 +213,7 @@ class ComponentListReport {
   DataFile<TagService> services_{FileNo::kServices};
   TagRepInfo report_{{.wide = true}};
   bool headed_ = false;
+  bool pageTop_ = false;
 };
 
 namespace assembly = layouts::RSAssemblyReport;

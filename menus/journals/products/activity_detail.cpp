@@ -8,35 +8,50 @@
 #include "menus/journals/products/product_printer.h"
 #include "menus/journals/products/product_reports.h"
 #include "platform/values/calendar.h"
+#include "platform/values/picture.h"
 #include "platform/values/strings.h"
 
 namespace {
 
-constexpr TagRepColumn kHeadingColumns[] = {
-    {.heading = "Item No./\nInvoice No.", .column = 4, .format = "%-20s"},
-    {.heading = "\nWHC", .column = 25, .format = "%-5s"},
-    {.heading = "Item Description/\nDate", .column = 31, .format = "%-8s"},
-    {.heading = "\nSource", .column = 42, .format = "%-9s"},
-    {.heading = "\nReference", .column = 55, .format = "%-10s"},
-    {.heading = "\nQuantity", .column = 66, .format = "%12s"},
-    {.heading = "\nCost", .column = 79, .format = "%11s"},
-    {.heading = "\nExtended", .column = 91, .format = "%12s"},
-    {.heading = "\nBalance Qty.", .column = 104, .format = "%12s"},
-    {.heading = "\nBalance $", .column = 117, .format = "%12s"},
+constexpr auto kCentre = Align::kCentre;
+constexpr auto kRight = Align::kRight;
+
+constexpr TagRepColumn kHeadingRow1[] = {
+    {.heading = "Item No./", .column = 4, .format = "%-15s"},
+    {.heading = "Item Description/", .column = 31, .format = "%-31s"},
 };
+constexpr TagRepColumn kHeadingRow2[] = {
+    {.heading = "Invoice No.", .column = 4, .format = "%-20s"},
+    {.heading = "WHC", .column = 25, .format = "%-5s"},
+    {.heading = "Date", .column = 31, .format = "%-8s"},
+    {.heading = "Source", .column = 42, .format = "%-9s"},
+    {.heading = "Reference", .column = 55, .format = "%-10s"},
+    {.heading = "Quantity", .column = 66, .format = "%-12s", .align = kCentre},
+    {.heading = "Cost", .column = 79, .format = "%-11s", .align = kCentre},
+    {.heading = "Extended", .column = 91, .format = "%-12s", .align = kCentre},
+    {.heading = "Balance Qty.", .column = 104, .format = "%-12s", .align = kCentre},
+    {.heading = "Balance $", .column = 117, .format = "%-12s", .align = kCentre},
+};
+// The quantities are texts, set out in the product's measures first.
 constexpr TagRepColumn kProductLine[] = {
-    {.column = 4, .format = "%-14s"},    {.column = 25, .format = "%-5s"},
-    {.column = 31, .format = "%-30s"},   {.column = 104, .format = "%12.4fF"},
-    {.column = 117, .format = "%12.2f"},
+    {.column = 4, .format = "%-14s"},
+    {.column = 25, .format = "%-5s"},
+    {.column = 31, .format = "%-30s"},
+    {.column = 104, .format = "%12.12s", .align = kRight},
+    {.column = 117, .format = "%12.2f", .align = kRight},
 };
 constexpr TagRepColumn kDetailLine[] = {
-    {.column = 4, .format = "%-14s"},     {.column = 31, .format = "nn/nn/nn"},
-    {.column = 42, .format = "%-10.10s"}, {.column = 55, .format = "%-10.10s"},
-    {.column = 66, .format = "%12.4fF"},  {.column = 79, .format = "%11.4f"},
-    {.column = 91, .format = "%12.2f"},   {.column = 104, .format = "%12.4fF"},
-    {.column = 117, .format = "%12.2f"},
+    {.column = 4, .format = "%-14s"},
+    {.column = 31, .format = "%8s"},
+    {.column = 42, .format = "%10.10s"},
+    {.column = 55, .format = "%10.10s"},
+    {.column = 66, .format = "%12.12s", .align = kRight},
+    {.column = 79, .format = "%11.4f", .align = kRight},
+    {.column = 91, .format = "%12.2f", .align = kRight},
+    {.column = 104, .format = "%12.12s", .align = kRight},
+    {.column = 117, .format = "%12.2f", .align = kRight},
 };
-constexpr TagRepColumn kGrandTotal[] = {{.column = 117, .format = "%12.2f"}};
+constexpr TagRepColumn kGrandTotal[] = {{.column = 117, .format = "%12.2f", .align = kRight}};
 
 // The document or adjustment that a movement came from.
 TagHotLink LinkOf(const TagProdTran& movement) {
@@ -87,14 +102,16 @@ class DetailPrinter : public ProductPrinter {
     ReportWriteText(report_, request_.decimal ? "Units in Decimal" : "Units in Fractions", kCentred,
                     2);
   }
-  ReportColumns SheetColumns() const override { return kHeadingColumns; }
+  ReportColumns SheetColumns() const override { return kHeadingRow2; }
   void PrintColumnHeadings() override {
-    ReportWriteHeadings(report_, kHeadingColumns);
-    ReportUnderlineColumns(report_, kHeadingColumns);
+    ReportWriteHeadings(report_, kHeadingRow1);
+    ReportWriteHeadings(report_, kHeadingRow2);
+    ReportUnderlineColumns(report_, kHeadingRow1, 0);
+    ReportUnderlineColumns(report_, kHeadingRow2);
   }
-  ReportValue Units(double parts, int fraction) const {
-    return Quantity(parts, fraction,
-                    request_.decimal ? QuantityForm::kDecimal : QuantityForm::kFraction);
+  std::string Units(double parts, int fraction) const {
+    const QuantityForm form = request_.decimal ? QuantityForm::kDecimal : QuantityForm::kFraction;
+    return std::string(TrimView(ZqFxFormatNumber("%11.4fF", form, fraction, parts)));
   }
   void PrintProduct(const TagProduct& product) override {
     double quantity = product.savedOnHand;
@@ -108,34 +125,37 @@ class DetailPrinter : public ProductPrinter {
       quantity += (*line).quantity;
       value += (*line).amount;
     }
-    MakeRoom(1);
+    const std::string begun = Units(quantity, fraction);
+    BreakPage(1);
     const TagHotLink screen(LinkKind::kScreen, CommandId::kProducts,
                             CArgString().Add("cdno", product.code).text());
     ReportWriteColumns(report_, kProductLine,
                        {Linked(product.code, screen), Linked(product.warehouse, screen),
-                        Linked(product.description, screen), Units(quantity, fraction), value});
+                        Linked(product.description, screen), begun, value});
     for (; line != walk.end(); ++line) {
       const TagProdTran& movement = *line;
       if (!request_.to.none() && movement.date > request_.to) break;
       quantity += movement.quantity;
       value += movement.amount;
-      MakeRoom(1);
-      ReportWriteColumns(report_, kDetailLine,
-                         {movement.document, *movement.date, ProductDetailSourceText(movement),
-                          movement.reference, Units(movement.quantity, fraction), movement.unitCost,
-                          movement.amount, Units(quantity, fraction), value},
-                         1, LinkOf(movement));
+      const std::string moved = Units(movement.quantity, fraction);
+      const std::string balance = Units(quantity, fraction);
+      BreakPage(1);
+      ReportWriteColumns(
+          report_, kDetailLine,
+          {movement.document, *movement.date, ProductDetailSourceText(movement), movement.reference,
+           moved, movement.unitCost, movement.amount, balance, value},
+          1, LinkOf(movement));
     }
     if (walk.failed()) MsgFileError(walk.error());
     // A blank line between products, unless the next page starts here.
-    if (!MakeRoom(2)) ReportNewLines(report_);
+    if (!BreakPage(2)) ReportNewLines(report_);
     total_ += value;
   }
   // The last line of the page is kept free.
   void Opened() override { --report_.linesPerPage; }
-  void BeforeTotal() override { MakeRoom(2); }
   void PrintSubtotal(std::string_view, int) override {}
   void PrintTotal(int) override {
+    BreakPage(2);
     ReportUnderlineColumns(report_, kGrandTotal, 1, '=');
     ReportWriteColumns(report_, kGrandTotal, {total_});
   }

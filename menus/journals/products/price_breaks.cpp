@@ -10,14 +10,26 @@
 
 namespace {
 
+constexpr auto kCentre = Align::kCentre;
+constexpr auto kRight = Align::kRight;
+
+// No heading stands over the discount of a step.
+constexpr TagRepColumn kHeadings[] = {
+    {.heading = "Code", .column = 1, .format = "%-5s", .align = kCentre},
+    {.heading = "Description", .column = 7, .format = "%-30s", .align = kCentre},
+    {.heading = "Type", .column = 38, .format = "%-8s", .align = kCentre},
+    {.heading = "Rounding", .column = 47, .format = "%-8s", .align = kCentre},
+    {.heading = "Limit", .column = 56, .format = "%-7s", .align = kCentre},
+    {.heading = "Percent/Amount", .column = 64, .format = "%-14s", .align = kCentre},
+};
 constexpr TagRepColumn kColumns[] = {
-    {.heading = "Code", .column = 1, .format = "%-5s"},
-    {.heading = "Description", .column = 7, .format = "%-30s"},
-    {.heading = "Type", .column = 38, .format = "%-8s"},
-    {.heading = "Rounding", .column = 47, .format = "%-8s"},
-    {.heading = "Limit", .column = 56, .format = "%7d"},
-    {.column = 72, .format = "%7.3f"},
-    {.heading = "Percent/Amount", .column = 64, .format = "%11.4f", .width = 14},
+    {.column = 1, .format = "%-5s"},
+    {.column = 7, .format = "%-30s"},
+    {.column = 38, .format = "%-8s"},
+    {.column = 47, .format = "%-8s", .align = kRight},
+    {.column = 56, .format = "%7lu", .align = kRight},
+    {.column = 72, .format = "%7.3f", .align = kRight},
+    {.column = 64, .format = "%11.4f"},
 };
 
 std::string_view RoundingName(PriceRounding rounding) {
@@ -112,9 +124,12 @@ void PriceBreakPrinter::PrintHeading() {
     const ReportBlock block(report_, TagRepFont::kTitle);
     ReportWriteText(report_, "PRICE TABLE", kCentred, 2);
   }
-  const ReportBlock block(report_, report_.headingFont());
-  ReportWriteHeadings(report_, kColumns);
-  ReportUnderlineColumns(report_, kColumns);
+  // In the heading font, which keeps them out of a delimited file.
+  const TagRepFont font = report_.font;
+  ReportSetFont(report_, report_.headingFont());
+  ReportWriteHeadings(report_, kHeadings);
+  ReportUnderlineColumns(report_, kHeadings);
+  ReportSetFont(report_, font);
 }
 
 }  // namespace

@@ -7,46 +7,71 @@
 #include "dictionary/inventory.h"
 #include "menus/journals/products/product_printer.h"
 #include "menus/journals/products/product_reports.h"
+#include "platform/values/picture.h"
 #include "platform/values/strings.h"
 
 namespace {
 
 constexpr auto kYear = HistorySlot::kThisYear;
 
+constexpr auto kCentre = Align::kCentre;
+constexpr auto kRight = Align::kRight;
+
+// Two heading rows over the two lines of a product; the bin and the warehouse share a column.
 constexpr TagRepColumn kHeadingColumns[] = {
-    {.heading = "Product No.\nDescription", .column = 0, .format = "%-20s"},
-    {.heading = "\nDept.", .column = 21, .format = "%-6s"},
-    {.heading = "Bin\nWHC", .column = 28, .format = "%-8s"},
-    {.heading = "\nVendor", .column = 37, .format = "%-10s"},
-    {.heading = "Sell Frac\nBuy Frac", .column = 48, .format = "%9s"},
-    {.heading = "Sell Unit\nBuy Unit", .column = 58, .format = "%9s"},
-    {.heading = "Sale Price\nUnit Cost", .column = 68, .format = "%10s"},
-    {.heading = "OH Units\nOH Dollars", .column = 80, .format = "%10s"},
-    {.heading = "Pur Units\nPur YTD $", .column = 91, .format = "%10s"},
-    {.heading = "Sales Units\nSales YTD $", .column = 102, .format = "%11s"},
-    {.heading = "\nCost YTD $", .column = 114, .format = "%10s"},
-    {.heading = "\nProfit YTD", .column = 125, .format = "%10s"},
+    {.column = 0, .format = "%-20s"},
+    {.column = 21, .format = "%-6s", .align = kCentre},
+    {.column = 28, .format = "%-8s", .align = kCentre},
+    {.column = 28, .format = "%-8s", .align = kCentre},
+    {.column = 37, .format = "%-10s", .align = kCentre},
+    {.column = 48, .format = "%-9s"},
+    {.column = 58, .format = "%-9s"},
+    {.column = 69, .format = "%-10s"},
+    {.column = 80, .format = "%-10s"},
+    {.column = 91, .format = "%-10s"},
+    {.column = 102, .format = "%-11s"},
+    {.column = 114, .format = "%-10s"},
+    {.column = 125, .format = "%-10s", .align = kCentre},
 };
+// The quantities are texts, set out in their measures first.
 constexpr TagRepColumn kFirstLine[] = {
-    {.column = 0, .format = "%-20s"},    {.column = 21, .format = "%-6.6s"},
-    {.column = 28, .format = "%-8.8s"},  {.column = 37, .format = "%-10.10s"},
-    {.column = 48, .format = "%9d"},     {.column = 58, .format = "%9.9s"},
-    {.column = 68, .format = "%10.4f"},  {.column = 80, .format = "%10.4fF"},
-    {.column = 91, .format = "%10.4fF"}, {.column = 102, .format = "%11.4fF"},
-    {.column = 114, .format = "%10.2f"}, {.column = 125, .format = "%10.2f"},
+    {.column = 0, .format = "%-20s"},
+    {.column = 21, .format = "%-6.6s", .align = kRight},
+    {.column = 28, .format = "%-8.8s", .align = kCentre},
+    {.column = 37, .format = "%10.10s"},
+    {.column = 48, .format = "%9d", .align = kRight},
+    {.column = 58, .format = "%9.9s", .align = kRight},
+    {.column = 68, .format = "%10.4f", .align = kRight},
+    {.column = 80, .format = "%10.10s", .align = kRight},
+    {.column = 91, .format = "%10.10s", .align = kRight},
+    {.column = 102, .format = "%11.11s", .align = kRight},
+    {.column = 114, .format = "%10.2f", .align = kRight},
+    {.column = 125, .format = "%10.2f", .align = kRight},
 };
 constexpr TagRepColumn kSecondLine[] = {
-    {.column = 0, .format = "%-27.27s"}, {.column = 28, .format = "%-5s"},
-    {.column = 48, .format = "%9d"},     {.column = 58, .format = "%9s"},
-    {.column = 68, .format = "%10.4f"},  {.column = 80, .format = "%10.2f"},
-    {.column = 91, .format = "%10.2f"},  {.column = 102, .format = "%11.2f"},
+    {.column = 0, .format = "%-30s"},
+    {.column = 28, .format = "%-5s", .align = kRight},
+    {.column = 48, .format = "%9d", .align = kRight},
+    {.column = 58, .format = "%9s", .align = kRight},
+    {.column = 68, .format = "%10.4f", .align = kRight},
+    {.column = 80, .format = "%10.2f", .align = kRight},
+    {.column = 91, .format = "%10.2f", .align = kRight},
+    {.column = 102, .format = "%11.2f", .align = kRight},
 };
+// After the caption, which is written at column 1: the count, an amount like the sums.
+constexpr int kCaptionColumn = 1;
 constexpr TagRepColumn kTotalColumns[] = {
-    {.column = 1, .format = "%-27s"},    {.column = 29, .format = "%-8d"},
-    {.column = 80, .format = "%10.2f"},  {.column = 91, .format = "%10.2f"},
-    {.column = 102, .format = "%11.2f"}, {.column = 114, .format = "%10.2f"},
-    {.column = 125, .format = "%10.2f"},
+    {.column = 29, .format = "%-8.0f"},  {.column = 80, .format = "%10.2f"},
+    {.column = 91, .format = "%10.2f"},  {.column = 102, .format = "%11.2f"},
+    {.column = 114, .format = "%10.2f"}, {.column = 125, .format = "%10.2f"},
 };
+// Subtotals are checked against the lines per page less this.
+constexpr int kSubtotalReserve = 5;
+
+std::string QuantityText(double parts, int fraction) {
+  return std::string(
+      TrimView(ZqFxFormatNumber("%11.4fF", QuantityForm::kFraction, fraction, parts)));
+}
 
 struct Sums {
   double onHand = 0, purchases = 0, sales = 0, cost = 0, profit = 0;
@@ -84,7 +109,13 @@ class ActivityPrinter : public ProductPrinter {
   }
   ReportColumns SheetColumns() const override { return kHeadingColumns; }
   void PrintColumnHeadings() override {
-    ReportWriteHeadings(report_, kHeadingColumns);
+    ReportWriteColumns(report_, kHeadingColumns,
+                       {"Product No.", kHidden, "Bin", kHidden, kHidden, "Sell Frac", "Sell Unit",
+                        "Sale Price", "OH Units", "Pur Units", "Sales Units"});
+    ReportWriteColumns(
+        report_, kHeadingColumns,
+        {"Description", "Dept.", kHidden, "WHC", "Vendor", "Buy Frac", "Buy Unit", "Unit Cost",
+         "OH Dollars", "Pur YTD $", "Sales YTD $", "Cost YTD $", "Profit YTD"});
     ReportUnderlineColumns(report_, kHeadingColumns);
   }
   double UnitCost(const TagProduct& p) const {
@@ -95,20 +126,20 @@ class ActivityPrinter : public ProductPrinter {
     }
   }
   void PrintProduct(const TagProduct& p) override {
-    MakeRoom(0);
+    const std::string onHand = QuantityText(p.onHand, p.purchaseFraction);
+    const std::string purchased = QuantityText(p.purchaseUnits[kYear], p.purchaseFraction);
+    const std::string sold = QuantityText(p.salesUnits[kYear], p.salesFraction);
     const TagHotLink product(LinkKind::kScreen, CommandId::kProducts,
                              CArgString().Add("cdno", p.code).text());
     const TagHotLink detail(
         LinkKind::kReport, CommandId::kProductActivityDetail,
         CArgString().Add("input", "default").Add("psbeg", p.code).Add("psend", p.code).text());
     const auto linked = [&](ReportValue value) { return Linked(value, detail); };
-    ReportWriteColumns(report_, kFirstLine,
-                       {Linked(p.code, product), p.department, p.bin, p.vendor,
-                        linked(*p.salesFraction), linked(p.salesMeasure), linked(p.salesPrice),
-                        linked(Quantity(p.onHand, p.purchaseFraction)),
-                        linked(Quantity(p.purchaseUnits[kYear], p.purchaseFraction)),
-                        linked(Quantity(p.salesUnits[kYear], p.salesFraction)),
-                        linked(p.costOfSales[kYear]), linked(p.profit[kYear])});
+    ReportWriteColumns(
+        report_, kFirstLine,
+        {Linked(p.code, product), p.department, p.bin, p.vendor, linked(*p.salesFraction),
+         linked(p.salesMeasure), linked(p.salesPrice), linked(onHand), linked(purchased),
+         linked(sold), linked(p.costOfSales[kYear]), linked(p.profit[kYear])});
     ReportWriteColumns(report_, kSecondLine,
                        {Linked(p.description, product), p.warehouse, linked(*p.purchaseFraction),
                         linked(p.purchaseMeasure), linked(UnitCost(p)), linked(p.valueOnHand),
@@ -116,22 +147,25 @@ class ActivityPrinter : public ProductPrinter {
                        2);
     group_.Add(p);
     total_.Add(p);
+    BreakPage();
   }
-  void Write(std::string_view label, int count, const Sums& sums, int newLines) {
+  void Write(std::string_view caption, int count, const Sums& sums, int newLines) {
+    ReportWriteText(report_, caption, kCaptionColumn, 0);
     ReportWriteColumns(
         report_, kTotalColumns,
-        {label, count, sums.onHand, sums.purchases, sums.sales, sums.cost, sums.profit}, newLines);
+        {1.0 * count, sums.onHand, sums.purchases, sums.sales, sums.cost, sums.profit}, newLines);
   }
   // The last line of the page is kept free.
   void Opened() override { --report_.linesPerPage; }
-  void BeforeSubtotal() override {
-    ReportNewLines(report_, 2);
-    MakeRoom(5);
-  }
   void PrintSubtotal(std::string_view group, int count) override {
-    Write(fmt::format("Subtotal {}", group), count, std::exchange(group_, {}), 3);
+    ReportNewLines(report_, 2);
+    BreakPage(kSubtotalReserve);
+    Write(fmt::format("Subtotal {} ", TrimView(group)), count, std::exchange(group_, {}), 3);
   }
-  void PrintTotal(int count) override { Write("Total Products : ", count, total_, 1); }
+  void PrintTotal(int count) override {
+    ReportNewLines(report_);
+    Write("Total Products : ", count, total_, 1);
+  }
 
   std::string sortLine_;
   std::string rankLine_;

@@ -4,32 +4,45 @@
 #include "menus/journals/products/product_printer.h"
 #include "menus/journals/products/product_reports.h"
 #include "platform/values/numbers.h"
+#include "platform/values/picture.h"
+#include "platform/values/strings.h"
 
 namespace {
 
+constexpr auto kCentre = Align::kCentre;
+constexpr auto kRight = Align::kRight;
+
+// The second heading row; the first has only the number and the purchase measure.
 constexpr TagRepColumn kHeadingColumns[] = {
-    {.heading = "Product Number\nDescription", .column = 0, .format = "%-16s"},
-    {.heading = "\nDept.", .column = 18, .format = "%-5s"},
-    {.heading = "\nWHC", .column = 24, .format = "%-5s"},
-    {.heading = "\nBin", .column = 30, .format = "%-8s"},
-    {.heading = "\nVendor", .column = 39, .format = "%-10s"},
-    {.heading = "Buy Meas.\nBuy Frac", .column = 50, .format = "%-9s"},
-    {.heading = "\nAvailable", .column = 60, .format = "%10s"},
-    {.heading = "\nMinimum", .column = 72, .format = "%8s"},
-    {.heading = "\nUnder", .column = 81, .format = "%10s"},
-    {.heading = "\nOn Order", .column = 92, .format = "%10s"},
-    {.heading = "\nReorder", .column = 103, .format = "%10s"},
-    {.heading = "\nPrice", .column = 114, .format = "%10s"},
-    {.heading = "\nPurchase", .column = 125, .format = "%10s"},
+    {.heading = "Description", .column = 0, .format = "%-16s"},
+    {.heading = "Dept.", .column = 18, .format = "%-5s", .align = kCentre},
+    {.heading = "WHC", .column = 24, .format = "%-5s", .align = kCentre},
+    {.heading = "Bin", .column = 30, .format = "%-8s", .align = kCentre},
+    {.heading = "Vendor", .column = 39, .format = "%-10s", .align = kCentre},
+    {.heading = "Buy Frac", .column = 50, .format = "%-9s"},
+    {.heading = "Available", .column = 60, .format = "%-10s", .align = kCentre},
+    {.heading = "Minimum", .column = 72, .format = "%-8s", .align = kCentre},
+    {.heading = "Under", .column = 81, .format = "%-10s", .align = kCentre},
+    {.heading = "On Order", .column = 92, .format = "%-10s", .align = kCentre},
+    {.heading = "Reorder", .column = 103, .format = "%-10s", .align = kCentre},
+    {.heading = "Price", .column = 114, .format = "%-10s", .align = kCentre},
+    {.heading = "Purchase", .column = 125, .format = "%-10s", .align = kCentre},
 };
+// The quantities on order and to buy are texts, set out in purchase measures first.
 constexpr TagRepColumn kLineColumns[] = {
-    {.column = 0, .format = "%-14s"},     {.column = 18, .format = "%-5s"},
-    {.column = 24, .format = "%-5s"},     {.column = 30, .format = "%-8s"},
-    {.column = 39, .format = "%-10s"},    {.column = 50, .format = "%-9s"},
-    {.column = 60, .format = "%10.2f"},   {.column = 72, .format = "%8d"},
-    {.column = 81, .format = "%10.1f"},   {.column = 92, .format = "%10.4fF"},
-    {.column = 103, .format = "%10.4fF"}, {.column = 114, .format = "%10.4f"},
-    {.column = 125, .format = "%10.2f"},
+    {.column = 0, .format = "%-14s"},
+    {.column = 18, .format = "%-5s"},
+    {.column = 24, .format = "%-5s"},
+    {.column = 30, .format = "%-8s"},
+    {.column = 39, .format = "%-10s"},
+    {.column = 50, .format = "%-9s"},
+    {.column = 60, .format = "%10.2f"},
+    {.column = 72, .format = "%8lu", .align = kRight},
+    {.column = 81, .format = "%10.1f", .align = kRight},
+    {.column = 92, .format = "%10.10s", .align = kRight},
+    {.column = 103, .format = "%-10.10s", .align = kRight},
+    {.column = 114, .format = "%10.4f", .align = kRight},
+    {.column = 125, .format = "%10.2f", .align = kRight},
 };
 constexpr TagRepColumn kSecondLineColumns[] = {
     {.column = 0, .format = "%-30s"},
@@ -39,9 +52,17 @@ constexpr TagRepColumn kSecondLineColumns[] = {
 constexpr int kCaptionColumn = 1;
 constexpr TagRepColumn kTotalColumns[] = {
     {.column = 18, .format = "%-11s"},
-    {.column = 30, .format = "%-8d"},
+    {.column = 30, .format = "%-8lu"},
     {.column = 125, .format = "%10.2f"},
 };
+// Subtotals are checked against the lines per page less this.
+constexpr int kSubtotalReserve = 5;
+
+// A count of parts as the text of a quantity in purchase measures.
+std::string QuantityText(double parts, int fraction) {
+  return std::string(
+      TrimView(ZqFxFormatNumber("%11.4fF", QuantityForm::kFraction, fraction, parts)));
+}
 
 class AlertPrinter : public ProductPrinter {
  public:
@@ -52,32 +73,40 @@ class AlertPrinter : public ProductPrinter {
     alert_ = ProductAlert(product);
     return alert_.has_value();
   }
+  // The last line of the page is kept free.
+  void Opened() override { --report_.linesPerPage; }
   std::string_view PageTitle() const override { return "Product Alert Report"; }
   void PrintColumnHeadings() override {
+    ReportWriteColumns(report_, kHeadingColumns,
+                       {"Product Number", kHidden, kHidden, kHidden, kHidden, "Buy Meas."});
     ReportWriteHeadings(report_, kHeadingColumns);
     ReportUnderlineColumns(report_, kHeadingColumns);
   }
   void PrintProduct(const TagProduct& product) override {
-    MakeRoom(2);
     const int fraction = product.purchaseFraction;
+    const std::string onOrder = QuantityText(product.onOrder, fraction);
+    const std::string suggested = QuantityText(alert_->suggested, fraction);
     ReportWriteColumns(
         report_, kLineColumns,
         {product.code, product.department, product.warehouse, product.bin, product.vendor,
          product.purchaseMeasure, alert_->available, *product.minimumQuantity, alert_->under,
-         Quantity(product.onOrder, fraction), Quantity(alert_->suggested, fraction),
-         product.lastPurchasePrice, alert_->purchaseValue});
+         onOrder, suggested, product.lastPurchasePrice, alert_->purchaseValue});
     ReportWriteColumns(report_, kSecondLineColumns,
                        {product.description, *product.purchaseFraction}, 2);
     groupValue_ += alert_->purchaseValue;
     totalValue_ += alert_->purchaseValue;
+    BreakPage();
   }
   void PrintSubtotal(std::string_view group, int count) override {
+    ReportNewLines(report_);
+    BreakPage(kSubtotalReserve);
     ReportWriteText(report_, "Subtotal", kCaptionColumn, 0);
     ReportWriteColumns(report_, kTotalColumns,
                        {fmt::format("{}:", TrimRight(group)), count, std::exchange(groupValue_, 0)},
                        3);
   }
   void PrintTotal(int count) override {
+    ReportNewLines(report_);
     ReportWriteText(report_, "Total Products : ", kCaptionColumn, 0);
     ReportWriteColumns(report_, kTotalColumns, {kHidden, count, totalValue_});
   }
@@ -100,7 +129,8 @@ std::optional<ProductAlertFigures> ProductAlert(const TagProduct& product) {
   alert.under = minimum > alert.available ? minimum - alert.available : 0;
   const int fraction = std::max<int>(product.purchaseFraction, 1);
   alert.suggested = std::max(0.0, 1.0 * product.reorderQuantity * fraction - product.onOrder);
-  alert.purchaseValue = ZqFxNumRound(alert.suggested / fraction * product.lastPurchasePrice);
+  // Not rounded here: the totals add the values as they are.
+  alert.purchaseValue = alert.suggested / fraction * product.lastPurchasePrice;
   return alert;
 }
 

@@ -18,13 +18,9 @@ void ItemPrinter<Record>::Print(std::string_view title) {
       products_.ForEach([this](const Record& record) { return PrintSelected(record); });
   report_.discard = !printed_;
   if (!complete && !TotalsAfterBreak()) return;
-  if (!printed_) {
-    if (complete) MsgShow(Msg::kNothingToReport);
-    return;
-  }
+  if (!printed_) return MsgShow(Msg::kNothingToReport);
   ending_ = true;
   EndGroup();
-  BeforeTotal();
   PrintTotal(count_);
 }
 
@@ -40,6 +36,7 @@ bool ItemPrinter<Record>::PrintSelected(const Record& product) {
     group_ = group;
     ++groupCount_;
   }
+  if (!std::exchange(printed_, true)) PrintHeading();
   PrintProduct(product);
   return true;
 }
@@ -48,28 +45,19 @@ template <class Record>
 void ItemPrinter<Record>::EndGroup() {
   const int count = std::exchange(groupCount_, 0);
   if (!products_.grouped() || count == 0) return;
-  BeforeSubtotal();
   PrintSubtotal(group_, count);
 }
 
 template <class Record>
-void ItemPrinter<Record>::BeforeSubtotal() {
-  MakeRoom(5);
-  ReportNewLines(report_);
-}
-
-template <class Record>
-void ItemPrinter<Record>::BeforeTotal() {
-  MakeRoom(2);
-  ReportNewLines(report_);
-}
-
-template <class Record>
-bool ItemPrinter<Record>::MakeRoom(int lines) {
-  const bool firstPage = !std::exchange(printed_, true);
-  if (ReportIsDataFile(report_) || (!firstPage && !report_.pageFull(lines))) return false;
-  if (!firstPage) ReportNewPage(report_);
+void ItemPrinter<Record>::NewPage() {
+  ReportNewPage(report_);
   PrintHeading();
+}
+
+template <class Record>
+bool ItemPrinter<Record>::BreakPage(int reserve) {
+  if (!report_.pageFull(reserve)) return false;
+  NewPage();
   return true;
 }
 

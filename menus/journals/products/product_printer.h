@@ -15,36 +15,37 @@ class ItemPrinter {
               ReportOptions options = {.wide = true});
   virtual ~ItemPrinter() = default;
 
-  // Opens the report under `title` and prints every selected product.
+  // Opens the report under `title` and prints every selected product. Nothing printed, also when
+  // the user stopped before the first product, is said.
   void Print(std::string_view title);
 
  protected:
   // Whether the product belongs in the report; the others do not count.
   virtual bool Takes(const Record&) { return true; }
+  // A product's lines, under the heading of the first page. Each report checks the page where it
+  // keeps its own rule.
   virtual void PrintProduct(const Record& record) = 0;
   virtual std::string_view PageTitle() const = 0;
   virtual void PrintColumnHeadings() = 0;
   // The columns of a workbook's worksheets, in a report that offers the workbook.
   virtual ReportColumns SheetColumns() const { return {}; }
-  // A group's line, or the report's.
+  // A group's line, or the report's, each with what sets it off and any page check before it.
   virtual void PrintSubtotal(std::string_view group, int count) = 0;
   virtual void PrintTotal(int count) = 0;
   // The title, and under it what PrintSelectionLines gives.
   virtual void PrintTitleLines();
   // Under the title: by default the titles of the sort and the rank.
   virtual void PrintSelectionLines();
-  // Whether the totals come after the user stopped the report.
+  // Whether the totals, and the word that nothing was printed, come after the user stopped.
   virtual bool TotalsAfterBreak() const { return true; }
   // Once the report is open, before its first page.
   virtual void Opened() {}
-  // What stands between the last product of a group and its subtotal, and between the last
-  // product and the total: by default a page check, then a blank line.
-  virtual void BeforeSubtotal();
-  virtual void BeforeTotal();
 
-  // Starts the first page, or the next when this one has no room for so many lines. True when it
-  // started one.
-  bool MakeRoom(int lines = 1);
+  // Ends the page and heads the next.
+  void NewPage();
+  // Starts a new page once the current line has reached the lines per page less `reserve`. True
+  // when it started one.
+  bool BreakPage(int reserve = 0);
 
   // Whether the subtotal being printed is the last, which comes before the total.
   bool ending() const { return ending_; }

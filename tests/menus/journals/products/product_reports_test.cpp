@@ -11,6 +11,7 @@
 #include "dictionary/inventory.h"
 #include "messages/reports.h"
 #include "platform/report_engine/job.h"
+#include "platform/values/strings.h"
 #include "tests/support/company_test.h"
 #include "tests/support/items.h"
 #include "tests/support/printed_report.h"
@@ -50,6 +51,23 @@ class ProductReportsTest : public CompanyTest {
       p.warehouse = s.warehouse;
     });
   }
+  // A mug that has every column of the listings filled, and has fallen below its minimum.
+  void AddMug() {
+    AddProduct({.code = "MUG", .description = "Stoneware mug", .price = 6.5, .department = "D1"});
+    books.Change<TagProduct>(FileNo::kProducts, {"MUG"}, [](TagProduct& p) {
+      p.vendor = "V1";
+      p.vendorProduct = "VP-1";
+      p.bin = "B7";
+      p.warehouse = "E";
+      p.minimumQuantity = 10;
+      p.reorderQuantity = 5;
+      p.onOrder = 2;
+      p.lastPurchasePrice = 1.25;
+      p.lastSaleDate = Date(2026, 3, 1);
+      p.lastPurchaseDate = Date(2026, 2, 1);
+      p.priceBreaks[0] = "QTY";
+    });
+  }
   // Runs a report over the selection and reads what it printed.
   template <class Report>
   PrintedReport Run(Report report, TagProductSelection selection) {
@@ -60,6 +78,50 @@ class ProductReportsTest : public CompanyTest {
     return PreviewReport(user);
   }
 };
+
+// A text printed at a place: in the first row of the first page that holds `row`, `text` stands at
+// `column` with blanks on either side.
+struct Place {
+  std::string_view row;
+  std::string_view text;
+  int column;
+};
+
+const std::string* RowOf(const PrintedReport& report, std::string_view part) {
+  for (const std::string& row : report.pages.at(0)) {
+    if (row.find(part) != std::string::npos) return &row;
+  }
+  return nullptr;
+}
+
+void ExpectPlaces(const PrintedReport& report, std::initializer_list<Place> places) {
+  for (const Place& place : places) {
+    const std::string* row = RowOf(report, place.row);
+    ASSERT_NE(row, nullptr) << place.row;
+    const size_t end = place.column + place.text.size();
+    const bool stands = row->size() >= end &&
+                        row->compare(place.column, place.text.size(), place.text) == 0 &&
+                        (place.column == 0 || (*row)[place.column - 1] == ' ') &&
+                        (end == row->size() || (*row)[end] == ' ');
+    EXPECT_TRUE(stands) << place.text << " at " << place.column << " in\n" << *row;
+  }
+}
+
+// The runs of '-' in the first row under the one that holds `above`, as (start, length).
+std::vector<std::pair<int, int>> RulesUnder(const PrintedReport& report, std::string_view above) {
+  const std::vector<std::string>& rows = report.pages.at(0);
+  const auto row = std::ranges::find_if(
+      rows, [&](const std::string& r) { return r.find(above) != std::string::npos; });
+  std::vector<std::pair<int, int>> rules;
+  if (row == rows.end() || row + 1 == rows.end()) return rules;
+  const std::string& rule = *(row + 1);
+  for (size_t start = rule.find('-'); start != std::string::npos;) {
+    const size_t end = std::min(rule.find_first_not_of('-', start), rule.size());
+    rules.emplace_back(static_cast<int>(start), static_cast<int>(end - start));
+    start = rule.find('-', end);
+  }
+  return rules;
+}
 
 TEST_F(ProductReportsTest, AlertFiguresFollowTheMinimumAndTheReorderQuantity) {
   struct Case {
@@ -128,6 +190,199 @@ TEST_F(ProductReportsTest, TheAlertReportSubtotalsEachWarehouse) {
     if (caption == line.npos) continue;
     EXPECT_EQ(line.find_first_of("EW", caption + 8) - caption, 17) << line;
   }
+}
+
+TEST_F(ProductReportsTest, TheListingStandsInItsColumns) {
+  AddMug();
+  const PrintedReport report =
+      Run(PrintProductListing, TagProductSelection(CommandId::kProductListing));
+  ExpectPlaces(report, {
+                           {"Inventory", "Inventory", 0},
+                           {"Inventory", "Dept.", 48},
+                           {"Inventory", "Buy Frac", 63},
+                           {"Inventory", "Min.", 83},
+                           {"Inventory", "Sale Price", 92},
+                           {"Inventory", "Pur. Price", 103},
+                           {"Inventory", "Standard", 116},  // centred
+                           {"Inventory", "Average", 127},
+                           {"Vendor / Part", "WHC", 57},
+                           {"Vendor / Part", "Reorder", 83},
+                           {"Vendor / Part", "Last Sale", 92},
+                           {"Vendor / Part", "Cost", 118},
+                           {"Stoneware mug", "Stoneware mug", 17},
+                           {"Stoneware mug", "D1", 51},  // centred
+                           {"Stoneware mug", "E", 61},
+                           {"Stoneware mug", "10", 87},
+                           {"Stoneware mug", "6.5000", 95},
+                           {"Stoneware mug", "0.0000", 129},
+                           {"VP-1", "V1", 17},
+                           {"VP-1", "VP-1", 29},
+                           {"VP-1", "Each", 67},
+                           {"VP-1", "5", 88},
+                           {"VP-1", "03/01/26", 93},
+                           {"VP-1", "02/01/26", 104},
+                           {"Total Products", "1", 29},
+                       });
+  EXPECT_THAT(RulesUnder(report, "Vendor / Part"),
+              ElementsAre(std::pair(0, 16), std::pair(17, 30), std::pair(48, 8), std::pair(57, 5),
+                          std::pair(63, 8), std::pair(73, 9), std::pair(83, 7), std::pair(92, 10),
+                          std::pair(103, 10), std::pair(115, 10), std::pair(126, 10)));
+}
+
+// The heading rows are printed in a block, which keeps a disk file's body font, so they reach it;
+// the captions of the counts are texts, which do not.
+TEST_F(ProductReportsTest, TheListingsHeadingsReachADelimitedFile) {
+  AddMug();
+  user.Start([&] {
+    TagProductSelection selection(CommandId::kProductListing);
+    DataFile<TagProduct> products{FileNo::kProducts};
+    if (FileOpenList(products) == Status::kOk) PrintProductListing(selection, products);
+  });
+  const std::string file = ReportAsFile(user, "Delimited file");
+  EXPECT_THAT(file,
+              testing::StartsWith("\"Inventory\",\"Description\",\"Dept.\",\"\",\"Buy Frac\""));
+  EXPECT_THAT(file, testing::HasSubstr("\r\n\"Number\",\"Vendor / Part Number\",\"Bin\",\"WHC\""));
+  EXPECT_THAT(file, testing::HasSubstr("\r\n\"MUG\",\"Stoneware mug\","));
+  EXPECT_THAT(file, testing::EndsWith("\r\n1\r\n"));
+  EXPECT_THAT(file, testing::Not(testing::HasSubstr("Total")));
+}
+
+TEST_F(ProductReportsTest, TheCountSheetsStandInTheirColumns) {
+  AddMug();
+  const PrintedReport report =
+      Run(PrintProductCountSheets, TagProductSelection(CommandId::kCountSheets));
+  ExpectPlaces(report, {
+                           {"Remarks", "Product Number", 0},
+                           {"Remarks", "Description", 27},
+                           {"Remarks", "Unit", 51},
+                           {"Remarks", "Fraction", 58},
+                           {"Remarks", "WHC", 68},
+                           {"Remarks", "Dept.", 73},
+                           {"Remarks", "Bin", 81},
+                           {"Remarks", "Vendor", 90},
+                           {"Remarks", "Units", 102},
+                           {"Remarks", "Fractions", 112},
+                           {"Remarks", "Remarks", 126},
+                           {"Stoneware mug", "Stoneware mug", 18},
+                           {"Stoneware mug", "Each", 49},
+                           {"Stoneware mug", "1", 65},
+                           {"Stoneware mug", "E", 71},
+                           {"Stoneware mug", "D1", 76},
+                           {"Stoneware mug", "B7", 85},
+                           {"Stoneware mug", "V1", 97},
+                           {"Stoneware mug", "__________", 100},
+                           {"Stoneware mug", ".__________", 111},
+                           {"Stoneware mug", "____________", 123},
+                           {"Total Products", "1", 28},
+                       });
+  EXPECT_THAT(RulesUnder(report, "Remarks"),
+              ElementsAre(std::pair(0, 17), std::pair(18, 30), std::pair(49, 8), std::pair(58, 8),
+                          std::pair(67, 5), std::pair(73, 5), std::pair(79, 8), std::pair(88, 11),
+                          std::pair(100, 10), std::pair(112, 10), std::pair(123, 13)));
+  // The column headings follow the selection with no line between.
+  const auto& rows = report.pages.at(0);
+  const auto ranked = std::ranges::find_if(
+      rows, [](const std::string& row) { return row.find("Ranked by") != std::string::npos; });
+  ASSERT_NE(ranked, rows.end());
+  EXPECT_THAT(*(ranked + 1), testing::StartsWith("Product Number"));
+}
+
+TEST_F(ProductReportsTest, ThePriceListingStandsInItsColumns) {
+  AddMug();
+  TagProductSelection plain(CommandId::kPriceList);
+  const PrintedReport report = Run(PrintProductPriceListing, plain);
+  ExpectPlaces(report, {
+                           {"Sale Price", "Product Number", 0},
+                           {"Sale Price", "Description", 31},
+                           {"Sale Price", "Meas.", 53},
+                           {"Sale Price", "Frac.", 60},
+                           {"Sale Price", "WHC", 67},
+                           {"Sale Price", "Dept.", 72},
+                           {"Sale Price", "Bin", 80},
+                           {"Sale Price", "Tax", 87},
+                           {"Sale Price", "Sale Price", 91},
+                           {"Stoneware mug", "Stoneware mug", 21},
+                           {"Stoneware mug", "Each", 53},
+                           {"Stoneware mug", "1", 64},
+                           {"Stoneware mug", "E", 70},
+                           {"Stoneware mug", "D1", 75},
+                           {"Stoneware mug", "B7", 84},
+                           {"Stoneware mug", "Y", 89},
+                           {"Stoneware mug", "6.5000", 95},
+                           {"Total Products", "1", 28},
+                       });
+  EXPECT_EQ(RowOf(report, "Code"), nullptr);
+
+  TagProductSelection coded(CommandId::kPriceList);
+  coded.costCode = "ABCDEFGHIJ";
+  const PrintedReport letters = Run(PrintProductPriceListing, coded);
+  ExpectPlaces(letters, {
+                            {"Table A", "Table A", 113},
+                            {"Table D", "Code", 105},
+                            {"Table D", "Table D", 113},
+                            {"Table D", "Table F", 129},
+                            {"Stoneware mug", "J.JJJJ", 106},
+                            {"Stoneware mug", "QTY", 113},
+                        });
+  EXPECT_THAT(RulesUnder(letters, "Table D"),
+              ElementsAre(std::pair(0, 20), std::pair(21, 31), std::pair(53, 6), std::pair(60, 5),
+                          std::pair(66, 5), std::pair(72, 5), std::pair(78, 8), std::pair(87, 3),
+                          std::pair(91, 10), std::pair(102, 10), std::pair(113, 7),
+                          std::pair(121, 7), std::pair(129, 7)));
+}
+
+TEST_F(ProductReportsTest, TheAlertReportStandsInItsColumns) {
+  AddMug();
+  const PrintedReport report =
+      Run(PrintProductAlerts, TagProductSelection(CommandId::kProductAlerts));
+  ExpectPlaces(report, {
+                           {"Buy Meas.", "Product Number", 0},
+                           {"Buy Meas.", "Buy Meas.", 50},
+                           {"Minimum", "Description", 0},
+                           {"Minimum", "Dept.", 18},
+                           {"Minimum", "WHC", 25},
+                           {"Minimum", "Bin", 32},
+                           {"Minimum", "Vendor", 41},
+                           {"Minimum", "Buy Frac", 50},
+                           {"Minimum", "Available", 60},
+                           {"Minimum", "Minimum", 72},
+                           {"Minimum", "Under", 83},
+                           {"Minimum", "On Order", 93},
+                           {"Minimum", "Reorder", 104},
+                           {"Minimum", "Price", 116},
+                           {"Minimum", "Purchase", 126},
+                           {"MUG ", "MUG", 0},
+                           {"MUG ", "D1", 18},
+                           {"MUG ", "B7", 30},
+                           {"MUG ", "0.00", 66},
+                           {"MUG ", "10", 78},
+                           {"MUG ", "10.0", 87},
+                           {"MUG ", "2", 101},  // on order, a text set out to the right
+                           {"MUG ", "3", 103},  // to buy, one set out to the left
+                           {"MUG ", "1.2500", 118},
+                           {"MUG ", "3.75", 131},
+                           {"Stoneware mug", "1", 50},
+                           {"Total Products", "1", 30},
+                           {"Total Products", "3.75", 131},
+                       });
+  EXPECT_THAT(RulesUnder(report, "Minimum"),
+              ElementsAre(std::pair(0, 16), std::pair(18, 5), std::pair(24, 5), std::pair(30, 8),
+                          std::pair(39, 10), std::pair(50, 9), std::pair(60, 10), std::pair(72, 8),
+                          std::pair(81, 10), std::pair(92, 10), std::pair(103, 10),
+                          std::pair(114, 10), std::pair(125, 10)));
+}
+
+// Each value stands rounded on its line, and the totals add them as they are.
+TEST_F(ProductReportsTest, TheAlertTotalsAddThePurchaseValuesUnrounded) {
+  for (const std::string_view code : {"A", "B", "C"}) {
+    Add({.code = code, .minimum = 1, .reorder = 1, .lastPrice = 0.3333, .warehouse = "E"});
+  }
+  TagProductSelection selection(CommandId::kProductAlerts);
+  ASSERT_TRUE(ProductRangeSet(selection.sort, ProductField::kWarehouse));
+  const PrintedReport report = Run(PrintProductAlerts, selection);
+  EXPECT_THAT(report.Lines("0.33"), testing::Each(testing::EndsWith(" 0.33")));
+  EXPECT_EQ(report.Line("Subtotal"), "Subtotal E: 3 1.00");
+  EXPECT_EQ(report.Line("Total Products"), "Total Products : 3 1.00");
 }
 
 TEST_F(ProductReportsTest, RangesSelectAndRankTheProducts) {
@@ -238,6 +493,26 @@ TEST_F(ProductReportsTest, PriceBreakTablesShowTheirStepsOrAmount) {
       rows, [](const std::string& row) { return row.find("Ten off") != std::string::npos; });
   ASSERT_NE(ten, rows.end());
   EXPECT_EQ(ten->find("10.0000"), 64u + 11 - 7);
+  // The headings are centred in their own columns; the rounding stands to the right of its.
+  ExpectPlaces(report, {
+                           {"Percent/Amount", "Code", 1},
+                           {"Percent/Amount", "Description", 16},
+                           {"Percent/Amount", "Type", 40},
+                           {"Percent/Amount", "Rounding", 47},
+                           {"Percent/Amount", "Limit", 57},
+                           {"Percent/Amount", "Percent/Amount", 64},
+                           {"By quantity", "Quantity", 38},
+                           {"By quantity", "Penny", 50},
+                           {"By quantity", "1", 62},
+                           {"By quantity", "0.000", 74},
+                           {"Ten off", "None", 51},
+                       });
+  EXPECT_THAT(RulesUnder(report, "Percent/Amount"),
+              ElementsAre(std::pair(1, 5), std::pair(7, 30), std::pair(38, 8), std::pair(47, 8),
+                          std::pair(56, 7), std::pair(64, 14)));
+  // They are in the heading font, which keeps them out of a delimited file.
+  user.Start([] { PrintPriceBreaks("", ""); });
+  EXPECT_THAT(ReportAsFile(user, "Delimited file"), testing::StartsWith("\"QTY\""));
 
   user.Start([] { PrintPriceBreaks("R", ""); });
   EXPECT_EQ(PreviewReport(user).Line("QTY"), "");
@@ -310,6 +585,66 @@ TEST_F(ProductReportsTest, ServicesAreSubtotalledByDepartment) {
   EXPECT_EQ(report.Line("SHARPEN"), "SHARPEN SHARPEN Hour 4 01 4.5000 7.0 31.50");
   EXPECT_THAT(report.Lines("Subtotal"), ElementsAre("Subtotal 01: 1", "Subtotal 02: 2"));
   EXPECT_EQ(report.Line("Total Services"), "Total Services : 3");
+  ExpectPlaces(report, {
+                           {"Sale Units", "Service No.", 5},
+                           {"Sale Units", "Description", 34},
+                           {"Sale Units", "Measure", 60},
+                           {"Sale Units", "Fraction", 73},
+                           {"Sale Units", "Dept.", 87},
+                           {"Sale Units", "Price", 100},
+                           {"Sale Units", "Sale Units", 111},
+                           {"Sale Units", "Sale $", 126},
+                           {"SHARPEN", "SHARPEN", 22},
+                           {"SHARPEN", "Hour", 58},
+                           {"SHARPEN", "4", 78},
+                           {"SHARPEN", "01", 87},
+                           {"SHARPEN", "4.5000", 101},
+                           {"SHARPEN", "7.0", 117},
+                           {"SHARPEN", "31.50", 128},
+                           {"Subtotal 01", "1", 21},
+                           {"Total Services", "3", 21},
+                       });
+  EXPECT_THAT(
+      RulesUnder(report, "Sale Units"),
+      ElementsAre(std::pair(1, 20), std::pair(22, 35), std::pair(58, 12), std::pair(71, 12),
+                  std::pair(84, 12), std::pair(97, 12), std::pair(110, 12), std::pair(123, 12)));
+}
+
+TEST_F(ProductReportsTest, TheActivityStandsInItsColumns) {
+  AddMug();
+  const PrintedReport report =
+      Run([](TagProductSelection& s,
+             DataFile<TagProduct>& products) { PrintProductActivity(s, products); },
+          TagProductSelection(CommandId::kProductActivity));
+  ExpectPlaces(report, {
+                           {"Sell Frac", "Product No.", 0},
+                           {"Sell Frac", "Bin", 30},
+                           {"Sell Frac", "Sell Frac", 48},
+                           {"Sell Frac", "Sell Unit", 58},
+                           {"Sell Frac", "Sale Price", 69},
+                           {"Sell Frac", "OH Units", 80},
+                           {"Sell Frac", "Sales Units", 102},
+                           {"Buy Frac", "Description", 0},
+                           {"Buy Frac", "Dept.", 21},
+                           {"Buy Frac", "WHC", 30},
+                           {"Buy Frac", "Vendor", 39},
+                           {"Buy Frac", "Unit Cost", 69},
+                           {"Buy Frac", "Cost YTD $", 114},
+                           {"Buy Frac", "Profit YTD", 125},
+                           {"MUG ", "D1", 25},
+                           {"MUG ", "B7", 31},
+                           {"MUG ", "V1", 45},
+                           {"MUG ", "1", 56},
+                           {"MUG ", "Each", 63},
+                           {"MUG ", "6.5000", 72},
+                           {"MUG ", "0", 89},
+                           {"Stoneware mug", "E", 32},
+                           {"Stoneware mug", "1", 56},
+                           {"Stoneware mug", "0.00", 86},
+                           // The count is an amount like the sums, set out from the left.
+                           {"Total Products", "1", 29},
+                           {"Total Products", "0.00", 86},
+                       });
 }
 
 }  // namespace
@@ -358,6 +693,37 @@ TEST_F(ProductReportsTest, MasterItemsAddUpTheStockOfTheirProducts) {
 
 namespace {
 
+TEST_F(ProductReportsTest, TheWarehouseStatusCentresEachGroupOverItsQuantities) {
+  TagMasterItem item{.code = Text<11>("KETTLE"), .description = Text<27>("Copper kettle")};
+  item.purchaseFraction = item.salesFraction = 1;
+  books.Add(FileNo::kMasterItems, item);
+  Add({.code = "KETTLE-E", .onHand = 4, .committed = 1, .warehouse = "E"});
+  books.Change<TagProduct>(FileNo::kProducts, {"KETTLE-E"}, [](TagProduct& p) {
+    p.masterItem = "KETTLE";
+    p.valueOnHand = 12;
+  });
+  for (const bool detail : {false, true}) {
+    SCOPED_TRACE(detail);
+    user.Start([&] {
+      TagProductSelection selection(CommandId::kMasterItemActivity);
+      DataFile<TagMasterItem> items{FileNo::kMasterItems};
+      if (FileOpenList(items) == Status::kOk) PrintWarehouseStatus(selection, items, detail);
+    });
+    const PrintedReport report = PreviewReport(user);
+    // The quantities end where their columns do, the on hand of the summary at 51, of the
+    // detail at 56.
+    const int shift = detail ? 5 : 0;
+    ExpectPlaces(report, {
+                             {"Buy Fractions", "Buy Fractions", detail ? 56 : 57},
+                             {"Buy Fractions", "Sell Fractions", 89},
+                             {"Copper kettle", "4", 51 + shift},
+                             {"Copper kettle", "1", 62 + shift},
+                             {"Copper kettle", "3", 73 + shift},
+                             {"Copper kettle", "12.00", detail ? 131 : 126},
+                         });
+  }
+}
+
 TEST_F(ProductReportsTest, ActivityDetailStartsFromTheBalanceAtTheFirstDate) {
   Add({.code = "MUG"});
   books.Change<TagProduct>(FileNo::kProducts, {"MUG"}, [](TagProduct& p) {
@@ -392,6 +758,41 @@ TEST_F(ProductReportsTest, ActivityDetailStartsFromTheBalanceAtTheFirstDate) {
   EXPECT_EQ(report.Line("IA-Trans."), "INV1 03/31/26 IA-Trans. 2.0000 0.0000 4.00 14.0000 28.00");
   EXPECT_EQ(report.Line("04/01/26"), "");
   EXPECT_EQ(report.Lines("28.00").back(), "28.00");
+  ExpectPlaces(report, {
+                           {"Item No./", "Item No./", 4},
+                           {"Item No./", "Item Description/", 31},
+                           {"Balance Qty.", "Invoice No.", 4},
+                           {"Balance Qty.", "WHC", 25},
+                           {"Balance Qty.", "Date", 31},
+                           {"Balance Qty.", "Source", 42},
+                           {"Balance Qty.", "Reference", 55},
+                           {"Balance Qty.", "Quantity", 68},
+                           {"Balance Qty.", "Cost", 82},
+                           {"Balance Qty.", "Extended", 93},
+                           {"Balance Qty.", "Balance Qty.", 104},
+                           {"Balance Qty.", "Balance $", 118},
+                           {"15.0000", "MUG", 31},
+                           {"15.0000", "15.0000", 109},
+                           {"15.0000", "30.00", 124},
+                           {"-6.00", "INV1", 4},
+                           {"-6.00", "03/01/26", 31},
+                           {"-6.00", "Invoice", 45},
+                           {"-6.00", "-3.0000", 71},
+                           {"-6.00", "0.0000", 84},
+                           {"-6.00", "-6.00", 98},
+                           {"-6.00", "12.0000", 109},
+                           {"-6.00", "24.00", 124},
+                       });
+  // Both heading rows are ruled on the one line under them.
+  EXPECT_THAT(
+      RulesUnder(report, "Balance Qty."),
+      ElementsAre(std::pair(4, 20), std::pair(25, 5), std::pair(31, 34), std::pair(66, 12),
+                  std::pair(79, 11), std::pair(91, 12), std::pair(104, 12), std::pair(117, 12)));
+  const auto& rows = report.pages.at(0);
+  const auto total =
+      std::ranges::find_if(rows, [](const std::string& row) { return TrimView(row) == "28.00"; });
+  ASSERT_NE(total, rows.begin());
+  EXPECT_EQ(*(total - 1), std::string(117, ' ') + std::string(12, '='));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "base/include/report.h"
 #include "dictionary/inventory.h"
 #include "menus/journals/products/product_reports.h"
+#include "messages/reports.h"
+#include "platform/report_engine/job.h"
 #include "tests/support/company_test.h"
 #include "tests/support/items.h"
 #include "tests/support/printed_report.h"
@@ -16,11 +18,12 @@ namespace {
 
 using testing::ElementsAre;
 
-// The rows of the first page from the first that holds `first`, with single blanks between words
-// and without the blank rows at the foot.
-std::vector<std::string> RowsFrom(const PrintedReport& report, std::string_view first) {
+// The rows of a page, the first by default, from the first that holds `first`, with single blanks
+// between words and without the blank rows at the foot.
+std::vector<std::string> RowsFrom(const PrintedReport& report, std::string_view first,
+                                  size_t page = 0) {
   std::vector<std::string> rows;
-  for (const std::string& row : report.pages.at(0)) {
+  for (const std::string& row : report.pages.at(page)) {
     if (rows.empty() && row.find(first) == std::string::npos) continue;
     std::istringstream words(row);
     std::string word, joined;
@@ -139,13 +142,16 @@ TEST_F(ReportSpacingTest, TheMasterItemSummaryHeadsItsPageAndTotalsUnderItsLast)
   EXPECT_EQ(rows[2], "100.00");
 }
 
-// The listing and the activity keep the page's last line free; the count sheets use every line.
+// The listing, the activity and the alerts keep the page's last line free; the count sheets and the
+// price listing use every line.
 TEST_F(ReportSpacingTest, EachReportFillsItsPage) {
   const int lines = LinesPerPage();
   ASSERT_GT(lines, 20);
   for (int n = 0; n < lines; ++n) {
     const std::string code = fmt::format("P{:03}", n);
     AddProduct({.code = code});
+    books.Change<TagProduct>(FileNo::kProducts, {code},
+                             [](TagProduct& p) { p.minimumQuantity = 1; });  // alerted
   }
   struct Case {
     Print print;
@@ -156,8 +162,11 @@ TEST_F(ReportSpacingTest, EachReportFillsItsPage) {
   const auto activity = [](TagProductSelection& s, DataFile<TagProduct>& products) {
     PrintProductActivity(s, products);
   };
+  // The price listing checks before each product for a line left free, the others after it.
   for (const Case& c : {Case{PrintProductListing, CommandId::kProductListing, 3, 1},
                         {activity, CommandId::kProductActivity, 3, 1},
+                        {PrintProductAlerts, CommandId::kProductAlerts, 3, 1},
+                        {PrintProductPriceListing, CommandId::kPriceList, 1, 1},
                         {PrintProductCountSheets, CommandId::kCountSheets, 1, 0}}) {
     SCOPED_TRACE(static_cast<int>(c.command));
     const PrintedReport report = Run(c.print, TagProductSelection(c.command));
@@ -198,6 +207,138 @@ TEST_F(ReportSpacingTest, AServiceSubtotalStaysOnItsPage) {
   const PrintedReport report = PreviewReport(user);
   ASSERT_GE(report.pages.size(), 2u);
   for (const auto& page : report.pages) EXPECT_LE(std::ssize(page), lines);
+}
+
+}  // namespace
+
+namespace {
+
+// How many rows of the first page start with `prefix`.
+int RowsStartingWith(const PrintedReport& report, std::string_view prefix) {
+  return static_cast<int>(std::ranges::count_if(
+      report.pages.at(0), [&](const std::string& row) { return row.starts_with(prefix); }));
+}
+
+// A product that fills the page starts the next under its heading, so a subtotal that follows
+// stands there after its two blank lines; the total has no page check of its own.
+TEST_F(ReportSpacingTest, TheListingChecksThePageAfterEachProductAndNotBeforeItsTotal) {
+  const int lines = LinesPerPage();
+  const auto code = [](int n) { return fmt::format("P{:03}", n); };
+  for (int n = 0; n < lines; ++n) AddProduct({.code = code(n)});
+  const int fill = RowsStartingWith(
+      Run(PrintProductListing, TagProductSelection(CommandId::kProductListing)), "P");
+  ASSERT_GT(fill, 2);
+  for (int n = 0; n < lines; ++n) {
+    books.Change<TagProduct>(FileNo::kProducts, {code(n)},
+                             [&](TagProduct& p) { p.vendor = n < fill ? "V1" : "V2"; });
+  }
+  const PrintedReport grouped = Run(PrintProductListing, ByVendor(CommandId::kProductListing));
+  ASSERT_GE(grouped.pages.size(), 2u);
+  const auto next = RowsFrom(grouped, "Inventory", 1);
+  ASSERT_GE(next.size(), 6u);
+  EXPECT_THAT(
+      std::vector(next.begin() + 2, next.begin() + 6),
+      ElementsAre(testing::StartsWith("----"), "", "", fmt::format("Subtotal V1: {}", fill)));
+
+  // Short of a full page, the total follows on it, in its last row.
+  TagProductSelection fewer(CommandId::kProductListing);
+  ASSERT_TRUE(ProductRangeSet(fewer.sort, ProductField::kCode, {}, code(fill - 2)));
+  const PrintedReport report = Run(PrintProductListing, fewer);
+  ASSERT_EQ(report.pages.size(), 1u);
+  EXPECT_EQ(RowsFrom(report, "Total Products").front(),
+            fmt::format("Total Products : {}", fill - 1));
+  EXPECT_EQ(std::ssize(report.pages.at(0)), lines);
+}
+
+// The count sheets and the price listing set their totals off by two lines, which would push one
+// that follows a product at the foot off the page: it starts the next page instead.
+TEST_F(ReportSpacingTest, NoTotalRunsOffTheFootOfThePage) {
+  const int lines = LinesPerPage();
+  const auto code = [](int n) { return fmt::format("P{:03}", n); };
+  for (int n = 0; n < lines; ++n) AddProduct({.code = code(n)});
+  for (const auto& [print, command] :
+       {std::pair<Print, CommandId>{PrintProductCountSheets, CommandId::kCountSheets},
+        {PrintProductPriceListing, CommandId::kPriceList}}) {
+    SCOPED_TRACE(static_cast<int>(command));
+    const int fill = RowsStartingWith(Run(print, TagProductSelection(command)), "P0");
+    ASSERT_GT(fill, 2);
+    TagProductSelection fewer(command);
+    ASSERT_TRUE(ProductRangeSet(fewer.sort, ProductField::kCode, {}, code(fill - 2)));
+    const PrintedReport report = Run(print, fewer);
+    ASSERT_EQ(report.pages.size(), 2u);
+    EXPECT_LE(std::ssize(report.pages[0]), lines);
+    EXPECT_THAT(report.pages[1], testing::Contains(testing::StartsWith(" Total Products")));
+  }
+}
+
+// The grand total stands right under the last master item, with no page check of its own, and a
+// total of nothing is not printed at all.
+TEST_F(ReportSpacingTest, TheWarehouseGrandTotalHasNoPageOfItsOwn) {
+  const int lines = LinesPerPage();
+  const auto code = [](int n) { return fmt::format("M{:03}", n); };
+  for (int n = 0; n < lines; ++n) {
+    TagMasterItem item{.code = Text<11>(code(n)), .description = Text<27>(code(n))};
+    item.purchaseFraction = item.salesFraction = 1;
+    books.Add(FileNo::kMasterItems, item);
+    AddProduct({.code = code(n) + "-E"});
+    books.Change<TagProduct>(FileNo::kProducts, {code(n) + "-E"},
+                             [&](TagProduct& p) { p.masterItem = code(n); });
+  }
+  const auto run = [&](int count) {
+    TagProductSelection selection(CommandId::kMasterItemActivity);
+    EXPECT_TRUE(ProductRangeSet(selection.sort, MasterItemField::kCode, {}, code(count - 1),
+                                FileNo::kMasterItems));
+    user.Start([&] {
+      DataFile<TagMasterItem> items{FileNo::kMasterItems};
+      if (FileOpenList(items) == Status::kOk) PrintWarehouseStatus(selection, items, false);
+    });
+    return PreviewReport(user);
+  };
+  const int fill = RowsStartingWith(run(lines), " M0");
+  ASSERT_GT(fill, 2);
+  // One short of a full page: a zero total leaves the page as it is.
+  const PrintedReport zero = run(fill - 1);
+  ASSERT_EQ(zero.pages.size(), 1u);
+  EXPECT_EQ(RowsFrom(zero, code(fill - 2)).size(), 1u);
+
+  for (int n = 0; n < fill - 1; ++n) {
+    books.Change<TagProduct>(FileNo::kProducts, {code(n) + "-E"},
+                             [](TagProduct& p) { p.valueOnHand = 1; });
+  }
+  const PrintedReport report = run(fill - 1);
+  ASSERT_EQ(report.pages.size(), 1u);
+  const auto rows = RowsFrom(report, code(fill - 2));
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[1], "-----------");
+  EXPECT_EQ(rows[2], fmt::format("{:.2f}", fill - 1.0));
+  EXPECT_EQ(std::ssize(report.pages.at(0)), lines);
+}
+
+// Stopped before the first product, a report says that it printed nothing; the price listing
+// alone says nothing after a stop.
+TEST_F(ReportSpacingTest, AStopBeforeTheFirstProductSaysNothingWasPrinted) {
+  AddByVendor();
+  struct Case {
+    Print print;
+    CommandId command;
+    bool says;
+  };
+  for (const auto& [print, command, says] :
+       {Case{PrintProductListing, CommandId::kProductListing, true},
+        {PrintProductCountSheets, CommandId::kCountSheets, true},
+        {PrintProductPriceListing, CommandId::kPriceList, false}}) {
+    SCOPED_TRACE(static_cast<int>(command));
+    user.Start([&, print = print, command = command] {
+      TagProductSelection selection(command);
+      DataFile<TagProduct> products{FileNo::kProducts};
+      if (FileOpenList(products) == Status::kOk) print(selection, products);
+    });
+    user.TypeAhead({Key::kEnter, Key::kEsc});  // to the screen, and stop
+    user.Answer(Msg::kAskStopReport, "Yes");
+    if (says) user.Dismiss(Msg::kNothingToReport);
+    EXPECT_TRUE(user.Finished()) << user.Screen();
+    EXPECT_EQ(PreviewedPages(), nullptr);
+  }
 }
 
 }  // namespace
