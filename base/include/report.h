@@ -146,7 +146,7 @@ void ReportSheetHeadingDone(TagRepInfo& report);
 // `lineLink` serves the values that have no link of their own.
 void ReportWriteColumns(TagRepInfo& report, ReportColumns columns, ReportRow row, int newLines = 1,
                         const TagHotLink& lineLink = {});
-// The columns' headings, on one line or two; on a page, those of numbers stand to the right.
+// The columns' headings, on one line or two, each as its column's format and alignment set it.
 void ReportWriteHeadings(TagRepInfo& report, ReportColumns columns, int newLines = 1);
 // `fill` is '-', '=' or 'X'. With a row, only under the values that it shows.
 void ReportUnderlineColumns(TagRepInfo& report, ReportColumns columns, int newLines = 1,

@@ -31,7 +31,7 @@ struct TagRepColumn {
   // says what kind of thing is printed. Without one, `width` stands for "%-<width>s".
   std::string_view format;
   int width = 0;               // of the underline and the heading; 0 takes the format's
-  Align align = Align::kLeft;  // of texts and dates on a page; numbers go to the right
+  Align align = Align::kLeft;  // on a page, of all but amounts and quantities, which go right
   bool groupDigits = false;    // thousands separators, except in data files
   int decimals = 0;            // above 1, amounts are divided by 10 to the power decimals - 1
   bool hidden = false;

@@ -54,8 +54,8 @@ constexpr TagRepColumn kCountHeadings[] = {
     {.heading = "Units Frac", .column = 108, .format = "%-12s"},
     {.heading = "Unit Cost", .column = 121, .format = "%-12s"},
 };
-// The quantities are texts of kQuantityFormat, which keep their own blanks. The unit cost pads
-// on the left, so that it stands at the right of its column in a text file as on the page.
+// The quantities are texts of kQuantityFormat, which keep their own blanks; the unit cost stands
+// at the start of its column, as its format pads it.
 constexpr TagRepColumn kCountColumns[] = {
     {.column = 0, .format = "%-5s"},
     {.column = 6, .format = "%-14s"},
@@ -67,7 +67,7 @@ constexpr TagRepColumn kCountColumns[] = {
     {.column = 82, .format = "%-12s", .align = Align::kRight},
     {.column = 95, .format = "%-12s", .align = Align::kRight},
     {.column = 108, .format = "%-12s", .align = Align::kRight},
-    {.column = 121, .format = "%12.4f"},
+    {.column = 121, .format = "%-12.4f"},
 };
 
 constexpr TagRepColumn kDistributionHeadings[] = {

@@ -135,6 +135,7 @@ TEST_F(PhysicalInventoryJournalTest, HeadingsAndColumnsStandInTheirPlaces) {
       {"PAN", " 8", {104}},
       {"PAN", " 2 ", {117}},
       {"PAN", " 1 ", {63}},
+      {"PAN", "3.0000", {121}},
   };
   for (const Case& test : cases) {
     EXPECT_EQ(Places(counts, test.row, test.text), test.places) << test.row << " " << test.text;
