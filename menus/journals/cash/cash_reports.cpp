@@ -112,15 +112,19 @@ class CashReportPrinter {
     if (!ReportOpen(report_, "Cash")) return;
     headers.UseKey(CashTranHdrKey::kTypeBankCheck);
     auto walk = headers.From(static_cast<char>(selection_.kind));
+    bool stopped = false;
     for (const TagCashTranHdr& header : walk) {
       if (Ends(header)) break;
       if (!Accepts(header)) continue;
-      if (ReportCheckBreakInfo(report_)) return;
+      stopped = ReportCheckBreakInfo(report_);
+      if (stopped) break;
       PrintTransaction(header);
     }
     if (walk.failed()) MsgFileError(walk.error());
+    // A stop before the first transaction has printed nothing either.
     report_.discard = !printed_;
     if (!printed_) return MsgShow(Msg::kNothingToReport);
+    if (stopped) return;
     CashReportGroupTotal();
     CashReportBankTotal();
     CashReportGrandTotal();

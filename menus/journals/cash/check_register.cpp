@@ -218,7 +218,7 @@ class WaitingPrinter {
     auto walk = headers_.All();
     std::optional<std::string> bank;
     for (const TagCashTranHdr& header : walk) {
-      if (ReportCheckBreakInfo(report_)) return;
+      if (ReportCheckBreakInfo(report_)) return StopBeforeAnyCheck();
       if (!IsWaiting(header)) continue;
       if (bank && *bank != header.bankAccount) BankTotal();
       bank = header.bankAccount.str();
@@ -240,6 +240,13 @@ class WaitingPrinter {
     if (walk.failed()) MsgFileError(walk.error());
     MsgShow(Msg::kNothingToReport);
     return false;
+  }
+
+  // A stop before the first check leaves a page of headings only, which is as good as nothing.
+  void StopBeforeAnyCheck() {
+    if (grand_.lines > 0) return;
+    report_.discard = true;
+    MsgShow(Msg::kNothingToReport);
   }
 
   void ChecksToPrintLines(const TagCashTranHdr& header) {

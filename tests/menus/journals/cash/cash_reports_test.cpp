@@ -170,6 +170,16 @@ TEST_F(CashReportsTest, NothingInTheRangesIsSaid) {
   EXPECT_TRUE(user.Finished());
 }
 
+TEST_F(CashReportsTest, AStopBeforeTheFirstTransactionIsNothingPrinted) {
+  EnterCash({.code = "ACME", .lines = {{.invoice = "101", .amount = 10}}});
+  user.Start([] { CashReportPrint({}, {}); });
+  user.TypeAhead({Key::kEnter, Key::kEsc});
+  user.Answer(Msg::kAskStopReport, "Yes");
+  user.Dismiss(Msg::kNothingToReport);
+  EXPECT_TRUE(user.Finished());
+  EXPECT_EQ(PreviewedPages(), nullptr);
+}
+
 // The totals of a scan that broke off are not passed off as complete.
 TEST_F(CashReportsTest, ADamagedRecordIsShownAndNothingIsPrinted) {
   for (const char* check : {"D1", "D2"}) {

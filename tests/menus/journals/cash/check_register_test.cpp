@@ -151,6 +151,24 @@ TEST_F(CheckRegisterTest, HeadingsAndEntriesStandInTheirColumns) {
   EXPECT_THAT(file.substr(file.find('"')), StartsWith("\"1110\",\"101\",\"PAPER\""));
 }
 
+TEST_F(CheckRegisterTest, AStopBeforeTheFirstCheckToPrintIsNothingPrinted) {
+  AddVendor({.code = "PAPER"});
+  AddPayable({.code = "PAPER", .invoice = "A1", .amount = 100});
+  EnterCash({.type = CashType::kPayment,
+             .method = CashMethod::kComputerCheck,
+             .payeeKind = PayeeKind::kVendor,
+             .application = CashApplication::kPayables,
+             .code = "PAPER",
+             .lines = {{.invoice = "A1", .amount = 10}},
+             .printed = false});
+  user.Start([] { ChecksToPrintPrint({}); });
+  user.TypeAhead({Key::kEnter, Key::kEsc});
+  user.Answer(Msg::kAskStopReport, "Yes");
+  user.Dismiss(Msg::kNothingToReport);
+  EXPECT_TRUE(user.Finished());
+  EXPECT_EQ(PreviewedPages(), nullptr);
+}
+
 TEST_F(CheckRegisterTest, ChecksToPrintAreThoseNotPrintedYet) {
   AddVendor({.code = "PAPER"});
   for (const char* invoice : {"A1", "A2", "A3"}) {
