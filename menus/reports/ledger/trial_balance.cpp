@@ -164,8 +164,9 @@ void TrialBalance::PrintAccount(const TagAccount& account, const Figures& figure
   ReportWriteColumns(report_, kColumns, row, 1, AccountLink(report_, account));
 }
 
+// The rule and the totals under it both stand above the foot of the page.
 void TrialBalance::PrintTotals() {
-  heading_.PrintIfDue(report_);
+  if (report_.pageFull(1)) heading_.Print(report_);
   ReportUnderlineColumns(report_, kAmountColumns, 1, '=');
   const std::vector<ReportValue> row(totals_.begin(), totals_.end());
   ReportWriteColumns(report_, kAmountColumns, row);

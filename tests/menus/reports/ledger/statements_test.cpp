@@ -177,6 +177,41 @@ TEST_F(StatementsTest, AStopBeforeTheFirstAccountIsNothingPrinted) {
   }
 }
 
+// The trial balance's totals and the rule above them stand together above the foot of a page.
+TEST_F(StatementsTest, TrialBalanceTotalsStayAboveTheFoot) {
+  int number = 17000;
+  const auto addAccounts = [&](size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+      TagAccount account{.level = '2', .group = AccountGroup::kAsset, .kind = AccountKind::kDetail};
+      account.number = std::to_string(number++);
+      account.name = "Spare asset";
+      books.Add(FileNo::kAccounts, account);
+    }
+  };
+  const auto placeOfRule = [](const PrintedReport& report) {
+    for (size_t page = 0; page < report.pages.size(); ++page) {
+      const auto& lines = report.pages[page];
+      for (size_t line = 0; line < lines.size(); ++line) {
+        if (lines[line].find("=====") != std::string::npos) return std::pair{page, line};
+      }
+    }
+    return std::pair<size_t, size_t>{};
+  };
+  const Answers answers{{"Include inactive accounts:", "Yes"}};
+  addAccounts(80);
+  const PrintedReport before = Print(TrialBalanceReport, answers);
+  const size_t linesPerPage = before.pages.at(0).size();
+  const auto [page, line] = placeOfRule(before);
+  ASSERT_LT(line, linesPerPage - 1);
+  // As many more accounts as bring the rule down to the last line of its page.
+  addAccounts(linesPerPage - 1 - line);
+
+  const PrintedReport report = Print(TrialBalanceReport, answers);
+  for (const auto& lines : report.pages) EXPECT_LE(lines.size(), linesPerPage);
+  EXPECT_EQ(placeOfRule(report).first, page + 1);
+  EXPECT_THAT(report.pages.back().back(), HasSubstr(".00"));
+}
+
 TEST_F(StatementsTest, BadSelectionsPrintNothing) {
   const struct {
     void (*report)(std::string_view);
