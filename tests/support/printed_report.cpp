@@ -47,7 +47,7 @@ std::string GridLine(std::initializer_list<std::pair<size_t, std::string_view>> 
   return line;
 }
 
-std::string PrintedReport::GridLine(std::string_view part) const {
+std::string PrintedReport::LineOnGrid(std::string_view part) const {
   for (const auto& page : pages) {
     for (const std::string& line : page) {
       if (line.find(part) != std::string::npos) return line;

@@ -21,7 +21,7 @@ struct PrintedReport {
   std::vector<std::string> Lines(std::string_view part = {}) const;
   // The first line that contains `part`, as it stands on the grid, so that a column's place is the
   // index of its text; empty for none.
-  std::string GridLine(std::string_view part) const;
+  std::string LineOnGrid(std::string_view part) const;
 
   // Lines as they stand on the character grid, without trailing blanks.
   std::vector<std::vector<std::string>> pages;

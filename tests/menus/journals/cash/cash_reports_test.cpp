@@ -116,9 +116,9 @@ TEST_F(CashReportsTest, HeadingsAndLinesStandInTheirColumns) {
              .lines = {{.invoice = "101", .amount = 100}, {.invoice = "102", .amount = 98}}});
   const PrintedReport report = Print({});
 
-  const std::string upper = report.GridLine("Cust/GL/Vdr");
-  const std::string lower = report.GridLine("Received From");
-  const std::string body = report.GridLine("101");
+  const std::string upper = report.LineOnGrid("Cust/GL/Vdr");
+  const std::string lower = report.LineOnGrid("Received From");
+  const std::string body = report.LineOnGrid("101");
   const struct {
     const std::string& line;
     std::string_view text;

@@ -119,32 +119,32 @@ TEST_F(CheckRegisterTest, HeadingsAndEntriesStandInTheirColumns) {
   });
   const PrintedReport report = PrintRegister({2026, 3, 1}, {2026, 3, 31});
 
-  ExpectPlaces(report.GridLine("Trans."), {{"Bank", 0, 1},
-                                           {"Check", 0, 12},
-                                           {"Tran.", 0, 77},
-                                           {"Trans.", 0, 85},
-                                           {"Check", 13, 99},
-                                           {"Check", 100, 111},
-                                           {"Tran.", 78, 124}});
-  ExpectPlaces(report.GridLine("Reference"), {{"Account", 0, 1},
-                                              {"Number", 0, 12},
-                                              {"Code", 0, 23},
-                                              {"Name", 0, 39},
-                                              {"No.", 0, 77},
-                                              {"Reference", 0, 85},
-                                              {"Date", 0, 99},
-                                              {"Amount", 0, 111},
-                                              {"Status", 0, 124}});
+  ExpectPlaces(report.LineOnGrid("Trans."), {{"Bank", 0, 1},
+                                             {"Check", 0, 12},
+                                             {"Tran.", 0, 77},
+                                             {"Trans.", 0, 85},
+                                             {"Check", 13, 99},
+                                             {"Check", 100, 111},
+                                             {"Tran.", 78, 124}});
+  ExpectPlaces(report.LineOnGrid("Reference"), {{"Account", 0, 1},
+                                                {"Number", 0, 12},
+                                                {"Code", 0, 23},
+                                                {"Name", 0, 39},
+                                                {"No.", 0, 77},
+                                                {"Reference", 0, 85},
+                                                {"Date", 0, 99},
+                                                {"Amount", 0, 111},
+                                                {"Status", 0, 124}});
   ExpectRules(LineUnder(report, "Reference"),
               {{1, 10}, {12, 10}, {23, 14}, {39, 36}, {77, 7}, {85, 12}, {99, 10}, {111, 12}});
-  ExpectPlaces(report.GridLine("PAPER"), {{"1110", 0, 1},
-                                          {"101", 0, 12},
-                                          {"PAPER", 0, 23},
-                                          {"Northern Paper Mill and Stationery Co.", 0, 39},
-                                          {"00001", 0, 77},
-                                          {"03/01/26", 0, 99},
-                                          {"40.00", 0, 118},
-                                          {"O", 100, 127}});
+  ExpectPlaces(report.LineOnGrid("PAPER"), {{"1110", 0, 1},
+                                            {"101", 0, 12},
+                                            {"PAPER", 0, 23},
+                                            {"Northern Paper Mill and Stationery Co.", 0, 39},
+                                            {"00001", 0, 77},
+                                            {"03/01/26", 0, 99},
+                                            {"40.00", 0, 118},
+                                            {"O", 100, 127}});
 
   user.Start([] { CheckRegisterPrint({"1110", {2026, 3, 1}, {2026, 3, 31}}, {}); });
   const std::string file = ReportAsFile(user, "Delimited file");
@@ -210,21 +210,21 @@ TEST_F(CheckRegisterTest, ChecksToPrintAreThoseNotPrintedYet) {
 
   // The headings are centred in their own columns, and a check's total is ruled under the
   // headings of the amounts.
-  ExpectPlaces(report.GridLine("Paid to"), {{"Bank Acct.", 0, 3},
-                                            {"Tran.", 0, 16},
-                                            {"Code", 0, 26},
-                                            {"Paid to", 0, 50},
-                                            {"Invoice#", 0, 78},
-                                            {"Inv. Amount", 0, 91},
-                                            {"Disc. Taken", 0, 106},
-                                            {"Amt. to Pay", 0, 121}});
+  ExpectPlaces(report.LineOnGrid("Paid to"), {{"Bank Acct.", 0, 3},
+                                              {"Tran.", 0, 16},
+                                              {"Code", 0, 26},
+                                              {"Paid to", 0, 50},
+                                              {"Invoice#", 0, 78},
+                                              {"Inv. Amount", 0, 91},
+                                              {"Disc. Taken", 0, 106},
+                                              {"Amt. to Pay", 0, 121}});
   ExpectRules(LineUnder(report, "Paid to"),
               {{2, 12}, {15, 7}, {23, 10}, {34, 40}, {75, 14}, {90, 14}, {105, 14}});
   const std::string rule = LineUnder(report, " A3 ");
   ExpectRules(rule, {{90, 14}, {105, 14}});
   EXPECT_EQ(rule.substr(120), std::string(14, '-'));
   EXPECT_EQ(rule.find('-'), 90U);
-  ExpectPlaces(report.GridLine(" A3 "),
+  ExpectPlaces(report.LineOnGrid(" A3 "),
                {{"PAPER", 0, 34}, {"A3", 0, 75}, {"1.00", 0, 115}, {"30.00", 0, 129}});
 
   user.Start([] { ChecksToPrintPrint({}); });

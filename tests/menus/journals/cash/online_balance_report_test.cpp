@@ -66,8 +66,8 @@ TEST_F(OnlineBalanceReportTest, ShowsEachLedgerAndTheBalanceToCome) {
 TEST_F(OnlineBalanceReportTest, TheFiguresAndTheirHeadingsStandInTheirColumns) {
   Print({.output = "view"});
   const PrintedReport report = ReadPreview(user);
-  EXPECT_EQ(report.GridLine("Debits").find("Debits"), 42U);
-  EXPECT_EQ(report.GridLine("Credits").find("Credits"), 59U);
+  EXPECT_EQ(report.LineOnGrid("Debits").find("Debits"), 42U);
+  EXPECT_EQ(report.LineOnGrid("Credits").find("Credits"), 59U);
   const auto& page = report.pages.at(0);
   const auto rule = std::ranges::find_if(page, [](const std::string& line) {
     return line.find("--------------------") != std::string::npos;

@@ -61,9 +61,9 @@ TEST_F(AccountActivityTest, BalancesRunInEachAccountsOwnSign) {
 // headings are printed in a block, which keeps the body font in a disk file.
 TEST_F(AccountActivityTest, HeadingsAreCentredInTheirOwnColumns) {
   const PrintedReport report = Print("acctend='1110'");
-  const std::string upper = report.GridLine("Jrnl.");
-  const std::string lower = report.GridLine("Ref./Account Name");
-  const std::string line = report.GridLine("Later");
+  const std::string upper = report.LineOnGrid("Jrnl.");
+  const std::string lower = report.LineOnGrid("Ref./Account Name");
+  const std::string line = report.LineOnGrid("Later");
   const struct {
     const std::string& line;
     std::string_view text;
