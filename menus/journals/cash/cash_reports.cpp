@@ -35,36 +35,57 @@ enum TextLine {
 constexpr size_t kNameWidth = 29;
 constexpr int kTotalLines = 3;
 
+constexpr TagRepColumn kBodyColumns[] = {
+    {.column = 0, .format = "%-10s"},    {.column = 11, .format = "%-8s"},
+    {.column = 20, .format = "%-5s"},    {.column = 26, .format = "%-11s"},
+    {.column = 38, .format = "%-30s"},   {.column = 69, .format = "%-5s"},
+    {.column = 78, .format = "%-12s"},   {.column = 91, .format = "%-8s"},
+    {.column = 100, .format = "%11.2f"}, {.column = 112, .format = "%11.2f"},
+    {.column = 124, .format = "%11.2f"},
+};
+// The discount and amount of a total, in the columns of the lines above.
+constexpr ReportColumns kTotalColumns = ReportColumns(kBodyColumns).last(2);
+
 // The two reports differ only in some headings.
 struct KindHeadings {
   std::string_view number;
   std::string_view code;
   std::string_view name;
-  std::string_view date;
-  std::string_view amount;
 };
 
-constexpr std::array<TagRepColumn, 11> ColumnsOf(const KindHeadings& kind) {
-  return {{{.heading = "Bank\nAccount", .column = 0, .format = "%-10s"},
+// The headings are two rows of their own, which stand at the left of their columns.
+constexpr std::array<TagRepColumn, 10> UpperHeadings(const KindHeadings& kind) {
+  return {{{.heading = "Bank", .column = 0, .format = "%-10s"},
            {.heading = kind.number, .column = 11, .format = "%-8s"},
-           {.heading = "Tran\nType", .column = 20, .format = "%-5s"},
+           {.heading = "Tran", .column = 20, .format = "%-5s"},
            {.heading = kind.code, .column = 26, .format = "%-11s"},
-           {.heading = kind.name, .column = 38, .format = "%-30.30s"},
-           {.heading = "Tran\nNumber", .column = 69, .format = "%-5s"},
-           {.heading = "Invoice\nNumber", .column = 78, .format = "%-12s"},
-           {.heading = kind.date, .column = 91, .format = "nn/nn/nn"},
-           {.heading = "Invoice\nAmount", .column = 100, .format = "%11.2f"},
-           {.heading = "Discount\nTaken", .column = 112, .format = "%11.2f"},
-           {.heading = kind.amount, .column = 124, .format = "%11.2f"}}};
+           {.heading = "Tran", .column = 69, .format = "%-5s"},
+           {.heading = "Invoice", .column = 78, .format = "%-12s"},
+           {.heading = kind.number, .column = 91, .format = "%-8s"},
+           {.heading = "Invoice", .column = 100, .format = "%-11s"},
+           {.heading = "Discount", .column = 112, .format = "%-11s"},
+           {.heading = kind.number, .column = 124, .format = "%-11s"}}};
+}
+constexpr std::array<TagRepColumn, 11> LowerHeadings(const KindHeadings& kind) {
+  return {{{.heading = "Account", .column = 0, .format = "%-10s"},
+           {.heading = "Number", .column = 11, .format = "%-8s"},
+           {.heading = "Type", .column = 20, .format = "%-5s"},
+           {.heading = "Code", .column = 26, .format = "%-11s"},
+           {.heading = kind.name, .column = 38, .format = "%-30s", .align = Align::kCentre},
+           {.heading = "Number", .column = 69, .format = "%-8s"},
+           {.heading = "Number", .column = 78, .format = "%-12s"},
+           {.heading = "Date", .column = 91, .format = "%-8s"},
+           {.heading = "Amount", .column = 100, .format = "%-11s"},
+           {.heading = "Taken", .column = 112, .format = "%-11s"},
+           {.heading = "Amount", .column = 124, .format = "%-11s"}}};
 }
 
-constexpr auto kReceiptColumns = ColumnsOf({"Deposit\nNumber", "Cust/GL/Vdr\nCode",
-                                            "\nReceived From", "Deposit\nDate", "Deposit\nAmount"});
-constexpr auto kPaymentColumns =
-    ColumnsOf({"Check\nNumber", "Vend/GL/Cust\nCode", "\nPaid To", "Check\nDate", "Check\nAmount"});
-
-// The discount and amount of a total, in the columns of the lines above.
-constexpr size_t kDiscountColumn = 9;
+constexpr KindHeadings kReceipts{"Deposit", "Cust/GL/Vdr", "Received From"};
+constexpr KindHeadings kPayments{"Check", "Vend/GL/Cust", "Paid To"};
+constexpr auto kReceiptUpper = UpperHeadings(kReceipts);
+constexpr auto kReceiptLower = LowerHeadings(kReceipts);
+constexpr auto kPaymentUpper = UpperHeadings(kPayments);
+constexpr auto kPaymentLower = LowerHeadings(kPayments);
 
 struct Sums {
   int lines = 0;
@@ -91,15 +112,19 @@ class CashReportPrinter {
     if (!ReportOpen(report_, "Cash")) return;
     headers.UseKey(CashTranHdrKey::kTypeBankCheck);
     auto walk = headers.From(static_cast<char>(selection_.kind));
+    bool stopped = false;
     for (const TagCashTranHdr& header : walk) {
       if (Ends(header)) break;
       if (!Accepts(header)) continue;
-      if (ReportCheckBreakInfo(report_)) return;
+      stopped = ReportCheckBreakInfo(report_);
+      if (stopped) break;
       PrintTransaction(header);
     }
     if (walk.failed()) MsgFileError(walk.error());
+    // A stop before the first transaction has printed nothing either.
     report_.discard = !printed_;
     if (!printed_) return MsgShow(Msg::kNothingToReport);
+    if (stopped) return;
     CashReportGroupTotal();
     CashReportBankTotal();
     CashReportGrandTotal();
@@ -112,10 +137,12 @@ class CashReportPrinter {
     return options;
   }
   bool receipts() const { return selection_.kind == CashType::kReceipt; }
-  ReportColumns columns() const {
-    return receipts() ? ReportColumns(kReceiptColumns) : ReportColumns(kPaymentColumns);
+  ReportColumns upperHeadings() const {
+    return receipts() ? ReportColumns(kReceiptUpper) : ReportColumns(kPaymentUpper);
   }
-  ReportColumns totalColumns() const { return columns().subspan(kDiscountColumn); }
+  ReportColumns lowerHeadings() const {
+    return receipts() ? ReportColumns(kReceiptLower) : ReportColumns(kPaymentLower);
+  }
 
   // The key orders by type, then bank account: past the range there is nothing more to take.
   bool Ends(const TagCashTranHdr& header) const {
@@ -163,7 +190,7 @@ class CashReportPrinter {
         group_.discount += line.discount;
         group_.amount += line.amount;
       }
-      ReportWriteColumns(report_, columns(),
+      ReportWriteColumns(report_, kBodyColumns,
                          {header.bankAccount, header.checkNumber, TypeText(header),
                           general ? line.account.view() : header.payeeCode.view(),
                           general ? line.description.view() : name, header.number, line.invoice,
@@ -178,12 +205,12 @@ class CashReportPrinter {
     if (lastVoid_ || group_.lines < 2) {
       ReportNewLines(report_);
     } else {
-      ReportUnderlineColumns(report_, totalColumns());
+      ReportUnderlineColumns(report_, kTotalColumns);
       const std::string count = receipts() ? fmt::sprintf("Number of Receipts : %6d", group_.lines)
                                            : fmt::sprintf("Number of Payments : %6d", group_.lines);
       ReportWriteText(report_, count, 38, 0);
       ReportWriteText(report_, receipts() ? "Deposit Totals:" : "Check Totals:", 78, 0);
-      ReportWriteColumns(report_, totalColumns(), {group_.discount, group_.amount}, 2);
+      ReportWriteColumns(report_, kTotalColumns, {group_.discount, group_.amount}, 2);
     }
     bank_.Add(group_);
     ++bank_.groups;
@@ -193,7 +220,7 @@ class CashReportPrinter {
 
   void CashReportBankTotal() {
     CashReportHeading(kTotalLines);
-    ReportUnderlineColumns(report_, totalColumns());
+    ReportUnderlineColumns(report_, kTotalColumns);
     const std::string_view bank = previous_ ? previous_->bankAccount.view() : "";
     ReportWriteText(report_,
                     receipts() ? fmt::format("Bank Account {} Totals: {:4} Receipts {:4} Deposits",
@@ -202,16 +229,16 @@ class CashReportPrinter {
                                              bank, bank_.lines, bank_.groups),
                     12, 0);
     ReportWriteText(report_, "Bank Totals:", 78, 0);
-    ReportWriteColumns(report_, totalColumns(), {bank_.discount, bank_.amount}, 2);
+    ReportWriteColumns(report_, kTotalColumns, {bank_.discount, bank_.amount}, 2);
     bank_ = {};
   }
 
   void CashReportGrandTotal() {
     CashReportHeading(kTotalLines);
-    ReportUnderlineColumns(report_, totalColumns());
+    ReportUnderlineColumns(report_, kTotalColumns);
     ReportWriteText(report_, receipts() ? "Grand Total Cash Receipts" : "Grand Total Cash Payments",
                     78, 0);
-    ReportWriteColumns(report_, totalColumns(), {grand_.discount, grand_.amount}, 2);
+    ReportWriteColumns(report_, kTotalColumns, {grand_.discount, grand_.amount}, 2);
   }
 
   std::string RangeText(TextLine label, std::string_view value, std::string_view open) const {
@@ -223,9 +250,9 @@ class CashReportPrinter {
 
   void CashReportHeading(int lines) {
     const bool firstPage = !std::exchange(printed_, true);
-    if (ReportIsDataFile(report_) || (!firstPage && !report_.pageFull(lines))) return;
+    if (!firstPage && !report_.pageFull(lines)) return;
     if (!firstPage) ReportNewPage(report_);
-    ReportSheetHeadingColumns(report_, columns());
+    ReportSheetHeadingColumns(report_, kBodyColumns);
     ReportPageHeading(report_);
     {
       const ReportBlock title(report_, TagRepFont::kTitle);
@@ -238,12 +265,14 @@ class CashReportPrinter {
       ReportWriteText(report_, DateText(kToDate, selection_.toDate, "LAST"), 1, 0);
       ReportWriteText(report_, RangeText(kToAccount, selection_.toAccount, "LAST"), 105);
     }
-    ReportNewLines(report_);
+    ++report_.currentLine;
     {
+      // In a disk file the block keeps the body font, so a delimited file has the headings too.
       const ReportBlock headings(report_, TagRepFont::kWideHeading);
-      ReportWriteHeadings(report_, columns());
+      ReportWriteHeadings(report_, upperHeadings());
+      ReportWriteHeadings(report_, lowerHeadings());
     }
-    ReportUnderlineColumns(report_, columns());
+    ReportUnderlineColumns(report_, lowerHeadings());
     ReportSheetHeadingDone(report_);
   }
 

@@ -19,25 +19,37 @@ namespace {
 enum RegisterText { kDepositsTitle, kChecksTitle, kVoidName = 8, kRegisterTextCount };
 enum class Section { kChecks, kDeposits };
 
-constexpr std::array<TagRepColumn, 9> RegisterColumns(std::string_view kind) {
-  return {{{.heading = "Bank\nAccount", .column = 1, .format = "%-10s"},
-           {.heading = kind.starts_with('C') ? "Check\nNumber" : "Deposit\nNumber",
-            .column = 12,
-            .format = "%-8s"},
-           {.heading = "\nCode", .column = 23, .format = "%-10s"},
-           {.heading = "\nName", .column = 39, .format = "%-36.36s"},
-           {.heading = "Tran.\nNo.", .column = 77, .format = "%-5s"},
-           {.heading = "Trans.\nReference", .column = 85, .format = "%-10s"},
-           {.heading = kind.starts_with('C') ? "Check\nDate" : "Deposit\nDate",
-            .column = 99,
-            .format = "nn/nn/nn"},
-           {.heading = kind.starts_with('C') ? "Check\nAmount" : "Deposit\nAmount",
-            .column = 111,
-            .format = "%12.2f"},
-           {.heading = "Tran.\nStatus", .column = 124, .format = "%-6s"}}};
+constexpr TagRepColumn kRegisterColumns[] = {
+    {.column = 1, .format = "%-10s"},  {.column = 12, .format = "%-8s"},
+    {.column = 23, .format = "%-10s"}, {.column = 39, .format = "%-40s"},
+    {.column = 77, .format = "%-5s"},  {.column = 85, .format = "%-10s"},
+    {.column = 99, .format = "%-8s"},  {.column = 111, .format = "%12.2f"},
+    {.column = 124, .format = "%-6s"},
+};
+
+// The headings are two rows of their own, at the left of their columns.
+constexpr std::array<TagRepColumn, 7> UpperHeadings(std::string_view kind) {
+  return {{{.heading = "Bank", .column = 1, .format = "%-10s"},
+           {.heading = kind, .column = 12, .format = "%-8s"},
+           {.heading = "Tran.", .column = 77, .format = "%-5s"},
+           {.heading = "Trans.", .column = 85, .format = "%-12s"},
+           {.heading = kind, .column = 99, .format = "%-10s"},
+           {.heading = kind, .column = 111, .format = "%-12s"},
+           {.heading = "Tran.", .column = 124, .format = "%-8s"}}};
 }
-constexpr auto kCheckColumns = RegisterColumns("Check");
-constexpr auto kDepositColumns = RegisterColumns("Deposit");
+constexpr auto kCheckHeadings = UpperHeadings("Check");
+constexpr auto kDepositHeadings = UpperHeadings("Deposit");
+constexpr TagRepColumn kLowerHeadings[] = {
+    {.heading = "Account", .column = 1, .format = "%-10s"},
+    {.heading = "Number", .column = 12, .format = "%-10s"},
+    {.heading = "Code", .column = 23, .format = "%-14s"},
+    {.heading = "Name", .column = 39, .format = "%-36s"},
+    {.heading = "No.", .column = 77, .format = "%-7s"},
+    {.heading = "Reference", .column = 85, .format = "%-12s"},
+    {.heading = "Date", .column = 99, .format = "%-10s"},
+    {.heading = "Amount", .column = 111, .format = "%-12s"},
+    {.heading = "Status", .column = 124, .format = "%-8s"},
+};
 
 constexpr int kTotalAmountEdge = 123;
 
@@ -67,9 +79,9 @@ class RegisterPrinter {
   }
 
  private:
-  ReportColumns columns(Section section) const {
-    return section == Section::kChecks ? ReportColumns(kCheckColumns)
-                                       : ReportColumns(kDepositColumns);
+  ReportColumns upperHeadings(Section section) const {
+    return section == Section::kChecks ? ReportColumns(kCheckHeadings)
+                                       : ReportColumns(kDepositHeadings);
   }
 
   void CheckRegisterRun(Section section) {
@@ -88,7 +100,7 @@ class RegisterPrinter {
       const std::string_view name =
           entry.method == CashMethod::kVoid ? std::string_view(texts_[kVoidName]) : entry.payeeName;
       ReportWriteColumns(
-          report_, columns(section),
+          report_, kRegisterColumns,
           {entry.bankAccount, entry.checkNumber, entry.payeeCode, name, entry.transactionNumber,
            entry.reference, entry.date, entry.amount, status});
       CheckRegisterHeading(section);
@@ -111,29 +123,29 @@ class RegisterPrinter {
     CheckRegisterHeading(section);
   }
 
+  // The title and the dates are set in their own fonts, which a disk file keeps for the headings:
+  // a delimited file has none of them.
   void CheckRegisterHeading(Section section) {
-    if (ReportIsDataFile(report_) && printed_) return;
     if (printed_ && !report_.pageFull()) return;
     if (std::exchange(printed_, true)) ReportNewPage(report_);
+    const TagRepFont font = report_.font;
     ReportPageHeading(report_);
-    {
-      const ReportBlock title(report_, TagRepFont::kTitle);
-      ReportWriteText(
-          report_, texts_[section == Section::kDeposits ? kDepositsTitle : kChecksTitle], kCentred);
-    }
-    {
-      const ReportBlock range(report_, TagRepFont::kSubtitle);
-      ReportWriteText(report_,
-                      fmt::format("From: {}  To: {}", ZqFxDateToText(selection_.fromDate),
-                                  ZqFxDateToText(selection_.toDate)),
-                      5);
-    }
-    ReportNewLines(report_);
+    ReportSetFont(report_, TagRepFont::kTitle);
+    ReportWriteText(report_, texts_[section == Section::kDeposits ? kDepositsTitle : kChecksTitle],
+                    kCentred);
+    ReportSetFont(report_, TagRepFont::kSubtitle);
+    ReportWriteText(report_,
+                    fmt::format("From: {}  To: {}", ZqFxDateToText(selection_.fromDate),
+                                ZqFxDateToText(selection_.toDate)),
+                    5);
+    ++report_.currentLine;
     {
       const ReportBlock headings(report_, TagRepFont::kWideHeading);
-      ReportWriteHeadings(report_, columns(section));
+      ReportWriteHeadings(report_, upperHeadings(section));
+      ReportWriteHeadings(report_, kLowerHeadings);
     }
-    ReportUnderlineColumns(report_, columns(section));
+    ReportUnderlineColumns(report_, kLowerHeadings);
+    ReportSetFont(report_, font);
   }
 
   const CheckRegisterSelection& selection_;
@@ -147,16 +159,25 @@ class RegisterPrinter {
 // Checks to print.
 
 constexpr TagRepColumn kWaitingColumns[] = {
-    {.heading = "Bank Acct.", .column = 2, .format = "%-10s"},
-    {.heading = "Tran.", .column = 15, .format = "%-5s"},
-    {.heading = "Code", .column = 23, .format = "%-10s"},
-    {.heading = "Paid to", .column = 34, .format = "%-40.40s"},
-    {.heading = "Invoice#", .column = 75, .format = "%-10s"},
-    {.heading = "Inv. Amount", .column = 92, .format = "%12.2f"},
-    {.heading = "Disc. Taken", .column = 107, .format = "%12.2f"},
-    {.heading = "Amt. to Pay", .column = 122, .format = "%12.2f"},
+    {.column = 2, .format = "%-10s"},    {.column = 15, .format = "%-5s"},
+    {.column = 23, .format = "%-10s"},   {.column = 34, .format = "%-40s"},
+    {.column = 75, .format = "%-10s"},   {.column = 92, .format = "%12.2f"},
+    {.column = 107, .format = "%12.2f"}, {.column = 122, .format = "%12.2f"},
 };
 constexpr ReportColumns kWaitingAmounts = ReportColumns(kWaitingColumns).subspan(5);
+// The headings are centred in columns of their own.
+constexpr TagRepColumn kWaitingHeadings[] = {
+    {.heading = "Bank Acct.", .column = 2, .format = "%-12s", .align = Align::kCentre},
+    {.heading = "Tran.", .column = 15, .format = "%-7s", .align = Align::kCentre},
+    {.heading = "Code", .column = 23, .format = "%-10s", .align = Align::kCentre},
+    {.heading = "Paid to", .column = 34, .format = "%-40s", .align = Align::kCentre},
+    {.heading = "Invoice#", .column = 75, .format = "%-14s", .align = Align::kCentre},
+    {.heading = "Inv. Amount", .column = 90, .format = "%-14s", .align = Align::kCentre},
+    {.heading = "Disc. Taken", .column = 105, .format = "%-14s", .align = Align::kCentre},
+    {.heading = "Amt. to Pay", .column = 120, .format = "%-14s", .align = Align::kCentre},
+};
+// A check's total is ruled under the headings of the amounts.
+constexpr ReportColumns kWaitingAmountHeadings = ReportColumns(kWaitingHeadings).subspan(5);
 constexpr TagRepColumn kWaitingLabels[] = {
     {.column = 5, .format = "%-40s"},
     {.column = 45, .format = "%22s", .align = Align::kRight},
@@ -197,7 +218,7 @@ class WaitingPrinter {
     auto walk = headers_.All();
     std::optional<std::string> bank;
     for (const TagCashTranHdr& header : walk) {
-      if (ReportCheckBreakInfo(report_)) return;
+      if (ReportCheckBreakInfo(report_)) return StopBeforeAnyCheck();
       if (!IsWaiting(header)) continue;
       if (bank && *bank != header.bankAccount) BankTotal();
       bank = header.bankAccount.str();
@@ -221,6 +242,13 @@ class WaitingPrinter {
     return false;
   }
 
+  // A stop before the first check leaves a page of headings only, which is as good as nothing.
+  void StopBeforeAnyCheck() {
+    if (grand_.lines > 0) return;
+    report_.discard = true;
+    MsgShow(Msg::kNothingToReport);
+  }
+
   void ChecksToPrintLines(const TagCashTranHdr& header) {
     WaitingSums check;
     lines_.UseKey(CashTranLineKey::kLine);
@@ -238,7 +266,7 @@ class WaitingPrinter {
       ChecksToPrintHeading();
     }
     if (walk.failed()) MsgFileError(walk.error());
-    ReportUnderlineColumns(report_, kWaitingAmounts);
+    ReportUnderlineColumns(report_, kWaitingAmountHeadings);
     Labels("Number of Check Transaction(s):", fmt::format("{} Total(s) for Check :", check.lines));
     Amounts(check, 2);
     ChecksToPrintHeading();
@@ -261,17 +289,19 @@ class WaitingPrinter {
                        newLines);
   }
 
+  // The headings are set in a heading font, which keeps them out of a delimited file.
   void ChecksToPrintHeading() {
-    if (printed_ && (ReportIsDataFile(report_) || !report_.pageFull())) return;
+    if (printed_ && !report_.pageFull()) return;
     if (std::exchange(printed_, true)) ReportNewPage(report_);
+    const TagRepFont font = report_.font;
     ReportPageHeading(report_);
-    {
-      const ReportBlock title(report_, TagRepFont::kTitle);
-      ReportWriteText(report_, texts_[0], kCentred, 2);
-    }
-    const ReportBlock headings(report_, TagRepFont::kWideHeading);
-    ReportWriteHeadings(report_, kWaitingColumns);
-    ReportUnderlineColumns(report_, kWaitingColumns);
+    ReportSetFont(report_, TagRepFont::kTitle);
+    ReportWriteText(report_, texts_[0], kCentred);
+    ++report_.currentLine;
+    ReportSetFont(report_, TagRepFont::kWideHeading);
+    ReportWriteHeadings(report_, kWaitingHeadings);
+    ReportUnderlineColumns(report_, kWaitingHeadings);
+    ReportSetFont(report_, font);
   }
 
   const std::vector<std::string> texts_;

@@ -31,7 +31,7 @@ constexpr TagRepColumn kHeadingColumns[] = {
     {.column = 42, .format = "%-6s", .align = Align::kRight},
     {.column = 59, .format = "%-7s", .align = Align::kRight},
 };
-constexpr TagRepColumn kRule[] = {{.column = 1, .format = "%-78s"}};
+constexpr TagRepColumn kRule[] = {{.column = 1, .format = "%-80s"}};
 
 }  // namespace
 
@@ -43,21 +43,18 @@ Hook OnlineBalancePrint(const TagAccount& account, const OnlineBalance& balance,
   if (titles.size() < kTitleCount) return Hook::kContinue;
   TagRepInfo report(std::move(options));
   if (!ReportOpen(report, "Online Balance")) return Hook::kEndForm;
+  // Each part is set in its own font: only the figures and their headings are in the body font,
+  // which is all that a delimited file takes.
   ReportPageHeading(report);
-  {
-    const ReportBlock title(report, TagRepFont::kTitle);
-    ReportWriteText(report, titles[kReportTitle], kCentred);
-  }
-  ReportNewLines(report, 2);
-  {
-    const ReportBlock line(report, TagRepFont::kSubtitle);
-    ReportWriteColumns(report, kAccountColumns,
-                       {titles[kAccountLabel], account.number, account.name}, 2);
-  }
-  {
-    const ReportBlock heading(report, TagRepFont::kHeading);
-    ReportWriteText(report, titles[kUnpostedHeading], kCentred);
-  }
+  ReportSetFont(report, TagRepFont::kTitle);
+  ReportWriteText(report, titles[kReportTitle], kCentred);
+  report.currentLine += 2;
+  ReportSetFont(report, TagRepFont::kSubtitle);
+  ReportWriteColumns(report, kAccountColumns, {titles[kAccountLabel], account.number, account.name},
+                     2);
+  ReportSetFont(report, TagRepFont::kHeading);
+  ReportWriteText(report, titles[kUnpostedHeading], kCentred);
+  ReportSetFont(report, TagRepFont::kBody);
   ReportUnderlineColumns(report, kRule);
   ReportWriteColumns(report, kHeadingColumns, {"Debits", "Credits"});
   ReportUnderlineColumns(report, kHeadingColumns);
@@ -68,10 +65,9 @@ Hook OnlineBalancePrint(const TagAccount& account, const OnlineBalance& balance,
   ReportUnderlineColumns(report, ReportColumns(kFigureColumns).subspan(1, 2));
   ReportWriteColumns(report, kFigureColumns,
                      {labels[kTotalRow], balance.debits[kTotalRow], balance.credits[kTotalRow]}, 4);
-  {
-    const ReportBlock heading(report, TagRepFont::kHeading);
-    ReportWriteText(report, titles[kBalanceHeading], kCentred);
-  }
+  ReportSetFont(report, TagRepFont::kHeading);
+  ReportWriteText(report, titles[kBalanceHeading], kCentred);
+  ReportSetFont(report, TagRepFont::kBody);
   ReportUnderlineColumns(report, kRule);
   ReportWriteColumns(report, kBalanceColumns,
                      {labels[kNetLabel], kHidden, kHidden, balance.unposted});

@@ -20,15 +20,23 @@
 namespace {
 
 constexpr TagRepColumn kColumns[] = {
-    {.heading = "Jrnl.\nCode", .column = 1, .format = "%-6s"},
-    {.heading = "Tran\nNo.", .column = 8, .format = "%-6s"},
-    {.heading = "Date", .column = 15, .format = "%-8s"},
-    {.heading = "Acct.#", .column = 24, .format = "%-10s"},
-    {.heading = "Ref./Account Name", .column = 35, .format = "%-25.25s"},
-    {.heading = "Description", .column = 61, .format = "%-24s"},
-    {.heading = "Debits", .column = 86, .format = "%11.2f"},
-    {.heading = "Credits", .column = 98, .format = "%11.2f"},
-    {.heading = "Balance", .column = 110, .format = "%13.2f"},
+    {.column = 1, .format = "%-6s"},     {.column = 8, .format = "%-6s"},
+    {.column = 15, .format = "%-8s"},    {.column = 24, .format = "%-10s"},
+    {.column = 35, .format = "%-25s"},   {.column = 61, .format = "%-24s"},
+    {.column = 86, .format = "%11.2f"},  {.column = 98, .format = "%11.2f"},
+    {.column = 110, .format = "%13.2f"}, {.column = 124, .format = "%-8s", .align = Align::kCentre},
+};
+// The headings are centred in columns of their own.
+constexpr TagRepColumn kHeadings[] = {
+    {.heading = "Jrnl.\nCode", .column = 1, .format = "%-6s", .align = Align::kCentre},
+    {.heading = "Tran\nNo.", .column = 8, .format = "%-6s", .align = Align::kCentre},
+    {.heading = "Date", .column = 15, .format = "%-8s", .align = Align::kCentre},
+    {.heading = "Acct.#", .column = 24, .format = "%-10s", .align = Align::kCentre},
+    {.heading = "Ref./Account Name", .column = 35, .format = "%-25s", .align = Align::kCentre},
+    {.heading = "Description", .column = 61, .format = "%-24s", .align = Align::kCentre},
+    {.heading = "Debits", .column = 86, .format = "%-11s", .align = Align::kCentre},
+    {.heading = "Credits", .column = 98, .format = "%-11s", .align = Align::kCentre},
+    {.heading = "Balance", .column = 110, .format = "%-13s", .align = Align::kCentre},
     {.heading = "Posted", .column = 124, .format = "%-8s", .align = Align::kCentre},
 };
 constexpr int kAccountTotalsHeight = 2;
@@ -64,6 +72,7 @@ class ActivityPrinter {
   void PrintBeginningBalance(const TagAccount& account, double balance);
   void PrintLine(const TagGLTranLine& line, double balance);
   void PrintAccountTotals(const GLTotals& totals);
+  void StopBeforeAnyAccount();
   void MakeRoom(int lines = 0);
   void PrintHeading();
 
@@ -98,7 +107,8 @@ void ActivityPrinter::Print() {
     const auto hasLines = HasLines(account);
     if (!Succeeded(hasLines)) return;
     if (!*hasLines && !selection_.includeInactive) continue;
-    if ((!report_.isOpen() && !Open()) || ReportCheckBreakInfo(report_)) return;
+    if (!report_.isOpen() && !Open()) return;
+    if (ReportCheckBreakInfo(report_)) return StopBeforeAnyAccount();
     if (selection_.includeInactive && account.kind != AccountKind::kDetail) continue;
     if (!PrintAccount(account, *hasLines)) return;
   }
@@ -163,10 +173,11 @@ bool ActivityPrinter::PrintAccount(const TagAccount& account, bool hasLines) {
 }
 
 void ActivityPrinter::PrintBeginningBalance(const TagAccount& account, double balance) {
+  // A line cannot stand below the foot of the page, which the totals above may have reached.
   if (anyAccount_ && selection_.pagePerAccount) {
     PrintHeading();
   } else {
-    MakeRoom(1);
+    MakeRoom();
   }
   anyAccount_ = true;
   const TagHotLink edit = AccountLink(report_, account);
@@ -203,14 +214,20 @@ void ActivityPrinter::PrintAccountTotals(const GLTotals& totals) {
   ReportWriteColumns(report_, kColumns, TotalsRow("ACCOUNT TOTALS", totals), 2);
 }
 
+// A stop before the first account leaves a page of headings only, which is as good as nothing.
+void ActivityPrinter::StopBeforeAnyAccount() {
+  if (anyAccount_) return;
+  report_.discard = true;
+  MsgShow(Msg::kNothingToReport);
+}
+
 void ActivityPrinter::MakeRoom(int lines) {
   if (report_.pageFull(lines)) PrintHeading();
 }
 
 void ActivityPrinter::PrintHeading() {
-  if (ReportIsDataFile(report_)) return;
   if (report_.currentLine > 0) ReportNewPage(report_);
-  ReportSheetHeadingColumns(report_, kColumns);
+  ReportSheetHeadingColumns(report_, kHeadings);
   ReportPageHeading(report_);
   {
     const ReportBlock title(report_, TagRepFont::kTitle);
@@ -224,8 +241,8 @@ void ActivityPrinter::PrintHeading() {
   ReportNewLines(report_);
   {
     const ReportBlock headings(report_, report_.headingFont());
-    ReportWriteHeadings(report_, kColumns);
-    ReportUnderlineColumns(report_, kColumns);
+    ReportWriteHeadings(report_, kHeadings);
+    ReportUnderlineColumns(report_, kHeadings);
   }
   ReportSheetHeadingDone(report_);
 }

@@ -4,18 +4,26 @@
 
 #include "base/include/arg_keys.h"
 #include "base/include/commands.h"
+#include "base/include/messages.h"
 #include "keys/ledger.h"
 #include "layouts/RSBALANCESHEET.h"
 #include "menus/reports/ledger/statement_selection.h"
+#include "messages/reports.h"
 #include "platform/values/calendar.h"
 
 namespace {
 
 constexpr TagRepColumn kColumns[] = {
+    {.column = 1, .format = "%-10s"},
+    {.column = 13, .format = "%-34s"},
+    {.column = 49, .format = "%12.2f"},
+    {.column = 63, .format = "%12.2f"},
+};
+constexpr TagRepColumn kHeadings[] = {
     {.heading = "Account", .column = 1, .format = "%-10s"},
     {.heading = "Account Name", .column = 13, .format = "%-34s"},
-    {.heading = "General Acct", .column = 49, .format = "%12.2f"},
-    {.heading = "Detail Acct", .column = 63, .format = "%12.2f"},
+    {.heading = "General Acct", .column = 49, .format = "%-12s"},
+    {.heading = "Detail Acct", .column = 63, .format = "%-12s"},
 };
 constexpr ReportColumns kTotalColumn = ReportColumns(kColumns).last(1);
 constexpr int kLabelColumn = 14;
@@ -45,7 +53,9 @@ class BalanceSheet {
   TagRepInfo report_{{.output = selection_.output, .offerSpreadsheet = true}};
   StatementHeading heading_{.title = "BALANCE SHEET",
                             .subtitle = "As of " + ZqFxDateToText(period_.lastDay),
-                            .columns = kColumns};
+                            .headings = kHeadings,
+                            .sheetColumns = kHeadings,
+                            .emptyLine = false};
 };
 
 void BalanceSheet::Print() {
@@ -55,6 +65,11 @@ void BalanceSheet::Print() {
   books_.accounts.UseKey(AccountKey::kGroup);
 
   const auto assets = PrintGroups({AccountGroup::kAsset, AccountGroup::kOtherDebit});
+  // A stop before the first account has printed nothing either.
+  if (!assets && !heading_.printed) {
+    report_.discard = true;
+    return MsgShow(Msg::kNothingToReport);
+  }
   if (!assets) return;
   PrintTotal("Total Assets", *assets, Rules::kAboveAndBelow);
   heading_.Print(report_);

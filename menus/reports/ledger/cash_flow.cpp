@@ -14,7 +14,7 @@ namespace {
 
 using enum AccountGroup;
 
-constexpr TagRepColumn kLabel{.column = 5, .format = "%-44s"};
+constexpr TagRepColumn kLabel{.column = 5, .format = "%-40s"};
 constexpr TagRepColumn kItem[] = {{.column = 50, .format = "%12.2f"}};
 constexpr TagRepColumn kTotal[] = {{.column = 63, .format = "%12.2f"}};
 constexpr int kSectionColumn = 1;
@@ -41,10 +41,12 @@ class CashFlowStatement {
 
   void PrintAccount(const TagAccount& account);
   void PrintItem(const std::string& label, double amount);
-  void PrintAmount(std::string_view label, ReportColumns column, double amount, int newLines = 1);
+  void PrintAmount(std::string_view label, ReportColumns column, double amount, int newLines = 1,
+                   int reserve = 1);
   void PrintText(std::string_view text);
   void PrintSection(std::string_view text);
-  void MakeRoom();
+  // Before a line, whenever the current line and `reserve` more have reached the foot.
+  void MakeRoom(int reserve = 1);
 
   StatementBooks& books_;
   const bool nextYear_;
@@ -147,12 +149,13 @@ void CashFlowStatement::PrintAccount(const TagAccount& account) {
 void CashFlowStatement::PrintItem(const std::string& label, double amount) {
   subtotal_ += amount;
   change_ += amount;
-  if (!ZqFxNumIsZero(amount)) PrintAmount(label, kItem, amount);
+  // An account's line may take the last line of the page.
+  if (!ZqFxNumIsZero(amount)) PrintAmount(label, kItem, amount, 1, 0);
 }
 
 void CashFlowStatement::PrintAmount(std::string_view label, ReportColumns column, double amount,
-                                    int newLines) {
-  MakeRoom();
+                                    int newLines, int reserve) {
+  MakeRoom(reserve);
   const TagRepColumn columns[] = {kLabel, column.front()};
   ReportWriteColumns(report_, columns, {label, amount}, newLines);
 }
@@ -168,8 +171,8 @@ void CashFlowStatement::PrintSection(std::string_view text) {
   ReportWriteText(report_, text, kSectionColumn);
 }
 
-void CashFlowStatement::MakeRoom() {
-  if (report_.currentLine > 0 && !report_.pageFull(1)) return;
+void CashFlowStatement::MakeRoom(int reserve) {
+  if (report_.currentLine > 0 && !report_.pageFull(reserve)) return;
   if (!PrintStatementTitle(report_, "Statement of Cash Flows ", CashAsOf(lastPeriod_.lastDay))) {
     return;
   }

@@ -73,9 +73,10 @@ bool PrintChart(DataFile<TagAccount>& accounts, const ChartSelection& selection)
   for (const TagAccount& account : walk) {
     if (selection.EndsBefore(account)) break;
     if (!selection.Includes(account)) continue;
+    // A stop before the first account leaves nothing printed, which is said.
+    if (ReportCheckBreakInfo(report)) break;
     if (!printed || report.pageFull()) PrintHeading(report);
     printed = true;
-    if (ReportCheckBreakInfo(report)) break;
     PrintAccount(report, account);
   }
   report.discard = !printed;

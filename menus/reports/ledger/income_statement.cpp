@@ -10,16 +10,21 @@
 namespace {
 
 constexpr TagRepColumn kSpans[] = {
-    {.heading = "This Period", .column = 55, .format = "%-31s", .align = Align::kCentre},
-    {.heading = "Year to Date", .column = 93, .format = "%-31s", .align = Align::kCentre},
+    {.heading = "This Period", .column = 48, .format = "%-36s"},
+    {.heading = "Year to Date", .column = 86, .format = "%-36s"},
+};
+constexpr TagRepColumn kHeadings[] = {
+    {.heading = "Account", .column = 1, .format = "%-12s"},
+    {.heading = "Account Name", .column = 14, .format = "%-34s"},
+    {.heading = "General Acct", .column = 49, .format = "%-18s"},
+    {.heading = "Detail Acct", .column = 68, .format = "%-18s"},
+    {.heading = "General Acct", .column = 87, .format = "%-18s"},
+    {.heading = "Detail Acct", .column = 106, .format = "%-18s"},
 };
 constexpr TagRepColumn kColumns[] = {
-    {.heading = "Account", .column = 1, .format = "%-10s"},
-    {.heading = "Account Name", .column = 14, .format = "%-34s"},
-    {.heading = "General Acct", .column = 55, .format = "%12.2f"},
-    {.heading = "Detail Acct", .column = 74, .format = "%12.2f"},
-    {.heading = "General Acct", .column = 93, .format = "%12.2f"},
-    {.heading = "Detail Acct", .column = 112, .format = "%12.2f"},
+    {.column = 1, .format = "%-10s"},   {.column = 14, .format = "%-34s"},
+    {.column = 55, .format = "%12.2f"}, {.column = 74, .format = "%12.2f"},
+    {.column = 93, .format = "%12.2f"}, {.column = 112, .format = "%12.2f"},
 };
 constexpr TagRepColumn kTotalColumns[] = {kColumns[3], kColumns[5]};
 constexpr int kLabelColumn = 22;
@@ -60,7 +65,8 @@ class IncomeStatement {
       .title = "INCOME STATEMENT",
       .subtitle = "From " + ZqFxDateToText(start_) + " to " + ZqFxDateToText(period_.lastDay),
       .spans = kSpans,
-      .columns = kColumns};
+      .headings = kHeadings,
+      .sheetColumns = kHeadings};
 };
 
 void IncomeStatement::Print() {
@@ -69,10 +75,16 @@ void IncomeStatement::Print() {
   Amounts revenue;
   Amounts expenses;
   const bool goesOn = PrintGroup(AccountGroup::kRevenue, revenue);
-  if (report_.isOpen()) PrintTotal("Total Revenue", revenue, 2);
+  if (report_.isOpen()) {
+    PrintTotal("Total Revenue", revenue, 2);
+    heading_.PrintIfDue(report_);
+  }
   if (goesOn) PrintGroup(AccountGroup::kExpense, expenses);
   if (!report_.isOpen()) return MsgShow(Msg::kNothingToReport);
-  if (goesOn) PrintTotal("Total Expenses", expenses, 1);
+  if (goesOn) {
+    PrintTotal("Total Expenses", expenses, 1);
+    heading_.PrintIfDue(report_);
+  }
   PrintTotal("NET INCOME",
              {revenue.period - expenses.period, revenue.yearToDate - expenses.yearToDate}, 1);
   ReportUnderlineColumns(report_, kTotalColumns, 1, '=');
@@ -117,9 +129,11 @@ bool IncomeStatement::PrintAccount(const TagAccount& account, Amounts amounts) {
   return true;
 }
 
+// The rule stays with the lines above it: the page is full only once it is drawn.
 void IncomeStatement::PrintTotal(std::string_view label, Amounts total, int newLines) {
-  heading_.PrintIfDue(report_);
+  if (!heading_.printed) heading_.Print(report_);
   ReportUnderlineColumns(report_, kTotalColumns);
+  heading_.PrintIfDue(report_);
   ReportWriteText(report_, label, kLabelColumn, 0);
   ReportWriteColumns(report_, kTotalColumns, {total.period, total.yearToDate}, newLines);
 }

@@ -64,7 +64,7 @@ StatementBooks::WalkEnd StatementBooks::ForEach(
 
 bool PrintStatementTitle(TagRepInfo& report, std::string_view title, std::string_view subtitle,
                          ReportColumns sheetColumns) {
-  if (ReportIsDataFile(report) || report.linesPerPage == 0) return false;
+  if (report.linesPerPage == 0) return false;
   if (report.currentLine > 0) ReportNewPage(report);
   if (!sheetColumns.empty()) ReportSheetHeadingColumns(report, sheetColumns);
   ReportPageHeading(report);
@@ -83,13 +83,13 @@ void StatementHeading::PrintIfDue(TagRepInfo& report) {
 
 void StatementHeading::Print(TagRepInfo& report) {
   printed = true;
-  if (!PrintStatementTitle(report, title, subtitle, columns)) return;
-  ReportNewLines(report);
+  if (!PrintStatementTitle(report, title, subtitle, sheetColumns)) return;
+  if (emptyLine) ReportNewLines(report);
   {
     const ReportBlock block(report, report.headingFont());
     if (!spans.empty()) ReportWriteHeadings(report, spans);
-    ReportWriteHeadings(report, columns);
-    ReportUnderlineColumns(report, columns);
+    ReportWriteHeadings(report, headings);
+    ReportUnderlineColumns(report, headings);
   }
   ReportSheetHeadingDone(report);
 }

@@ -36,10 +36,12 @@ struct StatementBooks {
 };
 
 // Starts a page unless the current one is empty, and prints the company and the titles. False when
-// the destination takes no headings. A workbook's worksheet takes `sheetColumns`.
+// the report has no page length. A workbook's worksheet takes `sheetColumns`.
 bool PrintStatementTitle(TagRepInfo& report, std::string_view title, std::string_view subtitle,
                          ReportColumns sheetColumns = {});
 
+// The titles, and rows of headings in a block of the heading font, which a disk file prints in the
+// body font: a delimited file has the headings too.
 struct StatementHeading {
   // At the first call, and then whenever the page is full.
   void PrintIfDue(TagRepInfo& report);
@@ -47,8 +49,10 @@ struct StatementHeading {
 
   std::string_view title;
   std::string subtitle;
-  ReportColumns spans;  // a line of headings that stand over several columns each
-  ReportColumns columns;
+  ReportColumns spans;     // a row of headings that stand over several columns each
+  ReportColumns headings;  // the row of headings, which is ruled
+  ReportColumns sheetColumns;
+  bool emptyLine = true;  // between the titles and the headings
   bool printed = false;
 };
 

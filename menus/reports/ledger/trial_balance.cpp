@@ -24,14 +24,20 @@ constexpr TagRepColumn kSpans[] = {
     {.heading = "CURRENT BALANCE", .column = 105, .format = "%26s"},
 };
 constexpr TagRepColumn kColumns[] = {
+    {.column = 1, .format = "%-10s"},    {.column = 13, .format = "%-34s"},
+    {.column = 49, .format = "%12.2f"},  {.column = 63, .format = "%12.2f"},
+    {.column = 77, .format = "%12.2f"},  {.column = 91, .format = "%12.2f"},
+    {.column = 105, .format = "%12.2f"}, {.column = 119, .format = "%12.2f"},
+};
+constexpr TagRepColumn kHeadings[] = {
     {.heading = "Account", .column = 1, .format = "%-10s"},
     {.heading = "Account Name", .column = 13, .format = "%-34s"},
-    {.heading = "Debit", .column = 49, .format = "%12.2f"},
-    {.heading = "Credit", .column = 63, .format = "%12.2f"},
-    {.heading = "Debit", .column = 77, .format = "%12.2f"},
-    {.heading = "Credit", .column = 91, .format = "%12.2f"},
-    {.heading = "Debit", .column = 105, .format = "%12.2f"},
-    {.heading = "Credit", .column = 119, .format = "%12.2f"},
+    {.heading = "Debit", .column = 49, .format = "%-12s"},
+    {.heading = "Credit", .column = 63, .format = "%-12s"},
+    {.heading = "Debit", .column = 77, .format = "%-12s"},
+    {.heading = "Credit", .column = 91, .format = "%-12s"},
+    {.heading = "Debit", .column = 105, .format = "%-12s"},
+    {.heading = "Credit", .column = 119, .format = "%-12s"},
 };
 constexpr size_t kPairs = std::size(kSpans);
 constexpr ReportColumns kAmountColumns = ReportColumns(kColumns).last(2 * kPairs);
@@ -100,7 +106,8 @@ class TrialBalance {
                             .subtitle = "From : " + ZqFxDateToText(selection_.fromDate) +
                                         " To : " + ZqFxDateToText(selection_.toDate),
                             .spans = kSpans,
-                            .columns = kColumns};
+                            .headings = kHeadings,
+                            .sheetColumns = kColumns};
 };
 
 void TrialBalance::Print() {
@@ -114,9 +121,10 @@ void TrialBalance::Print() {
     return true;
   };
   const auto end = books_.ForEach(books_.accounts.From(selection_.fromAccount), report_, take);
+  // A stop before the first account has printed nothing either.
   report_.discard = !heading_.printed;
-  if (end == StatementBooks::WalkEnd::kStopped) return;
   if (report_.discard) return MsgShow(Msg::kNothingToReport);
+  if (end == StatementBooks::WalkEnd::kStopped) return;
   PrintTotals();
 }
 
@@ -156,8 +164,9 @@ void TrialBalance::PrintAccount(const TagAccount& account, const Figures& figure
   ReportWriteColumns(report_, kColumns, row, 1, AccountLink(report_, account));
 }
 
+// The rule and the totals under it both stand above the foot of the page.
 void TrialBalance::PrintTotals() {
-  heading_.PrintIfDue(report_);
+  if (report_.pageFull(1)) heading_.Print(report_);
   ReportUnderlineColumns(report_, kAmountColumns, 1, '=');
   const std::vector<ReportValue> row(totals_.begin(), totals_.end());
   ReportWriteColumns(report_, kAmountColumns, row);

@@ -78,9 +78,10 @@ TEST_F(WorkbookTest, EachReportLaysOutItsWorksheetByItsColumns) {
   }
 }
 
-// A worksheet file takes the body lines alone, without the company, titles or column headings,
-// and the amounts as numbers that the spreadsheet can add up.
-TEST_F(WorkbookTest, ATrialBalanceFileHoldsOnlyItsAccountsAndAmounts) {
+// A worksheet file takes the lines printed in the body font: the column headings, which are printed
+// in a block that keeps that font in a disk file, but not the company or the titles; and the
+// amounts as numbers that the spreadsheet can add up.
+TEST_F(WorkbookTest, ATrialBalanceFileHoldsItsHeadingsAccountsAndAmounts) {
   user.Pick("Reports", "General Ledger", "Trial Balance");
   user.Press(Key::kF10);
   user.Fill("Print to:", "Spreadsheet file");
@@ -91,12 +92,18 @@ TEST_F(WorkbookTest, ATrialBalanceFileHoldsOnlyItsAccountsAndAmounts) {
   ASSERT_TRUE(file) << user.Screen();
   const Grid grid = ReadSheet(*file, SheetFormat::kXls);
   ASSERT_GT(grid.size(), 30);
-  EXPECT_EQ(grid[0], (std::vector<Cell>{"1110", "Checking Account", 68338.01, 0.0, 11200.62, 0.0,
+  const std::vector<Cell> spans{"BEGINNING BALANCE", "THIS PERIOD", "CURRENT BALANCE"};
+  const std::vector<Cell> headings{"Account", "Account Name", "Debit", "Credit",
+                                   "Debit",   "Credit",       "Debit", "Credit"};
+  EXPECT_EQ(grid[1], spans);
+  EXPECT_EQ(grid[2], headings);
+  EXPECT_EQ(grid[3], (std::vector<Cell>{"1110", "Checking Account", 68338.01, 0.0, 11200.62, 0.0,
                                         79538.63, 0.0}));
-  EXPECT_EQ(grid[1][1], Cell("Savings Account"));
+  EXPECT_EQ(grid[4][1], Cell("Savings Account"));
   for (const auto& row : std::span(grid).first(grid.size() - 1)) {
+    if (row.empty() || row == spans || row == headings) continue;
     EXPECT_TRUE(std::holds_alternative<std::string>(row.at(0)));
-    EXPECT_NE(row.at(0), Cell("Account"));
+    EXPECT_TRUE(std::holds_alternative<double>(row.at(2)));
   }
   // The totals line has only its amounts, and the books balance at each of the three times.
   const std::vector<Cell>& totals = grid.back();

@@ -1,5 +1,7 @@
 #include "menus/journals/cash/cash_reports.h"
 
+#include <algorithm>
+
 #include "base/include/app_state.h"
 #include "messages/reports.h"
 #include "platform/framework/files.h"
@@ -106,12 +108,76 @@ TEST_F(CashReportsTest, PaymentsShowVoidsAndDistributions) {
   EXPECT_EQ(report.Lines("ACME").size(), 0u);
 }
 
+// Each heading row has columns of its own, which stand at their left but for the centred name, and
+// the rule under the headings follows the second row's widths.
+TEST_F(CashReportsTest, HeadingsAndLinesStandInTheirColumns) {
+  EnterCash({.code = "ACME",
+             .check = "D1",
+             .lines = {{.invoice = "101", .amount = 100}, {.invoice = "102", .amount = 98}}});
+  const PrintedReport report = Print({});
+
+  const std::string upper = report.Row("Cust/GL/Vdr");
+  const std::string lower = report.Row("Received From");
+  const std::string body = report.Row("101");
+  const struct {
+    const std::string& line;
+    std::string_view text;
+    size_t from;
+    size_t column;
+  } kPlaces[] = {
+      {upper, "Bank", 0, 0},         {upper, "Deposit", 0, 11},   {upper, "Tran", 0, 20},
+      {upper, "Cust/GL/Vdr", 0, 26}, {upper, "Tran", 21, 69},     {upper, "Invoice", 0, 78},
+      {upper, "Deposit", 12, 91},    {upper, "Invoice", 79, 100}, {upper, "Discount", 0, 112},
+      {upper, "Deposit", 92, 124},   {lower, "Account", 0, 0},    {lower, "Number", 0, 11},
+      {lower, "Type", 0, 20},        {lower, "Code", 0, 26},      {lower, "Received From", 0, 46},
+      {lower, "Number", 12, 69},     {lower, "Number", 70, 78},   {lower, "Date", 0, 91},
+      {lower, "Amount", 0, 100},     {lower, "Taken", 0, 112},    {lower, "Amount", 101, 124},
+      {body, "1110", 0, 0},          {body, "D1", 0, 11},         {body, "ACME", 0, 26},
+      {body, "ACME", 27, 38},        {body, "00001", 0, 69},      {body, "101", 0, 78},
+      {body, "03/15/26", 0, 91},     {body, "100.00", 0, 129},
+  };
+  for (const auto& place : kPlaces) {
+    EXPECT_EQ(place.line.find(place.text, place.from), place.column) << place.text;
+  }
+  const auto& page = report.pages.at(0);
+  const auto rule = std::find(page.begin(), page.end(), lower) + 1;
+  ASSERT_NE(rule, page.end());
+  EXPECT_EQ(rule->substr(38, 31), std::string(30, '-') + ' ');
+  EXPECT_EQ(rule->substr(69, 9), std::string(8, '-') + ' ');
+  EXPECT_EQ(rule->substr(124), std::string(11, '-'));
+}
+
+// The headings are printed in a block, which keeps the body font in a disk file.
+TEST_F(CashReportsTest, ADelimitedFileHasTheHeadings) {
+  EnterCash({.code = "ACME", .check = "D1", .lines = {{.invoice = "101", .amount = 100}}});
+  user.Start([] { CashReportPrint({}, {}); });
+  const std::string file = ReportAsFile(user, "Delimited file");
+  EXPECT_THAT(
+      file.substr(file.find('"')),
+      StartsWith("\"Bank\",\"Deposit\",\"Tran\",\"Cust/GL/Vdr\",\"Tran\",\"Invoice\",\"Deposit\","
+                 "\"Invoice\",\"Discount\",\"Deposit\"\r\n"
+                 "\"Account\",\"Number\",\"Type\",\"Code\",\"Received From\",\"Number\","
+                 "\"Number\",\"Date\",\"Amount\",\"Taken\",\"Amount\"\r\n"
+                 "\"1110\",\"D1\",\"Dep\",\"ACME\",\"ACME\",\"00001\",\"101\",\"03/15/26\","
+                 "0.00,0.00,100.00\r\n"));
+}
+
 TEST_F(CashReportsTest, NothingInTheRangesIsSaid) {
   EnterCash({.code = "ACME", .lines = {{.invoice = "101", .amount = 10}}});
   user.Start(
       [] { CashReportPrint({.fromAccount = "1120", .toAccount = "1130"}, {.output = "view"}); });
   user.Dismiss(Msg::kNothingToReport);
   EXPECT_TRUE(user.Finished());
+}
+
+TEST_F(CashReportsTest, AStopBeforeTheFirstTransactionIsNothingPrinted) {
+  EnterCash({.code = "ACME", .lines = {{.invoice = "101", .amount = 10}}});
+  user.Start([] { CashReportPrint({}, {}); });
+  user.TypeAhead({Key::kEnter, Key::kEsc});
+  user.Answer(Msg::kAskStopReport, "Yes");
+  user.Dismiss(Msg::kNothingToReport);
+  EXPECT_TRUE(user.Finished());
+  EXPECT_EQ(PreviewedPages(), nullptr);
 }
 
 // The totals of a scan that broke off are not passed off as complete.

@@ -1,5 +1,7 @@
 #include "menus/journals/cash/check_register.h"
 
+#include <algorithm>
+
 #include "messages/reports.h"
 #include "platform/report_engine/job.h"
 #include "tests/base/business/cash/cash_test.h"
@@ -13,6 +15,38 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
+
+// The line under the first one that holds `part`.
+std::string LineUnder(const PrintedReport& report, std::string_view part) {
+  for (const auto& page : report.pages) {
+    const auto line = std::ranges::find_if(
+        page, [&](const std::string& text) { return text.find(part) != std::string::npos; });
+    if (line != page.end() && line + 1 != page.end()) return *(line + 1);
+  }
+  return {};
+}
+
+// Where a text stands in its line, and where a rule runs.
+struct Place {
+  std::string_view text;
+  size_t from;
+  size_t column;
+};
+void ExpectPlaces(const std::string& line, std::initializer_list<Place> places) {
+  for (const Place& place : places) {
+    EXPECT_EQ(line.find(place.text, place.from), place.column) << place.text << " in " << line;
+  }
+}
+struct Rule {
+  size_t column;
+  size_t width;
+};
+void ExpectRules(const std::string& line, std::initializer_list<Rule> rules) {
+  for (const Rule& rule : rules) {
+    EXPECT_EQ(line.substr(rule.column, rule.width + 1), std::string(rule.width, '-') + ' ')
+        << rule.column << " in " << line;
+  }
+}
 
 class CheckRegisterTest : public CashTest {
  protected:
@@ -76,6 +110,65 @@ TEST_F(CheckRegisterTest, ADamagedRecordIsShownAndNothingIsPrinted) {
   EXPECT_EQ(PreviewedPages(), nullptr) << "a total without the damaged record";
 }
 
+// The headings are rows of their own at the left of their columns, ruled as the second row, and
+// are set in heading fonts, which keep them out of a delimited file.
+TEST_F(CheckRegisterTest, HeadingsAndEntriesStandInTheirColumns) {
+  AddEntry("1110", "101", CashMethod::kManualCheck, {2026, 3, 1}, 40);
+  books.Change<TagCheckRegister>(FileNo::kCheckRegister, {"1110", "101"}, [](auto& entry) {
+    entry.payeeName = "Northern Paper Mill and Stationery Co.";
+  });
+  const PrintedReport report = PrintRegister({2026, 3, 1}, {2026, 3, 31});
+
+  ExpectPlaces(report.Row("Trans."), {{"Bank", 0, 1},
+                                             {"Check", 0, 12},
+                                             {"Tran.", 0, 77},
+                                             {"Trans.", 0, 85},
+                                             {"Check", 13, 99},
+                                             {"Check", 100, 111},
+                                             {"Tran.", 78, 124}});
+  ExpectPlaces(report.Row("Reference"), {{"Account", 0, 1},
+                                                {"Number", 0, 12},
+                                                {"Code", 0, 23},
+                                                {"Name", 0, 39},
+                                                {"No.", 0, 77},
+                                                {"Reference", 0, 85},
+                                                {"Date", 0, 99},
+                                                {"Amount", 0, 111},
+                                                {"Status", 0, 124}});
+  ExpectRules(LineUnder(report, "Reference"),
+              {{1, 10}, {12, 10}, {23, 14}, {39, 36}, {77, 7}, {85, 12}, {99, 10}, {111, 12}});
+  ExpectPlaces(report.Row("PAPER"), {{"1110", 0, 1},
+                                            {"101", 0, 12},
+                                            {"PAPER", 0, 23},
+                                            {"Northern Paper Mill and Stationery Co.", 0, 39},
+                                            {"00001", 0, 77},
+                                            {"03/01/26", 0, 99},
+                                            {"40.00", 0, 118},
+                                            {"O", 100, 127}});
+
+  user.Start([] { CheckRegisterPrint({"1110", {2026, 3, 1}, {2026, 3, 31}}, {}); });
+  const std::string file = ReportAsFile(user, "Delimited file");
+  EXPECT_THAT(file.substr(file.find('"')), StartsWith("\"1110\",\"101\",\"PAPER\""));
+}
+
+TEST_F(CheckRegisterTest, AStopBeforeTheFirstCheckToPrintIsNothingPrinted) {
+  AddVendor({.code = "PAPER"});
+  AddPayable({.code = "PAPER", .invoice = "A1", .amount = 100});
+  EnterCash({.type = CashType::kPayment,
+             .method = CashMethod::kComputerCheck,
+             .payeeKind = PayeeKind::kVendor,
+             .application = CashApplication::kPayables,
+             .code = "PAPER",
+             .lines = {{.invoice = "A1", .amount = 10}},
+             .printed = false});
+  user.Start([] { ChecksToPrintPrint({}); });
+  user.TypeAhead({Key::kEnter, Key::kEsc});
+  user.Answer(Msg::kAskStopReport, "Yes");
+  user.Dismiss(Msg::kNothingToReport);
+  EXPECT_TRUE(user.Finished());
+  EXPECT_EQ(PreviewedPages(), nullptr);
+}
+
 TEST_F(CheckRegisterTest, ChecksToPrintAreThoseNotPrintedYet) {
   AddVendor({.code = "PAPER"});
   for (const char* invoice : {"A1", "A2", "A3"}) {
@@ -114,6 +207,29 @@ TEST_F(CheckRegisterTest, ChecksToPrintAreThoseNotPrintedYet) {
                                                         "Total for Bank Acct. : 0.00 0.00 5.00"));
   EXPECT_EQ(report.Line("Grand"),
             "Total Number of Transaction(s) : 4 Grand Total(s) : 0.00 1.00 65.00");
+
+  // The headings are centred in their own columns, and a check's total is ruled under the
+  // headings of the amounts.
+  ExpectPlaces(report.Row("Paid to"), {{"Bank Acct.", 0, 3},
+                                              {"Tran.", 0, 16},
+                                              {"Code", 0, 26},
+                                              {"Paid to", 0, 50},
+                                              {"Invoice#", 0, 78},
+                                              {"Inv. Amount", 0, 91},
+                                              {"Disc. Taken", 0, 106},
+                                              {"Amt. to Pay", 0, 121}});
+  ExpectRules(LineUnder(report, "Paid to"),
+              {{2, 12}, {15, 7}, {23, 10}, {34, 40}, {75, 14}, {90, 14}, {105, 14}});
+  const std::string rule = LineUnder(report, " A3 ");
+  ExpectRules(rule, {{90, 14}, {105, 14}});
+  EXPECT_EQ(rule.substr(120), std::string(14, '-'));
+  EXPECT_EQ(rule.find('-'), 90U);
+  ExpectPlaces(report.Row(" A3 "),
+               {{"PAPER", 0, 34}, {"A3", 0, 75}, {"1.00", 0, 115}, {"30.00", 0, 129}});
+
+  user.Start([] { ChecksToPrintPrint({}); });
+  const std::string file = ReportAsFile(user, "Delimited file");
+  EXPECT_THAT(file.substr(file.find('"')), StartsWith("\"1110\",\"00001\",\"PAPER\""));
 }
 
 }  // namespace

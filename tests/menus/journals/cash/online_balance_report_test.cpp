@@ -12,19 +12,24 @@ namespace {
 
 using testing::ElementsAre;
 
-class OnlineBalanceReportTest : public CashTest {};
+class OnlineBalanceReportTest : public CashTest {
+ protected:
+  void Print(ReportOptions options) {
+    OnlineBalanceFiles balanceFiles;
+    ASSERT_EQ(balanceFiles.Open(), Status::kOk);
+    const TagAccount account = books.Get<TagAccount>(FileNo::kAccounts, "1110");
+    const OnlineBalance balance =
+        OnlineBalanceCompute(balanceFiles, account, books.Settings<TagInterface>());
+    user.Start([=] { OnlineBalancePrint(account, balance, options); });
+  }
+};
 
 TEST_F(OnlineBalanceReportTest, ShowsEachLedgerAndTheBalanceToCome) {
   PostEntry(kTestToday, {Debit("1110", 1000), Credit("4410", 1000)});
   EnterCash({.payeeKind = PayeeKind::kGeneral,
              .application = CashApplication::kGeneralLedger,
              .lines = {{.account = "4410", .amount = 100}}});
-  OnlineBalanceFiles balanceFiles;
-  ASSERT_EQ(balanceFiles.Open(), Status::kOk);
-  const TagAccount account = books.Get<TagAccount>(FileNo::kAccounts, "1110");
-  const OnlineBalance balance =
-      OnlineBalanceCompute(balanceFiles, account, books.Settings<TagInterface>());
-  user.Start([&] { OnlineBalancePrint(account, balance, {.output = "view"}); });
+  Print({.output = "view"});
   const PrintedReport report = ReadPreview(user);
 
   EXPECT_EQ(report.Line("Cash balance:"), "Cash balance: 1110 Checking Account");
@@ -54,6 +59,26 @@ TEST_F(OnlineBalanceReportTest, ShowsEachLedgerAndTheBalanceToCome) {
     ASSERT_NE(line, report.pages[0].end()) << caption;
     EXPECT_EQ(line->find(caption) + caption.size(), 31) << *line;
   }
+}
+
+// The rules are 80 characters wide, and the headings stand over the right of their figures. The
+// titles and the account are set in fonts of their own, which keep them out of a delimited file.
+TEST_F(OnlineBalanceReportTest, TheFiguresAndTheirHeadingsStandInTheirColumns) {
+  Print({.output = "view"});
+  const PrintedReport report = ReadPreview(user);
+  EXPECT_EQ(report.Row("Debits").find("Debits"), 42U);
+  EXPECT_EQ(report.Row("Credits").find("Credits"), 59U);
+  const auto& page = report.pages.at(0);
+  const auto rule = std::ranges::find_if(page, [](const std::string& line) {
+    return line.find("--------------------") != std::string::npos;
+  });
+  ASSERT_NE(rule, page.end());
+  EXPECT_EQ(*rule, " " + std::string(80, '-'));
+
+  Print({});
+  const std::string file = ReportAsFile(user, "Delimited file");
+  EXPECT_THAT(file.substr(file.find('"')),
+              testing::StartsWith("\"Debits\",\"Credits\"\r\n\"Cash transactions\",0.00,0.00"));
 }
 
 }  // namespace

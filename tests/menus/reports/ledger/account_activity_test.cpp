@@ -3,6 +3,7 @@
 #include "messages/common.h"
 #include "messages/reports.h"
 #include "platform/framework/files.h"
+#include "platform/report_engine/job.h"
 #include "tests/support/company_test.h"
 #include "tests/support/ledger_entry.h"
 #include "tests/support/printed_report.h"
@@ -56,6 +57,78 @@ TEST_F(AccountActivityTest, BalancesRunInEachAccountsOwnSign) {
                           "TOTAL TRANSACTION 24.00 24.00"));
 }
 
+// The headings are centred in columns of their own; the figures stand at the right of theirs. The
+// headings are printed in a block, which keeps the body font in a disk file.
+TEST_F(AccountActivityTest, HeadingsAreCentredInTheirOwnColumns) {
+  const PrintedReport report = Print("acctend='1110'");
+  const std::string upper = report.Row("Jrnl.");
+  const std::string lower = report.Row("Ref./Account Name");
+  const std::string line = report.Row("Later");
+  const struct {
+    const std::string& line;
+    std::string_view text;
+    size_t column;
+  } kPlaces[] = {
+      {upper, "Jrnl.", 1},
+      {upper, "Tran", 9},
+      {lower, "Code", 2},
+      {lower, "No.", 9},
+      {lower, "Date", 17},
+      {lower, "Acct.#", 26},
+      {lower, "Ref./Account", 39},
+      {lower, "Description", 67},
+      {lower, "Debits", 88},
+      {lower, "Credits", 100},
+      {lower, "Balance", 113},
+      {lower, "Posted", 125},
+      {line, "GJ", 1},
+      {line, "00004", 8},
+      {line, "03/20/26", 15},
+      {line, "Later", 35},
+      {line, "Paid", 61},
+      {line, "8.00", 93},
+      {line, "999.00", 117},
+      {line, "No", 127},
+  };
+  for (const auto& place : kPlaces) {
+    EXPECT_EQ(place.line.find(place.text), place.column) << place.text;
+  }
+
+  user.Start([] { AcctActivityReport("input='default' acctend='1110'"); });
+  const std::string file = ReportAsFile(user, "Delimited file");
+  EXPECT_THAT(file, HasSubstr("\"Jrnl.\",\"Tran\",,,,,,,,\r\n"
+                              "\"Code\",\"No.\",\"Date\",\"Acct.#\",\"Ref./Account Name\","
+                              "\"Description\",\"Debits\",\"Credits\",\"Balance\",\"Posted\"\r\n"));
+}
+
+// A beginning balance may take the last line of a page, down to which transaction lines go.
+TEST_F(AccountActivityTest, ABeginningBalanceMayTakeTheLastLineOfAPage) {
+  for (int day = 0; day < 70; ++day) EnterEntry({2026, 4, 1 + day % 28}, Sale(1));
+  const size_t linesPerPage =
+      Print("acctbeg='1110' acctend='1110' datebeg='04/01/26' dateend='04/30/26'")
+          .pages.at(0)
+          .size();
+
+  bool taken = false;
+  for (const bool accountTotals : {true, false}) {
+    TagAcctActivitySel selection{.fromDate = {2026, 3, 1},
+                                 .toDate = {2026, 3, 31},
+                                 .includeInactive = true,
+                                 .accountTotals = accountTotals};
+    selection.input = "default";
+    selection.output = "view";
+    user.Start([&] { AcctActivityRun(selection); });
+    const PrintedReport report = ReadPreview(user);
+    ASSERT_GT(report.pages.size(), 1U);
+    for (const auto& page : report.pages) {
+      ASSERT_LE(page.size(), linesPerPage);
+      taken = taken || (page.size() == linesPerPage &&
+                        page.back().find("BEGINNING BALANCE") != std::string::npos);
+    }
+  }
+  EXPECT_TRUE(taken);
+}
+
 TEST_F(AccountActivityTest, TheBeginningBalanceCountsEveryEarlierLineOnce) {
   EnterEntry({2028, 2, 1}, Sale(64));
   const std::pair<std::string, std::string> kCases[] = {
@@ -81,6 +154,15 @@ TEST_F(AccountActivityTest, AParentSelectsTheAccountsBelowIt) {
   Start("acctpar='1110'");
   user.Dismiss(Msg::kNothingToReport);
   EXPECT_TRUE(user.Finished());
+}
+
+TEST_F(AccountActivityTest, AStopBeforeTheFirstAccountIsNothingPrinted) {
+  user.Start([] { AcctActivityReport("input='default'"); });
+  user.TypeAhead({Key::kEnter, Key::kEsc});
+  user.Answer(Msg::kAskStopReport, "Yes");
+  user.Dismiss(Msg::kNothingToReport);
+  EXPECT_TRUE(user.Finished());
+  EXPECT_EQ(PreviewedPages(), nullptr);
 }
 
 TEST_F(AccountActivityTest, ALineWithoutItsHeaderStillCounts) {

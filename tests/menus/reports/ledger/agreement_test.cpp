@@ -37,6 +37,11 @@ std::vector<std::vector<std::string>> RowsOf(const std::string& file) {
   return rows;
 }
 
+// The headings' rows have texts where the lines have figures.
+bool IsFigure(const std::string& text) {
+  return !text.empty() && text.find_first_not_of("-.0123456789\r") == std::string::npos;
+}
+
 Balances ActivityEnds(ScriptedUser& user, Books& books, Date from, Date to) {
   enum { kAccount = 3, kBalance = 8 };
   TagAcctActivitySel selection{.fromDate = from, .toDate = to, .includeInactive = true};
@@ -45,7 +50,7 @@ Balances ActivityEnds(ScriptedUser& user, Books& books, Date from, Date to) {
   Balances balances;
   std::string account;
   for (const auto& row : RowsOf(ReportAsFile(user, "Delimited file"))) {
-    if (row.size() <= kBalance) continue;
+    if (row.size() <= kBalance || !IsFigure(row[kBalance])) continue;
     if (!row[kAccount].empty()) account = row[kAccount];
     balances[account] = std::stod(row[kBalance]);
   }
@@ -63,7 +68,8 @@ Balances TrialBalance(ScriptedUser& user, Date to, bool includeUnposted) {
   user.Start([&] { TrialBalanceRun(selection); });
   Balances balances;
   for (const auto& row : RowsOf(ReportAsFile(user, "Delimited file"))) {
-    if (row.size() > kCredit) balances[row[0]] = std::stod(row[kDebit]) - std::stod(row[kCredit]);
+    if (row.size() > kCredit && IsFigure(row[kCredit]))
+      balances[row[0]] = std::stod(row[kDebit]) - std::stod(row[kCredit]);
   }
   EXPECT_GT(std::ranges::count_if(balances, [](auto& entry) { return entry.second != 0; }), 10);
   return balances;

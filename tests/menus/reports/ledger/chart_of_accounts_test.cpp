@@ -4,6 +4,7 @@
 #include "base/include/records/account.h"
 #include "menus/reports/ledger/chart_of_accounts.h"
 #include "messages/reports.h"
+#include "platform/report_engine/job.h"
 #include "tests/support/company_test.h"
 #include "tests/support/printed_report.h"
 
@@ -81,6 +82,15 @@ TEST_F(ChartOfAccountsTest, DelimitedFileHasOnlyAccounts) {
   EXPECT_EQ(ReportAsFile(user, "Delimited file"),
             "\"1100\",\"Cash\",\"Asset\",\"  2\",\"GENERAL\",\"1000\"\r\n"
             "\"1110\",\"Checking\",\"Asset\",\"  3\",\"DETAIL\",\"1100\"\r\n");
+}
+
+TEST_F(ChartOfAccountsTest, AStopBeforeTheFirstAccountIsNothingPrinted) {
+  Select("", "", "9");
+  user.TypeAhead({Key::kEnter, Key::kEsc});
+  user.Answer(Msg::kAskStopReport, "Yes");
+  user.Dismiss(Msg::kNothingToReport);
+  EXPECT_TRUE(user.Finished());
+  EXPECT_EQ(PreviewedPages(), nullptr);
 }
 
 TEST_F(ChartOfAccountsTest, BadLevelAndCancelledDialogStayOnTheScreen) {

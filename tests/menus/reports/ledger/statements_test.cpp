@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <random>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "messages/common.h"
 #include "messages/reports.h"
 #include "platform/framework/files.h"
+#include "platform/report_engine/job.h"
 #include "platform/values/calendar.h"
 #include "platform/values/numbers.h"
 #include "tests/support/company_test.h"
@@ -50,7 +52,12 @@ class StatementsTest : public CompanyTest {
 TEST_F(StatementsTest, TrialBalancePutsEachAmountOnItsSide) {
   PostTwoYears();
   Select(TrialBalanceReport, {{"From account:", "1200"}, {"To account:", "4101"}});
+  // The headings are printed in a block, which keeps the body font in a disk file.
   EXPECT_EQ(ReportAsFile(user, "Delimited file"),
+            "\r\n\"         BEGINNING BALANCE\",\"               THIS PERIOD\","
+            "\"           CURRENT BALANCE\"\r\n"
+            "\"Account\",\"Account Name\",\"Debit\",\"Credit\",\"Debit\",\"Credit\",\"Debit\","
+            "\"Credit\"\r\n"
             "\"1210\",\"Accounts Receivable\",500.00,0.00,0.00,0.00,500.00,0.00\r\n"
             "\"1530\",\"Vehicles\",0.00,0.00,300.00,0.00,300.00,0.00\r\n"
             "\"2110\",\"Accounts Payable\",0.00,0.00,40.00,0.00,40.00,0.00\r\n"
@@ -60,6 +67,149 @@ TEST_F(StatementsTest, TrialBalancePutsEachAmountOnItsSide) {
 
   user.Start([] { TrialBalanceReport("input='default' datebeg='02/01/26' dateend='01/31/27'"); });
   EXPECT_EQ(PreviewReport(user).Line("4101"), "4101 Sales - General 0.00 570.00 570.00");
+}
+
+// Each row of headings has columns of its own, which stand at their left, and the rule under them
+// has the second row's widths.
+TEST_F(StatementsTest, HeadingsStandAtTheLeftOfTheirOwnColumns) {
+  PostTwoYears();
+  const PrintedReport trial = Print(TrialBalanceReport, {});
+  const PrintedReport sheet = Print(BalanceSheetReport, {{"Period:", "3"}});
+  const PrintedReport income = Print(IncomeStatementReport, {{"Period:", "3"}});
+  const struct {
+    std::string line;
+    std::string_view text;
+    size_t from;
+    size_t column;
+  } kPlaces[] = {
+      {trial.Row("BEGINNING BALANCE"), "BEGINNING BALANCE", 0, 58},
+      {trial.Row("Account Name"), "Account", 0, 1},
+      {trial.Row("Account Name"), "Account Name", 0, 13},
+      {trial.Row("Account Name"), "Debit", 0, 49},
+      {trial.Row("Account Name"), "Credit", 0, 63},
+      {trial.Row("Account Name"), "Debit", 50, 77},
+      {trial.Row("Account Name"), "Credit", 64, 91},
+      {trial.Row("Account Name"), "Debit", 78, 105},
+      {trial.Row("Account Name"), "Credit", 92, 119},
+      {sheet.Row("Account Name"), "General Acct", 0, 49},
+      {sheet.Row("Account Name"), "Detail Acct", 0, 63},
+      {sheet.Row("1110 "), "460.00", 0, 69},
+      {income.Row("This Period"), "This Period", 0, 48},
+      {income.Row("This Period"), "Year to Date", 0, 86},
+      {income.Row("Account Name"), "Account", 0, 1},
+      {income.Row("Account Name"), "Account Name", 0, 14},
+      {income.Row("Account Name"), "General Acct", 0, 49},
+      {income.Row("Account Name"), "Detail Acct", 0, 68},
+      {income.Row("Account Name"), "General Acct", 50, 87},
+      {income.Row("Account Name"), "Detail Acct", 69, 106},
+      {income.Row("Sales - General"), "0.00", 0, 82},
+      {income.Row("Sales - General"), "500.00", 0, 118},
+  };
+  for (const auto& place : kPlaces) {
+    EXPECT_EQ(place.line.find(place.text, place.from), place.column) << place.text;
+  }
+  const auto lineOf = [](const PrintedReport& report, std::string_view part) {
+    const auto& page = report.pages.at(0);
+    return std::ranges::find_if(
+               page,
+               [&](const std::string& line) { return line.find(part) != std::string::npos; }) -
+           page.begin();
+  };
+  EXPECT_EQ(lineOf(income, "Account Name") + 1, lineOf(income, std::string(18, '-')));
+  EXPECT_EQ(income.pages.at(0).at(lineOf(income, "Account Name") + 1).substr(49, 19),
+            std::string(18, '-') + ' ');
+  // The balance sheet has no empty line between its titles and its headings.
+  EXPECT_EQ(lineOf(sheet, "As of") + 1, lineOf(sheet, "General Acct"));
+  EXPECT_EQ(lineOf(trial, "From :") + 2, lineOf(trial, "BEGINNING BALANCE"));
+}
+
+// The rule of a total stays with the lines above it: when it takes the last line of a page, the
+// total begins the next one.
+TEST_F(StatementsTest, ATotalsRuleMayEndAPage) {
+  int number = 4500;
+  const auto addRevenue = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      TagAccount account{
+          .level = '2', .group = AccountGroup::kRevenue, .kind = AccountKind::kDetail};
+      account.number = std::to_string(number++);
+      account.name = "Other income";
+      books.Add(FileNo::kAccounts, account);
+    }
+  };
+  const Answers answers{{"Period:", "3"}, {"Include inactive accounts:", "Yes"}};
+  addRevenue(80);
+  const PrintedReport full = Print(IncomeStatementReport, answers);
+  const size_t linesPerPage = full.pages.at(0).size();
+  const auto placeOfTotal = [](const PrintedReport& report) {
+    for (size_t page = 0; page < report.pages.size(); ++page) {
+      const auto& lines = report.pages[page];
+      for (size_t line = 0; line < lines.size(); ++line) {
+        if (lines[line].find("Total Revenue") != std::string::npos) return std::pair{page, line};
+      }
+    }
+    return std::pair<size_t, size_t>{};
+  };
+  const auto [page, line] = placeOfTotal(full);
+  ASSERT_GT(page, 0U);
+  ASSERT_LT(line, linesPerPage - 1);
+  // As many more accounts as bring the rule above the total down to the foot of its page.
+  addRevenue(static_cast<int>(linesPerPage - line));
+
+  const PrintedReport report = Print(IncomeStatementReport, answers);
+  for (const auto& lines : report.pages) EXPECT_LE(lines.size(), linesPerPage);
+  ASSERT_EQ(placeOfTotal(report).first, page + 1);
+  EXPECT_EQ(report.pages[page].size(), linesPerPage);
+  EXPECT_EQ(report.pages[page].back(), std::string(74, ' ') + std::string(12, '-') +
+                                           std::string(26, ' ') + std::string(12, '-'));
+  EXPECT_EQ(report.Lines("Total Revenue").size(), 1U);
+}
+
+// A stop before the first account has printed nothing, which is said.
+TEST_F(StatementsTest, AStopBeforeTheFirstAccountIsNothingPrinted) {
+  PostTwoYears();
+  for (const auto report : {TrialBalanceReport, BalanceSheetReport}) {
+    Select(report, {});
+    user.TypeAhead({Key::kEnter, Key::kEsc});
+    user.Answer(Msg::kAskStopReport, "Yes");
+    user.Dismiss(Msg::kNothingToReport);
+    EXPECT_TRUE(user.Finished());
+    EXPECT_EQ(PreviewedPages(), nullptr);
+  }
+}
+
+// The trial balance's totals and the rule above them stand together above the foot of a page.
+TEST_F(StatementsTest, TrialBalanceTotalsStayAboveTheFoot) {
+  int number = 17000;
+  const auto addAccounts = [&](size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+      TagAccount account{.level = '2', .group = AccountGroup::kAsset, .kind = AccountKind::kDetail};
+      account.number = std::to_string(number++);
+      account.name = "Spare asset";
+      books.Add(FileNo::kAccounts, account);
+    }
+  };
+  const auto placeOfRule = [](const PrintedReport& report) {
+    for (size_t page = 0; page < report.pages.size(); ++page) {
+      const auto& lines = report.pages[page];
+      for (size_t line = 0; line < lines.size(); ++line) {
+        if (lines[line].find("=====") != std::string::npos) return std::pair{page, line};
+      }
+    }
+    return std::pair<size_t, size_t>{};
+  };
+  const Answers answers{{"Include inactive accounts:", "Yes"}};
+  addAccounts(80);
+  const PrintedReport before = Print(TrialBalanceReport, answers);
+  const size_t linesPerPage = before.pages.at(0).size();
+  const auto [page, line] = placeOfRule(before);
+  ASSERT_LT(line, linesPerPage - 1);
+  // As many more accounts as bring the rule down to the last line of its page.
+  addAccounts(linesPerPage - 1 - line);
+
+  const PrintedReport report = Print(TrialBalanceReport, answers);
+  for (const auto& lines : report.pages) EXPECT_LE(lines.size(), linesPerPage);
+  EXPECT_EQ(placeOfRule(report).first, page + 1);
+  EXPECT_THAT(report.pages.back().back(), HasSubstr(".00"));
 }
 
 TEST_F(StatementsTest, BadSelectionsPrintNothing) {
@@ -134,6 +284,36 @@ TEST_F(StatementsTest, CashFlowLeadsFromNetIncomeToTheCashOnHand) {
   EXPECT_THAT(next.Lines(), Contains("Cash as of 12/31/2027 530.00"));
 }
 
+// An account's line may take the last line of a page; the statement's other lines leave it free.
+TEST_F(StatementsTest, CashFlowAccountLinesGoDownToTheFoot) {
+  for (int number = 1700; number < 1780; ++number) {
+    TagAccount account{.level = '2',
+                       .cashFlowGroup = CashFlowGroup::kNone,
+                       .group = AccountGroup::kAsset,
+                       .kind = AccountKind::kDetail};
+    account.number = std::to_string(number);
+    account.name = "Spare asset";
+    books.Add(FileNo::kAccounts, account);
+    account.number = std::to_string(number + 5000);
+    account.name = "Depreciation";
+    account.group = AccountGroup::kExpense;
+    account.cashFlowGroup = CashFlowGroup::kOperating;
+    account.thisYear.debits = 1;
+    books.Add(FileNo::kAccounts, account);
+  }
+  // The balance sheet's account lines go down to the foot of the page.
+  const size_t linesPerPage =
+      Print(BalanceSheetReport, {{"Period:", "3"}, {"Include inactive accounts:", "Yes"}})
+          .pages.at(0)
+          .size();
+
+  user.Start(CashFlowReport);
+  const PrintedReport flow = PreviewReport(user);
+  ASSERT_GT(flow.pages.size(), 1U);
+  EXPECT_EQ(flow.pages[0].size(), linesPerPage);
+  EXPECT_THAT(flow.pages[0].back(), HasSubstr("Depreciation"));
+}
+
 class RandomJournalTest : public StatementsTest, public testing::WithParamInterface<int> {
  protected:
   void EnterJournal() {
@@ -181,6 +361,7 @@ class RandomJournalTest : public StatementsTest, public testing::WithParamInterf
     std::istringstream lines(file);
     for (std::string line; std::getline(lines, line);) {
       const size_t credit = line.rfind(',');
+      if (credit == std::string::npos || line[credit + 1] == '"') continue;  // the headings
       const size_t debit = line.rfind(',', credit - 1);
       const double balance = std::stod(line.substr(debit + 1)) - std::stod(line.substr(credit + 1));
       const std::string number = line[0] == '"' ? line.substr(1, line.find('"', 1) - 1) : "";
