@@ -169,6 +169,7 @@ bool DocumentSection::Print() {
   }
   PrintHeading();
   while (!ReportCheckBreak()) {
+    MakeRoom();  // totals at the foot of the page leave no room for the next document
     PrintDocument(header);
     MakeRoom();
     if (run_.report.stopped || (!listing_ && !MarkPrinted(header))) return false;

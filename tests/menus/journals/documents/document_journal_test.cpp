@@ -307,6 +307,28 @@ TEST_F(DocumentJournalTest, TheDocumentsRunOnUnderTheirHeadings) {
   EXPECT_THAT(*(title + 7), testing::StartsWith("Inv.  A      00000000"));
 }
 
+// Totals that end on the last line of a page leave the next document to the next page, under the
+// headings, not past the foot of this one.
+TEST_F(DocumentJournalTest, ADocumentAfterTotalsAtTheFootStartsTheNextPage) {
+  const int lines = PreviewLinesPerPage(user, {.wide = true});
+  // The department's total follows the nine lines of the headings, its two invoices, its return
+  // and their totals; these invoices bring it down to the last line of the page.
+  for (int number = 0; number < lines - 17; ++number) {
+    Add({.number = fmt::format("00000001{:02}", number), .units = 1, .amount = 1});
+  }
+  user.Pick("Journals", "Billing");
+  const PrintedReport report = Print();
+  ASSERT_GE(report.pages.size(), 2U);
+  EXPECT_THAT(report.pages[0].back(), testing::HasSubstr("Department total"));
+  EXPECT_LE(std::ssize(report.pages[0]), lines);
+  const auto& next = report.pages[1];
+  const auto rule = std::ranges::find_if(
+      next, [](const std::string& line) { return line.starts_with("----- -----"); });
+  ASSERT_NE(rule, next.end());
+  ASSERT_NE(rule + 1, next.end());
+  EXPECT_THAT(*(rule + 1), testing::StartsWith("Inv.  B      0000000005"));
+}
+
 // A delimited file takes the documents' heading rows, which are in a block, and not the items',
 // which are in the headings' font; a name keeps its 25 characters.
 TEST_F(DocumentJournalTest, ADelimitedFileTakesTheDocumentsHeadings) {
