@@ -207,10 +207,9 @@ bool AgingPrinter::PrintLines(const TagCustVend& party, std::span<const AgedLine
       PrintDetailLine(line, line.beginsInvoice || newPage);
     }
   }
-  if (!summary_) {
-    ReportUnderlineColumns(report_, ReportColumns(totalColumns_).subspan(1));
-    if (MakeRoom()) PrintPartyHeading(party);
-  }
+  if (!summary_) ReportUnderlineColumns(report_, ReportColumns(totalColumns_).subspan(1));
+  // A summary too checks the page before the total, though it printed only the heading.
+  if (MakeRoom()) PrintPartyHeading(party);
   const bool linked = summary_ && report_.hotLinks;
   PrintTotals("Total", totals, 2, linked ? AgingDetailLink(selection_.kind, party) : TagHotLink());
   return true;
@@ -264,8 +263,7 @@ void AgingPrinter::EnterGroupOf(const TagCustVend& party) {
 void AgingPrinter::EndGroup() {
   const AgingTotals totals = std::exchange(groupTotals_, {});
   if (!grouped_ || ZqFxNumIsZero(totals.total)) return;
-  // A summary's total may end the page; the subtotal then begins the next one.
-  if (report_.pageFull()) MakeRoom();
+  // A customer's total leaves the line below it free, so the subtotal fits on its page.
   PrintTotals("SubTotal", totals, 2);
 }
 

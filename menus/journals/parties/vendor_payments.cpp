@@ -260,7 +260,7 @@ void PaymentsPrinter::PrintHeading() {
                   kCentred, 2);
   ReportSetFont(report_, report_.headingFont());
   ReportWriteHeadings(report_, kColumns);
-  ReportUnderlineColumns(report_, std::span(kColumns).first(std::size(kColumns) - 1));
+  ReportUnderlineColumns(report_, kColumns);
 }
 
 class PaymentsScreen {

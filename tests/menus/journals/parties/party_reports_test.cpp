@@ -178,8 +178,9 @@ TEST_F(PartyReportsTest, ASubtotalTakesTheLastLineOfThePage) {
   EXPECT_EQ(report.Lines("SubTotal").size(), 2);
 }
 
-// A summary's customer may end at the foot of the page, where its group's subtotal no longer fits.
-TEST_F(PartyReportsTest, ASummarySubtotalThatWouldPassTheFootBeginsTheNextPage) {
+// A summary's customer whose total would take the foot of the page begins the next, under its own
+// heading again, and its group's subtotal follows it there.
+TEST_F(PartyReportsTest, ASummaryCustomerAtTheFootTakesItsSubtotalToTheNextPage) {
   const int linesPerPage = PreviewLinesPerPage(user, {.wide = true});
   const auto printSummary = [this] {
     StartAging();
@@ -206,8 +207,42 @@ TEST_F(PartyReportsTest, ASummarySubtotalThatWouldPassTheFootBeginsTheNextPage) 
   const PrintedReport report = printSummary();
   ASSERT_EQ(report.pages.size(), 2);
   EXPECT_LE(report.pages[0].size(), linesPerPage);
-  EXPECT_EQ(SingleSpaced(report.pages[1].at(top)),
+  const std::string last = fmt::format("B{:02}", customers);
+  EXPECT_TRUE(report.pages[1].at(top).starts_with(last)) << report.pages[1].at(top);
+  EXPECT_TRUE(SingleSpaced(report.pages[1].at(top + 2)).starts_with("Total 1.00"));
+  EXPECT_EQ(SingleSpaced(report.pages[1].at(top + 4)),
             fmt::format("SubTotal {0}.00 0.00 {0}.00 0.00 0.00 0.00 0.00 0.00", customers));
+}
+
+// A summary checks the page before each customer's total as a detail does, so a total never takes
+// the last two lines of a page: it begins the next, under its customer's heading again.
+TEST_F(PartyReportsTest, ASummaryTotalNeedsTwoLinesBelowIt) {
+  const int linesPerPage = PreviewLinesPerPage(user, {.wide = true});
+  // The first group's subtotal moves the customers after it by two lines, so that on one page or
+  // the other a customer begins on one of the last four lines that it may begin on.
+  AddCustomer({.code = "A00", .salesperson = "DM"});
+  AddReceivable({.code = "A00", .invoice = "1", .amount = 1});
+  for (int i = 1; i <= linesPerPage / 2; ++i) {
+    const std::string code = fmt::format("B{:02}", i);
+    AddCustomer({.code = code, .salesperson = "PK"});
+    AddReceivable({.code = code, .invoice = "1", .amount = 1});
+  }
+  StartAging();
+  user.Fill("Sort by", "Salesperson");
+  user.Fill("Report type", "Summary");
+  const PrintedReport report = Print();
+  ASSERT_GT(report.pages.size(), 2);
+  int totals = 0;
+  for (const std::vector<std::string>& page : report.pages) {
+    for (int row = 0; row < static_cast<int>(page.size()); ++row) {
+      if (page[row].find("Total") != 14) continue;
+      ++totals;
+      EXPECT_LT(row + 2, linesPerPage) << page[row];
+      ASSERT_GE(row, 2);
+      EXPECT_TRUE(page[row - 2].starts_with("A00") || page[row - 2].starts_with("B")) << row;
+    }
+  }
+  EXPECT_EQ(totals, 1 + linesPerPage / 2);
 }
 
 TEST_F(PartyReportsTest, ALongAccountRepeatsItsHeadingOnEachPage) {

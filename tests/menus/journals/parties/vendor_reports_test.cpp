@@ -180,6 +180,22 @@ TEST_F(VendorPaymentsTest, PlansEachLineAndTotalsByVendor) {
   }
 }
 
+// The rule under the headings lies under every column of the lines, the remarks among them.
+TEST_F(VendorPaymentsTest, TheHeadingsAreRuledOverEveryColumn) {
+  AddPlan();
+  StartPayments();
+  const PrintedReport report = PrintPayments();
+  std::string rule = report.Row("Available", 1);
+  rule.resize(kWideReportWidth + 1, ' ');
+  const struct {
+    size_t column, width;
+  } columns[] = {{1, 10},  {14, 23}, {39, 10}, {51, 11}, {64, 8},
+                 {74, 11}, {87, 8},  {97, 11}, {110, 17}};
+  for (const auto& [column, width] : columns) {
+    EXPECT_EQ(rule.substr(column, width + 1), std::string(width, '-') + ' ') << column;
+  }
+}
+
 // A line takes the last line of a page; a subtotal needs the line of its rule too.
 TEST_F(VendorPaymentsTest, LinesFillThePageToItsFoot) {
   const int linesPerPage = PreviewLinesPerPage(user, {.wide = true});
