@@ -177,26 +177,26 @@ class ComponentListReport {
     ReportUnderlineColumns(report_, headings());
   }
 
-  // The group's own columns show on its first line and at the top of each page. A line that fills
-  // the page starts the next under its heading.
+  // The group's own columns show on its first line and at the top of each page, and are left out
+  // of the others, also in a delimited file. A line that fills the page starts the next under its
+  // heading.
   void PrintLine(const TagAssemblyComponent& part, const Item& assembly, const Item& component,
                  bool firstOfGroup) {
     if (!std::exchange(headed_, true)) Heading();
     const bool top = std::exchange(pageTop_, false);
     const bool full = firstOfGroup || top;
+    const auto own = [full](ReportValue value) { return full ? value : kHidden; };
     const std::string units = QuantityText(part.quantity, component.fraction);
     if (way_ == Way::kAssemblies) {
       const std::string onHand = QuantityText(assembly.onHand, assembly.fraction);
       ReportWriteColumns(
           report_, kAssemblyLine,
-          {BlankUnless(full, part.assembly), assembly.warehouse,
-           BlankUnless(full, assembly.description), BlankUnless(full, onHand), part.component,
-           component.description, units, component.hasComponents ? "Yes" : "No"});
+          {own(part.assembly), assembly.warehouse, own(assembly.description), own(onHand),
+           part.component, component.description, units, component.hasComponents ? "Yes" : "No"});
     } else {
-      ReportWriteColumns(
-          report_, kComponentLine,
-          {BlankUnless(full, part.component), BlankUnless(full, component.description), units,
-           part.assembly, assembly.description, assembly.warehouse});
+      ReportWriteColumns(report_, kComponentLine,
+                         {own(part.component), own(component.description), units, part.assembly,
+                          assembly.description, assembly.warehouse});
     }
     if (report_.pageFull()) {
       ReportNewPage(report_);

@@ -183,8 +183,7 @@ class CountSheetPrinter : public ListingPrinter {
   }
 };
 
-// The codes of tables A to C stand on the first line of a product, those of D to F on the second,
-// and so the first heading row has only those of A to C.
+// The codes of tables A to C stand on the first line of a product, those of D to F on the second.
 constexpr TagRepColumn kPriceHeadings[] = {
     {.heading = "Product Number", .column = 0, .format = "%-20s"},
     {.heading = "Description", .column = 21, .format = "%-31s", .align = kCentre},
@@ -196,9 +195,9 @@ constexpr TagRepColumn kPriceHeadings[] = {
     {.heading = "Tax", .column = 87, .format = "%-3s", .align = kCentre},
     {.heading = "Sale Price", .column = 91, .format = "%-10s", .align = kCentre},
     {.heading = "Code", .column = 102, .format = "%-10s", .align = kCentre},
-    {.heading = "Table A\nTable D", .column = 113, .format = "%-7s", .align = kCentre},
-    {.heading = "Table B\nTable E", .column = 121, .format = "%-7s", .align = kCentre},
-    {.heading = "Table C\nTable F", .column = 129, .format = "%-7s", .align = kCentre},
+    {.heading = "Table D", .column = 113, .format = "%-7s", .align = kCentre},
+    {.heading = "Table E", .column = 121, .format = "%-7s", .align = kCentre},
+    {.heading = "Table F", .column = 129, .format = "%-7s", .align = kCentre},
 };
 constexpr TagRepColumn kPriceLine[] = {
     {.column = 0, .format = "%-14s"},
@@ -235,7 +234,14 @@ class PriceListingPrinter : public ListingPrinter {
   }
   bool TotalsAfterBreak() const override { return false; }
   ReportColumns SheetColumns() const override { return headings(); }
+  // With the cost code, a first row over the tables of the first line, with every other column
+  // left out, also of a delimited file.
   void PrintColumnHeadings() override {
+    if (coded()) {
+      ReportWriteColumns(report_, kPriceHeadings,
+                         {kHidden, kHidden, kHidden, kHidden, kHidden, kHidden, kHidden, kHidden,
+                          kHidden, kHidden, "Table A", "Table B", "Table C"});
+    }
     ReportWriteHeadings(report_, headings());
     ReportUnderlineColumns(report_, headings());
   }

@@ -161,6 +161,21 @@ TEST_F(AssemblyReportsTest, ADelimitedFileHasOnlyTheLines) {
   }
 }
 
+// The columns of an assembly, or of a component, are left out of the lines under its first, in a
+// delimited file too.
+TEST_F(AssemblyReportsTest, TheLinesUnderTheFirstOfAGroupLeaveItsColumnsOut) {
+  user.Start([] { AssemblyReportPrint("KIT", "KIT"); });
+  EXPECT_EQ(ReportAsFile(user, "Delimited file"),
+            "\"KIT\",\"NTH\",\"Pan kit\",\"       2.00\",\"PAN\",\"Saute pan\","
+            "\"          2\",\"No\"\r\n"
+            "\"NTH\",\"FIT\",\"Fitting\",\"          1\",\"No\"\r\n"
+            "\"NTH\",\"GONE\",\"** Not on file **\",\"          1\",\"No\"\r\n");
+  user.Start([] { ComponentReportPrint("PAN", "PAN"); });
+  EXPECT_EQ(ReportAsFile(user, "Delimited file"),
+            "\"PAN\",\"Saute pan\",\"            2\",\"KIT\",\"Pan kit\",\"NTH\"\r\n"
+            "\"            3\",\"SET\",\"Kitchen set\",\"NTH\"\r\n");
+}
+
 // A line that fills the page starts the next under its heading; a user who stops before the first
 // line is told that nothing was printed.
 TEST_F(AssemblyReportsTest, EachPageEndsWhereItsLastLineFillsIt) {

@@ -247,6 +247,25 @@ TEST_F(ProductReportsTest, TheListingsHeadingsReachADelimitedFile) {
   EXPECT_THAT(file, testing::Not(testing::HasSubstr("Total")));
 }
 
+// Over the codes of tables A to C the price listing has a first heading row of its own, and the
+// other columns are left out of it, as of the product's second line.
+TEST_F(ProductReportsTest, ThePriceListingsTableRowsReachADelimitedFile) {
+  AddMug();
+  books.Change<TagProduct>(FileNo::kProducts, {"MUG"},
+                           [](TagProduct& p) { p.priceBreaks[4] = "TE"; });
+  user.Start([&] {
+    TagProductSelection selection(CommandId::kPriceList);
+    selection.costCode = "ABCDEFGHIJ";
+    DataFile<TagProduct> products{FileNo::kProducts};
+    if (FileOpenList(products) == Status::kOk) PrintProductPriceListing(selection, products);
+  });
+  const std::string file = ReportAsFile(user, "Delimited file");
+  EXPECT_THAT(file, testing::StartsWith("\"Table A\",\"Table B\",\"Table C\"\r\n"
+                                        "\"Product Number\",\"Description\","));
+  EXPECT_THAT(file, testing::HasSubstr("\"Table D\",\"Table E\",\"Table F\"\r\n"));
+  EXPECT_THAT(file, testing::HasSubstr(",\"QTY\",\"\",\"\"\r\n\"    E\",\"TE\"\r\n"));
+}
+
 TEST_F(ProductReportsTest, TheCountSheetsStandInTheirColumns) {
   AddMug();
   const PrintedReport report =
