@@ -1,5 +1,7 @@
 #include "tests/support/printed_report.h"
 
+#include <algorithm>
+
 #include "base/include/catalogue.h"
 #include "platform/framework/files.h"
 #include "platform/report_engine/job.h"
@@ -20,6 +22,18 @@ std::string SingleSpaced(std::string_view line) {
     if (character != ' ' || !words.ends_with(' ')) words += character;
   }
   return words;
+}
+
+std::vector<size_t> Places(const std::vector<std::string>& page, std::string_view part,
+                           std::string_view text) {
+  std::vector<size_t> places;
+  const auto line = std::ranges::find_if(
+      page, [&](const std::string& row) { return row.find(part) != std::string::npos; });
+  if (line == page.end()) return places;
+  for (size_t at = line->find(text); at != std::string::npos; at = line->find(text, at + 1)) {
+    places.push_back(at);
+  }
+  return places;
 }
 
 int PreviewLinesPerPage(ScriptedUser& user, ReportOptions options) {

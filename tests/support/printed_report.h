@@ -36,6 +36,9 @@ struct PrintedReport {
 std::string GridLine(std::initializer_list<std::pair<size_t, std::string_view>> texts);
 // The rule of an underlined column of that width.
 inline std::string Dashes(size_t width) { return std::string(width, '-'); }
+// Where each time `text` begins in the first line of `page` that holds `part`.
+std::vector<size_t> Places(const std::vector<std::string>& page, std::string_view part,
+                           std::string_view text);
 // The lines on a page of the screen that a report with these options has.
 int PreviewLinesPerPage(ScriptedUser& user, ReportOptions options);
 // A line with single blanks between its words, as `Lines` gives them.

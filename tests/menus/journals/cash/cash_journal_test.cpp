@@ -39,17 +39,7 @@ class CashJournalTest : public CashTest {
             .printed = false};
   }
   // The lines on a wide page.
-  int LinesPerPage() {
-    int lines = 0;
-    user.Start([&] {
-      TagRepInfo report({.wide = true});
-      if (!ReportOpen(report, "Lines")) return;
-      lines = report.linesPerPage;
-      ReportWriteText(report, "Lines", 0, 1);
-    });
-    (void)PreviewReport(user);
-    return lines;
-  }
+  int LinesPerPage() { return PreviewLinesPerPage(user, {.wide = true}); }
 };
 
 TEST_F(CashJournalTest, PrintsMarksAndSumsUpThePeriod) {

@@ -22,19 +22,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
-// Where each time `text` begins in the first line of `page` that holds `part`.
-std::vector<size_t> Places(const std::vector<std::string>& page, std::string_view part,
-                           std::string_view text) {
-  std::vector<size_t> places;
-  const auto line = std::ranges::find_if(
-      page, [&](const std::string& row) { return row.find(part) != std::string::npos; });
-  if (line == page.end()) return places;
-  for (size_t at = line->find(text); at != std::string::npos; at = line->find(text, at + 1)) {
-    places.push_back(at);
-  }
-  return places;
-}
-
 // The line of `page` after the first that holds `part`.
 std::string LineAfter(const std::vector<std::string>& page, std::string_view part) {
   const auto line = std::ranges::find_if(

@@ -14,19 +14,6 @@ namespace {
 
 using testing::ElementsAre;
 
-// Where each time `text` begins in the first line of `page` that holds `part`.
-std::vector<size_t> Places(const std::vector<std::string>& page, std::string_view part,
-                           std::string_view text) {
-  std::vector<size_t> places;
-  const auto line = std::ranges::find_if(
-      page, [&](const std::string& row) { return row.find(part) != std::string::npos; });
-  if (line == page.end()) return places;
-  for (size_t at = line->find(text); at != std::string::npos; at = line->find(text, at + 1)) {
-    places.push_back(at);
-  }
-  return places;
-}
-
 class AssemblyJournalTest : public CompanyTest {
  protected:
   void SetUp() override {

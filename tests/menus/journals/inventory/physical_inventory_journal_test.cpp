@@ -15,20 +15,6 @@ namespace {
 
 using testing::ElementsAre;
 
-// Where each time `text` begins in the first line of `page` that holds `part`.
-std::vector<size_t> Places(const std::vector<std::string>& page, std::string_view part,
-                           std::string_view text) {
-  std::vector<size_t> places;
-  for (const std::string& line : page) {
-    if (line.find(part) == std::string::npos) continue;
-    for (size_t at = line.find(text); at != std::string::npos; at = line.find(text, at + 1)) {
-      places.push_back(at);
-    }
-    break;
-  }
-  return places;
-}
-
 // The index of the first line of `page` that holds `part`, or the page's length.
 size_t RowOf(const std::vector<std::string>& page, std::string_view part) {
   size_t row = 0;

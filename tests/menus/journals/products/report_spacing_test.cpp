@@ -58,17 +58,7 @@ class ReportSpacingTest : public CompanyTest {
     return selection;
   }
   // The lines on a wide page.
-  int LinesPerPage() {
-    int lines = 0;
-    user.Start([&] {
-      TagRepInfo report({.wide = true});
-      if (!ReportOpen(report, "Lines")) return;
-      lines = report.linesPerPage;
-      ReportWriteText(report, "Lines", 0, 1);
-    });
-    (void)PreviewReport(user);
-    return lines;
-  }
+  int LinesPerPage() { return PreviewLinesPerPage(user, {.wide = true}); }
 };
 
 TEST_F(ReportSpacingTest, TheListingsSetOffTheirSubtotalsAndTotals) {
