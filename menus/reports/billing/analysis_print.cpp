@@ -157,10 +157,11 @@ ColumnTable TotalColumns(BillFocus focus, bool summary) {
   return total;
 }
 
+// A line is as long as its last column needs, and never narrower than a wide page.
 int WidthOf(const ColumnTable& columns) {
   int end = kWideReportWidth;
   for (const TagRepColumn& column : columns) {
-    if (!column.hidden) end = std::max(end, column.column + ReportColumnWidth(column) - 1);
+    if (!column.hidden) end = std::max(end, column.column + ReportColumnWidth(column));
   }
   return end;
 }

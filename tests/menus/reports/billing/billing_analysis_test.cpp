@@ -302,6 +302,21 @@ TEST_F(BillingAnalysisTest, OnlyTheHeadingsByItemReachADelimitedFile) {
   }
 }
 
+// The profit by item ends at the 138th character, so a text file's lines are that wide.
+TEST_F(BillingAnalysisTest, ATextFileByItemKeepsTheProfitWhole) {
+  settings.summary = false;
+  settings.sort = settings.rank = BillField::kItem;
+  settings.first = settings.second = BillRangeOf(BillField::kItem);
+  user.Start([this] { ended = BillAnalysisPrint(settings); });
+  const std::string file = ReportAsFile(user, "Text file");
+  const size_t gadget = file.find("G-2");
+  ASSERT_NE(gadget, std::string::npos);
+  const size_t start = file.rfind('\n', gadget) + 1;
+  const std::string line = file.substr(start, file.find('\r', start) - start);
+  EXPECT_EQ(line.size(), 138U);
+  EXPECT_EQ(line.substr(127), "    70.0000");
+}
+
 TEST_F(BillingAnalysisTest, NothingInTheRangeSaysSoAndPrintsNothing) {
   RangeSetBounds(settings.dates, "05/01/26", "05/31/26");
   user.Start([this] { ended = BillAnalysisPrint(settings); });
