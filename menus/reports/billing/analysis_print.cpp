@@ -335,8 +335,10 @@ void BillAnalysis::EndGroup(Totals& group) {
   group = {};
 }
 
-// Ruled first under the totals that it shows.
+// Ruled first under the totals that it shows; the rule and the total go to the next page together
+// when the foot leaves no room for both.
 void BillAnalysis::PrintTotal(const Totals& totals, bool grand, char rule) {
+  if (report_.pageFull(1)) PageHeading();
   const size_t captionLine = byCustomer_ ? 3 : 4;
   const std::string caption =
       grand && texts_.size() > captionLine ? texts_[captionLine] : std::string();
