@@ -41,8 +41,9 @@ void ReportPageHeading(TagRepInfo& report, int halfWidth) {
   const int width = report.width;
   if (halfWidth != 0) report.width = 2 * halfWidth;
   if (report.headingStamp) WriteStamp(report);
-  // On a page the company stands beside the stamp; a file cannot go back up.
-  const int stampEnd = report.headingStamp && EngineOf(report) ? report.currentLine : 0;
+  // On a page the company stands beside the stamp, whose last line is the time's; a file cannot go
+  // back up.
+  const int stampEnd = report.headingStamp && EngineOf(report) ? report.currentLine + 1 : 0;
   report.currentLine = 0;
   WriteCompany(report);
   report.currentLine = std::max(report.currentLine, stampEnd) + 1;

@@ -157,10 +157,11 @@ ColumnTable TotalColumns(BillFocus focus, bool summary) {
   return total;
 }
 
+// A line is as long as its last column needs, and never narrower than a wide page.
 int WidthOf(const ColumnTable& columns) {
   int end = kWideReportWidth;
   for (const TagRepColumn& column : columns) {
-    if (!column.hidden) end = std::max(end, column.column + ReportColumnWidth(column) - 1);
+    if (!column.hidden) end = std::max(end, column.column + ReportColumnWidth(column));
   }
   return end;
 }
@@ -334,8 +335,10 @@ void BillAnalysis::EndGroup(Totals& group) {
   group = {};
 }
 
-// Ruled first under the totals that it shows.
+// Ruled first under the totals that it shows; the rule and the total go to the next page together
+// when the foot leaves no room for both.
 void BillAnalysis::PrintTotal(const Totals& totals, bool grand, char rule) {
+  if (report_.pageFull(1)) PageHeading();
   const size_t captionLine = byCustomer_ ? 3 : 4;
   const std::string caption =
       grand && texts_.size() > captionLine ? texts_[captionLine] : std::string();

@@ -9,7 +9,8 @@
 namespace {
 
 constexpr std::string_view kTitle = "Financial Format";
-constexpr int kStylePlace = 4;  // of the format character, in its column
+constexpr int kStylePlace = 4;           // of the format character, in its column
+constexpr int kVariableHeadingRows = 3;  // two of headings and their rule
 
 constexpr TagRepColumn kLineColumns[] = {
     {.heading = "Account\nNumber", .column = 1, .format = "%-10s"},
@@ -43,11 +44,17 @@ class Listing {
       if (!variables.missing()) MsgFileError(variables.error());
       return;
     }
-    if (report_.pageFull()) FinPageHeading(report_, format_, header, true);
+    // The headings go to the next page when they and a first variable would pass the foot, and
+    // so does a variable that would.
+    if (report_.pageFull(kVariableHeadingRows)) {
+      ReportNewPage(report_);
+      FinPageHeading(report_, format_, header, false);
+    }
     HeadingRows(kVariableColumns);
     for (const TagFinVariables::Slot& slot : variables->slots) {
-      if (slot.used == 1)
-        ReportWriteColumns(report_, kVariableColumns, {slot.name, slot.description});
+      if (slot.used != 1) continue;
+      Heading(header, true, kVariableColumns);
+      ReportWriteColumns(report_, kVariableColumns, {slot.name, slot.description});
     }
   }
 

@@ -241,9 +241,10 @@ void StatementPrinter::LayOutColumns() {
     valueColumns_[at] = printed;
     valueColumns_[at].hidden = !columnSet_.numeric[at];
   }
+  // The line ends just after its last visible column.
   int end = 0;
   for (const TagRepColumn& printed : printedColumns_) {
-    if (!printed.hidden) end = printed.column + ReportColumnWidth(printed) - 1;
+    if (!printed.hidden) end = printed.column + ReportColumnWidth(printed);
   }
   const int least = report_.wide ? kWideReportWidth : kNormalReportWidth;
   report_.width = std::max(end, least);

@@ -34,6 +34,24 @@ TEST_F(LinesTest, PageHasTheCompanyBesideTheStamp) {
                           "Caf\xE9                                              -1.01"));
 }
 
+// The time stands on the stamp's second line, so a company of one line is followed by an empty
+// line as one of two is.
+TEST_F(LinesTest, AnEmptyLineFollowsTheHeadingOfACompanyOfOneLine) {
+  TagCompany company;
+  company.address.name = "Harbour Supply";
+  SettingsFile general;
+  ASSERT_TRUE(general.Open());
+  ASSERT_TRUE(general.Save(company));
+  const auto body = [](TagRepInfo& report) {
+    ReportPageHeading(report);
+    ReportWriteText(report, "Body", 0);
+  };
+  EXPECT_THAT(PageOf(body, {.width = 60}),
+              ElementsAre(testing::StartsWith(" Date"), " Time : 02:05:00 PM", "", "Body"));
+  EXPECT_THAT(Split(FileOf("Text file", body, {.width = 4}), '\n'),
+              ElementsAre("Page\r", "Harb\r", "", "Body\r", ""));
+}
+
 TEST_F(LinesTest, TextFileHasTheStampAboveAndAFormFeedBetweenPages) {
   const std::vector<std::string> lines = Split(FileOf("Text file", Ledger, {.width = 60}), '\n');
   ASSERT_EQ(lines.size(), 19);

@@ -249,7 +249,7 @@ TEST_F(CashJournalTest, ADelimitedFileHasTheHeadings) {
 // under both headings.
 TEST_F(CashJournalTest, ADistributionHeadingNeedsTwoLinesAtTheFoot) {
   // The page heading, title, selection and column headings.
-  constexpr int kHeadingRows = 8;
+  constexpr int kHeadingRows = 9;
   // The first payment takes its line, an empty line, its distribution heading and rule, its lines
   // and an empty line; then the second payment's line and the empty line under it leave one.
   const int lines = LinesPerPage();
@@ -271,7 +271,7 @@ TEST_F(CashJournalTest, ADistributionHeadingNeedsTwoLinesAtTheFoot) {
 // The rule under the summary's amounts does not leave their totals past the foot of the page.
 TEST_F(CashJournalTest, TheSummaryTotalsStayWithTheirRule) {
   // The summary's page heading, title, subtitle and column headings.
-  constexpr int kHeadingRows = 7;
+  constexpr int kHeadingRows = 8;
   // The bank account and the accounts of the payment's lines fill the page but for one line.
   const int lines = LinesPerPage();
   std::deque<std::string> numbers;
@@ -293,7 +293,7 @@ TEST_F(CashJournalTest, TheSummaryTotalsStayWithTheirRule) {
   EXPECT_THAT(summary->back(), StartsWith(" " + numbers.back()));
   ASSERT_EQ(summary + 2, report.pages.end());
   EXPECT_THAT(report.pages.back(),
-              ElementsAre(StartsWith(" Date"), testing::_, testing::_, testing::_, "",
+              ElementsAre(StartsWith(" Date"), testing::_, "", testing::_, testing::_, "",
                           StartsWith(" Acct. No."), StartsWith(" -"),
                           GridLine({{38, Dashes(11)}, {50, Dashes(11)}}),
                           GridLine({{44, fmt::format("{}.00", numbers.size())},

@@ -230,14 +230,15 @@ TEST_F(ReportSpacingTest, TheListingChecksThePageAfterEachProductAndNotBeforeIts
       std::vector(next.begin() + 2, next.begin() + 6),
       ElementsAre(testing::StartsWith("----"), "", "", fmt::format("Subtotal V1: {}", fill)));
 
-  // Short of a full page, the total follows on it, in its last row.
+  // Short of a full page, the total follows on it, as its last row.
   TagProductSelection fewer(CommandId::kProductListing);
   ASSERT_TRUE(ProductRangeSet(fewer.sort, ProductField::kCode, {}, code(fill - 2)));
   const PrintedReport report = Run(PrintProductListing, fewer);
   ASSERT_EQ(report.pages.size(), 1u);
   EXPECT_EQ(RowsFrom(report, "Total Products").front(),
             fmt::format("Total Products : {}", fill - 1));
-  EXPECT_EQ(std::ssize(report.pages.at(0)), lines);
+  EXPECT_EQ(SingleSpaced(report.pages.at(0).back()), fmt::format("Total Products : {}", fill - 1));
+  EXPECT_LE(std::ssize(report.pages.at(0)), lines);
 }
 
 // The count sheets and the price listing set their totals off by two lines, which would push one

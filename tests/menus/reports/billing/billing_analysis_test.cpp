@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <deque>
+
 #include <gmock/gmock.h>
 
 #include "base/include/commands.h"
@@ -299,6 +301,39 @@ TEST_F(BillingAnalysisTest, OnlyTheHeadingsByItemReachADelimitedFile) {
       EXPECT_THAT(first, testing::StartsWith("\"Item Number\",\"Name\",\"Dept.\""));
       EXPECT_THAT(file, testing::HasSubstr("\"W-1\",\"Widget\""));
     }
+  }
+}
+
+// The profit by item ends at the 138th character, so a text file's lines are that wide.
+TEST_F(BillingAnalysisTest, ATextFileByItemKeepsTheProfitWhole) {
+  settings.summary = false;
+  settings.sort = settings.rank = BillField::kItem;
+  settings.first = settings.second = BillRangeOf(BillField::kItem);
+  user.Start([this] { ended = BillAnalysisPrint(settings); });
+  const std::string file = ReportAsFile(user, "Text file");
+  const size_t gadget = file.find("G-2");
+  ASSERT_NE(gadget, std::string::npos);
+  const size_t start = file.rfind('\n', gadget) + 1;
+  const std::string line = file.substr(start, file.find('\r', start) - start);
+  EXPECT_EQ(line.size(), 138U);
+  EXPECT_EQ(line.substr(127), "    70.0000");
+}
+
+// A group that ends at the foot of a page has its rule and total at the top of the next.
+TEST_F(BillingAnalysisTest, NoTotalRunsOffTheFootOfThePage) {
+  const int lines = PreviewLinesPerPage(user, {.wide = true});
+  ASSERT_GT(lines, 30);
+  settings.summary = false;
+  settings.sort = settings.rank = BillField::kItem;
+  settings.first = settings.second = BillRangeOf(BillField::kItem);
+  std::deque<std::string> numbers;
+  for (int sold = 1; sold < lines; ++sold) {
+    Document(DocClass::kInvoice, numbers.emplace_back(fmt::format("Z{:09}", sold)), "ALDER",
+             {2026, 3, 20}, {{"Z-9", "Zinc", 1, 10, 1}});
+    if (sold < lines - 24) continue;
+    SCOPED_TRACE(sold);
+    const PrintedReport report = Print();
+    for (const auto& page : report.pages) EXPECT_LE(std::ssize(page), lines);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "menus/reports/designer/format_screen.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include "base/include/app_state.h"
 #include "base/include/records/statement_format.h"
 #include "menus/reports/designer/format_files.h"
+#include "menus/reports/designer/format_listing.h"
 #include "menus/reports/ledger/trial_balance.h"
 #include "messages/common.h"
 #include "messages/statement_designer.h"
@@ -505,6 +507,38 @@ TEST_F(FormatScreenTest, TheFieldListOpensOnTheFieldPickedBefore) {
   user.Press(Key::kEsc);
   user.Press(Key::kEsc);
   user.Answer("Yes");
+}
+
+// Lines that end near the foot of a page leave the variables to the next, under their headings.
+TEST_F(FormatScreenTest, TheListingsVariablesStayAboveTheFootOfThePage) {
+  const int lines = PreviewLinesPerPage(user, {.wide = true});
+  ASSERT_GT(lines, 10);
+  const TagFinFormatHeader format{.name = Text<15>("FULL"), .access = FinFormatAccess::kOrdinary};
+  books.Add(FileNo::kStatementFormatHeaders, format);
+  TagFinVariables variables{.name = Text<15>("FULL"), .line = TagFinVariables::kLine};
+  for (int slot = 0; slot < 16; ++slot)
+    variables.slots[slot] = {.used = 1, .name = Text<5>(fmt::format("Q{:02}", slot))};
+  books.Add(FileNo::kStatementFormatLines, variables);
+  // Below the page heading and the lines' headings, the lines end one or two rows above the foot.
+  std::vector<TagFinFormatLine> statement(
+      lines - 7, TagFinFormatLine{.name = Text<15>("FULL"), .style = FinLineStyle::kNone});
+  for (TagFinFormatLine& line : statement) line.description = "Line";
+
+  user.Start([&] {
+    FinFormatFiles files;
+    if (files.lines.Open()) FinFormatListing(files.lines, format, statement);
+  });
+  const PrintedReport report = PreviewReport(user);
+  ASSERT_EQ(report.pages.size(), 2U);
+  EXPECT_LT(std::ssize(report.pages[0]), lines);
+  EXPECT_EQ(SingleSpaced(report.pages[0].back()), "Line");
+  EXPECT_LE(std::ssize(report.pages[1]), lines);
+  EXPECT_EQ(report.Lines("Q").size(), 16U);
+  const std::vector<std::string>& next = report.pages[1];
+  const auto heading = std::ranges::find_if(
+      next, [](const std::string& row) { return row.find("Variables") != row.npos; });
+  ASSERT_NE(heading, next.end());
+  EXPECT_EQ(SingleSpaced(*(heading + 3)), "Q00");
 }
 
 // A line typed at the end and printed before the cursor leaves it is stored once.

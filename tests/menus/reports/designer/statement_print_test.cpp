@@ -157,6 +157,25 @@ TEST_F(StatementPrintTest, HeadingsStartWhereTheirColumnsStart) {
                                {83, "Notes"}}));
 }
 
+// Columns that need more than a wide page make the lines as long as they need, to the last figure.
+TEST_F(StatementPrintTest, ATextFileKeepsTheLastColumnWhole) {
+  for (int at = 5; at < 9; ++at) Column(at, FinColumnKind::kFormula, 0, "Before", "F74-F85");
+  AddLines({{"1110", "Checking", "", "YES"}});
+  books.Add(FileNo::kStatementFormatHeaders, format);
+  user.Start([this] {
+    FinFormatFiles files;
+    const auto fields = FinFieldTableLoad();
+    if (!fields || !files.lines.Open()) return;
+    printed = FinStatementPrint(files.lines, *fields, format);
+  });
+  const std::string file = ReportAsFile(user, "Text file");
+  const size_t start = file.find("1110");
+  ASSERT_NE(start, std::string::npos);
+  const std::string line = file.substr(start - 1, file.find('\r', start) - start + 1);
+  EXPECT_EQ(line.size(), 142U);
+  EXPECT_THAT(line, testing::EndsWith("  1,000.00"));
+}
+
 TEST_F(StatementPrintTest, UnpostedTransactionsCountWhenTheFormatAsks) {
   AddStatement();
   format.includeUnposted = true;
