@@ -298,9 +298,9 @@ TEST_F(DocumentJournalTest, TheDocumentsRunOnUnderTheirHeadings) {
 // headings, not past the foot of this one.
 TEST_F(DocumentJournalTest, ADocumentAfterTotalsAtTheFootStartsTheNextPage) {
   const int lines = PreviewLinesPerPage(user, {.wide = true});
-  // The department's total follows the nine lines of the headings, its two invoices, its return
+  // The department's total follows the ten lines of the headings, its two invoices, its return
   // and their totals; these invoices bring it down to the last line of the page.
-  for (int number = 0; number < lines - 17; ++number) {
+  for (int number = 0; number < lines - 18; ++number) {
     Add({.number = fmt::format("00000001{:02}", number), .units = 1, .amount = 1});
   }
   user.Pick("Journals", "Billing");
