@@ -110,9 +110,9 @@ class RegisterPrinter {
     ReportNewLines(report_, 2);
     CheckRegisterHeading(section);
     ReportWriteText(report_, fmt::format("Total number of register entries : {:<5}", count), 5, 0);
+    // A printed text, as the count is: a delimited file has neither.
     const std::string amount = fmt::format("Total amount : {:12.2f}", total);
-    ReportWriteField(report_, kTotalAmountEdge - static_cast<int>(amount.size()), amount,
-                     static_cast<int>(amount.size()), Align::kRight);
+    ReportWriteText(report_, amount, kTotalAmountEdge - static_cast<int>(amount.size()));
   }
 
   // The deposits always begin a page, even when no check came before them.
@@ -266,6 +266,8 @@ class WaitingPrinter {
       ChecksToPrintHeading();
     }
     if (walk.failed()) MsgFileError(walk.error());
+    // The rule and the total take two lines, which the page must still have.
+    ChecksToPrintHeading(1);
     ReportUnderlineColumns(report_, kWaitingAmountHeadings);
     Labels("Number of Check Transaction(s):", fmt::format("{} Total(s) for Check :", check.lines));
     Amounts(check, 2);
@@ -290,8 +292,8 @@ class WaitingPrinter {
   }
 
   // The headings are set in a heading font, which keeps them out of a delimited file.
-  void ChecksToPrintHeading() {
-    if (printed_ && !report_.pageFull()) return;
+  void ChecksToPrintHeading(int reserve = 0) {
+    if (printed_ && !report_.pageFull(reserve)) return;
     if (std::exchange(printed_, true)) ReportNewPage(report_);
     const TagRepFont font = report_.font;
     ReportPageHeading(report_);

@@ -1,5 +1,7 @@
 #include "menus/journals/cash/check_register.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "messages/reports.h"
@@ -14,6 +16,7 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 // The line under the first one that holds `part`.
@@ -120,35 +123,86 @@ TEST_F(CheckRegisterTest, HeadingsAndEntriesStandInTheirColumns) {
   const PrintedReport report = PrintRegister({2026, 3, 1}, {2026, 3, 31});
 
   ExpectPlaces(report.Row("Trans."), {{"Bank", 0, 1},
-                                             {"Check", 0, 12},
-                                             {"Tran.", 0, 77},
-                                             {"Trans.", 0, 85},
-                                             {"Check", 13, 99},
-                                             {"Check", 100, 111},
-                                             {"Tran.", 78, 124}});
+                                      {"Check", 0, 12},
+                                      {"Tran.", 0, 77},
+                                      {"Trans.", 0, 85},
+                                      {"Check", 13, 99},
+                                      {"Check", 100, 111},
+                                      {"Tran.", 78, 124}});
   ExpectPlaces(report.Row("Reference"), {{"Account", 0, 1},
-                                                {"Number", 0, 12},
-                                                {"Code", 0, 23},
-                                                {"Name", 0, 39},
-                                                {"No.", 0, 77},
-                                                {"Reference", 0, 85},
-                                                {"Date", 0, 99},
-                                                {"Amount", 0, 111},
-                                                {"Status", 0, 124}});
+                                         {"Number", 0, 12},
+                                         {"Code", 0, 23},
+                                         {"Name", 0, 39},
+                                         {"No.", 0, 77},
+                                         {"Reference", 0, 85},
+                                         {"Date", 0, 99},
+                                         {"Amount", 0, 111},
+                                         {"Status", 0, 124}});
   ExpectRules(LineUnder(report, "Reference"),
               {{1, 10}, {12, 10}, {23, 14}, {39, 36}, {77, 7}, {85, 12}, {99, 10}, {111, 12}});
   ExpectPlaces(report.Row("PAPER"), {{"1110", 0, 1},
-                                            {"101", 0, 12},
-                                            {"PAPER", 0, 23},
-                                            {"Northern Paper Mill and Stationery Co.", 0, 39},
-                                            {"00001", 0, 77},
-                                            {"03/01/26", 0, 99},
-                                            {"40.00", 0, 118},
-                                            {"O", 100, 127}});
+                                     {"101", 0, 12},
+                                     {"PAPER", 0, 23},
+                                     {"Northern Paper Mill and Stationery Co.", 0, 39},
+                                     {"00001", 0, 77},
+                                     {"03/01/26", 0, 99},
+                                     {"40.00", 0, 118},
+                                     {"O", 100, 127}});
 
   user.Start([] { CheckRegisterPrint({"1110", {2026, 3, 1}, {2026, 3, 31}}, {}); });
   const std::string file = ReportAsFile(user, "Delimited file");
   EXPECT_THAT(file.substr(file.find('"')), StartsWith("\"1110\",\"101\",\"PAPER\""));
+}
+
+// The totals are printed texts, which a delimited file has none of; a text file has both.
+TEST_F(CheckRegisterTest, ADelimitedFileHasNoPartOfASectionTotal) {
+  AddEntry("1110", "101", CashMethod::kManualCheck, {2026, 3, 1}, 40);
+  user.Start([] { CheckRegisterPrint({"1110", {2026, 3, 1}, {2026, 3, 31}}, {}); });
+  const std::string file = ReportAsFile(user, "Delimited file");
+  EXPECT_THAT(file, HasSubstr("\"1110\",\"101\""));
+  EXPECT_THAT(file, Not(HasSubstr("Total")));
+
+  user.Start([] { CheckRegisterPrint({"1110", {2026, 3, 1}, {2026, 3, 31}}, {}); });
+  const std::string text = ReportAsFile(user, "Text file");
+  const size_t total = text.find("Total number of register entries : 1");
+  ASSERT_NE(total, std::string::npos);
+  const std::string line = text.substr(total - 5, text.find('\r', total) - total + 5);
+  EXPECT_EQ(line.substr(line.find("Total amount"), 27), "Total amount :        40.00");
+  EXPECT_EQ(line.find("40.00") + 5, 123U) << line;
+}
+
+// A check's total keeps its rule with it: when the rule would take the last line of a page, both
+// start the next one.
+TEST_F(CheckRegisterTest, ACheckTotalIsNotPrintedPastTheFootOfAPage) {
+  const int linesPerPage = PreviewLinesPerPage(user, {.wide = true});
+  AddVendor({.code = "PAPER"});
+  TestCash check{.type = CashType::kPayment,
+                 .method = CashMethod::kComputerCheck,
+                 .payeeKind = PayeeKind::kVendor,
+                 .application = CashApplication::kPayables,
+                 .code = "PAPER",
+                 .printed = false};
+  // The headings take six lines: the check's last line is the last but one of the page.
+  for (int line = 0; line < linesPerPage - 7; ++line) {
+    const std::string invoice = fmt::format("A{:02}", line);
+    AddPayable({.code = "PAPER", .invoice = invoice, .amount = 100});
+    check.lines.push_back({.invoice = invoice, .amount = 1});
+  }
+  EnterCash(check);
+  user.Start([] { ChecksToPrintPrint({.output = "view"}); });
+  const PrintedReport report = ReadPreview(user);
+
+  ASSERT_EQ(report.pages.size(), 2u);
+  for (const auto& page : report.pages) EXPECT_LE(page.size(), size_t(linesPerPage));
+  EXPECT_THAT(report.pages[0].at(linesPerPage - 2),
+              HasSubstr(fmt::format(" A{:02} ", linesPerPage - 8)));
+  const auto& next = report.pages[1];
+  const auto total = std::ranges::find_if(next, [](const std::string& line) {
+    return line.find("Total(s) for Check") != std::string::npos;
+  });
+  ASSERT_NE(total, next.end());
+  EXPECT_THAT(*(total - 1), HasSubstr(Dashes(14)));
+  EXPECT_THAT(*(total - 3), HasSubstr("Amt. to Pay")) << "the rule stands under the headings";
 }
 
 TEST_F(CheckRegisterTest, AStopBeforeTheFirstCheckToPrintIsNothingPrinted) {
@@ -211,13 +265,13 @@ TEST_F(CheckRegisterTest, ChecksToPrintAreThoseNotPrintedYet) {
   // The headings are centred in their own columns, and a check's total is ruled under the
   // headings of the amounts.
   ExpectPlaces(report.Row("Paid to"), {{"Bank Acct.", 0, 3},
-                                              {"Tran.", 0, 16},
-                                              {"Code", 0, 26},
-                                              {"Paid to", 0, 50},
-                                              {"Invoice#", 0, 78},
-                                              {"Inv. Amount", 0, 91},
-                                              {"Disc. Taken", 0, 106},
-                                              {"Amt. to Pay", 0, 121}});
+                                       {"Tran.", 0, 16},
+                                       {"Code", 0, 26},
+                                       {"Paid to", 0, 50},
+                                       {"Invoice#", 0, 78},
+                                       {"Inv. Amount", 0, 91},
+                                       {"Disc. Taken", 0, 106},
+                                       {"Amt. to Pay", 0, 121}});
   ExpectRules(LineUnder(report, "Paid to"),
               {{2, 12}, {15, 7}, {23, 10}, {34, 40}, {75, 14}, {90, 14}, {105, 14}});
   const std::string rule = LineUnder(report, " A3 ");
