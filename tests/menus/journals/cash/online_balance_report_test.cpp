@@ -14,7 +14,7 @@ using testing::ElementsAre;
 
 class OnlineBalanceReportTest : public CashTest {
  protected:
-  void Print(ReportOptions options) {
+  void Print(const ReportOptions& options) {
     OnlineBalanceFiles balanceFiles;
     ASSERT_EQ(balanceFiles.Open(), Status::kOk);
     const TagAccount account = books.Get<TagAccount>(FileNo::kAccounts, "1110");
