@@ -182,9 +182,12 @@ TEST_F(CheckRegisterTest, ACheckTotalIsNotPrintedPastTheFootOfAPage) {
                  .application = CashApplication::kPayables,
                  .code = "PAPER",
                  .printed = false};
-  // The headings take six lines: the check's last line is the last but one of the page.
-  for (int line = 0; line < linesPerPage - 7; ++line) {
-    const std::string invoice = fmt::format("A{:02}", line);
+  // The headings take seven lines: the check's last line is the last but one of the page. The
+  // check's lines view the invoice numbers, which live as long as it does.
+  std::vector<std::string> invoices;
+  for (int line = 0; line < linesPerPage - 8; ++line)
+    invoices.push_back(fmt::format("A{:02}", line));
+  for (const std::string& invoice : invoices) {
     AddPayable({.code = "PAPER", .invoice = invoice, .amount = 100});
     check.lines.push_back({.invoice = invoice, .amount = 1});
   }
@@ -195,7 +198,7 @@ TEST_F(CheckRegisterTest, ACheckTotalIsNotPrintedPastTheFootOfAPage) {
   ASSERT_EQ(report.pages.size(), 2u);
   for (const auto& page : report.pages) EXPECT_LE(page.size(), size_t(linesPerPage));
   EXPECT_THAT(report.pages[0].at(linesPerPage - 2),
-              HasSubstr(fmt::format(" A{:02} ", linesPerPage - 8)));
+              HasSubstr(fmt::format(" A{:02} ", linesPerPage - 9)));
   const auto& next = report.pages[1];
   const auto total = std::ranges::find_if(next, [](const std::string& line) {
     return line.find("Total(s) for Check") != std::string::npos;
