@@ -368,6 +368,49 @@ TEST_F(StatementsTest, CashFlowAccountLinesGoDownToTheFoot) {
   EXPECT_THAT(flow.pages[0].back(), HasSubstr("Depreciation"));
 }
 
+// When the last account of a section takes the foot, the rule under it begins the next page.
+TEST_F(StatementsTest, CashFlowRuleAfterAnAccountAtTheFoot) {
+  int number = 80000;
+  const auto addExpenses = [&](size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+      TagAccount account{.level = '2',
+                         .cashFlowGroup = CashFlowGroup::kOperating,
+                         .group = AccountGroup::kExpense,
+                         .kind = AccountKind::kDetail};
+      account.number = std::to_string(number++);
+      account.name = "Depreciation";
+      account.thisYear.debits = 1;
+      books.Add(FileNo::kAccounts, account);
+    }
+  };
+  const std::string rule = std::string(50, ' ') + std::string(12, '-');
+  const auto placeOfRule = [&](const PrintedReport& report) {
+    for (size_t page = 0; page < report.pages.size(); ++page) {
+      const auto& lines = report.pages[page];
+      for (size_t line = 0; line < lines.size(); ++line) {
+        if (lines[line] == rule) return std::pair{page, line};
+      }
+    }
+    return std::pair<size_t, size_t>{};
+  };
+  addExpenses(70);
+  user.Start(CashFlowReport);
+  const PrintedReport before = PreviewReport(user);
+  const size_t linesPerPage = before.pages.at(0).size();
+  const auto [page, line] = placeOfRule(before);
+  ASSERT_GT(page, 0U);
+  ASSERT_GT(line, 0U);
+  ASSERT_THAT(before.pages[page][line - 1], HasSubstr("Depreciation"));
+  // As many more accounts as bring the last of them down to the foot of its page.
+  addExpenses(linesPerPage - line);
+
+  user.Start(CashFlowReport);
+  const PrintedReport report = PreviewReport(user);
+  for (const auto& lines : report.pages) EXPECT_LE(lines.size(), linesPerPage);
+  EXPECT_THAT(report.pages.at(page).back(), HasSubstr("Depreciation"));
+  EXPECT_EQ(placeOfRule(report).first, page + 1);
+}
+
 class RandomJournalTest : public StatementsTest, public testing::WithParamInterface<int> {
  protected:
   void EnterJournal() {
