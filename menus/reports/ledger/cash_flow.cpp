@@ -113,6 +113,8 @@ bool CashFlowStatement::PrintActivities(CashFlowGroup flow,
     const auto end = books_.ForEach(books_.accounts.Matching({flow, group}), report_, print);
     if (end != StatementBooks::WalkEnd::kComplete) return false;
   }
+  // The last account may have taken the foot; its rule then begins the next page.
+  MakeRoom(0);
   ReportUnderlineColumns(report_, kItem);
   PrintAmount(totalLabel, kTotal, subtotal_, newLines);
   return true;

@@ -52,7 +52,8 @@ class IncomeStatement {
   bool PrintGroup(AccountGroup group, Amounts& total);
   bool Open();
   bool PrintAccount(const TagAccount& account, Amounts amounts);
-  void PrintTotal(std::string_view label, Amounts total, int newLines);
+  // `linesBelow` are the lines that stay with the total under it.
+  void PrintTotal(std::string_view label, Amounts total, int newLines, int linesBelow = 0);
 
   StatementBooks& books_;
   const StatementSelection& selection_;
@@ -86,7 +87,7 @@ void IncomeStatement::Print() {
     heading_.PrintIfDue(report_);
   }
   PrintTotal("NET INCOME",
-             {revenue.period - expenses.period, revenue.yearToDate - expenses.yearToDate}, 1);
+             {revenue.period - expenses.period, revenue.yearToDate - expenses.yearToDate}, 1, 1);
   ReportUnderlineColumns(report_, kTotalColumns, 1, '=');
 }
 
@@ -129,11 +130,13 @@ bool IncomeStatement::PrintAccount(const TagAccount& account, Amounts amounts) {
   return true;
 }
 
-// The rule stays with the lines above it: the page is full only once it is drawn.
-void IncomeStatement::PrintTotal(std::string_view label, Amounts total, int newLines) {
-  if (!heading_.printed) heading_.Print(report_);
-  ReportUnderlineColumns(report_, kTotalColumns);
+// The rule stays with the lines above it: the page is full only once it is drawn. When the last
+// account took the foot, the rule begins the next page.
+void IncomeStatement::PrintTotal(std::string_view label, Amounts total, int newLines,
+                                 int linesBelow) {
   heading_.PrintIfDue(report_);
+  ReportUnderlineColumns(report_, kTotalColumns);
+  if (report_.pageFull(linesBelow)) heading_.Print(report_);
   ReportWriteText(report_, label, kLabelColumn, 0);
   ReportWriteColumns(report_, kTotalColumns, {total.period, total.yearToDate}, newLines);
 }

@@ -162,6 +162,60 @@ TEST_F(StatementsTest, ATotalsRuleMayEndAPage) {
   EXPECT_EQ(report.pages[page].back(), std::string(74, ' ') + std::string(12, '-') +
                                            std::string(26, ' ') + std::string(12, '-'));
   EXPECT_EQ(report.Lines("Total Revenue").size(), 1U);
+
+  // One more brings the last account to the foot; the rule then begins the next page, under its
+  // heading.
+  addRevenue(1);
+  const PrintedReport later = Print(IncomeStatementReport, answers);
+  for (const auto& lines : later.pages) EXPECT_LE(lines.size(), linesPerPage);
+  ASSERT_EQ(placeOfTotal(later).first, page + 1);
+  EXPECT_THAT(later.pages[page].back(), HasSubstr("  0.00"));
+  const auto& following = later.pages[page + 1];
+  const size_t total = placeOfTotal(later).second;
+  ASSERT_GE(total, 2U);
+  EXPECT_EQ(following[total - 1], report.pages[page].back());
+  EXPECT_THAT(following[total - 2], HasSubstr(std::string(34, '-')));
+}
+
+// The net income and its double rule stand together above the foot of a page.
+TEST_F(StatementsTest, NetIncomeKeepsItsDoubleRule) {
+  int number = 77000;
+  const auto addExpenses = [&](size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+      TagAccount account{
+          .level = '2', .group = AccountGroup::kExpense, .kind = AccountKind::kDetail};
+      account.number = std::to_string(number++);
+      account.name = "Other expense";
+      books.Add(FileNo::kAccounts, account);
+    }
+  };
+  const auto placeOf = [](const PrintedReport& report, std::string_view text) {
+    for (size_t page = 0; page < report.pages.size(); ++page) {
+      const auto& lines = report.pages[page];
+      for (size_t line = 0; line < lines.size(); ++line) {
+        if (lines[line].find(text) != std::string::npos) return std::pair{page, line};
+      }
+    }
+    return std::pair<size_t, size_t>{};
+  };
+  const Answers answers{{"Period:", "3"}, {"Include inactive accounts:", "Yes"}};
+  addExpenses(60);
+  const PrintedReport before = Print(IncomeStatementReport, answers);
+  const size_t linesPerPage = before.pages.at(0).size();
+  const auto [page, line] = placeOf(before, "NET INCOME");
+  ASSERT_GT(page, 0U);
+  ASSERT_LT(line, linesPerPage - 2);
+  // As many more accounts as bring the net income down to the last line of its page.
+  addExpenses(linesPerPage - 1 - line);
+
+  const PrintedReport report = Print(IncomeStatementReport, answers);
+  for (const auto& lines : report.pages) EXPECT_LE(lines.size(), linesPerPage);
+  const auto [netPage, netLine] = placeOf(report, "NET INCOME");
+  EXPECT_EQ(netPage, page + 1);
+  EXPECT_EQ(placeOf(report, "=====").first, netPage);
+  EXPECT_EQ(placeOf(report, "=====").second, netLine + 1);
+  EXPECT_EQ(report.pages[page].back(), std::string(74, ' ') + std::string(12, '-') +
+                                           std::string(26, ' ') + std::string(12, '-'));
 }
 
 // A stop before the first account has printed nothing, which is said.
@@ -312,6 +366,49 @@ TEST_F(StatementsTest, CashFlowAccountLinesGoDownToTheFoot) {
   ASSERT_GT(flow.pages.size(), 1U);
   EXPECT_EQ(flow.pages[0].size(), linesPerPage);
   EXPECT_THAT(flow.pages[0].back(), HasSubstr("Depreciation"));
+}
+
+// When the last account of a section takes the foot, the rule under it begins the next page.
+TEST_F(StatementsTest, CashFlowRuleAfterAnAccountAtTheFoot) {
+  int number = 80000;
+  const auto addExpenses = [&](size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+      TagAccount account{.level = '2',
+                         .cashFlowGroup = CashFlowGroup::kOperating,
+                         .group = AccountGroup::kExpense,
+                         .kind = AccountKind::kDetail};
+      account.number = std::to_string(number++);
+      account.name = "Depreciation";
+      account.thisYear.debits = 1;
+      books.Add(FileNo::kAccounts, account);
+    }
+  };
+  const std::string rule = std::string(50, ' ') + std::string(12, '-');
+  const auto placeOfRule = [&](const PrintedReport& report) {
+    for (size_t page = 0; page < report.pages.size(); ++page) {
+      const auto& lines = report.pages[page];
+      for (size_t line = 0; line < lines.size(); ++line) {
+        if (lines[line] == rule) return std::pair{page, line};
+      }
+    }
+    return std::pair<size_t, size_t>{};
+  };
+  addExpenses(70);
+  user.Start(CashFlowReport);
+  const PrintedReport before = PreviewReport(user);
+  const size_t linesPerPage = before.pages.at(0).size();
+  const auto [page, line] = placeOfRule(before);
+  ASSERT_GT(page, 0U);
+  ASSERT_GT(line, 0U);
+  ASSERT_THAT(before.pages[page][line - 1], HasSubstr("Depreciation"));
+  // As many more accounts as bring the last of them down to the foot of its page.
+  addExpenses(linesPerPage - line);
+
+  user.Start(CashFlowReport);
+  const PrintedReport report = PreviewReport(user);
+  for (const auto& lines : report.pages) EXPECT_LE(lines.size(), linesPerPage);
+  EXPECT_THAT(report.pages.at(page).back(), HasSubstr("Depreciation"));
+  EXPECT_EQ(placeOfRule(report).first, page + 1);
 }
 
 class RandomJournalTest : public StatementsTest, public testing::WithParamInterface<int> {
