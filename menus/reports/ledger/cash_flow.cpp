@@ -169,7 +169,8 @@ void CashFlowStatement::PrintText(std::string_view text) {
 
 void CashFlowStatement::PrintSection(std::string_view text) {
   MakeRoom();
-  const ReportBlock block(report_, report_.headingFont());
+  // The wide heading font, although the statement is a narrow one.
+  const ReportBlock block(report_, TagRepFont::kWideHeading);
   ReportWriteText(report_, text, kSectionColumn);
 }
 

@@ -22,6 +22,7 @@
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 double LastFigure(const std::string& line) { return std::stod(line.substr(line.rfind(' '))); }
@@ -336,6 +337,22 @@ TEST_F(StatementsTest, CashFlowLeadsFromNetIncomeToTheCashOnHand) {
   const PrintedReport next = PreviewReport(user);
   EXPECT_THAT(next.Lines(), Contains("Cash as of 01/01/2027 460.00"));
   EXPECT_THAT(next.Lines(), Contains("Cash as of 12/31/2027 530.00"));
+}
+
+// The sections' headings are set in the wide heading font, as every one of them is.
+TEST_F(StatementsTest, CashFlowSectionsAreHeadedInTheWideHeadingFont) {
+  PostTwoYears();
+  user.Pick("Reports", "General Ledger", "Cash Flow Report");
+  user.Press(Key::kEnter);  // to the screen
+  std::vector<TagRepFont> fonts;
+  ASSERT_TRUE(PreviewedPages()->ForEachLine(0, [&](int, std::span<const Mark> marks) {
+    for (const Mark& mark : marks) {
+      if (mark.text.starts_with("CASH FLOWS FROM")) fonts.push_back(mark.font);
+    }
+  }));
+  (void)ReadPreview(user);
+  EXPECT_THAT(fonts, ElementsAre(TagRepFont::kWideHeading, TagRepFont::kWideHeading,
+                                 TagRepFont::kWideHeading));
 }
 
 // An account's line may take the last line of a page; the statement's other lines leave it free.
