@@ -185,6 +185,7 @@ TEST_F(CheckRegisterTest, ACheckTotalIsNotPrintedPastTheFootOfAPage) {
   // The headings take seven lines: the check's last line is the last but one of the page. The
   // check's lines view the invoice numbers, which live as long as it does.
   std::vector<std::string> invoices;
+  invoices.reserve(linesPerPage);
   for (int line = 0; line < linesPerPage - 8; ++line)
     invoices.push_back(fmt::format("A{:02}", line));
   for (const std::string& invoice : invoices) {
