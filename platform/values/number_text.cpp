@@ -140,6 +140,10 @@ std::string QuantityToText(double parts, int fraction) {
   return FractionForm(parts, std::max(fraction, 1), kCostDecimals);
 }
 
+std::string QuantityToField(double parts, int fraction) {
+  return ZqFxFormatNumber(kQuantityFormat, QuantityForm::kFraction, fraction, parts);
+}
+
 std::optional<double> ZqFxTextToNumber(std::string_view text, int fraction, QuantityForm form) {
   const auto measures = ParseNumber(text);
   if (!measures || fraction <= 1) return measures;

@@ -93,6 +93,9 @@ std::string ZqFxFormatNumber(std::string_view format, QuantityForm form, int fra
                              double parts);
 // The fraction form by kQuantityFormat, without blanks.
 std::string QuantityToText(double parts, int fraction);
+// The same in the eleven characters of kQuantityFormat, set to the right: a report that prints a
+// quantity as a text keeps these blanks, which say where it stands in its column.
+std::string QuantityToField(double parts, int fraction);
 // The parts of a quantity in either form: the digits after the point count parts when they are
 // fewer than the fraction, and are decimals otherwise. Only a fraction above 100 leaves doubt
 // about a text in decimal form; name the form then. Blank is 0; empty for what is no number.

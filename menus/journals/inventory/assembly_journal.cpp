@@ -114,10 +114,6 @@ constexpr TagRepColumn kComponentColumns[] = {
     {.column = 124, .format = "%12.2f"},
 };
 
-std::string QuantityText(double parts, int fraction) {
-  return ZqFxFormatNumber(kQuantityFormat, QuantityForm::kFraction, fraction, parts);
-}
-
 // Room that a transaction, its component section and one component line want on their page.
 constexpr int kTransactionRoom = 9;
 constexpr int kSectionRoom = 4;
@@ -255,8 +251,8 @@ class AssemblyJournalRun {
       ReportWriteColumns(
           report_, kComponentColumns,
           {line.component, description, warehouse, YesNoText(bool(line.overridden)), measure,
-           QuantityText(line.available, fraction), QuantityText(line.needed, fraction),
-           QuantityText(line.shortage, fraction), QuantityText(line.newOnHand, fraction),
+           QuantityToField(line.available, fraction), QuantityToField(line.needed, fraction),
+           QuantityToField(line.shortage, fraction), QuantityToField(line.newOnHand, fraction),
            line.cost});
     }
     if (walk.failed()) MsgFileError(walk.error());

@@ -54,12 +54,6 @@ constexpr TagRepColumn kComponentLine[] = {
     {.column = 92, .format = "%-35s"},   {.column = 128, .format = "%-5s"},
 };
 
-// A count of parts as the text of a quantity in its measures.
-std::string QuantityText(double parts, int fraction) {
-  return std::string(
-      TrimView(ZqFxFormatNumber("%11.4fF", QuantityForm::kFraction, fraction, parts)));
-}
-
 // The places in the report's texts.
 constexpr size_t kPageTitle = 0;
 constexpr size_t kNotOnFile = 3;
@@ -186,9 +180,9 @@ class ComponentListReport {
     const bool top = std::exchange(pageTop_, false);
     const bool full = firstOfGroup || top;
     const auto own = [full](ReportValue value) { return full ? value : kHidden; };
-    const std::string units = QuantityText(part.quantity, component.fraction);
+    const std::string units = QuantityToText(part.quantity, component.fraction);
     if (way_ == Way::kAssemblies) {
-      const std::string onHand = QuantityText(assembly.onHand, assembly.fraction);
+      const std::string onHand = QuantityToText(assembly.onHand, assembly.fraction);
       ReportWriteColumns(
           report_, kAssemblyLine,
           {own(part.assembly), assembly.warehouse, own(assembly.description), own(onHand),

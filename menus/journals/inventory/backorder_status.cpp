@@ -45,12 +45,6 @@ constexpr TagRepColumn kColumns[] = {
     {.column = 100, .format = "%-14s", .align = Align::kCentre},
     {.column = 115, .format = "%-14s", .align = Align::kCentre},
 };
-constexpr std::string_view kQuantityFormat = "%11.4fF";
-
-std::string QuantityText(double parts, int fraction) {
-  return ZqFxFormatNumber(kQuantityFormat, QuantityForm::kFraction, fraction, parts);
-}
-
 constexpr int kProductCode = 15;
 constexpr int kCustomerCode = 11;
 
@@ -133,10 +127,10 @@ class BackorderStatus {
     const TagHotLink item(LinkKind::kScreen, CommandId::kProducts,
                           fmt::format("cdno='{}'", backOrder.product.view()));
     const std::string quantities[] = {
-        QuantityText(backOrder.ordered, backOrder.salesFraction),
-        QuantityText(backOrder.ordered - backOrder.backOrdered, sales),
-        QuantityText(backOrder.backOrdered, sales),
-        QuantityText(product->onHand - product->committed, sales)};
+        QuantityToField(backOrder.ordered, backOrder.salesFraction),
+        QuantityToField(backOrder.ordered - backOrder.backOrdered, sales),
+        QuantityToField(backOrder.backOrdered, sales),
+        QuantityToField(product->onHand - product->committed, sales)};
     ReportValue values[] = {backOrder.invoice, backOrder.date, backOrder.customer,
                             backOrder.product, quantities[0],  quantities[1],
                             quantities[2],     quantities[3]};

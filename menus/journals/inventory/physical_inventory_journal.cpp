@@ -84,10 +84,6 @@ constexpr TagRepColumn kDistributionColumns[] = {
     {.column = 86, .format = "%12.2f"},   {.column = 99, .format = "%-14s"},
 };
 
-std::string QuantityText(double parts, int fraction) {
-  return ZqFxFormatNumber(kQuantityFormat, QuantityForm::kFraction, fraction, parts);
-}
-
 struct CountedProduct {
   TagPhysicalCount count;
   TagProduct product;
@@ -237,8 +233,9 @@ class PhysicalInventoryJournalRun {
     ReportWriteColumns(
         report_, kCountColumns,
         {product.warehouse, count.product, product.description, product.purchaseMeasure, fraction,
-         product.department, product.bin, QuantityText(product.onHand, fraction),
-         QuantityText(counted, fraction), QuantityText(difference, fraction), UnitCost(product)});
+         product.department, product.bin, QuantityToField(product.onHand, fraction),
+         QuantityToField(counted, fraction), QuantityToField(difference, fraction),
+         UnitCost(product)});
     count.printed = true;
     return Succeeded(counts_.Update(count));
   }

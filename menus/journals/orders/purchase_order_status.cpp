@@ -50,12 +50,6 @@ constexpr TagRepColumn kColumns[] = {
     {.column = 99, .format = "%-10s", .align = Align::kRight},
     {.column = 112, .format = "%-14s", .align = Align::kRight},
 };
-constexpr std::string_view kQuantityFormat = "%11.4fF";
-
-std::string QuantityText(double parts, int fraction) {
-  return ZqFxFormatNumber(kQuantityFormat, QuantityForm::kFraction, fraction, parts);
-}
-
 std::string SequenceText(int sequence) { return fmt::format("{:03}", sequence); }
 
 KeyValue KeyOf(const TagDocKey& key) { return {key.docClass, key.number, key.sequence}; }
@@ -124,9 +118,9 @@ bool StatusPrinter::PrintOrder(const TagDocHdr& order) {
     const bool tracked = selection_.receiptTracking && line.shipped != 0 && HasReceipt(line);
     const double backOrdered = std::max(0.0, line.ordered - line.shipped);
     const std::string sequence = SequenceText(*line.key.sequence);
-    const std::string ordered = QuantityText(line.ordered, fraction);
-    const std::string received = QuantityText(line.shipped, fraction);
-    const std::string due = QuantityText(backOrdered, fraction);
+    const std::string ordered = QuantityToField(line.ordered, fraction);
+    const std::string received = QuantityToField(line.shipped, fraction);
+    const std::string due = QuantityToField(backOrdered, fraction);
     ReportWriteColumns(report_, kColumns,
                        {order.key.number, BlankUnless(!selection_.receiptTracking, sequence),
                         line.item, order.date, order.party, ordered,
@@ -155,8 +149,8 @@ bool StatusPrinter::PrintReceipts(const TagDocHdr& order, const TagDocLine& line
     const int fraction = receipt.purchaseFraction;
     ReportWriteColumns(report_, kColumns,
                        {kBlank, SequenceText(*receipt.key.sequence), receipt.item, header->date,
-                        order.party, kBlank, QuantityText(receipt.shipped, fraction),
-                        QuantityText(std::max(0.0, due), fraction)});
+                        order.party, kBlank, QuantityToField(receipt.shipped, fraction),
+                        QuantityToField(std::max(0.0, due), fraction)});
   }
   return Succeeded(receipts.outcome());
 }

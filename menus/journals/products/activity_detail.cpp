@@ -111,7 +111,7 @@ class DetailPrinter : public ProductPrinter {
   }
   std::string Units(double parts, int fraction) const {
     const QuantityForm form = request_.decimal ? QuantityForm::kDecimal : QuantityForm::kFraction;
-    return std::string(TrimView(ZqFxFormatNumber("%11.4fF", form, fraction, parts)));
+    return std::string(TrimView(ZqFxFormatNumber(kQuantityFormat, form, fraction, parts)));
   }
   void PrintProduct(const TagProduct& product) override {
     double quantity = product.savedOnHand;

@@ -68,11 +68,6 @@ constexpr TagRepColumn kTotalColumns[] = {
 // Subtotals are checked against the lines per page less this.
 constexpr int kSubtotalReserve = 5;
 
-std::string QuantityText(double parts, int fraction) {
-  return std::string(
-      TrimView(ZqFxFormatNumber("%11.4fF", QuantityForm::kFraction, fraction, parts)));
-}
-
 struct Sums {
   double onHand = 0, purchases = 0, sales = 0, cost = 0, profit = 0;
 
@@ -126,9 +121,9 @@ class ActivityPrinter : public ProductPrinter {
     }
   }
   void PrintProduct(const TagProduct& p) override {
-    const std::string onHand = QuantityText(p.onHand, p.purchaseFraction);
-    const std::string purchased = QuantityText(p.purchaseUnits[kYear], p.purchaseFraction);
-    const std::string sold = QuantityText(p.salesUnits[kYear], p.salesFraction);
+    const std::string onHand = QuantityToText(p.onHand, p.purchaseFraction);
+    const std::string purchased = QuantityToText(p.purchaseUnits[kYear], p.purchaseFraction);
+    const std::string sold = QuantityToText(p.salesUnits[kYear], p.salesFraction);
     const TagHotLink product(LinkKind::kScreen, CommandId::kProducts,
                              CArgString().Add("cdno", p.code).text());
     const TagHotLink detail(

@@ -58,12 +58,6 @@ constexpr TagRepColumn kTotalColumns[] = {
 // Subtotals are checked against the lines per page less this.
 constexpr int kSubtotalReserve = 5;
 
-// A count of parts as the text of a quantity in purchase measures.
-std::string QuantityText(double parts, int fraction) {
-  return std::string(
-      TrimView(ZqFxFormatNumber("%11.4fF", QuantityForm::kFraction, fraction, parts)));
-}
-
 class AlertPrinter : public ProductPrinter {
  public:
   using ProductPrinter::ProductPrinter;
@@ -84,8 +78,8 @@ class AlertPrinter : public ProductPrinter {
   }
   void PrintProduct(const TagProduct& product) override {
     const int fraction = product.purchaseFraction;
-    const std::string onOrder = QuantityText(product.onOrder, fraction);
-    const std::string suggested = QuantityText(alert_->suggested, fraction);
+    const std::string onOrder = QuantityToText(product.onOrder, fraction);
+    const std::string suggested = QuantityToText(alert_->suggested, fraction);
     ReportWriteColumns(
         report_, kLineColumns,
         {product.code, product.department, product.warehouse, product.bin, product.vendor,

@@ -55,8 +55,7 @@ class ServicePrinter : public ItemPrinter<TagService> {
   }
   void PrintProduct(const TagService& s) override {
     constexpr auto kYear = HistorySlot::kThisYear;
-    const std::string units(TrimView(
-        ZqFxFormatNumber("%11.4fF", QuantityForm::kFraction, s.fraction, s.salesUnits[kYear])));
+    const std::string units = QuantityToText(s.salesUnits[kYear], s.fraction);
     ReportWriteColumns(report_, Shown(kLine),
                        {s.code, s.description, s.measure, *s.fraction, s.department, s.price, units,
                         s.salesDollars[kYear]});

@@ -88,8 +88,7 @@ std::vector<std::string> QuantityTexts(const TagProduct& stock) {
   for (const int fraction : {*stock.purchaseFraction, *stock.salesFraction}) {
     for (const double parts : {*stock.onHand, *stock.committed, *stock.available}) {
       // Trimmed, so that the ten characters of its column keep the last digit.
-      texts.emplace_back(
-          TrimView(ZqFxFormatNumber("%11.4fF", QuantityForm::kFraction, fraction, parts)));
+      texts.push_back(QuantityToText(parts, fraction));
     }
   }
   return texts;

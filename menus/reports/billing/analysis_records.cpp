@@ -94,7 +94,7 @@ bool BillLineIncluded(DocLineKind kind, const BillIncludes& includes) {
 }
 
 std::string BillUnitsText(double unitsSold, int fraction) {
-  return ZqFxFormatNumber(kQuantityFormat, QuantityForm::kFraction, fraction, unitsSold);
+  return QuantityToField(unitsSold, fraction);
 }
 
 TagBillAnalWork BillRecordOf(const TagDocHdr& header, const TagDocLine& line, BillFocus focus) {
