@@ -133,8 +133,8 @@ bool MergeTemplatePrints(const MergeVarTable& table, std::span<const std::string
   return std::ranges::any_of(lines, [&](std::string line) {
     while (auto field = MergeFindNextField(table, line)) {
       if (printsValue(*field)) return true;
-      line.replace(field->start, std::min(field->length, line.size() - field->start),
-                   std::min(field->length, line.size() - field->start), ' ');
+      const size_t length = std::min(field->length, line.size() - field->start);
+      line.replace(field->start, length, length, ' ');
     }
     return !ZqFxStrIsBlank(line);
   });
