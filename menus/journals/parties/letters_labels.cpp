@@ -10,6 +10,7 @@
 #include "base/include/messages.h"
 #include "menus/journals/parties/cv_selection.h"
 #include "menus/journals/parties/party_reports.h"
+#include "messages/reports.h"
 #include "platform/values/strings.h"
 
 namespace {
@@ -135,6 +136,7 @@ void PrintLetters(TagCVSelection& selection) {
   if (!lines) return;
   const auto table = MergeVarTableLoad(kLetterGroups, NewPageVariable::kIncluded);
   if (!table) return;
+  if (!MergeTemplatePrints(*table, *lines)) return MsgShow(Msg::kFormLayoutPrintsNothing);
   LetterRun run(selection, *table, *lines);
   if (!ReportOpen(run.report(), selection.customers() ? "Customer Letter" : "Vendor Letter")) {
     return;

@@ -414,7 +414,9 @@ void CustVendStatementsPrint(TagCVSelection& selection, const TagFormOptions& op
   const auto texts = name ? FormLayoutRead(*name) : std::nullopt;
   const auto balanceTexts = balanceName ? FormLayoutRead(*balanceName) : std::nullopt;
   std::optional<StatementForm> form, balanceForm;
-  if (table && texts && balanceTexts) {
+  if (table && texts && !MergeTemplatePrints(*table, *texts)) {
+    MsgShow(Msg::kFormLayoutPrintsNothing);
+  } else if (table && texts && balanceTexts) {
     form = ScanForm(*texts, *table);
     balanceForm = ScanForm(*balanceTexts, *table);
   }

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <fstream>
 
 #include "base/include/catalogue.h"
@@ -129,16 +131,20 @@ TEST_F(LettersLabelsTest, LabelsFillTheRowsOfTheStockAcrossAndDown) {
   EXPECT_EQ(page[13].find('A', 3), std::string::npos);
 }
 
-// A label layout with nothing to print says so, and the run does not start.
-TEST_F(LettersLabelsTest, ALabelLayoutThatPrintsNothingIsRefused) {
+// A letter or label layout with nothing to print says so, and the run does not start.
+TEST_F(LettersLabelsTest, ALayoutThatPrintsNothingIsRefused) {
   AddCustomer({.code = "ABLE", .name = "Able Hardware"});
-  for (const std::string_view layout : {"", "{COND}\n", "{COND}\n\n  \n"}) {
-    SCOPED_TRACE(layout);
-    WriteLayout("CVLABEL.FMT", layout);
-    Start(CommandId::kCustomerLabels);
-    user.Press(Key::kF10);
-    user.Dismiss(Msg::kFormLayoutPrintsNothing);
-    EXPECT_TRUE(user.Finished());
+  const std::pair<CommandId, std::string_view> kRuns[] = {
+      {CommandId::kCustomerLabels, "CVLABEL.FMT"}, {CommandId::kCustomerLetters, "CUSTLETT.FMT"}};
+  for (const auto& [command, file] : kRuns) {
+    for (const std::string_view layout : {"", "{COND}\n", "{COND}\n\n  \n"}) {
+      SCOPED_TRACE(fmt::format("{} {}", file, layout));
+      WriteLayout(file, layout);
+      Start(command);
+      user.Press(Key::kF10);
+      user.Dismiss(Msg::kFormLayoutPrintsNothing);
+      EXPECT_TRUE(user.Finished());
+    }
   }
 }
 
