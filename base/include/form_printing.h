@@ -8,9 +8,12 @@
 
 #include "base/include/records/trans_info.h"
 #include "base/include/report.h"
+#include "platform/recmgr/status.h"
 
 // The lines of a layout file, named as by FormFormatFileName. A failure is shown.
 std::optional<std::vector<std::string>> FormLayoutRead(std::string_view formatFile);
+// The same, quietly.
+Result<std::vector<std::string>> FormLayoutLoad(std::string_view formatFile);
 
 // Opens the report for a run of forms, with the form's width and copies, and a test print of the
 // layout on the dialog's F8. On the screen or the printer, a custom laser template compiles its

@@ -32,7 +32,8 @@ struct LabelTemplate {
   bool suppressBlankAddressLines = false;  // the shipping labels' choice
 };
 
-// Nothing when the template or its variables cannot be read, which has been said.
+// Nothing when the template or its variables cannot be read, or when it prints nothing, which has
+// been said.
 std::optional<LabelTemplate> LabelTemplateOpen(CommandId command, std::string_view path);
 
 // One label at the stock's place, which then moves on. False when the user stopped the run.

@@ -44,7 +44,8 @@ Status LabelDefaultsDelete(SettingsFile& general);
 // The lines per label, width and print mode that a layout file asks for.
 void LabelLayoutMeasure(TagLabelStock& entry, std::span<const std::string> layoutLines);
 // Measures the layout files of the document product, shipping, product and customer or vendor
-// labels into the first four entries. False when a layout is missing, which has been said.
+// labels into the first four entries. A missing layout, which has been said, ends the measuring of
+// the first three and gives false; one that cannot be read keeps its entry as it was.
 bool LabelLayoutsMeasure(TagLabelDefaults& record);
 
 const LabelColumns& LabelColumnsOf(const TagLabelStock& entry);

@@ -84,6 +84,9 @@ struct MergeTemplateSummary {
   bool endsWithNewPage = false;  // one line, and no more, follows the last {NEW_PG}
 };
 MergeTemplateSummary MergeScanTemplate(std::span<const std::string> lines);
+// Whether a template prints anything at all: a word of its own or a field with a value. Fonts,
+// page breaks and the other marks print nothing, nor does a faulty field.
+bool MergeTemplatePrints(const MergeVarTable& table, std::span<const std::string> lines);
 
 // Formatted values.
 

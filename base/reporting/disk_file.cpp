@@ -138,8 +138,10 @@ int ReportDiskFile::EndLines(int count) {
     }
     return count;
   }
-  // However far the caller has moved the line counter on by hand, the file shows one empty line.
-  std::string text = report_.currentLine > lastWrittenLine_ + 1 ? "\n" : "";
+  // However far the caller has moved the line counter on by hand, the file shows one empty line;
+  // not at the top of a page of a delimited file, whose headings and titles it does not hold.
+  const bool skipped = report_.currentLine > lastWrittenLine_ + 1;
+  std::string text = skipped && (lastWrittenLine_ >= 0 || !ReportIsDataFile(report_)) ? "\n" : "";
   text += TakeLine();
   for (int line = 0; line < count; ++line) text += kLineEnd;
   lastWrittenLine_ = report_.currentLine + count - 1;

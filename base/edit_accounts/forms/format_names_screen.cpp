@@ -64,12 +64,6 @@ const NameField& NameFieldOf(int field) {
   return *std::ranges::find(kNameFields, field, &NameField::field);
 }
 
-// A stored name is a plain name, or none: the extension is the user's.
-bool IsStorableName(std::string_view name) {
-  return name.empty() ||
-         (name.find_first_of(" .") == std::string_view::npos && IsBareFileName(name));
-}
-
 bool HasFormatExtension(std::string_view name) {
   const size_t point = name.find('.');
   return point != std::string_view::npos &&
@@ -257,7 +251,7 @@ Hook FormatNamesScreen::Save() {
   formats_ = *stored;
   for (const NameField& name : kNameFields) {
     const std::string typed = ZqFxStrTrim(form_.Text(name.field));
-    if (!IsStorableName(typed)) {
+    if (!FormFormatNameIsPlain(typed)) {
       MsgShow(Msg::kFileNameIsInvalid);
       return form_.GoTo(name.field);
     }

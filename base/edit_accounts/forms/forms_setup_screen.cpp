@@ -218,9 +218,10 @@ Hook FormsSetupScreen::EditLayout() {
     if (answer != 1 && answer != 2) return Hook::kRefuse;
     if (answer == 2) slot = FormatSlot::kStatementBalance;
   }
-  EditorEditBox(FormFormatFilePath(slot, formats_),
-                {.merge = MergeContextOf(kind_),
-                 .widePrint = options().printMode == FormPrintMode::kCondensed});
+  const auto path = FormFormatFilePath(slot, formats_);
+  if (!path) return Hook::kRefuse;
+  EditorEditBox(*path, {.merge = MergeContextOf(kind_),
+                        .widePrint = options().printMode == FormPrintMode::kCondensed});
   return Hook::kRefuse;
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/include/messages.h"
 #include "base/include/settings.h"
+#include "messages/common.h"
 #include "platform/framework/paths.h"
 #include "platform/values/strings.h"
 
@@ -37,12 +38,24 @@ Result<TagFormatFiles> FormFormatRead(SettingsFile& general) {
   return FormFormatDefaults();
 }
 
-std::string FormFormatFileName(FormatSlot slot, const TagFormatFiles& formats) {
-  return ZqFxStrTrim(formats.names[slot]) + ".FMT";
+bool FormFormatNameIsPlain(std::string_view name) {
+  return name.empty() ||
+         (name.find_first_of(" .") == std::string_view::npos && IsBareFileName(name));
 }
 
-std::string FormFormatFilePath(FormatSlot slot, const TagFormatFiles& formats) {
-  return JoinPath(FilesGetDataFolder(), FormFormatFileName(slot, formats));
+std::optional<std::string> FormFormatFileName(FormatSlot slot, const TagFormatFiles& formats) {
+  const std::string name = ZqFxStrTrim(formats.names[slot]);
+  if (!FormFormatNameIsPlain(name)) {
+    MsgShow(Msg::kFileNameIsInvalid);
+    return std::nullopt;
+  }
+  return name + ".FMT";
+}
+
+std::optional<std::string> FormFormatFilePath(FormatSlot slot, const TagFormatFiles& formats) {
+  const auto name = FormFormatFileName(slot, formats);
+  if (!name) return std::nullopt;
+  return JoinPath(FilesGetDataFolder(), *name);
 }
 
 FormatSlot FormFormatIndex(TransKind form) {

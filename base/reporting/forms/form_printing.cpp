@@ -94,13 +94,18 @@ void WriteWord(TagRepInfo& report, int column, std::string word) {
 
 }  // namespace
 
-std::optional<std::vector<std::string>> FormLayoutRead(std::string_view formatFile) {
+Result<std::vector<std::string>> FormLayoutLoad(std::string_view formatFile) {
   auto reader = ZqFxTextFileOpen(JoinPath(FilesGetDataFolder(), formatFile));
-  if (reader) {
-    std::vector<std::string> lines;
-    while (auto line = reader->ReadLine()) lines.push_back(std::move(*line));
-    if (!reader->outcome().failed()) return lines;
-  }
+  if (!reader) return reader.error();
+  std::vector<std::string> lines;
+  while (auto line = reader->ReadLine()) lines.push_back(std::move(*line));
+  if (reader->outcome().failed()) return reader->outcome().error();
+  return lines;
+}
+
+std::optional<std::vector<std::string>> FormLayoutRead(std::string_view formatFile) {
+  auto lines = FormLayoutLoad(formatFile);
+  if (lines) return std::move(*lines);
   MsgShow(Msg::kCannotOpenFormLayout);
   return std::nullopt;
 }

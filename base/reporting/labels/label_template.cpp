@@ -115,6 +115,10 @@ std::optional<LabelTemplate> LabelTemplateOpen(CommandId command, std::string_vi
   if (IsCustVendCommand(command)) groups = kCustVendGroups;
   auto variables = MergeVarTableLoad(groups, NewPageVariable::kIncluded);
   if (!variables) return std::nullopt;
+  if (!MergeTemplatePrints(*variables, *lines)) {
+    MsgShow(Msg::kFormLayoutPrintsNothing);
+    return std::nullopt;
+  }
   LabelTemplate labels{.lines = std::move(*lines), .variables = std::move(*variables)};
   labels.summary = MergeScanTemplate(labels.lines);
   return labels;

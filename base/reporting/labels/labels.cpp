@@ -6,6 +6,7 @@
 #include "base/include/form_printing.h"
 #include "base/include/messages.h"
 #include "base/include/settings.h"
+#include "messages/common.h"
 #include "messages/reports.h"
 
 namespace {
@@ -152,12 +153,23 @@ void LabelLayoutMeasure(TagLabelStock& entry, std::span<const std::string> layou
 bool LabelLayoutsMeasure(TagLabelDefaults& record) {
   const auto formats = FormFormatRead();
   if (!formats) return false;
+  bool allFound = true;
   for (size_t i = 0; i < std::size(kMeasuredSlots); ++i) {
-    const auto lines = FormLayoutRead(FormFormatFileName(kMeasuredSlots[i], *formats));
-    if (!lines) return false;
-    LabelLayoutMeasure(record.stocks[static_cast<LabelKind>(i)], *lines);
+    // A missing layout ends the measuring of the document, shipping and product labels; the
+    // customer and vendor labels are measured all the same. A layout that cannot be read keeps
+    // the measures it had.
+    const FormatSlot slot = kMeasuredSlots[i];
+    if (!allFound && slot != FormatSlot::kCustVendLabel) continue;
+    const auto name = FormFormatFileName(slot, *formats);
+    if (!name) continue;
+    const auto lines = FormLayoutLoad(*name);
+    if (lines.status() == Status::kFileNotFound) {
+      MsgShow(Msg::kOutOfMemory);
+      allFound = false;
+    }
+    if (lines) LabelLayoutMeasure(record.stocks[static_cast<LabelKind>(i)], *lines);
   }
-  return true;
+  return allFound;
 }
 
 const LabelColumns& LabelColumnsOf(const TagLabelStock& entry) {

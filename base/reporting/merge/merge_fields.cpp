@@ -122,6 +122,24 @@ MergeTemplateSummary MergeScanTemplate(std::span<const std::string> lines) {
   return summary;
 }
 
+bool MergeTemplatePrints(const MergeVarTable& table, std::span<const std::string> lines) {
+  using enum MergeControl;
+  const auto printsValue = [](const MergeField& field) {
+    if (field.fault != MergeFault::kNone) return false;
+    if (field.variable.group != MergeGroup::kControl) return true;
+    const auto control = MergeFieldId<MergeControl>(field.variable);
+    return control == kDate || control == kTime || control == kPageNumber;
+  };
+  return std::ranges::any_of(lines, [&](std::string line) {
+    while (auto field = MergeFindNextField(table, line)) {
+      if (printsValue(*field)) return true;
+      const size_t length = std::min(field->length, line.size() - field->start);
+      line.replace(field->start, length, length, ' ');
+    }
+    return !ZqFxStrIsBlank(line);
+  });
+}
+
 std::string MergeJustify(std::string value, size_t fieldLength, const TagColumnVar& variable) {
   if (std::cmp_less(fieldLength, *variable.displayWidth)) {
     FitToField(value, fieldLength, variable.dataType);

@@ -72,7 +72,10 @@ Result<std::vector<std::string>> FormFileNames(std::string_view folder) {
 
   std::vector<std::string> names(std::begin(kPlainForms), std::end(kPlainForms));
   for (size_t slot = 0; slot < formats->names.size(); ++slot) {
-    names.push_back(FormFormatFileName(static_cast<FormatSlot>(slot), *formats));
+    // A name that would lead out of the folders is not copied.
+    if (auto name = FormFormatFileName(static_cast<FormatSlot>(slot), *formats)) {
+      names.push_back(std::move(*name));
+    }
   }
   return names;
 }

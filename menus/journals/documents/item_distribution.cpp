@@ -264,6 +264,7 @@ void ItemDistribution::PrintHeading() {
     const ReportBlock block(report, run_.billing ? report.headingFont() : TagRepFont::kSubtitle);
     ReportSetFont(report, TagRepFont::kSubtitle);
     ReportWriteText(report, run_.text(JournalText::kDistribution), kCentred);
+    ++report.currentLine;  // a blank line under the subtitle
     ReportSetFont(report, report.headingFont());
     ReportWriteHeadings(report, headings_);
     ReportUnderlineColumns(report, headings_);

@@ -322,7 +322,9 @@ Hook CVSelectionScreen::EditLayout() {
   } else if (selection_.report() == CVReport::kLetters) {
     slot = selection_.customers() ? FormatSlot::kCustomerLetter : FormatSlot::kVendorLetter;
   }
-  EditorEditBox(FormFormatFilePath(slot, selection_.formats), {.merge = merge});
+  if (const auto path = FormFormatFilePath(slot, selection_.formats)) {
+    EditorEditBox(*path, {.merge = merge});
+  }
   return Hook::kRefuse;
 }
 

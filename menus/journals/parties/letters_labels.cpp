@@ -10,6 +10,7 @@
 #include "base/include/messages.h"
 #include "menus/journals/parties/cv_selection.h"
 #include "menus/journals/parties/party_reports.h"
+#include "messages/reports.h"
 #include "platform/values/strings.h"
 
 namespace {
@@ -130,10 +131,12 @@ class LetterRun {
 void PrintLetters(TagCVSelection& selection) {
   const FormatSlot slot =
       selection.customers() ? FormatSlot::kCustomerLetter : FormatSlot::kVendorLetter;
-  const auto lines = FormLayoutRead(FormFormatFileName(slot, selection.formats));
+  const auto name = FormFormatFileName(slot, selection.formats);
+  const auto lines = name ? FormLayoutRead(*name) : std::nullopt;
   if (!lines) return;
   const auto table = MergeVarTableLoad(kLetterGroups, NewPageVariable::kIncluded);
   if (!table) return;
+  if (!MergeTemplatePrints(*table, *lines)) return MsgShow(Msg::kFormLayoutPrintsNothing);
   LetterRun run(selection, *table, *lines);
   if (!ReportOpen(run.report(), selection.customers() ? "Customer Letter" : "Vendor Letter")) {
     return;
@@ -146,8 +149,9 @@ void PrintLetters(TagCVSelection& selection) {
 }
 
 void PrintLabels(TagCVSelection& selection) {
-  const std::string path = FormFormatFilePath(FormatSlot::kCustVendLabel, selection.formats);
-  auto labels = LabelTemplateOpen(selection.command, path);
+  const auto path = FormFormatFilePath(FormatSlot::kCustVendLabel, selection.formats);
+  if (!path) return;
+  auto labels = LabelTemplateOpen(selection.command, *path);
   TagLabelStock stock = selection.labelDefaults.stocks[selection.labelEntry];
   LabelRows rows;
   if (!labels || !LabelRowsAlloc(rows, stock)) return;
@@ -155,7 +159,7 @@ void PrintLabels(TagCVSelection& selection) {
 
   static constexpr TagRepFont kFonts[] = {TagRepFont::kWideBody, TagRepFont::kBody};
   const bool condensed = stock.isCondensed != 0;
-  const LabelJob job{.layoutFile = path,
+  const LabelJob job{.layoutFile = *path,
                      .title = LabelTitle(selection.files.kind, stock.stockKey),
                      .entry = stock};
   TagRepInfo report(

@@ -409,11 +409,14 @@ void CustVendStatements(PartyKind kind) {
 void CustVendStatementsPrint(TagCVSelection& selection, const TagFormOptions& options,
                              const TagCompany& company, std::string_view output) {
   const auto table = MergeVarTableLoad(kStatementGroups, NewPageVariable::kIncluded);
-  const auto texts = FormLayoutRead(FormFormatFileName(FormatSlot::kStatement, selection.formats));
-  const auto balanceTexts =
-      FormLayoutRead(FormFormatFileName(FormatSlot::kStatementBalance, selection.formats));
+  const auto name = FormFormatFileName(FormatSlot::kStatement, selection.formats);
+  const auto balanceName = FormFormatFileName(FormatSlot::kStatementBalance, selection.formats);
+  const auto texts = name ? FormLayoutRead(*name) : std::nullopt;
+  const auto balanceTexts = balanceName ? FormLayoutRead(*balanceName) : std::nullopt;
   std::optional<StatementForm> form, balanceForm;
-  if (table && texts && balanceTexts) {
+  if (table && texts && !MergeTemplatePrints(*table, *texts)) {
+    MsgShow(Msg::kFormLayoutPrintsNothing);
+  } else if (table && texts && balanceTexts) {
     form = ScanForm(*texts, *table);
     balanceForm = ScanForm(*balanceTexts, *table);
   }
@@ -423,8 +426,7 @@ void CustVendStatementsPrint(TagCVSelection& selection, const TagFormOptions& op
   AddressPackCompany(packed.address);
   StatementRun run(selection, packed, options, *table, std::move(*form), std::move(*balanceForm),
                    output);
-  if (!FormPrintBegin(run.report(), TransKind::kStatement, options,
-                      FormFormatFileName(FormatSlot::kStatement, selection.formats))) {
+  if (!FormPrintBegin(run.report(), TransKind::kStatement, options, *name)) {
     return CustVendSelectEnd(selection);
   }
   Status status = Status::kOk;

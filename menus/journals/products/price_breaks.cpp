@@ -77,7 +77,7 @@ void PriceBreakPrinter::Print(RecordFile<TagPriceBreak>& tables, std::string_vie
   }
   if (walk.failed()) MsgFileError(walk.error());
   report_.discard = !printed_;
-  if (!printed_ && !walk.failed()) MsgShow(Msg::kNothingToReport);
+  if (!printed_) MsgShow(Msg::kNothingToReport);
 }
 
 void PriceBreakPrinter::PrintTable(const TagPriceBreak& table) {
@@ -134,8 +134,7 @@ void PriceBreakPrinter::PrintHeading() {
 
 }  // namespace
 
-void PrintPriceBreaks(std::string_view from, std::string_view to) {
-  DataFile<TagPriceBreak> tables{FileNo::kPriceBreaks};
-  if (FileOpenList(tables) != Status::kOk) return;
+void PrintPriceBreaks(RecordFile<TagPriceBreak>& tables, std::string_view from,
+                      std::string_view to) {
   PriceBreakPrinter().Print(tables, TrimView(from), to);
 }

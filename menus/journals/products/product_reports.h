@@ -19,8 +19,10 @@ struct ProductAlertFigures {
 // Nothing for a product above its minimum, without a minimum or reorder quantity, or not stocked.
 std::optional<ProductAlertFigures> ProductAlert(const TagProduct& product);
 
-// Lists the price-break tables from `from` to `to` (blank ends are open).
-void PrintPriceBreaks(std::string_view from, std::string_view to);
+// Lists the price-break tables of the open file from `from` to `to` (blank ends are open).
+struct TagPriceBreak;
+void PrintPriceBreaks(RecordFile<TagPriceBreak>& tables, std::string_view from,
+                      std::string_view to);
 
 // The activity report prints to `output` when it is not blank (HTML with links, or the screen).
 void PrintProductActivity(TagProductSelection& selection, DataFile<TagProduct>& products,

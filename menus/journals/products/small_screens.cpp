@@ -5,6 +5,7 @@
 #include "base/include/lookups.h"
 #include "base/include/program_date.h"
 #include "base/include/range_choice.h"
+#include "base/include/records/price_break.h"
 #include "base/include/screen.h"
 #include "dictionary/inventory.h"
 #include "layouts/RSPriceBreakReport.h"
@@ -203,11 +204,13 @@ void WarehouseStatusReport() {
 }
 
 void PriceBreaksReport() {
+  DataFile<TagPriceBreak> tables{FileNo::kPriceBreaks};
+  if (FileOpenList(tables) != Status::kOk) return;
   Window window(prices::kLayoutName);
   Form form(window);
   KeyBarSetup(form.keys());
-  form.keys().Bind(Key::kF10, [&form] {
-    PrintPriceBreaks(Typed(form, prices::kFrom), Typed(form, prices::kTo));
+  form.keys().Bind(Key::kF10, [&form, &tables] {
+    PrintPriceBreaks(tables, Typed(form, prices::kFrom), Typed(form, prices::kTo));
     return Hook::kEndForm;
   });
   ConfirmExitOnEscape(form);

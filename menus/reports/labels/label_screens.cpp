@@ -201,9 +201,9 @@ void LabelBindKeys(Form& form, LabelStockFields& stock, SettingsFile& general,
   KeyBarSetup(form.keys(), kKeyLookUp, Lines::kPrintDocumentsKeys);
   form.keys().Bind(Key::kF3, [slot = keys.slot, context = keys.context] {
     if (!UserHasAccessRight(SecurityFunction::kEditFormFiles)) return Hook::kRefuse;
-    if (const auto formats = FormFormatRead()) {
-      EditorEditBox(FormFormatFilePath(slot, *formats), {.merge = context});
-    }
+    const auto formats = FormFormatRead();
+    const auto path = formats ? FormFormatFilePath(slot, *formats) : std::nullopt;
+    if (path) EditorEditBox(*path, {.merge = context});
     return Hook::kRefuse;
   });
   form.keys().Bind(Key::kF5, keys.lookUp);

@@ -1,6 +1,7 @@
 #include "menus/transactions/assembly/bill_of_materials.h"
 
 #include "base/include/address_lines.h"
+#include "base/include/catalogue.h"
 #include "base/include/data_file.h"
 #include "base/include/editors.h"
 #include "base/include/form_formats.h"
@@ -23,6 +24,7 @@
 #include "messages/document_forms.h"
 #include "messages/documents.h"
 #include "messages/inventory.h"
+#include "platform/framework/paths.h"
 #include "platform/values/calendar.h"
 
 namespace {
@@ -154,11 +156,11 @@ BomPrint AsmBuildPrint(const std::function<std::optional<AsmBuild>()>& build, in
   constexpr TransKind kForm = TransKind::kBillOfMaterials;
   const TagFormOptions& options = transInfo->forms[kForm];
   const FormatSlot slot = FormFormatIndex(kForm);
-  auto layout = FormLayoutOpen(FormFormatFilePath(slot, *formats));
+  const auto name = FormFormatFileName(slot, *formats);
+  auto layout = name ? FormLayoutOpen(JoinPath(FilesGetDataFolder(), *name)) : std::nullopt;
   if (!layout) return BomPrint::kNoLayout;
   TagRepInfo report;
-  if (!FormPrintBegin(report, kForm, options, FormFormatFileName(slot, *formats),
-                      Indicator::kNone)) {
+  if (!FormPrintBegin(report, kForm, options, *name, Indicator::kNone)) {
     return BomPrint::kNotPrinted;
   }
 
@@ -239,10 +241,11 @@ class PrintBomScreen {
 
   Hook EditLayout() {
     if (!UserHasAccessRight(SecurityFunction::kEditFormFiles)) return Hook::kRefuse;
-    if (const auto formats = FormFormatRead()) {
-      EditorEditBox(FormFormatFilePath(FormFormatIndex(TransKind::kBillOfMaterials), *formats),
-                    {.merge = MergeContext::kAssemblies});
-    }
+    const auto formats = FormFormatRead();
+    const auto path =
+        formats ? FormFormatFilePath(FormFormatIndex(TransKind::kBillOfMaterials), *formats)
+                : std::nullopt;
+    if (path) EditorEditBox(*path, {.merge = MergeContext::kAssemblies});
     return Hook::kRefuse;
   }
 

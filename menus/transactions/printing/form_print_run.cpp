@@ -29,7 +29,9 @@ bool FormPrintRun::Open() {
   options_ = transInfo->forms[form_];
   company_ = *company;
   AddressPackCompany(company_.address);
-  formatFile_ = FormFormatFileName(FormFormatIndex(form_), *formats);
+  const auto formatFile = FormFormatFileName(FormFormatIndex(form_), *formats);
+  if (!formatFile) return false;
+  formatFile_ = *formatFile;
   auto layout = FormTemplateOpen(formatFile_, options_.detailLinesPerItem);
   if (layout) template_ = std::move(*layout);
   return layout.has_value();

@@ -5,6 +5,8 @@
 
 #include "base/include/form_printing.h"
 #include "base/include/merge_values.h"
+#include "base/include/messages.h"
+#include "messages/reports.h"
 #include "platform/values/strings.h"
 
 namespace {
@@ -102,9 +104,14 @@ std::optional<FormTemplate> FormTemplateOpen(std::string_view formatFile, int de
   const auto table = MergeVarTableLoad(kDocumentGroups);
   if (!table) return std::nullopt;
 
+  const bool prints = MergeTemplatePrints(*table, *texts);
   FormTemplate form;
   for (std::string& text : *texts) form.lines.push_back(ParseLine(*table, std::move(text)));
   DropFaultyFields(form.lines);
+  if (!prints) {
+    MsgShow(Msg::kFormLayoutPrintsNothing);
+    return std::nullopt;
+  }
   FormTemplateScan(form);
   if (form.hasDetail()) FormTemplateLoadDetail(form, detailLinesPerItem);
   return form;

@@ -42,5 +42,6 @@ struct FormTemplate {
 };
 
 // Failures are shown. So is the first faulty field, and the form then prints without such fields.
+// A layout that prints nothing, not even once its faulty fields are left out, is refused.
 // A block is never taller than the detail area.
 std::optional<FormTemplate> FormTemplateOpen(std::string_view formatFile, int detailLinesPerItem);

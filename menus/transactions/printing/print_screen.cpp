@@ -50,10 +50,13 @@ std::optional<TagDocHdr> PrintScreen::ChooseDocument(std::string_view start) {
 Hook PrintScreen::PrintEditFormatKey() {
   if (!UserHasAccessRight(SecurityFunction::kEditFormFiles)) return Hook::kRefuse;
   const TransKind form = DocFormOf(kind_, Choices().packingList);
-  if (const auto formats = FormFormatRead()) {
-    EditorEditBox(FormFormatFilePath(FormFormatIndex(form), *formats),
-                  {.merge = MergeContext::kDocuments,
-                   .widePrint = transInfo_.forms[form].printMode != FormPrintMode::kNormal});
-  }
+  // The print width as it is stored now: the forms set-up may have changed it meanwhile.
+  const auto transInfo = SettingsRead<TagTransInfo>();
+  if (!transInfo) return Hook::kRefuse;
+  const auto formats = FormFormatRead();
+  const auto path = formats ? FormFormatFilePath(FormFormatIndex(form), *formats) : std::nullopt;
+  if (!path) return Hook::kRefuse;
+  EditorEditBox(*path, {.merge = MergeContext::kDocuments,
+                        .widePrint = transInfo->forms[form].printMode != FormPrintMode::kNormal});
   return Hook::kRefuse;
 }

@@ -7,11 +7,14 @@
 
 #include <fmt/core.h>
 
+#include "messages/common.h"
 #include "messages/reports.h"
 #include "tests/base/reporting/report_test.h"
 #include "tests/support/pdf_text.h"
 
 namespace {
+
+using testing::ElementsAre;
 
 class LabelsTest : public ReportTest {
  protected:
@@ -187,6 +190,27 @@ TEST_F(LabelsTest, ALayoutGivesTheLinesWidthAndPrintMode) {
   LabelLayoutMeasure(entry, plain);
   EXPECT_EQ(*entry.linesPerLabel, 3);
   EXPECT_EQ(entry.isCondensed, 0);
+}
+
+// A missing layout is said and ends the measuring of the document, shipping and product labels;
+// the customer and vendor labels are measured all the same, and a layout that cannot be read is
+// passed over.
+TEST_F(LabelsTest, MeasuringTheLayoutsGoesOnPastAMissingOrUnreadableOne) {
+  const auto layout = [](std::string_view name) { return JoinPath(FilesGetDataFolder(), name); };
+  ASSERT_TRUE(ZqFxFileDelete(layout("BIPOPROD.FMT")));
+  ASSERT_TRUE(ZqFxDirCreate(layout("BIPOPROD.FMT")));  // unreadable
+  ASSERT_TRUE(ZqFxFileDelete(layout("BIPOSHIP.FMT")));
+  ASSERT_TRUE(WriteWholeFile(layout("INVPROD.FMT"), "a\nb\nc\n"));
+  ASSERT_TRUE(WriteWholeFile(layout("CVLABEL.FMT"), "a\nb\nc\nd\n"));
+  TagLabelDefaults defaults;
+  for (TagLabelStock& entry : defaults.stocks) LabelEntryInit(entry);
+
+  user.Start([&] { EXPECT_FALSE(LabelLayoutsMeasure(defaults)); });
+  user.Dismiss(Msg::kOutOfMemory);
+  ASSERT_TRUE(user.Finished());
+  std::vector<int> lines;
+  for (const TagLabelStock& entry : defaults.stocks) lines.push_back(entry.linesPerLabel);
+  EXPECT_THAT(lines, ElementsAre(6, 6, 6, 4, 6));
 }
 
 // The alignment sheet: a sheet of labels on the printer, each showing its fields as runs of X.

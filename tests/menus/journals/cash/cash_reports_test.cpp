@@ -153,7 +153,7 @@ TEST_F(CashReportsTest, ADelimitedFileHasTheHeadings) {
   user.Start([] { CashReportPrint({}, {}); });
   const std::string file = ReportAsFile(user, "Delimited file");
   EXPECT_THAT(
-      file.substr(file.find('"')),
+      file,
       StartsWith("\"Bank\",\"Deposit\",\"Tran\",\"Cust/GL/Vdr\",\"Tran\",\"Invoice\",\"Deposit\","
                  "\"Invoice\",\"Discount\",\"Deposit\"\r\n"
                  "\"Account\",\"Number\",\"Type\",\"Code\",\"Received From\",\"Number\","

@@ -241,7 +241,12 @@ TEST_F(DocumentJournalTest, BillingColumnsStandInTheirPlaces) {
   EXPECT_EQ(rule.substr(112), "------------ -----------");
 
   const auto& items = report.pages[1];
-  EXPECT_THAT(LineAfter(items, "Item Distribution"), testing::StartsWith("Dept."));
+  // One line is left between the subtitle and the headings.
+  const auto subtitle = std::ranges::find_if(
+      items, [](const std::string& row) { return row.find("Item Distribution") != row.npos; });
+  ASSERT_LT(subtitle + 2, items.end());
+  EXPECT_EQ(subtitle[1], "");
+  EXPECT_THAT(subtitle[2], testing::StartsWith("Dept."));
   ExpectPlaces(items, {{"Dept.", "Units", {81}},
                        {"Dept.", "Amount", {99 - 5}},
                        {"Dept.", "Sales Price", {113}},

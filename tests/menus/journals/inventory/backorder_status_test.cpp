@@ -85,7 +85,7 @@ TEST_F(BackorderStatusTest, EachQuantityEndsWhereItsTextPutsItUnderItsHeading) {
 TEST_F(BackorderStatusTest, ADelimitedFileHoldsTheLinesWithoutTheirHeadings) {
   user.Start([] { BackorderStatusPrint({.sortBy = kBackordersByProduct}); });
   const std::string file = ReportAsFile(user, "Delimited file");
-  EXPECT_TRUE(file.substr(file.find_first_not_of("\r\n")).starts_with("\"0000000002\",")) << file;
+  EXPECT_TRUE(file.starts_with("\"0000000002\",")) << file;
   EXPECT_EQ(file.find("Qty Ordered"), std::string::npos) << file;
 }
 

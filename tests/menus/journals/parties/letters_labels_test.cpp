@@ -1,8 +1,11 @@
+#include <fmt/core.h>
+
 #include <fstream>
 
 #include "base/include/catalogue.h"
 #include "menus/journals/parties/party_reports.h"
 #include "messages/document_forms.h"
+#include "messages/reports.h"
 #include "platform/framework/paths.h"
 #include "platform/values/strings.h"
 #include "tests/support/company_test.h"
@@ -126,6 +129,23 @@ TEST_F(LettersLabelsTest, LabelsFillTheRowsOfTheStockAcrossAndDown) {
     EXPECT_EQ(page[line].substr(column, 2), name);
   }
   EXPECT_EQ(page[13].find('A', 3), std::string::npos);
+}
+
+// A letter or label layout with nothing to print says so, and the run does not start.
+TEST_F(LettersLabelsTest, ALayoutThatPrintsNothingIsRefused) {
+  AddCustomer({.code = "ABLE", .name = "Able Hardware"});
+  const std::pair<CommandId, std::string_view> kRuns[] = {
+      {CommandId::kCustomerLabels, "CVLABEL.FMT"}, {CommandId::kCustomerLetters, "CUSTLETT.FMT"}};
+  for (const auto& [command, file] : kRuns) {
+    for (const std::string_view layout : {"", "{COND}\n", "{COND}\n\n  \n"}) {
+      SCOPED_TRACE(fmt::format("{} {}", file, layout));
+      WriteLayout(file, layout);
+      Start(command);
+      user.Press(Key::kF10);
+      user.Dismiss(Msg::kFormLayoutPrintsNothing);
+      EXPECT_TRUE(user.Finished());
+    }
+  }
 }
 
 TEST_F(LettersLabelsTest, SortingByNameWithARankGoesByTheRankFirst) {

@@ -76,6 +76,15 @@ TEST_F(CustVendStatementsTest, AStatementShowsTheOpenItemsTheirAgingAndTheOldest
   EXPECT_EQ(report.Lines("COLE").size(), 0);
 }
 
+TEST_F(CustVendStatementsTest, AStatementLayoutThatPrintsNothingIsRefused) {
+  AddAccounts();
+  std::ofstream(JoinPath(FilesGetDataFolder(), "STATE.FMT")) << "{NEW_PG}\n";
+  Start();
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kFormLayoutPrintsNothing);
+  EXPECT_TRUE(user.Finished());
+}
+
 TEST_F(CustVendStatementsTest, PaidInvoicesAndCopiesAreTheUsersChoice) {
   AddAccounts();
   Start();

@@ -10,11 +10,14 @@
 #include "base/include/records/product_transaction.h"
 #include "dictionary/inventory.h"
 #include "messages/reports.h"
+#include "platform/framework/files.h"
+#include "platform/framework/paths.h"
 #include "platform/report_engine/job.h"
 #include "platform/values/strings.h"
 #include "tests/support/company_test.h"
 #include "tests/support/items.h"
 #include "tests/support/printed_report.h"
+#include "tests/support/unreadable_record.h"
 
 namespace {
 
@@ -76,6 +79,13 @@ class ProductReportsTest : public CompanyTest {
       if (FileOpenList(products) == Status::kOk) report(selection, products);
     });
     return PreviewReport(user);
+  }
+  // Starts the price-break tables from `from` on.
+  void StartPriceBreaks(std::string_view from = "") {
+    user.Start([from] {
+      DataFile<TagPriceBreak> tables{FileNo::kPriceBreaks};
+      if (FileOpenList(tables) == Status::kOk) PrintPriceBreaks(tables, from, "");
+    });
   }
 };
 
@@ -500,7 +510,7 @@ TEST_F(ProductReportsTest, PriceBreakTablesShowTheirStepsOrAmount) {
   percent.amount = 10;
   books.Add(FileNo::kPriceBreaks, percent);
 
-  user.Start([] { PrintPriceBreaks("", ""); });
+  StartPriceBreaks();
   const PrintedReport report = PreviewReport(user);
   EXPECT_EQ(report.Line("QTY"), "QTY By quantity Quantity Penny 1 0.000");
   EXPECT_EQ(report.Line("5.000"), "10 5.000");
@@ -530,11 +540,30 @@ TEST_F(ProductReportsTest, PriceBreakTablesShowTheirStepsOrAmount) {
               ElementsAre(std::pair(1, 5), std::pair(7, 30), std::pair(38, 8), std::pair(47, 8),
                           std::pair(56, 7), std::pair(64, 14)));
   // They are in the heading font, which keeps them out of a delimited file.
-  user.Start([] { PrintPriceBreaks("", ""); });
+  StartPriceBreaks();
   EXPECT_THAT(ReportAsFile(user, "Delimited file"), testing::StartsWith("\"QTY\""));
 
-  user.Start([] { PrintPriceBreaks("R", ""); });
+  StartPriceBreaks("R");
   EXPECT_EQ(PreviewReport(user).Line("QTY"), "");
+}
+
+// Without its file the command shows no screen. A first read that fails is shown, and then that
+// nothing was printed.
+TEST_F(ProductReportsTest, PriceBreaksOpenTheirFileBeforeTheScreen) {
+  books.Add(FileNo::kPriceBreaks, TagPriceBreak{.code = Text<6>("QTY")});
+  {
+    const UnreadableRecord lost(FileNo::kPriceBreaks, "QTY");
+    user.Start(PriceBreaksReport);
+    user.Press(Key::kF10);
+    user.Press(Key::kEnter);  // the report's dialog
+    user.Dismiss("ZQAPRBK");
+    user.Dismiss(Msg::kNothingToReport);
+    EXPECT_TRUE(user.Finished());
+  }
+  ASSERT_TRUE(ZqFxFileDelete(JoinPath(folder, "ZQAPRBK.DB")));
+  user.Start(PriceBreaksReport);
+  user.Dismiss("ZQAPRBK");
+  EXPECT_TRUE(user.Finished());
 }
 
 TEST_F(ProductReportsTest, ActivityOfOneProductComesFromItsArguments) {

@@ -30,8 +30,10 @@ class BillOfMaterialsTest : public AssemblyTest {
   static std::string LayoutPath() {
     const auto formats = FormFormatRead();
     EXPECT_TRUE(formats);
-    return formats ? FormFormatFilePath(FormFormatIndex(TransKind::kBillOfMaterials), *formats)
-                   : std::string();
+    const auto path =
+        formats ? FormFormatFilePath(FormFormatIndex(TransKind::kBillOfMaterials), *formats)
+                : std::nullopt;
+    return path.value_or("");
   }
 
   // A stored transaction that assembles two kits, by its number alone.

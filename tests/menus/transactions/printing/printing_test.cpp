@@ -276,6 +276,65 @@ TEST_F(PrintingTest, AMissingOrFaultyLayoutIsReported) {
   EXPECT_THAT(PreviewReport(user).Lines(), ElementsAre("1"));
 }
 
+// A layout that prints nothing, as a crash can leave it, is refused by every run that marks what
+// it printed, and no document counts as printed.
+TEST_F(PrintingTest, ALayoutThatPrintsNothingIsRefusedAndMarksNothing) {
+  TagDocHdr header = Add({});
+  DataFile<TagDocHdr> headers{FileNo::kBillingHeaders};
+  Books::Require(headers.Open());
+  constexpr std::string_view kLayouts[] = {"", "  \n\n", "{NONSENSE}\n"};
+  const auto refused = [&](std::string_view layout) {
+    if (layout.find("NONSENSE") != layout.npos) user.Dismiss("NONSENSE");
+    user.Dismiss(Msg::kFormLayoutPrintsNothing);
+    EXPECT_EQ(Marks(), "N");
+  };
+  for (const std::string_view layout : kLayouts) {
+    SCOPED_TRACE(layout);
+    UseLayout(layout);
+    user.Start([&] { EXPECT_FALSE(DocEntryPrint(DocKind::kInvoice, headers, header)); });
+    refused(layout);
+    EXPECT_TRUE(user.Finished());
+  }
+  for (const std::string_view layout : kLayouts) {
+    SCOPED_TRACE(layout);
+    UseLayout(layout);
+    PickInvoices();
+    user.Press(Key::kF10);
+    refused(layout);
+  }
+}
+
+// A stored layout name is a plain name of the company folder, whatever the record holds.
+TEST_F(PrintingTest, AStoredLayoutNameOutsideTheFolderIsRefused) {
+  Add({});
+  Books::Require(WriteWholeFile(folder + "/../OUT.FMT", "{INVNO}\n"));
+  for (const std::string_view name : {"../OUT", "SUB/../../OUT"}) {
+    SCOPED_TRACE(name);
+    books.ChangeSettings<TagFormatFiles>(
+        [&](TagFormatFiles& formats) { formats.names[FormatSlot::kInvoice] = name; });
+    PickInvoices();
+    user.Press(Key::kF3);
+    user.Dismiss(Msg::kFileNameIsInvalid);
+    user.Press(Key::kF10);
+    user.Dismiss(Msg::kFileNameIsInvalid);
+    EXPECT_EQ(Marks(), "N");
+  }
+  EXPECT_EQ(*ReadWholeFile(folder + "/../OUT.FMT"), "{INVNO}\n");
+}
+
+// The editor of the invoice screen takes the form's print width as it is stored when F3 is pressed.
+TEST_F(PrintingTest, TheInvoiceLayoutIsEditedAtTheWidthStoredThen) {
+  UseLayout(std::string(100, 'w') + "\n");
+  PickInvoices();
+  books.ChangeSettings<TagTransInfo>([](TagTransInfo& info) {
+    info.forms[TransKind::kInvoice].printMode = FormPrintMode::kCondensed;
+  });
+  user.Press(Key::kF3);
+  user.Press(Key::kF7);
+  EXPECT_EQ(PreviewReport(user).pages.at(0).at(0), std::string(100, 'w'));
+  user.Press(Key::kEsc);
+}
+
 TEST_F(PrintingTest, AnEditedLayoutIsWhatPrintsNext) {
   Add({});
   PickInvoices();
