@@ -248,6 +248,27 @@ TEST_F(DocRulesTest, AnAssemblyGivesTheComponentsThatItUsed) {
   EXPECT_THAT(clerk.Lines()[1].description.str(), EndsWith(" 1.02"));
 }
 
+// Past the highest number, the first that no invoice has, whichever way the numbers were written.
+TEST_F(DocRulesTest, ASuggestedInvoiceNumberIsNeverOnFile) {
+  Clerk clerk(kInvoice);
+  const struct {
+    std::vector<std::string_view> added;
+    std::string_view zeros, blanks;
+  } kCases[] = {
+      {{"0000000001", "9999999999"}, "0000000002", "2         "},
+      {{"2", "0000000004"}, "0000000003", "3         "},
+      {{"0000000003", "9999999998"}, "0000000005", "5         "},
+  };
+  for (const auto& step : kCases) {
+    for (const auto number : step.added) {
+      books.Add(FileNo::kBillingHeaders, TagDocHdr{.key = {DocClass::kInvoice, Text<11>(number)}});
+    }
+    SCOPED_TRACE(step.zeros);
+    EXPECT_EQ(DocSuggestInvoiceNumber(clerk.state.headers, NumberPadding::kZeros), step.zeros);
+    EXPECT_EQ(DocSuggestInvoiceNumber(clerk.state.headers, NumberPadding::kBlanks), step.blanks);
+  }
+}
+
 TEST_F(DocRulesTest, AGeneratedInvoiceGetsItsNumberDatesAndOpenItem) {
   Clerk clerk(kInvoice);
   EXPECT_EQ(DocSuggestInvoiceNumber(clerk.state.headers, NumberPadding::kBlanks), "1         ");
