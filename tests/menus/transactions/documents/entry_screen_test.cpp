@@ -536,6 +536,22 @@ TEST_F(DocScreenTest, ReturnsGoAgainstTheirInvoice) {
   ExpectBooksAgree();
 }
 
+// Typed "1", the reference names invoice 0000000001, whose balance the credit then lowers.
+TEST_F(DocScreenTest, AReturnCreditsTheInvoiceThatItsReferenceNumbers) {
+  Enter(kInvoice, {{"MUG", 10}});
+  Run(kSalesReturn);
+  Keys({"", "", "ACME"});
+  user.Fill("Our", "1");
+  user.Press(Key::kF10);
+  Keys({"MUG", "", "2"});
+  Save();
+  EXPECT_EQ(Header(kSalesReturn).ourReference, "0000000001");
+  const auto open = books.All<TagOpenInvoiceHdr>(FileNo::kReceivablesOpenHeaders);
+  ASSERT_EQ(open.size(), 1u);
+  EXPECT_NEAR(open[0].balance, 8 * 6.89, 0.004);
+  ExpectBooksAgree();
+}
+
 TEST_F(DocScreenTest, ARecurringInvoiceHasNoFooterAndMovesNothing) {
   Run(kRecurringInvoice);
   Keys({"", "ACME"});

@@ -269,6 +269,20 @@ TEST_F(DocRulesTest, ASuggestedInvoiceNumberIsNeverOnFile) {
   }
 }
 
+// As the invoice number field writes a number, unless the company types its invoice numbers.
+TEST_F(DocRulesTest, AReturnNamesItsInvoiceAsTheInvoiceNumberFieldWouldWriteIt) {
+  Clerk clerk(kSalesReturn);
+  for (const bool typed : {false, true}) {
+    books.ChangeSettings<TagTransInfo>(
+        [&](TagTransInfo& info) { info.forms[TransKind::kInvoice].assignOwnNumber = typed; });
+    SCOPED_TRACE(typed);
+    EXPECT_EQ(DocCreditedInvoiceNumber(clerk.state, "1"), typed ? "1" : "0000000001");
+    EXPECT_EQ(DocCreditedInvoiceNumber(clerk.state, " 42 "), typed ? " 42 " : "0000000042");
+    EXPECT_EQ(DocCreditedInvoiceNumber(clerk.state, "RMA 7"), "RMA 7");
+    EXPECT_EQ(DocCreditedInvoiceNumber(clerk.state, ""), "");
+  }
+}
+
 TEST_F(DocRulesTest, AGeneratedInvoiceGetsItsNumberDatesAndOpenItem) {
   Clerk clerk(kInvoice);
   EXPECT_EQ(DocSuggestInvoiceNumber(clerk.state.headers, NumberPadding::kBlanks), "1         ");
