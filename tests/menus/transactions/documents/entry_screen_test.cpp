@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -10,6 +11,7 @@
 #include "base/include/records/substitute_product.h"
 #include "base/include/records/system_preferences.h"
 #include "base/include/records/user.h"
+#include "base/include/records/warehouse.h"
 #include "base/include/router.h"
 #include "messages/common.h"
 #include "messages/documents.h"
@@ -255,6 +257,32 @@ TEST_F(DocScreenTest, LinesAreChecked) {
   ExpectBooksAgree();
 }
 
+// Whatever codes are on file, the letters of the lines are the program's; such an item comes from
+// its list.
+TEST_F(DocScreenTest, TheLineLettersStayThoseOfTheProgram) {
+  AddProduct({.code = "D", .price = 2, .units = 5});
+  AddProduct({.code = "C NSF", .price = 3, .units = 5});
+  AddProduct({.code = "M LATE", .price = 4, .units = 5});
+  AddService({.code = "H", .price = 10});
+  ChangeProduct("PIN", [](TagProduct& pin) { pin.vendorProduct = "D"; });
+  StartLines(kInvoice);
+  Keys({"D", "Thank you", "H", "Pack with care", "C NSF", "", "30", "M LATE"});
+  for (const auto* choice : {"Product", "Service"}) {
+    user.Press(Key::kEnd);
+    user.Press(Key::kF5);
+    user.Answer(Msg::kAskBillingLookup, choice);
+    user.Choose(choice == std::string_view("Product") ? "D" : "H");
+    Keys({"", "", "2"});
+  }
+  Save();
+  std::vector<std::string> lines;
+  for (const TagDocLine& line : books.All<TagDocLine>(FileNo::kBillingLines)) {
+    lines.push_back(fmt::format("{} {}", line.item.view(), static_cast<int>(line.kind)));
+  }
+  EXPECT_THAT(lines, ElementsAre("D 5", "H 8", "C NSF 4", "D 5", "D 5", "D 1", "H 6"));
+  ExpectBooksAgree();
+}
+
 // What the grid's keys do is on offer where the user looks for it: on the bar or under F2.
 TEST_F(DocScreenTest, EveryKeyOfTheLinesIsShown) {
   StartLines(kInvoice);
@@ -351,6 +379,38 @@ TEST_F(DocScreenTest, ItemsComeFromListsSubstitutesAndEarlierInvoices) {
   EXPECT_THAT(NumberedItems(kInvoice), ElementsAre("5 MUG", "2 MUG", "5 EGG"));
   EXPECT_EQ(Header(kInvoice, 2).subtotal, 19.5);
   ExpectBooksAgree();
+}
+
+TEST_F(DocScreenTest, AProductFromTheMasterItemsScreenReachesTheRow) {
+  {
+    DataFile<TagWarehouse> warehouses{FileNo::kWarehouses};
+    ASSERT_TRUE(warehouses.Open());
+    for (const char* code : {"E", "W"}) ASSERT_TRUE(warehouses.Insert({.code = Text<4>(code)}));
+  }
+  const auto addFromMasterItem = [this](std::string_view master, std::string_view product,
+                                        std::string_view warehouse) {
+    user.Press(Key::kF8);
+    user.Answer(Msg::kAskBillingAdd, "Master Item");
+    user.Enter("Code", master);
+    user.Enter("Description", master);
+    user.Press(Key::kPageDown);
+    user.Enter("Item Number", product);
+    user.Fill("Warehouse", warehouse);
+    user.Press(Key::kDown);
+    user.Press(Key::kUp, 2);
+    user.Press(Key::kEsc);
+    user.Answer(Msg::kAskLeaveScreen, "Yes");
+  };
+  StartLines(kInvoice);
+  addFromMasterItem("SHIRT", "SHIRT-E", "E");
+  EXPECT_EQ(user.Read("Item Number"), "SHIRT-E");
+  Keys({"", "", "2", "", "", ""});
+  Keys({"FIX", "", "1"});
+  addFromMasterItem("CAP", "CAP-W", "W");
+  user.Dismiss(Msg::kProductServiceMismatch);
+  Save();
+  EXPECT_THAT(NumberedItems(kInvoice), ElementsAre("5 SHIRT-E", "10 FIX"));
+  EXPECT_EQ(ProductOnFile("CAP-W").masterItem.str(), "CAP");
 }
 
 TEST_F(DocScreenTest, AnOrderIsReceivedInTwoParts) {
