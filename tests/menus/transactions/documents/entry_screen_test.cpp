@@ -18,6 +18,7 @@
 #include "messages/inventory.h"
 #include "messages/ledger.h"
 #include "messages/parties.h"
+#include "platform/framework/help.h"
 #include "tests/support/document_fixture.h"
 #include "tests/support/parties.h"
 #include "tests/support/pdf_text.h"
@@ -659,6 +660,65 @@ TEST_F(DocScreenTest, APostedInvoiceCanOnlyBeLookedAt) {
   user.Press(Key::kF10);
   EXPECT_EQ(Header(kInvoice).total, 68.9);
   EXPECT_TRUE(user.CanChange("Name") && user.CanChange("Payment"));
+}
+
+// Only what would change the document is grey: its lines' serial numbers can still be seen.
+TEST_F(DocScreenTest, APostedInvoiceShowsTheSerialNumbersOfItsLines) {
+  ChangeProduct("PIN", [](TagProduct& pin) { pin.serialNumbers = true; });
+  StartLines(kInvoice);
+  Keys({"PIN", "", "1", "S-100"});
+  user.Press(Key::kF10);
+  Keys({"", "", ""});
+  Keys({"PIN", "", "1"});
+  user.Press(Key::kEsc);
+  user.Answer(Msg::kAskLeaveScreen, "Yes");
+  Save();
+  user.Press(Key::kEsc);
+  books.Change<TagDocHdr>(FileNo::kBillingHeaders, DocKeyValue(Header(kInvoice).key),
+                          [](TagDocHdr& invoice) { invoice.posted = true; });
+
+  Run(kInvoice);
+  Keys({"1"});
+  for (const Key key : {Key::kF6, Key::kF8, Key::kShiftF6, Key::kShiftF7, AltKey('H')}) {
+    EXPECT_FALSE(user.CanPress(key)) << KeyName(key);
+  }
+  ASSERT_TRUE(user.CanPress(Key::kF9));
+  user.Press(Key::kUp);
+  user.Press(Key::kF9);
+  user.Dismiss(Msg::kPostedLineHasNoSerials);
+  user.Press(Key::kUp);
+  user.Press(Key::kF9);
+  EXPECT_TRUE(user.Sees("S-100"));
+}
+
+// F1 in each field of a line gives the topic of that field on that kind of document.
+TEST_F(DocScreenTest, EachKindHasHelpForTheFieldsOfItsLines) {
+  const EmbeddedText file{"area",
+                          "= Order item | 862\n= Receipt item | 868\n= Purchase return item | 874\n"
+                          "= Invoice item | 880\n= Sales return item | 886\n"};
+  ZqFxHelpSwitchFile({&file, 1});
+  const auto topic = [this] {
+    user.Press(Key::kF1);
+    const std::string title = user.Title();
+    user.Press(Key::kEsc);
+    return title;
+  };
+  const struct {
+    DocKind kind;
+    std::string_view item;
+  } kCases[] = {{kPurchaseOrder, "Help: Order item"},
+                {kMerchandiseReceived, "Help: Receipt item"},
+                {kPurchaseReturn, "Help: Purchase return item"},
+                {kInvoice, "Help: Invoice item"},
+                {kSalesReturn, "Help: Sales return item"}};
+  for (const auto& [kind, item] : kCases) {
+    StartLines(kind);
+    EXPECT_EQ(topic(), item);
+    user.Press(Key::kF6);
+    user.Answer(Msg::kAskDeleteTransaction, "Yes");
+    user.Press(Key::kEsc);
+    ASSERT_TRUE(user.Finished()) << user.Screen();
+  }
 }
 
 TEST_F(DocScreenTest, ThePopUpsFillTheRestOfTheHeader) {
