@@ -1,4 +1,9 @@
 // Master items: the patterns from which one product per warehouse is generated.
 #pragma once
 
-void EditMasterItems();
+#include <optional>
+
+#include "base/include/records/product.h"
+
+// The product last written in its lines, made or taken over, which a document line may take.
+std::optional<TagProduct> EditMasterItems();

@@ -233,6 +233,9 @@ Hook MasterItemScreen::CreateProducts() {
   return MasterItemCreateProducts(master, warehouses_, items_) ? Hook::kStartOver : Hook::kRefuse;
 }
 
-void EditMasterItems() {
-  if (UserMayRunCommand(CommandId::kMasterItems)) MasterItemScreen().Run();
+std::optional<TagProduct> EditMasterItems() {
+  if (!UserMayRunCommand(CommandId::kMasterItems)) return std::nullopt;
+  MasterItemScreen screen;
+  screen.Run();
+  return screen.written();
 }

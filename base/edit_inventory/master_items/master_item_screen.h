@@ -24,6 +24,7 @@ bool MasterItemCreateProducts(CMasterItem& master, DataFile<TagWarehouse>& wareh
 class MasterItemScreen : public MasterScreen<TagMasterItem> {
  public:
   MasterItemScreen();
+  const std::optional<TagProduct>& written() const { return written_; }
 
  private:
   void BindGeneralPage();
@@ -60,5 +61,6 @@ class MasterItemScreen : public MasterScreen<TagMasterItem> {
   DataFile<TagPriceBreak> priceBreaks_{FileNo::kPriceBreaks};
   DataFile<TagWarehouse> warehouses_{FileNo::kWarehouses};
   LineList<TagProduct> lines_{form_};
-  std::string acceptedCode_;  // of the current line, once it has passed its checks
+  std::string acceptedCode_;           // of the current line, once it has passed its checks
+  std::optional<TagProduct> written_;  // the last product that a line wrote
 };

@@ -131,6 +131,7 @@ Hook MasterItemScreen::StoreLine() {
 
   const auto written = WriteLine();
   if (!written) return Refuse(written.error());
+  written_ = *written;
   if (lines_.onBlankLine()) {
     lines_.Append(*written);
   } else {
@@ -172,6 +173,7 @@ Hook MasterItemScreen::RemoveLine() {
   if (!Succeeded(answer == kDelete ? products.Delete() : products.Update(*product))) {
     return Hook::kRefuse;
   }
+  if (written_ && written_->code == product->code) written_.reset();
   lines_.RemoveCurrent();
   ProtectFractions();
   return Hook::kLinesChanged;

@@ -18,6 +18,18 @@ Result<Date> LatestDetailDate(SerialFiles& files, const TagSerialNumber& number)
   return isOwn ? *latest->date : Date();
 }
 
+// Whether the number's latest movement left it in stock; nothing when none moved it.
+Result<std::optional<bool>> InStockByDetails(SerialFiles& files, const TagSerialNumber& number) {
+  files.details.UseKey(SerialDetailKey::kItemSerialDate);
+  std::optional<bool> inStock;
+  auto walk = files.details.Matching({number.item, number.serial});
+  for (const TagSerialDetail& detail : walk) {
+    if (detail.action != SerialAction::kNone) inStock = detail.action == SerialAction::kAdd;
+  }
+  if (walk.failed()) return walk.error();
+  return inStock;
+}
+
 Outcome ApplyOnFile(SerialFiles& files, const TagSerialDetail& detail) {
   auto number = files.numbers.Find({detail.item, detail.serial});
   if (number.failed()) return number;
@@ -85,7 +97,10 @@ Outcome SerialUndoDetail(SerialFiles& files, const TagSerialDetail& detail, Unus
   if (!inUse) return inUse;
   if (!*inUse && unused == UnusedSerial::kDelete) return files.numbers.Delete();
 
-  number->available = detail.action == SerialAction::kRemove;
+  // Another line may still hold the number, as where it went last.
+  const auto inStock = InStockByDetails(files, *number);
+  if (!inStock) return inStock;
+  number->available = inStock->value_or(detail.action == SerialAction::kRemove);
   if (*number->date == *detail.date) {
     const auto latest = LatestDetailDate(files, *number);
     if (!latest) return latest;

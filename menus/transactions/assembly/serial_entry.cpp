@@ -124,6 +124,7 @@ class SerialEntry {
     }
     detail.serial = rows_.Text(kSerialNumber);
     detail.item = rows_.Text(kProductService);
+    if (const Hook moved = CheckStock(detail); moved != Hook::kContinue) return moved;
     const auto written = Write(detail);
     if (!written) return Refuse(written.error());
 
@@ -135,6 +136,20 @@ class SerialEntry {
       *rows_.current() = *written;
     }
     return Hook::kLineAccepted;
+  }
+
+  // A unit cannot leave the stock twice, nor come into it twice. One never seen may do either.
+  Hook CheckStock(const TagSerialDetail& detail) {
+    const auto number = files_.numbers.Peek({detail.item, detail.serial});
+    if (number.failed()) return Refuse(number.error());
+    if (!number) return Hook::kContinue;
+    if (detail.action == SerialAction::kRemove && !number->available) {
+      return Refuse(Msg::kSerialNotInStock);
+    }
+    if (detail.action == SerialAction::kAdd && number->available) {
+      return Refuse(Msg::kSerialAlreadyInStock);
+    }
+    return Hook::kContinue;
   }
 
   // In place of the current row's detail, if it has one.

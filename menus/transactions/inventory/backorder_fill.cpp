@@ -93,7 +93,8 @@ class Generation {
     const double units = Shippable(*product, pick.ship);
     if (units <= 0) return true;
 
-    const auto item = ItemResolve(state_, backOrder.product, Recall::kEitherCode);
+    const auto item =
+        ItemResolve(state_, backOrder.product, Recall::kEitherCode, ItemFrom::kProducts);
     if (!item) return false;
     LineEdit edit(state_, lastLine_);
     const bool filled = edit.SetItem(*item) && edit.SetOrdered(units) &&

@@ -76,7 +76,7 @@ bool AddLine(TagDocEntryState& state, const TagDocLine& source, int& above) {
   }
   const std::string item = source.kind == DocLineKind::kCode ? fmt::format("C {}", source.Code())
                                                              : std::string(source.item.view());
-  const auto found = ItemResolve(state, item, Recall::kEitherCode);
+  const auto found = ItemResolve(state, item, Recall::kEitherCode, ItemFromOf(source.kind));
   if (!found) return false;
   LineEdit edit(state, above);
   if (!edit.SetItem(*found)) return false;

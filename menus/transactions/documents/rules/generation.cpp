@@ -1,7 +1,12 @@
 #include "menus/transactions/documents/rules/generation.h"
 
+#include <algorithm>
+#include <array>
+#include <set>
+
 #include "base/include/open_invoices.h"
 #include "menus/transactions/documents/rules/saving.h"
+#include "platform/values/code_page.h"
 #include "platform/values/picture.h"
 #include "platform/values/strings.h"
 
@@ -27,12 +32,59 @@ bool DocOpenInvoiceAdd(DocBooks& books, TagDocHdr& header, double discountPercen
   return true;
 }
 
+namespace {
+
+constexpr std::string_view kHighest = "9999999999";
+constexpr int64_t kHighestNumber = 9'999'999'999;
+
+std::string NumberText(int64_t number, NumberPadding padding) {
+  const std::string text = std::to_string(number);
+  return padding == NumberPadding::kZeros ? ZqFxStrZeroFill(text, kHighest.size())
+                                          : AlignLeft(text, kHighest.size());
+}
+
+// An invoice number that is a whole number, written either way the number field writes it.
+std::optional<int64_t> WholeNumberOf(std::string_view number) {
+  const std::string_view digits = TrimView(number);
+  if (digits.empty() || digits.size() > kHighest.size() ||
+      !std::ranges::all_of(digits, [](char c) { return IsDigit(c); })) {
+    return std::nullopt;
+  }
+  return std::stoll(std::string(digits));
+}
+
+bool IsOnFile(RecordFile<TagDocHdr>& invoices, int64_t number) {
+  return std::ranges::any_of(
+      std::array{NumberPadding::kZeros, NumberPadding::kBlanks}, [&](auto padding) {
+        const Text<11> text(NumberText(number, padding));
+        const auto found = invoices.AtOrAfter({DocClass::kInvoice, text});
+        return found && found->key.docClass == DocClass::kInvoice && found->key.number == text;
+      });
+}
+
+// The lowest number that no invoice has; none when every one is taken.
+std::optional<int64_t> LowestFreeNumber(RecordFile<TagDocHdr>& invoices) {
+  std::set<int64_t> used;
+  for (const TagDocHdr& invoice : invoices.Matching({DocClass::kInvoice})) {
+    if (const auto number = WholeNumberOf(invoice.key.number)) used.insert(*number);
+  }
+  int64_t free = 1;
+  for (const int64_t number : used) {
+    if (number != free) break;
+    ++free;
+  }
+  return free <= kHighestNumber ? std::optional(free) : std::nullopt;
+}
+
+}  // namespace
+
 std::string DocSuggestInvoiceNumber(RecordFile<TagDocHdr>& invoices, NumberPadding padding) {
-  constexpr std::string_view kHighest = "9999999999";
   const auto last = invoices.AtOrBefore({DocClass::kInvoice, kHighest});
   const bool counts =
       last && last->key.docClass == DocClass::kInvoice && last->key.number != kHighest;
-  const std::string next = ZqFxNumToText(counts ? LeadingNumber(last->key.number) + 1 : 1, 0);
-  return padding == NumberPadding::kZeros ? ZqFxStrZeroFill(next, kHighest.size())
-                                          : AlignLeft(next, kHighest.size());
+  const auto next = static_cast<int64_t>(counts ? LeadingNumber(last->key.number) + 1 : 1);
+  if (next <= kHighestNumber && !IsOnFile(invoices, next)) return NumberText(next, padding);
+  // Past the highest, the numbers that no invoice took are used.
+  const auto free = LowestFreeNumber(invoices);
+  return free ? NumberText(*free, padding) : std::string();
 }

@@ -13,6 +13,7 @@ void DocHdrFromCustomer(RecordFile<TagAltAddress>& addresses, const TagCustVend&
 // header.
 bool DocOpenInvoiceAdd(DocBooks& books, TagDocHdr& header, double discountPercent);
 
-// One more than the highest invoice number, for a company that types its numbers.
+// One more than the highest invoice number, for a company that types its numbers; past the highest,
+// the lowest that no invoice has. Empty when every number is taken.
 enum class NumberPadding { kBlanks, kZeros };
 std::string DocSuggestInvoiceNumber(RecordFile<TagDocHdr>& invoices, NumberPadding padding);

@@ -249,6 +249,16 @@ std::string DocDepositNumber(std::string_view typed) {
   return hasLetter ? std::string(typed) : ZqFxStrZeroFill(typed, kDigits);
 }
 
+std::string DocCreditedInvoiceNumber(TagDocEntryState& state, std::string_view typed) {
+  const std::string_view number = TrimView(typed);
+  const bool isNumber = !number.empty() && number.find_first_not_of("0123456789") == number.npos;
+  if (!isNumber) return std::string(typed);
+  const auto counters = SettingsRead<TagTransInfo>(state.general);
+  const bool typedNumbers = !counters || counters->forms[TransKind::kInvoice].assignOwnNumber;
+  return typedNumbers ? std::string(typed)
+                      : ZqFxStrZeroFill(number, decltype(TagDocKey::number)::kLength);
+}
+
 std::string DocNextDepositNumber(const TagAccount& bank) {
   return DocDepositNumber(std::to_string(*bank.nextDepositNumber));
 }

@@ -40,6 +40,8 @@ bool DocDepositDefaults(TagDocEntryState& state);
 // As it is stored: filled up with zeros, unless it holds a letter.
 std::string DocDepositNumber(std::string_view typed);
 std::string DocNextDepositNumber(const TagAccount& bank);
+// The invoice that a sales return credits: a number as the invoice number field writes it.
+std::string DocCreditedInvoiceNumber(TagDocEntryState& state, std::string_view typed);
 
 // The customer's credit, as the preferences ask. A save checks again only what passed before, and
 // the limit only when more is owed than when the document was opened.

@@ -45,6 +45,11 @@ Result<DocItem> FindService(DocBooks& books, std::string_view text) {
   return DocItem{.kind = kService, .product = ProdFromServiceRecord(*service)};
 }
 
+bool IsLineLetter(std::string_view text) {
+  return text == kDescriptionItem || text == kHiddenTextItem || text.starts_with(kCodePrefix) ||
+         text.starts_with(kMessagePrefix);
+}
+
 Result<DocItem> FindByLetter(DocBooks& books, std::string_view text) {
   if (text == kDescriptionItem) return DocItem{.kind = kDescription};
   if (text == kHiddenTextItem) return DocItem{.kind = kHiddenText};
@@ -62,6 +67,27 @@ Result<DocItem> FindByLetter(DocBooks& books, std::string_view text) {
     return DocItem{.kind = kMessage, .message = *message};
   }
   return FileError{.status = Status::kKeyNotFound};
+}
+
+Result<DocItem> FindAnyProduct(DocBooks& books, std::string_view text, Recall recall) {
+  auto item = FindProduct(books, text, ProductKey::kCode, recall);
+  if (item.missing()) item = FindProduct(books, text, ProductKey::kVendorProduct, recall);
+  return item;
+}
+
+Result<DocItem> FindItem(DocBooks& books, std::string_view text, Recall recall, ItemFrom from) {
+  switch (from) {
+    case ItemFrom::kProducts: return FindAnyProduct(books, text, recall);
+    case ItemFrom::kServices: return FindService(books, text);
+    case ItemFrom::kCodes:
+    case ItemFrom::kMessages: return FindByLetter(books, TrimView(text));
+    case ItemFrom::kTyped: break;
+  }
+  // The letters are looked at first, so that no product or service code can take them over.
+  if (IsLineLetter(TrimView(text))) return FindByLetter(books, TrimView(text));
+  auto item = FindAnyProduct(books, text, recall);
+  if (item.missing()) item = FindService(books, text);
+  return item;
 }
 
 std::optional<MessageId> ObjectionTo(DocKind kind, const DocItem& item) {
@@ -119,11 +145,9 @@ void DocLineFromCode(const TagDocHdr& header, TagDocLine& line, const TagBillCod
 
 }  // namespace
 
-std::optional<DocItem> ItemResolve(DocBooks& books, std::string_view text, Recall recall) {
-  auto item = FindProduct(books, text, ProductKey::kCode, recall);
-  if (item.missing()) item = FindProduct(books, text, ProductKey::kVendorProduct, recall);
-  if (item.missing()) item = FindService(books, text);
-  if (item.missing()) item = FindByLetter(books, TrimView(text));
+std::optional<DocItem> ItemResolve(DocBooks& books, std::string_view text, Recall recall,
+                                   ItemFrom from) {
+  const auto item = FindItem(books, text, recall, from);
   if (item.failed() && !Succeeded(item)) return std::nullopt;
   if (item && !ItemWarehouseCheck(item->product)) return std::nullopt;
 
@@ -131,6 +155,18 @@ std::optional<DocItem> ItemResolve(DocBooks& books, std::string_view text, Recal
   if (!objection) return *item;
   MsgShow(*objection);
   return std::nullopt;
+}
+
+ItemFrom ItemFromOf(DocLineKind kind) {
+  switch (kind) {
+    case kService: return ItemFrom::kServices;
+    case kCode: return ItemFrom::kCodes;
+    case kMessage: return ItemFrom::kMessages;
+    case kProduct:
+    case kNonInventoryProduct:
+    case kNegativeProduct: return ItemFrom::kProducts;
+    default: return ItemFrom::kTyped;
+  }
 }
 
 bool ItemWarehouseCheck(const TagProduct& product) {

@@ -2,7 +2,8 @@
 //
 // An item is a product (by its code or its vendor's number), a service, "C " and a billing or
 // purchasing code, "M " and a message code, "D" for a line of text, or "H" for text that does not
-// print.
+// print. Those letters are the program's: typed, they never mean a product or service of that code,
+// which is put on a line from its list instead.
 #pragma once
 
 #include <optional>
@@ -22,9 +23,15 @@ struct DocItem {
 
 // kEitherCode finds a product whichever way its record says it is recalled.
 enum class Recall { kAsProductSays, kEitherCode };
+// Where the text is looked for: wherever what is typed may lead, or in the one file that a list or
+// a stored line names.
+enum class ItemFrom { kTyped, kProducts, kServices, kCodes, kMessages };
 // Nothing, after telling the user, for an item that is not on file, that this kind of document does
 // not take, or that lies in a warehouse which the user may not use.
-std::optional<DocItem> ItemResolve(DocBooks& books, std::string_view text, Recall recall);
+std::optional<DocItem> ItemResolve(DocBooks& books, std::string_view text, Recall recall,
+                                   ItemFrom from = ItemFrom::kTyped);
+// The file in which the item of a line of this kind is found again.
+ItemFrom ItemFromOf(DocLineKind kind);
 
 // Whether the user may use the product's warehouse. If not, he is told.
 bool ItemWarehouseCheck(const TagProduct& product);

@@ -1,5 +1,7 @@
 #include "menus/transactions/documents/screen/detail_stage.h"
 
+#include <array>
+
 #include "base/include/messages.h"
 #include "base/include/screen.h"
 #include "menus/transactions/assembly/serial_entry.h"
@@ -7,6 +9,26 @@
 #include "messages/common.h"
 #include "messages/document_entry.h"
 #include "messages/documents.h"
+
+namespace {
+
+// The help of the nine fields of a line, from the item to the extended amount, by kind of document.
+// None gives the window's.
+struct LineHelp {
+  DocKind kind;
+  std::array<int, 9> ids;
+};
+constexpr int kNone = kNoHelp;
+constexpr LineHelp kLineHelp[] = {
+    {DocKind::kPurchaseOrder, {862, 863, 863, 864, kNone, kNone, 865, 866, 867}},
+    {DocKind::kMerchandiseReceived, {868, 869, 869, 870, 983, kNone, 871, 872, 873}},
+    {DocKind::kPurchaseReturn, {874, 875, 875, 876, kNone, kNone, 877, 878, 879}},
+    {DocKind::kInvoice, {880, 881, 881, 882, 985, kNone, 883, 884, 885}},
+    {DocKind::kSalesReturn, {886, 887, 887, 888, kNone, kNone, 889, 890, 891}},
+    {DocKind::kRecurringInvoice, {854, 855, 855, 856, 857, kNone, 858, 859, 860}},
+};
+
+}  // namespace
 
 StageEnd DocDetailStage(EntryWindow& entry) { return DetailStage(entry).Run(); }
 
@@ -39,6 +61,12 @@ void DetailStage::SetHooks() {
   }
   form_.SetAutoFill(
       kItem, IsBilling(state_.kind) ? static_cast<AutoFill*>(&billingItems_) : &purchaseItems_);
+  for (const LineHelp& help : kLineHelp) {
+    if (!state_.Is(help.kind)) continue;
+    for (size_t field = 0; field < std::size(kAll); ++field) {
+      form_.SetHelpId(kAll[field], help.ids[field]);
+    }
+  }
 }
 
 void DetailStage::SetKeys() {
@@ -51,7 +79,11 @@ void DetailStage::SetKeys() {
   keys.Bind(Key::kF5, [this] { return GridItemLookup(); });
   keys.Bind(Key::kF6, [this] { return GridDeleteDocument(); });
   keys.Bind(Key::kF8, [this] { return GridItemAdd(); });
-  keys.Bind(Key::kF9, [this] { return Shown(edit_->EditSerialNumbers()); });
+  keys.Bind(Key::kF9, [this] {
+    // A posted line is not written again, so it cannot be given serial numbers that it lacks.
+    if (posted_ && line().serialLinkId == 0) return Refuse(Msg::kPostedLineHasNoSerials);
+    return Shown(edit_->EditSerialNumbers());
+  });
   keys.Bind(Key::kF10, [this] {
     if (!posted_ && edit_->empty() && lines_.blankRow() == 0) {
       return Refuse(Msg::kDocumentHasNoLines);
@@ -67,7 +99,7 @@ void DetailStage::SetKeys() {
   keys.SetChecksField(Key::kF6, false);
   keys.SetChecksField(Key::kShiftF6, false);
 
-  for (const Key key : {Key::kF6, Key::kF8, Key::kF9, Key::kShiftF6, Key::kShiftF7, AltKey('H')}) {
+  for (const Key key : {Key::kF6, Key::kF8, Key::kShiftF6, Key::kShiftF7, AltKey('H')}) {
     keys.Enable(key, !posted_);
   }
   if (state_.Is(DocKind::kSalesReturn)) keys.SetCaption(AltKey('H'), "AutoReturn");

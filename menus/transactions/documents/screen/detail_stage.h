@@ -9,6 +9,7 @@
 #include "menus/transactions/documents/screen/stages.h"
 #include "platform/framework/form.h"
 
+struct ChosenItem;
 struct TagPurchaseHistoryLine;
 
 class DetailStage : private LineField {
@@ -33,9 +34,9 @@ class DetailStage : private LineField {
   void GridLineShow();
   void SetColumnStates();
   Hook FieldExit();
-  Hook GridItemExit();
+  Hook GridItemExit(ItemFrom from = ItemFrom::kTyped);
   Hook LeaveBlankItem();
-  bool TakeItem(std::string_view text, Recall recall);
+  bool TakeItem(std::string_view text, Recall recall, ItemFrom from);
   Hook GridQuantityExit();
   Hook GridPriceExit();
   Hook GridExtendedExit();
@@ -44,7 +45,7 @@ class DetailStage : private LineField {
 
   // Items from elsewhere (item_keys.cpp).
   bool SettleRow();
-  Hook PlaceItem(const std::optional<std::string>& text);
+  Hook PlaceItem(const std::optional<ChosenItem>& chosen);
   Hook GridItemLookup();
   Hook GridItemAdd();
   Hook GridSubstitutes();

@@ -6,6 +6,7 @@
 #include "base/include/interface_accounts.h"
 #include "base/include/messages.h"
 #include "base/include/screen.h"
+#include "menus/transactions/documents/rules/header_rules.h"
 #include "menus/transactions/documents/rules/header_write.h"
 #include "menus/transactions/documents/rules/opening.h"
 #include "messages/codes.h"
@@ -83,6 +84,12 @@ void HeaderStage::SetHooks() {
   form_.OnExit(kTaxCode, [this] { return DocHdrTaxCodeExit(); });
   form_.OnExit(kTerms, [this] { return DocHdrTermsExit(); });
   form_.OnExit(LastField(), [this] { return DocHdrLastFieldExit(); });
+  if (state_.Is(DocKind::kSalesReturn)) {
+    form_.OnExit(kOurReference, [this] {
+      form_.SetText(kOurReference, DocCreditedInvoiceNumber(state_, form_.Text(kOurReference)));
+      return Hook::kContinue;
+    });
+  }
 }
 
 void HeaderStage::SetKeys() {

@@ -19,10 +19,10 @@ bool DetailStage::SettleRow() {
   return true;
 }
 
-Hook DetailStage::PlaceItem(const std::optional<std::string>& text) {
-  if (!text || posted_) return Hook::kRefuse;
-  form_.SetText(kItem, *text);
-  const Hook taken = GridItemExit();
+Hook DetailStage::PlaceItem(const std::optional<ChosenItem>& chosen) {
+  if (!chosen || posted_) return Hook::kRefuse;
+  form_.SetText(kItem, chosen->text);
+  const Hook taken = GridItemExit(chosen->from);
   form_.GoTo(kItem);
   return taken == Hook::kContinue ? Hook::kValueSet : taken;
 }
@@ -36,10 +36,10 @@ Hook DetailStage::GridItemAdd() {
   if (!SettleRow()) return Hook::kRefuse;
   const auto added = AddItem(state_);
   if (!added) return Hook::kRefuse;
-  if (added->isProduct && line().kind == DocLineKind::kService) {
+  if (added->from == ItemFrom::kProducts && line().kind == DocLineKind::kService) {
     return Refuse(Msg::kProductServiceMismatch);
   }
-  return PlaceItem(added->text);
+  return PlaceItem(added);
 }
 
 Hook DetailStage::GridSubstitutes() {
@@ -64,7 +64,9 @@ Hook DetailStage::GridPurchaseHistory() {
 }
 
 void DetailStage::TakeHistoryLine(const TagPurchaseHistoryLine& bought) {
-  if (!TakeItem(bought.item, Recall::kEitherCode) || !line().IsAmountLine()) return;
+  if (!TakeItem(bought.item, Recall::kEitherCode, ItemFromOf(bought)) || !line().IsAmountLine()) {
+    return;
+  }
   if (!edit_->SetOrdered(bought.quantity)) return;
   // A new invoice line has just been given today's price for that quantity.
   const double price =

@@ -39,12 +39,15 @@ std::string ItemTextOf(const TagService& service) { return service.code.str(); }
 using ::ItemTextOf;
 
 template <class Record>
-std::optional<std::string> TextOf(const std::optional<Record>& chosen) {
-  return chosen ? std::optional(ItemTextOf(*chosen)) : std::nullopt;
+std::optional<ChosenItem> Chosen(const std::optional<Record>& chosen, ItemFrom from) {
+  if (!chosen) return std::nullopt;
+  return ChosenItem{ItemTextOf(*chosen), from};
 }
 
-std::optional<std::string> ProductTextOf(const std::optional<TagProduct>& chosen) {
-  if (!chosen || chosen->tracking != InventoryTracking::kService) return TextOf(chosen);
+std::optional<ChosenItem> ChosenProduct(const std::optional<TagProduct>& chosen) {
+  if (!chosen || chosen->tracking != InventoryTracking::kService) {
+    return Chosen(chosen, ItemFrom::kProducts);
+  }
   MsgShow(Msg::kItemIsService);
   return std::nullopt;
 }
@@ -56,11 +59,15 @@ std::optional<TagProduct> LookUpByMasterItem(DocBooks& books, std::string_view s
 }
 
 template <class Record>
-std::optional<AddedItem> Add(EditScreen<Record> screen) {
+std::optional<ChosenItem> Add(EditScreen<Record> screen, ItemFrom from) {
   EditCaller<Record> caller{EditAction::kAdd};
   if (screen(caller) != EditResult::kSaved) return std::nullopt;
-  return AddedItem{ItemTextOf(caller.record), std::is_same_v<Record, TagProduct>};
+  return ChosenItem{ItemTextOf(caller.record), from};
 }
+
+constexpr std::string_view kBoughtProduct = "Product";
+constexpr std::string_view kBoughtService = "Service";
+constexpr std::string_view kBoughtCode = "Billing Code";
 
 TagPurchaseHistoryLine PurchaseOf(const TagDocHdr& invoice, const TagDocLine& line) {
   TagPurchaseHistoryLine bought{.date = invoice.date,
@@ -71,7 +78,9 @@ TagPurchaseHistoryLine PurchaseOf(const TagDocHdr& invoice, const TagDocLine& li
                                 .price = line.price,
                                 .discount = WidenFloat(line.discount.percent),
                                 .extended = line.extendedAmount};
-  bought.itemType = line.IsProduct() ? "Product" : line.IsAmountLine() ? "Service" : "Billing Code";
+  bought.itemType = line.IsProduct()      ? kBoughtProduct
+                    : line.IsAmountLine() ? kBoughtService
+                                          : kBoughtCode;
   return bought;
 }
 
@@ -96,33 +105,36 @@ bool CollectPurchases(TagDocEntryState& state, RecordFile<TagPurchaseHistoryLine
 
 }  // namespace
 
-std::optional<std::string> LookUpItem(DocBooks& books, std::string_view start) {
+std::optional<ChosenItem> LookUpItem(DocBooks& books, std::string_view start) {
   switch (AskSource(books.kind, Msg::kAskBillingLookup, Msg::kAskPurchasingLookup)) {
     case ItemSource::kProduct:
-      return ProductTextOf(LookupProduct(start, books.products, {.addEdit = EditProduct}));
+      return ChosenProduct(LookupProduct(start, books.products, {.addEdit = EditProduct}));
     case ItemSource::kCode:
-      return TextOf(LookupBillPurchCode(start, books.codes, {.addEdit = CodeScreenOf(books.kind)}));
+      return Chosen(LookupBillPurchCode(start, books.codes, {.addEdit = CodeScreenOf(books.kind)}),
+                    ItemFrom::kCodes);
     case ItemSource::kMessage:
-      return TextOf(LookupMessage(start, books.messages, {.addEdit = EditMsgCode}));
+      return Chosen(LookupMessage(start, books.messages, {.addEdit = EditMsgCode}),
+                    ItemFrom::kMessages);
     case ItemSource::kService:
-      return TextOf(LookupService(start, books.services, {.addEdit = EditService}));
-    case ItemSource::kMasterItem: return ProductTextOf(LookUpByMasterItem(books, start));
+      return Chosen(LookupService(start, books.services, {.addEdit = EditService}),
+                    ItemFrom::kServices);
+    case ItemSource::kMasterItem: return ChosenProduct(LookUpByMasterItem(books, start));
     default: return std::nullopt;
   }
 }
 
-std::optional<AddedItem> AddItem(DocBooks& books) {
+std::optional<ChosenItem> AddItem(DocBooks& books) {
   switch (AskSource(books.kind, Msg::kAskBillingAdd, Msg::kAskPurchasingAdd)) {
-    case ItemSource::kProduct: return Add(EditProduct);
-    case ItemSource::kCode: return Add(CodeScreenOf(books.kind));
-    case ItemSource::kMessage: return Add(EditMsgCode);
-    case ItemSource::kService: return Add(EditService);
-    case ItemSource::kMasterItem: EditMasterItems(); return std::nullopt;
+    case ItemSource::kProduct: return Add(EditProduct, ItemFrom::kProducts);
+    case ItemSource::kCode: return Add(CodeScreenOf(books.kind), ItemFrom::kCodes);
+    case ItemSource::kMessage: return Add(EditMsgCode, ItemFrom::kMessages);
+    case ItemSource::kService: return Add(EditService, ItemFrom::kServices);
+    case ItemSource::kMasterItem: return ChosenProduct(EditMasterItems());
     default: return std::nullopt;
   }
 }
 
-std::optional<std::string> LookUpSubstitute(DocBooks& books, std::string_view product) {
+std::optional<ChosenItem> LookUpSubstitute(DocBooks& books, std::string_view product) {
   std::string code(product);
   if (code.empty()) {
     const auto chosen = LookupProduct({}, books.products);
@@ -132,7 +144,8 @@ std::optional<std::string> LookUpSubstitute(DocBooks& books, std::string_view pr
   DataFile<TagAltProduct> substitutes{FileNo::kSubstitutes};
   if (!Succeeded(substitutes.Open())) return std::nullopt;
   const auto chosen = LookupSubstituteProduct(code, substitutes);
-  return chosen ? std::optional(chosen->substitute.str()) : std::nullopt;
+  if (!chosen) return std::nullopt;
+  return ChosenItem{chosen->substitute.str(), ItemFrom::kProducts};
 }
 
 std::optional<TagPurchaseHistoryLine> LookUpPurchase(TagDocEntryState& state) {
@@ -145,6 +158,11 @@ std::optional<TagPurchaseHistoryLine> LookUpPurchase(TagDocEntryState& state) {
     return std::nullopt;
   }
   return LookupCustomerPurchases(purchases);
+}
+
+ItemFrom ItemFromOf(const TagPurchaseHistoryLine& bought) {
+  if (bought.itemType == kBoughtProduct) return ItemFrom::kProducts;
+  return bought.itemType == kBoughtService ? ItemFrom::kServices : ItemFrom::kCodes;
 }
 
 double ChoosePrice(double current, double previous) {

@@ -42,14 +42,15 @@ Hook DetailStage::FieldExit() {
   }
 }
 
-Hook DetailStage::GridItemExit() {
+Hook DetailStage::GridItemExit(ItemFrom from) {
   if (form_.IsBlank(kItem)) return LeaveBlankItem();
   if (IsAsShown(kItem)) {
     const bool entersRow = form_.lastKey() == Key::kEnter || form_.lastKey() == Key::kTab;
     return !entersRow || edit_->CheckWarehouse() ? Hook::kContinue : Hook::kRefuse;
   }
   const bool isNew = edit_->empty() && !edit_->isStored();
-  return Shown(TakeItem(form_.Text(kItem), isNew ? Recall::kAsProductSays : Recall::kEitherCode));
+  return Shown(
+      TakeItem(form_.Text(kItem), isNew ? Recall::kAsProductSays : Recall::kEitherCode, from));
 }
 
 // The blank row at the end may be left for any place but further down.
@@ -64,8 +65,8 @@ Hook DetailStage::LeaveBlankItem() {
   return Refuse(Msg::kFieldIsBlank);
 }
 
-bool DetailStage::TakeItem(std::string_view text, Recall recall) {
-  const auto item = ItemResolve(state_, text, recall);
+bool DetailStage::TakeItem(std::string_view text, Recall recall, ItemFrom from) {
+  const auto item = ItemResolve(state_, text, recall, from);
   if (!item) return false;
   if (!item->product.code.blank()) ItemShowMessages(TransKindOf(state_.kind), item->product);
   if (!edit_->SetItem(*item)) return false;

@@ -108,6 +108,55 @@ TEST_F(SerialNumbersTest, EscapeLeavesNoRowsThatNoLinePointsTo) {
   EXPECT_THAT(Numbers(), IsEmpty());
 }
 
+TEST_F(SerialNumbersTest, AUnitLeavesTheStockAndComesBackOnlyOnce) {
+  StartEntry(DocKind::kMerchandiseReceived, received_, Date(2026, 3, 1));
+  Scan({"A1"});
+  user.Press(Key::kF10);
+  StartEntry(DocKind::kInvoice, sold_, Date(2026, 3, 9));
+  Scan({"A1"});
+  user.Press(Key::kF10);
+
+  TagDocLine line;
+  const auto refused = [&](DocKind kind, double quantity, MessageId refusal) {
+    line = {};
+    StartEntry(kind, line, Date(2026, 3, 20), quantity);
+    Scan({"A1"});
+    user.Dismiss(refusal);
+    user.Press(Key::kEsc);
+    user.Answer(Msg::kAskLeaveScreen, "Yes");
+  };
+  refused(DocKind::kInvoice, 1, Msg::kSerialNotInStock);
+  refused(DocKind::kPurchaseReturn, 1, Msg::kSerialNotInStock);
+  TagDocLine returned;
+  StartEntry(DocKind::kSalesReturn, returned, Date(2026, 3, 15));
+  Scan({"A1"});
+  user.Press(Key::kF10);
+  refused(DocKind::kMerchandiseReceived, 1, Msg::kSerialAlreadyInStock);
+  refused(DocKind::kInvoice, -1, Msg::kSerialAlreadyInStock);
+  EXPECT_THAT(Numbers(), ElementsAre("A1 in 20260315"));
+}
+
+// A line taken back leaves the number where the other lines that hold it put it last.
+TEST_F(SerialNumbersTest, TakingBackALineKeepsWhatTheOtherLinesDid) {
+  SerialFiles files;
+  ASSERT_TRUE(files.Open());
+  const auto write = [&](int32_t linkId, SerialAction action, Date date) {
+    const TagSerialDetail detail{.item = Text<15>("MIXER"),
+                                 .serial = Text<21>("A1"),
+                                 .action = action,
+                                 .date = date,
+                                 .linkId = linkId};
+    ASSERT_TRUE(SerialWriteDetail(files, detail));
+  };
+  write(1, SerialAction::kAdd, Date(2026, 3, 1));
+  write(2, SerialAction::kRemove, Date(2026, 3, 9));
+  write(3, SerialAction::kRemove, Date(2026, 3, 12));
+  EXPECT_EQ(SerialDeleteDocLines(3), Status::kOk);
+  EXPECT_THAT(Numbers(), ElementsAre("A1 out 20260309"));
+  EXPECT_EQ(SerialDeleteDocLines(2), Status::kOk);
+  EXPECT_THAT(Numbers(), ElementsAre("A1 in 20260301"));
+}
+
 TEST_F(SerialNumbersTest, EachRowOfAnAdjustmentHasItsOwnLink) {
   user.Start(
       [] { SerialNumberEntry({.product = Text<15>("MIXER"), .kind = ProdTranKind::kTransferIn}); });

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -10,12 +11,14 @@
 #include "base/include/records/substitute_product.h"
 #include "base/include/records/system_preferences.h"
 #include "base/include/records/user.h"
+#include "base/include/records/warehouse.h"
 #include "base/include/router.h"
 #include "messages/common.h"
 #include "messages/documents.h"
 #include "messages/inventory.h"
 #include "messages/ledger.h"
 #include "messages/parties.h"
+#include "platform/framework/help.h"
 #include "tests/support/document_fixture.h"
 #include "tests/support/parties.h"
 #include "tests/support/pdf_text.h"
@@ -255,6 +258,32 @@ TEST_F(DocScreenTest, LinesAreChecked) {
   ExpectBooksAgree();
 }
 
+// Whatever codes are on file, the letters of the lines are the program's; such an item comes from
+// its list.
+TEST_F(DocScreenTest, TheLineLettersStayThoseOfTheProgram) {
+  AddProduct({.code = "D", .price = 2, .units = 5});
+  AddProduct({.code = "C NSF", .price = 3, .units = 5});
+  AddProduct({.code = "M LATE", .price = 4, .units = 5});
+  AddService({.code = "H", .price = 10});
+  ChangeProduct("PIN", [](TagProduct& pin) { pin.vendorProduct = "D"; });
+  StartLines(kInvoice);
+  Keys({"D", "Thank you", "H", "Pack with care", "C NSF", "", "30", "M LATE"});
+  for (const auto* choice : {"Product", "Service"}) {
+    user.Press(Key::kEnd);
+    user.Press(Key::kF5);
+    user.Answer(Msg::kAskBillingLookup, choice);
+    user.Choose(choice == std::string_view("Product") ? "D" : "H");
+    Keys({"", "", "2"});
+  }
+  Save();
+  std::vector<std::string> lines;
+  for (const TagDocLine& line : books.All<TagDocLine>(FileNo::kBillingLines)) {
+    lines.push_back(fmt::format("{} {}", line.item.view(), static_cast<int>(line.kind)));
+  }
+  EXPECT_THAT(lines, ElementsAre("D 5", "H 8", "C NSF 4", "D 5", "D 5", "D 1", "H 6"));
+  ExpectBooksAgree();
+}
+
 // What the grid's keys do is on offer where the user looks for it: on the bar or under F2.
 TEST_F(DocScreenTest, EveryKeyOfTheLinesIsShown) {
   StartLines(kInvoice);
@@ -351,6 +380,38 @@ TEST_F(DocScreenTest, ItemsComeFromListsSubstitutesAndEarlierInvoices) {
   EXPECT_THAT(NumberedItems(kInvoice), ElementsAre("5 MUG", "2 MUG", "5 EGG"));
   EXPECT_EQ(Header(kInvoice, 2).subtotal, 19.5);
   ExpectBooksAgree();
+}
+
+TEST_F(DocScreenTest, AProductFromTheMasterItemsScreenReachesTheRow) {
+  {
+    DataFile<TagWarehouse> warehouses{FileNo::kWarehouses};
+    ASSERT_TRUE(warehouses.Open());
+    for (const char* code : {"E", "W"}) ASSERT_TRUE(warehouses.Insert({.code = Text<4>(code)}));
+  }
+  const auto addFromMasterItem = [this](std::string_view master, std::string_view product,
+                                        std::string_view warehouse) {
+    user.Press(Key::kF8);
+    user.Answer(Msg::kAskBillingAdd, "Master Item");
+    user.Enter("Code", master);
+    user.Enter("Description", master);
+    user.Press(Key::kPageDown);
+    user.Enter("Item Number", product);
+    user.Fill("Warehouse", warehouse);
+    user.Press(Key::kDown);
+    user.Press(Key::kUp, 2);
+    user.Press(Key::kEsc);
+    user.Answer(Msg::kAskLeaveScreen, "Yes");
+  };
+  StartLines(kInvoice);
+  addFromMasterItem("SHIRT", "SHIRT-E", "E");
+  EXPECT_EQ(user.Read("Item Number"), "SHIRT-E");
+  Keys({"", "", "2", "", "", ""});
+  Keys({"FIX", "", "1"});
+  addFromMasterItem("CAP", "CAP-W", "W");
+  user.Dismiss(Msg::kProductServiceMismatch);
+  Save();
+  EXPECT_THAT(NumberedItems(kInvoice), ElementsAre("5 SHIRT-E", "10 FIX"));
+  EXPECT_EQ(ProductOnFile("CAP-W").masterItem.str(), "CAP");
 }
 
 TEST_F(DocScreenTest, AnOrderIsReceivedInTwoParts) {
@@ -536,6 +597,22 @@ TEST_F(DocScreenTest, ReturnsGoAgainstTheirInvoice) {
   ExpectBooksAgree();
 }
 
+// Typed "1", the reference names invoice 0000000001, whose balance the credit then lowers.
+TEST_F(DocScreenTest, AReturnCreditsTheInvoiceThatItsReferenceNumbers) {
+  Enter(kInvoice, {{"MUG", 10}});
+  Run(kSalesReturn);
+  Keys({"", "", "ACME"});
+  user.Fill("Our", "1");
+  user.Press(Key::kF10);
+  Keys({"MUG", "", "2"});
+  Save();
+  EXPECT_EQ(Header(kSalesReturn).ourReference, "0000000001");
+  const auto open = books.All<TagOpenInvoiceHdr>(FileNo::kReceivablesOpenHeaders);
+  ASSERT_EQ(open.size(), 1u);
+  EXPECT_NEAR(open[0].balance, 8 * 6.89, 0.004);
+  ExpectBooksAgree();
+}
+
 TEST_F(DocScreenTest, ARecurringInvoiceHasNoFooterAndMovesNothing) {
   Run(kRecurringInvoice);
   Keys({"", "ACME"});
@@ -583,6 +660,65 @@ TEST_F(DocScreenTest, APostedInvoiceCanOnlyBeLookedAt) {
   user.Press(Key::kF10);
   EXPECT_EQ(Header(kInvoice).total, 68.9);
   EXPECT_TRUE(user.CanChange("Name") && user.CanChange("Payment"));
+}
+
+// Only what would change the document is grey: its lines' serial numbers can still be seen.
+TEST_F(DocScreenTest, APostedInvoiceShowsTheSerialNumbersOfItsLines) {
+  ChangeProduct("PIN", [](TagProduct& pin) { pin.serialNumbers = true; });
+  StartLines(kInvoice);
+  Keys({"PIN", "", "1", "S-100"});
+  user.Press(Key::kF10);
+  Keys({"", "", ""});
+  Keys({"PIN", "", "1"});
+  user.Press(Key::kEsc);
+  user.Answer(Msg::kAskLeaveScreen, "Yes");
+  Save();
+  user.Press(Key::kEsc);
+  books.Change<TagDocHdr>(FileNo::kBillingHeaders, DocKeyValue(Header(kInvoice).key),
+                          [](TagDocHdr& invoice) { invoice.posted = true; });
+
+  Run(kInvoice);
+  Keys({"1"});
+  for (const Key key : {Key::kF6, Key::kF8, Key::kShiftF6, Key::kShiftF7, AltKey('H')}) {
+    EXPECT_FALSE(user.CanPress(key)) << KeyName(key);
+  }
+  ASSERT_TRUE(user.CanPress(Key::kF9));
+  user.Press(Key::kUp);
+  user.Press(Key::kF9);
+  user.Dismiss(Msg::kPostedLineHasNoSerials);
+  user.Press(Key::kUp);
+  user.Press(Key::kF9);
+  EXPECT_TRUE(user.Sees("S-100"));
+}
+
+// F1 in each field of a line gives the topic of that field on that kind of document.
+TEST_F(DocScreenTest, EachKindHasHelpForTheFieldsOfItsLines) {
+  const EmbeddedText file{"area",
+                          "= Order item | 862\n= Receipt item | 868\n= Purchase return item | 874\n"
+                          "= Invoice item | 880\n= Sales return item | 886\n"};
+  ZqFxHelpSwitchFile({&file, 1});
+  const auto topic = [this] {
+    user.Press(Key::kF1);
+    const std::string title = user.Title();
+    user.Press(Key::kEsc);
+    return title;
+  };
+  const struct {
+    DocKind kind;
+    std::string_view item;
+  } kCases[] = {{kPurchaseOrder, "Help: Order item"},
+                {kMerchandiseReceived, "Help: Receipt item"},
+                {kPurchaseReturn, "Help: Purchase return item"},
+                {kInvoice, "Help: Invoice item"},
+                {kSalesReturn, "Help: Sales return item"}};
+  for (const auto& [kind, item] : kCases) {
+    StartLines(kind);
+    EXPECT_EQ(topic(), item);
+    user.Press(Key::kF6);
+    user.Answer(Msg::kAskDeleteTransaction, "Yes");
+    user.Press(Key::kEsc);
+    ASSERT_TRUE(user.Finished()) << user.Screen();
+  }
 }
 
 TEST_F(DocScreenTest, ThePopUpsFillTheRestOfTheHeader) {

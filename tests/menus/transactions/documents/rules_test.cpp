@@ -248,6 +248,41 @@ TEST_F(DocRulesTest, AnAssemblyGivesTheComponentsThatItUsed) {
   EXPECT_THAT(clerk.Lines()[1].description.str(), EndsWith(" 1.02"));
 }
 
+// Past the highest number, the first that no invoice has, whichever way the numbers were written.
+TEST_F(DocRulesTest, ASuggestedInvoiceNumberIsNeverOnFile) {
+  Clerk clerk(kInvoice);
+  const struct {
+    std::vector<std::string_view> added;
+    std::string_view zeros, blanks;
+  } kCases[] = {
+      {{"0000000001", "9999999999"}, "0000000002", "2         "},
+      {{"2", "0000000004"}, "0000000003", "3         "},
+      {{"0000000003", "9999999998"}, "0000000005", "5         "},
+  };
+  for (const auto& step : kCases) {
+    for (const auto number : step.added) {
+      books.Add(FileNo::kBillingHeaders, TagDocHdr{.key = {DocClass::kInvoice, Text<11>(number)}});
+    }
+    SCOPED_TRACE(step.zeros);
+    EXPECT_EQ(DocSuggestInvoiceNumber(clerk.state.headers, NumberPadding::kZeros), step.zeros);
+    EXPECT_EQ(DocSuggestInvoiceNumber(clerk.state.headers, NumberPadding::kBlanks), step.blanks);
+  }
+}
+
+// As the invoice number field writes a number, unless the company types its invoice numbers.
+TEST_F(DocRulesTest, AReturnNamesItsInvoiceAsTheInvoiceNumberFieldWouldWriteIt) {
+  Clerk clerk(kSalesReturn);
+  for (const bool typed : {false, true}) {
+    books.ChangeSettings<TagTransInfo>(
+        [&](TagTransInfo& info) { info.forms[TransKind::kInvoice].assignOwnNumber = typed; });
+    SCOPED_TRACE(typed);
+    EXPECT_EQ(DocCreditedInvoiceNumber(clerk.state, "1"), typed ? "1" : "0000000001");
+    EXPECT_EQ(DocCreditedInvoiceNumber(clerk.state, " 42 "), typed ? " 42 " : "0000000042");
+    EXPECT_EQ(DocCreditedInvoiceNumber(clerk.state, "RMA 7"), "RMA 7");
+    EXPECT_EQ(DocCreditedInvoiceNumber(clerk.state, ""), "");
+  }
+}
+
 TEST_F(DocRulesTest, AGeneratedInvoiceGetsItsNumberDatesAndOpenItem) {
   Clerk clerk(kInvoice);
   EXPECT_EQ(DocSuggestInvoiceNumber(clerk.state.headers, NumberPadding::kBlanks), "1         ");

@@ -82,6 +82,21 @@ TEST_F(RecurringInvoicesTest, AGeneratedInvoiceIsTheOneTypedByHand) {
   ExpectBooksAgree();
 }
 
+// A line keeps the kind of its item: a product coded D is billed as that product, not as text.
+TEST_F(RecurringInvoicesTest, AProductCodedLikeALineLetterIsBilledAsTheProduct) {
+  AddProduct({.code = "D", .price = 2, .units = 5});
+  Recurring("ACME", {{"MUG", 3}});
+  const TagDocLine line = books.All<TagDocLine>(FileNo::kRecurringInvoiceLines).at(0);
+  books.Change<TagDocLine>(FileNo::kRecurringInvoiceLines,
+                           {line.key.docClass, line.key.number, line.key.sequence, line.line},
+                           [](TagDocLine& l) { l.item = "D"; });
+  ASSERT_EQ(Generate("ACME").step, RecurStep::kMade);
+  const TagDocLine billed = books.All<TagDocLine>(FileNo::kBillingLines).at(0);
+  EXPECT_EQ(billed.item, "D");
+  EXPECT_EQ(billed.kind, DocLineKind::kProduct);
+  EXPECT_EQ(ProductOnFile("D").committed, 3);
+}
+
 TEST_F(RecurringInvoicesTest, ATemplateBillsEachCustomerAtItsOwnAddress) {
   const TagDocKey key = Template({{"PIN", 10}});
   for (const bool oneCustomer : {false, true}) {
