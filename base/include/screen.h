@@ -1,6 +1,8 @@
 // What every screen shares: the standard key bar and a few common hooks.
 #pragma once
 
+#include <string_view>
+
 #include "platform/framework/form.h"
 #include "platform/values/message_id.h"
 
@@ -35,3 +37,8 @@ inline void ConfirmExitOnEscape(Form& form) {
 
 // Shows a message and puts the cursor on the field that it is about.
 Hook RefuseAt(Form& form, int field, MessageId message);
+
+// The reference of a transaction may not be the text with which the program marks a deleted one:
+// the transaction would then be read as deleted.
+bool ScreenReferenceIsReserved(std::string_view reference);
+Hook ScreenCheckReference(Form& form, int field);

@@ -1,6 +1,9 @@
 #include "base/include/messages.h"
+#include "base/include/records/gl_transaction.h"
 #include "base/include/screen.h"
 #include "messages/common.h"
+#include "messages/ledger.h"
+#include "platform/values/strings.h"
 
 Hook ScreenConfirmExit(const Form& form) {
   constexpr int kFirstField = 1;
@@ -14,4 +17,13 @@ Hook ScreenConfirmExit() {
 Hook RefuseAt(Form& form, int field, MessageId message) {
   MsgShow(message);
   return form.GoTo(field);
+}
+
+bool ScreenReferenceIsReserved(std::string_view reference) {
+  return TrimView(reference, Trim::kRight) == kDeletedReference;
+}
+
+Hook ScreenCheckReference(Form& form, int field) {
+  if (!ScreenReferenceIsReserved(form.Text(field))) return Hook::kContinue;
+  return RefuseAt(form, field, Msg::kReferenceIsReserved);
 }
