@@ -31,5 +31,6 @@ Result<TagJournalCode> JournalCodeCreate(RecordFile<TagJournalCode>& journals,
 // Whether the code is one under which the other ledgers post.
 bool JournalIsSystemCode(std::string_view code);
 
-// Whether an unposted receipt or purchase return uses the account in place of payables.
+// Whether an unposted receipt or purchase return uses the account in place of payables. A deleted
+// one, which keeps its header, is known by its flag.
 bool PurchaseOrderCodeInUse(std::string_view account, DocClass docClass);

@@ -147,7 +147,7 @@ bool PurchaseOrderCodeInUse(std::string_view account, DocClass docClass) {
   headers.UseKey(DocHdrKey::kPurchasesAccount);
   auto walk = headers.Matching({docClass, kKeepsNoOpenInvoice, account});
   for (const TagDocHdr& header : walk) {
-    if (!header.posted && header.yourReference != kDeletedReference) return true;
+    if (!header.posted && !header.deleted) return true;
   }
   if (walk.failed()) MsgFileError(walk.error());
   return false;

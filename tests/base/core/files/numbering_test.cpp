@@ -59,22 +59,26 @@ TEST_F(NumberingTest, JournalIsCreatedOnFirstUseAndStartsOverAfter99999) {
   EXPECT_EQ(journals.Find("SU")->lastEntry, 1);
 }
 
+// A deleted document is known by its flag, so a receipt whose reference was typed as DELETED
+// still holds its account.
 TEST_F(NumberingTest, OnlyALiveUnpostedDocumentHoldsItsAccount) {
   Create(FileNo::kPurchasingHeaders);
   DataFile<TagDocHdr> headers{FileNo::kPurchasingHeaders};
   ASSERT_TRUE(headers.Open());
-  const auto add = [&](std::string_view number, bool posted, std::string_view reference) {
+  const auto add = [&](std::string_view number, bool posted, bool deleted,
+                       std::string_view reference) {
     TagDocHdr header{.key = {DocClass::kInvoice, Text<11>(number)}};
     header.posted = posted;
+    header.deleted = deleted;
     header.yourReference = reference;
     header.updatePayables = false;
     header.purchasesAccount = "2150";
     ASSERT_TRUE(headers.Insert(header));
   };
-  add("1", true, "");
-  add("2", false, "DELETED");
+  add("1", true, false, "");
+  add("2", false, true, "DELETED");
   EXPECT_FALSE(PurchaseOrderCodeInUse("2150", DocClass::kInvoice));
-  add("3", false, "");
+  add("3", false, false, "DELETED");
   EXPECT_TRUE(PurchaseOrderCodeInUse("2150", DocClass::kInvoice));
   EXPECT_FALSE(PurchaseOrderCodeInUse("215", DocClass::kInvoice));
   EXPECT_FALSE(PurchaseOrderCodeInUse("2150", DocClass::kReturn));
