@@ -23,9 +23,10 @@ std::optional<std::string> DocNextNumberText(TransKind counter, Numbering number
 std::optional<std::string> DocNextNumberText(TransKind counter, Numbering numbering,
                                              SettingsFile& general);
 
-// Five digits, starting over after 99999. A journal that does not exist is created.
+// Five digits, starting over after 99999, and never the number of an entry of the journal that is
+// on file. A journal that does not exist is created. `headers` keeps its key and record.
 Result<std::string> JournalNextNumber(Numbering numbering, RecordFile<TagJournalCode>& journals,
-                                      std::string_view code);
+                                      RecordFile<TagGLTranHdr>& headers, std::string_view code);
 Result<TagJournalCode> JournalCodeCreate(RecordFile<TagJournalCode>& journals,
                                          std::string_view code);
 // Whether the code is one under which the other ledgers post.

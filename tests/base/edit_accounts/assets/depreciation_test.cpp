@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "base/include/fixed_assets.h"
+#include "base/include/messages.h"
 #include "keys/ledger.h"
 #include "messages/assets.h"
 #include "messages/file_errors.h"
@@ -9,6 +10,7 @@
 #include "platform/values/calendar.h"
 #include "platform/values/numbers.h"
 #include "tests/support/company_test.h"
+#include "tests/support/other_station.h"
 
 namespace {
 
@@ -218,14 +220,20 @@ TEST_F(DepreciationRunTest, WithoutAnEntryOrAmountsNoTransactionIsWritten) {
 
 TEST_F(DepreciationRunTest, AGenerationThatCannotBeStoredChangesNothing) {
   AddTwoAssets();
-  TagGLTranHdr stray;
-  stray.journal = "FA";
-  stray.entry = "00001";
-  books.Add(FileNo::kGLTranHeaders, stray);
+  files.assets.Close();
+  for (RawFile* file :
+       std::initializer_list<RawFile*>{&files.ledger.headers, &files.ledger.lines,
+                                       &files.ledger.journals, &files.ledger.accounts}) {
+    file->Close();
+  }
+  // The last asset cannot be stored, when the entry and the first asset already are.
+  const HeldByOtherStation<TagFixedAsset> held(FileNo::kFixedAssets, "VAN");
+  ASSERT_EQ(files.Open(), Status::kOk);
 
-  EXPECT_EQ(Run({.date = {2026, 1, 31}}, Msg::kStatusDuplicateKey), RunResult::kFailed);
+  EXPECT_EQ(Run({.date = {2026, 1, 31}}, MsgStatusMessage(Status::kRecordLocked)),
+            RunResult::kFailed);
   EXPECT_EQ(books.Count(FileNo::kGLTranLines), 0);
-  EXPECT_EQ(books.Count(FileNo::kGLTranHeaders), 1);
+  EXPECT_EQ(books.Count(FileNo::kGLTranHeaders), 0);
   for (const TagFixedAsset& asset : books.All<TagFixedAsset>(FileNo::kFixedAssets)) {
     EXPECT_EQ(asset.bookValue, asset.originalValue);
     EXPECT_EQ(asset.canUndo, 0);
