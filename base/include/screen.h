@@ -1,8 +1,6 @@
 // What every screen shares: the standard key bar and a few common hooks.
 #pragma once
 
-#include <string_view>
-
 #include "platform/framework/form.h"
 #include "platform/values/message_id.h"
 
@@ -40,5 +38,4 @@ Hook RefuseAt(Form& form, int field, MessageId message);
 
 // The reference of a transaction may not be the text with which the program marks a deleted one:
 // the transaction would then be read as deleted.
-bool ScreenReferenceIsReserved(std::string_view reference);
 Hook ScreenCheckReference(Form& form, int field);

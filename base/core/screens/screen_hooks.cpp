@@ -3,7 +3,6 @@
 #include "base/include/screen.h"
 #include "messages/common.h"
 #include "messages/ledger.h"
-#include "platform/values/strings.h"
 
 Hook ScreenConfirmExit(const Form& form) {
   constexpr int kFirstField = 1;
@@ -19,11 +18,7 @@ Hook RefuseAt(Form& form, int field, MessageId message) {
   return form.GoTo(field);
 }
 
-bool ScreenReferenceIsReserved(std::string_view reference) {
-  return TrimView(reference, Trim::kRight) == kDeletedReference;
-}
-
 Hook ScreenCheckReference(Form& form, int field) {
-  if (!ScreenReferenceIsReserved(form.Text(field))) return Hook::kContinue;
+  if (!IsReservedReference(form.Text(field))) return Hook::kContinue;
   return RefuseAt(form, field, Msg::kReferenceIsReserved);
 }
