@@ -25,6 +25,8 @@
 #include "base/include/records/interface_accounts.h"
 
 inline constexpr std::string_view kCashJournal = "CH";
+// The progress window of a posting run's walk through the period's transactions.
+inline constexpr std::string_view kCashWalkProgress = "Reading Cash Transactions";
 inline constexpr std::string_view kSummaryCashLine = "Summary Cash Post";
 
 struct CashFiles {

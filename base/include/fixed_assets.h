@@ -13,7 +13,8 @@
 int EditFixedAssets();
 int FixedAssetGenDepreciation();
 
-// Whole months from the earlier date to the later; a last month that is not full does not count.
+// Whole months from the earlier date to the later; a last month that is not full does not count,
+// unless it ends on its month's last day, as adding months to the 31st does.
 int FixedAssetMonthsBetween(Date first, Date second);
 // The retire date of an open asset: its service date plus its life.
 Date FixedAssetRetireDate(const TagFixedAsset& asset);
@@ -31,7 +32,8 @@ struct Depreciation {
 
 // Whether the month of `date` is due for an asset last generated on `last` (none: never).
 bool FixedAssetMonthDue(const TagFixedAsset& asset, Date date, const AskMonthAgain& askAgain);
-// One month of depreciation, applied to the asset. The undo block is left to the caller.
+// One month of depreciation, applied to the asset; the last month of a straight-line asset, and
+// its retirement, book what is left above the salvage value. The undo block is left to the caller.
 Depreciation FixedAssetDepreciateOne(TagFixedAsset& asset, Date date,
                                      const AskMonthAgain& askAgain);
 // Counts one generation down and dates it.

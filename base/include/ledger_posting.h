@@ -42,8 +42,9 @@ TagPostError PostAccountAmount(AccountFile& accounts, std::string_view number, S
                                PeriodSlot slot, double amount);
 // The header of a generated transaction of the journal, unposted and without its number.
 TagGLTranHdr PostGLHeader(std::string_view journal, std::string_view reference, Date date);
-// Takes the journal's next entry number. A journal that does not exist is created.
+// Takes the journal's next entry number, as JournalNextNumber does.
 PostResult<std::string> PostNextJournalNumber(RecordFile<TagJournalCode>& journals,
+                                              RecordFile<TagGLTranHdr>& headers,
                                               std::string_view code);
 // Leaves the file on the header.
 TagPostError PostInsertGLHeader(RecordFile<TagGLTranHdr>& headers, const TagGLTranHdr& header);

@@ -23,13 +23,15 @@ std::optional<std::string> DocNextNumberText(TransKind counter, Numbering number
 std::optional<std::string> DocNextNumberText(TransKind counter, Numbering numbering,
                                              SettingsFile& general);
 
-// Five digits, starting over after 99999. A journal that does not exist is created.
+// Five digits, starting over after 99999, and never the number of an entry of the journal that is
+// on file. A journal that does not exist is created. `headers` keeps its key and record.
 Result<std::string> JournalNextNumber(Numbering numbering, RecordFile<TagJournalCode>& journals,
-                                      std::string_view code);
+                                      RecordFile<TagGLTranHdr>& headers, std::string_view code);
 Result<TagJournalCode> JournalCodeCreate(RecordFile<TagJournalCode>& journals,
                                          std::string_view code);
 // Whether the code is one under which the other ledgers post.
 bool JournalIsSystemCode(std::string_view code);
 
-// Whether an unposted receipt or purchase return uses the account in place of payables.
+// Whether an unposted receipt or purchase return uses the account in place of payables. A deleted
+// one, which keeps its header, is known by its flag.
 bool PurchaseOrderCodeInUse(std::string_view account, DocClass docClass);

@@ -14,6 +14,7 @@ struct TagAsmTranLine;
 struct TagCashTranHdr;
 struct TagDocHdr;
 struct TagService;
+class ProgressWindow;
 
 struct TranStatus {
   Date date;
@@ -35,14 +36,17 @@ enum class DeletedTrans { kMarkPosted, kPurge };
 template <class Header>
 Result<Header> PostNextUnposted(DeletedTrans deleted, WalkStep step, RecordFile<Header>& headers,
                                 const Period& period);
-// Also gives a deleted manual payment, whose void is still to be recorded.
+// Also gives a deleted manual payment, whose void is still to be recorded. A progress window, if
+// there is one, moves on at every transaction read.
 Result<TagCashTranHdr> PostNextUnpostedCash(DeletedTrans deleted, WalkStep step,
                                             RecordFile<TagCashTranHdr>& headers,
-                                            const Period& period);
+                                            const Period& period,
+                                            ProgressWindow* progress = nullptr);
 // The same, starting from the transaction with that value of the current key.
 Result<TagCashTranHdr> PostNextUnpostedCash(DeletedTrans deleted, const KeyValue& key,
                                             RecordFile<TagCashTranHdr>& headers,
-                                            const Period& period);
+                                            const Period& period,
+                                            ProgressWindow* progress = nullptr);
 
 // For customers, vendors, products and services.
 template <class Master>

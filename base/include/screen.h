@@ -35,3 +35,7 @@ inline void ConfirmExitOnEscape(Form& form) {
 
 // Shows a message and puts the cursor on the field that it is about.
 Hook RefuseAt(Form& form, int field, MessageId message);
+
+// The reference of a transaction may not be the text with which the program marks a deleted one:
+// the transaction would then be read as deleted.
+Hook ScreenCheckReference(Form& form, int field);

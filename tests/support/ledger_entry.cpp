@@ -39,7 +39,7 @@ TagGLTranLine Credit(std::string_view account, double amount, std::string_view d
 TagGLTranHdr EnterEntry(Date date, const std::vector<TagGLTranLine>& lines,
                         const EntryOptions& options) {
   LedgerFiles files = Opened();
-  const auto entry = PostNextJournalNumber(files.journals, options.journal);
+  const auto entry = PostNextJournalNumber(files.journals, files.headers, options.journal);
   Books::Require(entry);
 
   TagGLTranHdr header;

@@ -71,7 +71,7 @@ Status CountOpeningEquityAsFinancing() {
 Status PostSampleEntry(const SampleEntry& entry) {
   LedgerFiles files;
   if (const Status opened = files.Open(); opened != Status::kOk) return opened;
-  const auto number = PostNextJournalNumber(files.journals, entry.journal);
+  const auto number = PostNextJournalNumber(files.journals, files.headers, entry.journal);
   if (!number) return Reported(number);
 
   TagGLTranHdr header;

@@ -8,12 +8,18 @@ namespace {
 
 int MonthIndex(Date date) { return date.year() * 12 + date.month(); }
 
+// What is still to be depreciated: its months are over when the asset retires.
+double RestAboveSalvage(const TagFixedAsset& asset) {
+  return std::max(ZqFxNumRound(asset.bookValue - asset.salvageValue), 0.0);
+}
+
 }  // namespace
 
 int FixedAssetMonthsBetween(Date first, Date second) {
   if (second < first) std::swap(first, second);
   int months = MonthIndex(second) - MonthIndex(first);
-  if (second.day() < first.day()) --months;
+  const bool monthEnds = second.day() == ZqFxMonthDays(second.year(), second.month());
+  if (second.day() < first.day() && !monthEnds) --months;
   return std::max(months, 0);
 }
 
@@ -59,7 +65,9 @@ Depreciation FixedAssetDepreciateOne(TagFixedAsset& asset, Date date,
   if (!Date(asset.retireDate).none() && date >= Date(asset.retireDate)) {
     asset.status = AssetStatus::kRetired;
     asset.generationsAvailable = 0;
-    return {.changed = true, .retired = true};
+    return {.amount = FixedAssetApplyAmount(asset, RestAboveSalvage(asset)),
+            .changed = true,
+            .retired = true};
   }
   if (asset.generationsAvailable == 0 || !FixedAssetMonthDue(asset, date, askAgain)) return {};
   if (ZqFxNumEqual(asset.bookValue, asset.salvageValue)) {
@@ -67,11 +75,13 @@ Depreciation FixedAssetDepreciateOne(TagFixedAsset& asset, Date date,
     return {.changed = true};
   }
 
-  const double amount =
-      ZqFxNumRound(asset.method == DepreciationMethod::kAccelerated
-                       ? asset.bookValue * asset.percentage / 100
-                       : ZqFxNumDivide(asset.originalValue - asset.salvageValue, asset.lifeMonths));
+  const bool accelerated = asset.method == DepreciationMethod::kAccelerated;
+  double amount = ZqFxNumRound(
+      accelerated ? asset.bookValue * asset.percentage / 100
+                  : ZqFxNumDivide(asset.originalValue - asset.salvageValue, asset.lifeMonths));
   FixedAssetAdvance(asset, date);
+  // The last month takes what the rounding of the others left.
+  if (!accelerated && asset.generationsAvailable == 0) amount = RestAboveSalvage(asset);
   return {.amount = FixedAssetApplyAmount(asset, amount), .changed = true};
 }
 

@@ -61,7 +61,8 @@ class Entry {
 
  private:
   Outcome FixedAssetGLHeader() {
-    const auto number = PostNextJournalNumber(files_.journals, kDepreciationJournal);
+    const auto number =
+        PostNextJournalNumber(files_.journals, files_.headers, kDepreciationJournal);
     if (!number) return number;
     header_ = {};
     header_.journal = kDepreciationJournal;

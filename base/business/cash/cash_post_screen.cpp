@@ -21,6 +21,7 @@ class CashPostScreen {
  public:
   CashPostScreen(CashPostLink& link, CashFiles& files) : link_(link), files_(files) {
     form_.OnExit(kDateToPost, [this] { return CheckDate(); });
+    form_.OnExit(kReference, [this] { return ScreenCheckReference(form_, kReference); });
     KeyBarSetup(form_.keys(), 0, Lines::kCashPostKeys);
     form_.keys().Bind(Key::kF10, [this] { return Run(); });
     form_.keys().Bind(Key::kF9, [this] { return CashPostBackup(); });

@@ -11,6 +11,7 @@
 #include "keys/cash.h"
 #include "messages/posting_errors.h"
 #include "messages/reports.h"
+#include "platform/framework/progress.h"
 
 namespace {
 
@@ -73,7 +74,8 @@ class CashRun {
     const DeletedTrans deleted = options_.purge ? DeletedTrans::kPurge : DeletedTrans::kMarkPosted;
     RecMgrTransaction run;
     files_.headers.UseKey(CashTranHdrKey::kDate);
-    auto header = PostNextUnpostedCash(deleted, WalkStep::kFirst, files_.headers, Period());
+    ProgressWindow walk(kCashWalkProgress);
+    auto header = PostNextUnpostedCash(deleted, WalkStep::kFirst, files_.headers, Period(), &walk);
     if (header.failed()) return Aborted();
     if (header.missing()) return NothingToPost(run);
     if (PostCheckInterfaceAccounts(ParentCheck::kYes, files_.ledger.accounts, work_.interface,
@@ -89,7 +91,7 @@ class CashRun {
           result_.aborted = true;
           break;
         }
-        header = PostNextUnpostedCash(deleted, WalkStep::kNext, files_.headers, Period());
+        header = PostNextUnpostedCash(deleted, WalkStep::kNext, files_.headers, Period(), &walk);
       }
       if (header.failed()) result_.aborted = true;
     }

@@ -197,7 +197,7 @@ TagGLTranHdr CashPostGLHeader(std::string_view reference, Date date) {
 PostOutcome CashPostStartTransaction(CashPostWork& work) {
   LedgerFiles& ledger = work.files->ledger;
   TagGLTranHdr header = CashPostGLHeader(work.reference, work.date);
-  const auto number = PostNextJournalNumber(ledger.journals, kCashJournal);
+  const auto number = PostNextJournalNumber(ledger.journals, ledger.headers, kCashJournal);
   if (!number) return CashDbError(number.error(), PostOutcome::kAbort);
   header.entry = *number;
   if (const TagPostError stored = PostInsertGLHeader(ledger.headers, header); !stored) {

@@ -52,7 +52,8 @@ bool StockSetupPostToLedger(const StockSetup& setup, const TagProduct& product,
   if (!interface) return false;
   const TagPeriodBlock block = PeriodOfDate(kCheckInFiscalYears, setup.date);
   if (!block || !AcctEnsureDifference(ledger.accounts)) return false;
-  const auto entry = JournalNextNumber(Numbering::kTake, ledger.journals, kSetupJournal);
+  const auto entry =
+      JournalNextNumber(Numbering::kTake, ledger.journals, ledger.headers, kSetupJournal);
   if (!entry) return false;
 
   TagAccount inventory;

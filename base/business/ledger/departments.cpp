@@ -30,11 +30,20 @@ std::string AcctMakeDeptNumber(std::string_view base, std::string_view departmen
   return decltype(TagAccount::number)(ZqFxStrTrim(base) + ZqFxStrTrim(department)).str();
 }
 
+bool AcctDeptNumberFits(std::string_view base, std::string_view department) {
+  return TrimView(base).size() + TrimView(department).size() <=
+         decltype(TagAccount::number)::kLength;
+}
+
 bool InterfaceCheckDeptAccount(RecordFile<TagAccount>& accounts, InterfaceAccount base,
                                std::string_view department, const TagInterface& interface) {
   const auto* texts = std::ranges::find(kBases, base, &DepartmentalBase::account);
   if (texts == std::end(kBases)) return false;
 
+  if (!AcctDeptNumberFits(interface.accounts[base], department)) {
+    MsgShow(Msg::kDepartmentAccountTooLong);
+    return false;
+  }
   const LookState state(accounts, AccountKey::kNumber);
   const auto account = accounts.Peek(AcctMakeDeptNumber(interface.accounts[base], department));
   if (account.failed()) return Succeeded(account);

@@ -83,7 +83,8 @@ PostOutcome TranGLValidate(LedgerFiles& files, const TagGLTranHdr& header) {
 
 Result<TagGLTranHdr> TranGLCopyReversingHeader(LedgerFiles& files, Date periodEnd,
                                                const TagGLTranHdr& source) {
-  const auto entry = JournalNextNumber(Numbering::kTake, files.journals, source.journal);
+  const auto entry =
+      JournalNextNumber(Numbering::kTake, files.journals, files.headers, source.journal);
   if (!entry) return entry.error();
 
   TagGLTranHdr reversing = source;

@@ -113,8 +113,9 @@ TagGLTranHdr PostGLHeader(std::string_view journal, std::string_view reference, 
 }
 
 PostResult<std::string> PostNextJournalNumber(RecordFile<TagJournalCode>& journals,
+                                              RecordFile<TagGLTranHdr>& headers,
                                               std::string_view code) {
-  const auto number = UseJournalCounter(Numbering::kTake, journals, code);
+  const auto number = UseJournalCounter(Numbering::kTake, journals, headers, code);
   return {{number, code}, *number};
 }
 

@@ -10,6 +10,7 @@
 #include "base/include/records/service.h"
 #include "messages/posting.h"
 #include "messages/posting_errors.h"
+#include "platform/framework/progress.h"
 
 namespace {
 
@@ -48,8 +49,10 @@ Result<Header> Step(WalkStep step, RecordFile<Header>& headers, const Period& pe
 
 template <class Header>
 Result<Header> SkipToUnposted(Result<Header> header, DeletedTrans deleted,
-                              RecordFile<Header>& headers, const Period& period) {
+                              RecordFile<Header>& headers, const Period& period,
+                              ProgressWindow* progress = nullptr) {
   while (header) {
+    if (progress) progress->Step();
     const TranStatus status = PostTranStatusFields(*header);
     if (status.date < period.firstDay || status.date > period.lastDay) {
       return headers.ErrorOf(Status::kEndOfFile, Operation::kGetNext);
@@ -95,14 +98,14 @@ template Result<TagDocHdr> PostNextUnposted(DeletedTrans, WalkStep, RecordFile<T
 
 Result<TagCashTranHdr> PostNextUnpostedCash(DeletedTrans deleted, WalkStep step,
                                             RecordFile<TagCashTranHdr>& headers,
-                                            const Period& period) {
-  return SkipToUnposted(Step(step, headers, period), deleted, headers, period);
+                                            const Period& period, ProgressWindow* progress) {
+  return SkipToUnposted(Step(step, headers, period), deleted, headers, period, progress);
 }
 
 Result<TagCashTranHdr> PostNextUnpostedCash(DeletedTrans deleted, const KeyValue& key,
                                             RecordFile<TagCashTranHdr>& headers,
-                                            const Period& period) {
-  return SkipToUnposted(headers.Find(key), deleted, headers, period);
+                                            const Period& period, ProgressWindow* progress) {
+  return SkipToUnposted(headers.Find(key), deleted, headers, period, progress);
 }
 
 PostResult<TagAccount> PostReadAccount(ParentCheck check, AccountFile& accounts,

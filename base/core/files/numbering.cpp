@@ -6,9 +6,13 @@
 
 #include "base/core/files/borrowed_file.h"
 #include "base/core/files/journal_counter.h"
+#include "base/include/look_state.h"
 #include "base/include/messages.h"
 #include "base/include/records/document.h"
 #include "keys/documents.h"
+#include "keys/ledger.h"
+#include "messages/ledger.h"
+#include "platform/values/strings.h"
 
 namespace {
 
@@ -82,6 +86,44 @@ std::optional<std::string> TextOf(const std::optional<TagTransInfo>& counters, T
   return fmt::format("{:010}", next);
 }
 
+std::string EntryText(int32_t entry) { return fmt::format("{:05}", entry); }
+
+// After the last number comes the first; a counter that a user set out of range starts there too.
+int32_t EntryAfter(int32_t entry) {
+  return entry >= 1 && entry < kLastJournalEntry ? entry + 1 : 1;
+}
+
+bool IsUsedUp(const FileError& error) {
+  return error.status == Status::kDuplicateKey && error.operation == Operation::kInsert;
+}
+
+void TellUsedUp(std::string_view code) {
+  constexpr MessageId kMessage = Msg::kJournalNumbersUsedUp;
+  if (auto lines = MsgLoadLines(kMessage); lines && !lines->empty()) {
+    lines->front() = fmt::format(fmt::runtime(lines->front()), TrimView(code));
+    ZqFxMsgBoxLines({.lines = std::move(*lines),
+                     .icon = BoxIcon::kError,
+                     .helpId = MsgHelpId(kMessage),
+                     .messageNumber = static_cast<int>(kMessage)});
+  }
+}
+
+// The first number after `last` that no entry of the journal holds: a counter that was set back,
+// or a journal that was deleted and begins again, passes over the entries on file. With every
+// number taken, the failure is the one that an insert of the next entry would meet.
+Result<int32_t> FreeEntryAfter(RecordFile<TagGLTranHdr>& headers, std::string_view code,
+                               int32_t last) {
+  const LookState state(headers, GLTranHdrKey::kEntry);
+  int32_t entry = last;
+  for (int32_t tried = 0; tried < kLastJournalEntry; ++tried) {
+    entry = EntryAfter(entry);
+    const auto onFile = headers.Peek({code, EntryText(entry)});
+    if (onFile.missing()) return entry;
+    if (!onFile) return onFile.error();
+  }
+  return headers.ErrorOf(Status::kDuplicateKey, Operation::kInsert);
+}
+
 }  // namespace
 
 std::optional<int32_t> DocNextNumber(TransKind counter, Numbering numbering) {
@@ -103,7 +145,7 @@ std::optional<std::string> DocNextNumberText(TransKind counter, Numbering number
 }
 
 Result<std::string> UseJournalCounter(Numbering numbering, RecordFile<TagJournalCode>& journals,
-                                      std::string_view code) {
+                                      RecordFile<TagGLTranHdr>& headers, std::string_view code) {
   auto journal = journals.Find(code, LockFor(numbering));
   if (journal.missing()) {
     if (auto added = journals.Insert(NewJournal(code)); !added) return added.error();
@@ -111,19 +153,25 @@ Result<std::string> UseJournalCounter(Numbering numbering, RecordFile<TagJournal
   }
   if (!journal) return journal.error();
 
-  journal->lastEntry = journal->lastEntry == kLastJournalEntry ? 1 : journal->lastEntry + 1;
+  const auto entry = FreeEntryAfter(headers, code, journal->lastEntry);
+  if (!entry) {
+    journals.Unlock();
+    if (IsUsedUp(entry.error())) TellUsedUp(code);
+    return entry.error();
+  }
+  journal->lastEntry = *entry;
   if (numbering == Numbering::kTake) {
     const Outcome updated = journals.Update(*journal);
     journals.Unlock();
     if (!updated) return updated.error();
   }
-  return fmt::format("{:05}", *journal->lastEntry);
+  return EntryText(*entry);
 }
 
 Result<std::string> JournalNextNumber(Numbering numbering, RecordFile<TagJournalCode>& journals,
-                                      std::string_view code) {
-  auto number = UseJournalCounter(numbering, journals, code);
-  if (!number) MsgFileError(number.error());
+                                      RecordFile<TagGLTranHdr>& headers, std::string_view code) {
+  auto number = UseJournalCounter(numbering, journals, headers, code);
+  if (!number && !IsUsedUp(number.error())) MsgFileError(number.error());
   return number;
 }
 
@@ -147,7 +195,7 @@ bool PurchaseOrderCodeInUse(std::string_view account, DocClass docClass) {
   headers.UseKey(DocHdrKey::kPurchasesAccount);
   auto walk = headers.Matching({docClass, kKeepsNoOpenInvoice, account});
   for (const TagDocHdr& header : walk) {
-    if (!header.posted && header.yourReference != kDeletedReference) return true;
+    if (!header.posted && !header.deleted) return true;
   }
   if (walk.failed()) MsgFileError(walk.error());
   return false;

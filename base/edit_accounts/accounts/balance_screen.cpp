@@ -50,7 +50,7 @@ class BalanceScreen {
  private:
   bool Post(double amount) {
     RecMgrTransaction transaction;
-    const auto entry = JournalNextNumber(Numbering::kTake, journals_, kSetupJournal);
+    const auto entry = JournalNextNumber(Numbering::kTake, journals_, headers_, kSetupJournal);
     if (!entry) return false;
 
     const SetupBalance balance{.entry = *entry,

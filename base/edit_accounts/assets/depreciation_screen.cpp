@@ -36,6 +36,7 @@ class DepreciationScreen {
     form_.onStart = [this] { return Clear(); };
     ConfirmExitOnEscape(form_);
     form_.OnExit(kGenerationDate, [this] { return LeaveDate(); });
+    form_.OnExit(kReference, [this] { return ScreenCheckReference(form_, kReference); });
     for (const int field : {kFrom, kTo}) {
       form_.OnExit(field, [this, field] { return LeaveCode(field); });
     }

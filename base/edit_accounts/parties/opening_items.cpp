@@ -50,7 +50,8 @@ bool OpeningItemPoster::Prepare(Date date) {
 }
 
 bool OpeningItemPoster::Post(const TagTerms& terms, std::span<const OpeningItem> items) {
-  const auto entry = JournalNextNumber(Numbering::kTake, ledgerFiles_.journals, kSetupJournal);
+  const auto entry = JournalNextNumber(Numbering::kTake, ledgerFiles_.journals,
+                                       ledgerFiles_.headers, kSetupJournal);
   if (!entry) return false;
   if (items.empty()) return true;
   entry_ = *entry;

@@ -41,6 +41,7 @@ class StockBalanceScreen {
     for (const int field : {kUnits, kUnitCost, kDollars}) {
       form_.OnExit(field, [this] { return Recompute(); });
     }
+    form_.OnExit(kReference, [this] { return ScreenCheckReference(form_, kReference); });
     ConfirmExitOnEscape(form_);
     KeyBarSetup(form_.keys());
     form_.keys().Enable(Key::kF4, false);

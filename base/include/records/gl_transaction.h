@@ -6,6 +6,10 @@
 
 // The reference of a transaction that was deleted. Its header stays, so that no number is missing.
 inline constexpr std::string_view kDeletedReference = "DELETED";
+// A reference that would make a new transaction read as deleted; no one may give it.
+constexpr bool IsReservedReference(std::string_view reference) {
+  return TrimRight(reference) == kDeletedReference;
+}
 
 enum class Side : char { kDebit = 'D', kCredit = 'C' };
 

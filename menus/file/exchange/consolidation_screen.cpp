@@ -69,6 +69,7 @@ ConsolidationScreen::ConsolidationScreen() {
                    consolidation_.path);
 
   form_.OnExit(kJournalCode, [this] { return CheckJournal(); });
+  form_.OnExit(kReference, [this] { return ScreenCheckReference(form_, kReference); });
   form_.OnExit(kPercentage, [this] { return CheckPercentage(); });
   form_.OnChoose(kCurrentBalance, [this] { OfferPeriods(); });
 

@@ -124,7 +124,7 @@ bool JournalImport::GLImportValidate(AccountFile& accounts) {
 
 bool JournalImport::Store(LedgerFiles& ledger) {
   RecMgrTransaction transaction;
-  const auto entry = PostNextJournalNumber(ledger.journals, header_.journal);
+  const auto entry = PostNextJournalNumber(ledger.journals, ledger.headers, header_.journal);
   if (!Succeeded(entry)) return false;
   header_.entry = *entry;
 

@@ -79,7 +79,8 @@ bool PostOpeningBalances(LedgerFiles& files, std::span<const OpeningBalance> bal
   if (!Succeeded(lines)) return false;
   if (lines->empty()) return true;
 
-  const auto entry = JournalNextNumber(Numbering::kTake, files.journals, kSetupJournal);
+  const auto entry =
+      JournalNextNumber(Numbering::kTake, files.journals, files.headers, kSetupJournal);
   if (!entry) return false;
   TagGLTranHdr header = HeaderOf(*entry, date);
   if (!Insert(files, header, *lines)) return false;

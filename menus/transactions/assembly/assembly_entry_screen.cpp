@@ -40,6 +40,7 @@ class AssemblyEntryScreen {
     };
     form_.OnExit(kNumber, [this] { return CheckNumber(); });
     form_.OnExit(kDate, [this] { return CheckDate(); });
+    form_.OnExit(kReference, [this] { return ScreenCheckReference(form_, kReference); });
     form_.OnExit(kProductCode, [this] { return CheckProduct(); });
     form_.OnExit(kQuantity, [this] { return CheckQuantity(); });
     rows_.SetBlankLine(false);

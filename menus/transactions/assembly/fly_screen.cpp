@@ -43,6 +43,7 @@ class FlyScreen {
       if (form_.inLines()) return Refuse(Msg::kFinishEntryFirst);
       return ScreenConfirmExit(form_);
     };
+    form_.OnExit(kReference, [this] { return ScreenCheckReference(form_, kReference); });
     form_.OnExit(kQuantity, [this] { return Build(); });
     rows_.onShowLine = [this](const FlyRow& row) { ShowRow(row.line); };
     rows_.onEnterLine = [this] {

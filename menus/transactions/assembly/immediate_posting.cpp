@@ -29,7 +29,7 @@ bool Abort(const FileError& error) {
 std::optional<TagGLTranHdr> StoreEntryHeader(Posting& posting) {
   LedgerFiles& ledger = posting.books.ledger;
   TagGLTranHdr entry = AsmPostGLHeader(posting.header.reference, posting.header.date);
-  const auto number = PostNextJournalNumber(ledger.journals, entry.journal);
+  const auto number = PostNextJournalNumber(ledger.journals, ledger.headers, entry.journal);
   if (!number) {
     Abort(number.error());
     return std::nullopt;

@@ -87,8 +87,8 @@ Outcome StoreRecord(AdjustmentBooks& books, TagProdTran record, bool isNew) {
 // Two lines, 1 and 10000, and the entry posted to the chart.
 bool JournalEntry(AdjustmentBooks& books, const TagProdTran& record, std::string_view inventory) {
   LedgerFiles& ledger = books.ledger;
-  const auto number =
-      JournalNextNumber(Numbering::kTake, ledger.journals, kInventoryAdjustmentJournal);
+  const auto number = JournalNextNumber(Numbering::kTake, ledger.journals, ledger.headers,
+                                        kInventoryAdjustmentJournal);
   if (!number) return false;
   const double amount = std::fabs(record.amount);
   TagGLTranHdr header = PostGLHeader(kInventoryAdjustmentJournal, record.reference, record.date);

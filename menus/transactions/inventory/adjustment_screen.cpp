@@ -58,6 +58,7 @@ class AdjustmentScreen {
     form_.OnExit(kType, [this] { return KindChanged(); });
     form_.OnExit(kFromItem, [this] { return CheckItem(kFromItem); });
     form_.OnExit(kToItem, [this] { return CheckItem(kToItem); });
+    form_.OnExit(kReference, [this] { return ScreenCheckReference(form_, kReference); });
     form_.OnExit(kQuantity, [this] { return CheckQuantity(); });
     form_.OnExit(kUnitCost, [this] { return CheckUnitCost(); });
     form_.OnExit(kExtended, [this] { return CheckExtended(); });

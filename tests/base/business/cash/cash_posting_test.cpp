@@ -12,6 +12,7 @@
 #include "platform/framework/events.h"
 #include "platform/values/numbers.h"
 #include "tests/base/business/cash/cash_test.h"
+#include "tests/support/progress_watch.h"
 
 namespace {
 
@@ -127,6 +128,16 @@ TEST_F(CashPostingTest, AdjustmentsAndVoidsPostNoTransaction) {
   ASSERT_EQ(checks.size(), 1u);
   EXPECT_EQ(checks[0].method, CashMethod::kVoid);
   EXPECT_EQ(checks[0].kindCode, CheckKindCode::kVoid);
+}
+
+// The walk through the period's transactions, past the posted ones too, keeps a progress window.
+TEST_F(CashPostingTest, TheWalkThroughTheTransactionsShowsItsProgress) {
+  AddCustomer({.code = "ACME", .balance = 100});
+  AddReceivable({.code = "ACME", .invoice = "100", .amount = 100});
+  EnterCash({.code = "ACME", .check = "D1", .lines = {{.invoice = "100", .amount = 100}}});
+  const ProgressWatch progress;
+  Post();
+  EXPECT_THAT(progress.shown(), testing::Contains(kCashWalkProgress));
 }
 
 TEST_F(CashPostingTest, ASkippedTransactionWaitsAndAnAbortKeepsWhatWasDone) {

@@ -1,3 +1,4 @@
+#include "base/include/departments.h"
 #include "base/include/interface_accounts.h"
 #include "base/include/records/bill_code.h"
 #include "base/include/records/cust_vend.h"
@@ -112,6 +113,26 @@ TEST_F(AccountsTest, TheDepartmentFollowsTheBaseThatMatched) {
   for (const auto& refused : cases) {
     user.Start([&] { EXPECT_FALSE(department(refused.first)); });
     user.Dismiss(refused.second);
+  }
+}
+
+// Departments whose account would pass the ten characters of a number would share one account.
+TEST_F(AccountsTest, ADepartmentIsRefusedWhenItsAccountWouldBeCut) {
+  books.ChangeSettings<TagInterface>([](TagInterface& it) {
+    it.accounts[InterfaceAccount::kSales] = "410100";
+    it.accounts[InterfaceAccount::kSalesReturns] = "4201";
+    it.accounts[InterfaceAccount::kCostOfGoods] = "5101";
+  });
+  for (const char* number : {"410100EAST", "4201EAST", "4201EAST1", "5101EAST", "5101EAST1"}) {
+    books.Add(FileNo::kAccounts,
+              TagAccount{.number = Text<11>(number), .kind = AccountKind::kDetail});
+  }
+  user.Start([&] { EXPECT_TRUE(InterfaceCheckDepartment(files.accounts, "EAST")); });
+  ASSERT_TRUE(user.Finished());
+  for (const char* department : {"EAST1", "EAST2 "}) {
+    user.Start([&] { EXPECT_FALSE(InterfaceCheckDepartment(files.accounts, department)); });
+    user.Dismiss(Msg::kDepartmentAccountTooLong);
+    EXPECT_TRUE(user.Finished()) << department;
   }
 }
 

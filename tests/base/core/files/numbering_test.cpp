@@ -1,6 +1,10 @@
 #include "base/include/numbering.h"
 
+#include <fmt/core.h>
+
 #include "base/include/records/document.h"
+#include "messages/ledger.h"
+#include "platform/recmgr/recmgr.h"
 #include "tests/base/core/files/files_test.h"
 
 namespace {
@@ -44,37 +48,88 @@ TEST_F(NumberingTest, OrdersAndReceiptsAdvanceTogether) {
   EXPECT_EQ(DocNextNumber(TransKind::kPurchaseReturn, Numbering::kLook), 1);
 }
 
-TEST_F(NumberingTest, JournalIsCreatedOnFirstUseAndStartsOverAfter99999) {
-  Create(FileNo::kJournals);
+class JournalNumberingTest : public NumberingTest {
+ protected:
+  void SetUp() override {
+    NumberingTest::SetUp();
+    Create(FileNo::kJournals);
+    Create(FileNo::kGLTranHeaders);
+    ASSERT_EQ(FileOpenList(journals, headers), Status::kOk);
+  }
+  Result<std::string> Next(Numbering numbering, std::string_view code) {
+    return JournalNextNumber(numbering, journals, headers, code);
+  }
+  void AddEntry(std::string_view code, int entry) {
+    TagGLTranHdr header;
+    header.journal = code;
+    header.entry = fmt::format("{:05}", entry);
+    ASSERT_TRUE(headers.Insert(header));
+  }
+
   DataFile<TagJournalCode> journals{FileNo::kJournals};
-  ASSERT_EQ(FileOpenList(journals), Status::kOk);
-  EXPECT_EQ(*JournalNextNumber(Numbering::kLook, journals, "GJ"), "00001");
-  EXPECT_EQ(*JournalNextNumber(Numbering::kTake, journals, "GJ"), "00001");
-  EXPECT_EQ(*JournalNextNumber(Numbering::kTake, journals, "GJ "), "00002");
+  DataFile<TagGLTranHdr> headers{FileNo::kGLTranHeaders};
+};
+
+TEST_F(JournalNumberingTest, JournalIsCreatedOnFirstUseAndStartsOverAfter99999) {
+  EXPECT_EQ(*Next(Numbering::kLook, "GJ"), "00001");
+  EXPECT_EQ(*Next(Numbering::kTake, "GJ"), "00001");
+  EXPECT_EQ(*Next(Numbering::kTake, "GJ "), "00002");
 
   ASSERT_TRUE(journals.Insert({Text<7>("SU"), 99999}));
-  EXPECT_EQ(*JournalNextNumber(Numbering::kLook, journals, "SU"), "00001");
+  EXPECT_EQ(*Next(Numbering::kLook, "SU"), "00001");
   EXPECT_EQ(journals.Find("SU")->lastEntry, 99999);
-  EXPECT_EQ(*JournalNextNumber(Numbering::kTake, journals, "SU"), "00001");
+  EXPECT_EQ(*Next(Numbering::kTake, "SU"), "00001");
   EXPECT_EQ(journals.Find("SU")->lastEntry, 1);
 }
 
+// Entries of the journal on file are passed over, also where the numbers start over, and those of
+// another journal are not.
+TEST_F(JournalNumberingTest, ANumberOnFileIsPassedOver) {
+  for (const int entry : {1, 2, 4, 99999}) AddEntry("GJ", entry);
+  AddEntry("CH", 5);
+  ASSERT_TRUE(journals.Insert({Text<7>("GJ"), 99998}));
+  ASSERT_TRUE(journals.Insert({Text<7>("CH"), 4}));
+  EXPECT_EQ(*Next(Numbering::kLook, "GJ"), "00003");
+  EXPECT_EQ(*Next(Numbering::kTake, "GJ"), "00003");
+  EXPECT_EQ(*Next(Numbering::kTake, "GJ"), "00005");
+  EXPECT_EQ(journals.Find("GJ")->lastEntry, 5);
+  EXPECT_EQ(*Next(Numbering::kTake, "CH"), "00006");
+}
+
+TEST_F(JournalNumberingTest, AJournalWithEveryNumberTakenSaysSo) {
+  {
+    RecMgrTransaction transaction;
+    for (int entry = 1; entry <= 99999; ++entry) AddEntry("GJ", entry);
+    transaction.Commit();
+  }
+  Result<std::string> number{std::string()};
+  user.Start([&] { number = Next(Numbering::kTake, "GJ"); });
+  EXPECT_TRUE(user.Sees("journal GJ,"));
+  user.Dismiss(Msg::kJournalNumbersUsedUp);
+  EXPECT_EQ(number.status(), Status::kDuplicateKey);
+  EXPECT_EQ(journals.Find("GJ")->lastEntry, 0);
+}
+
+// A deleted document is known by its flag, so a receipt whose reference was typed as DELETED
+// still holds its account.
 TEST_F(NumberingTest, OnlyALiveUnpostedDocumentHoldsItsAccount) {
   Create(FileNo::kPurchasingHeaders);
   DataFile<TagDocHdr> headers{FileNo::kPurchasingHeaders};
   ASSERT_TRUE(headers.Open());
-  const auto add = [&](std::string_view number, bool posted, std::string_view reference) {
+  const auto add = [&](std::string_view number, bool posted, bool deleted,
+                       std::string_view reference) {
     TagDocHdr header{.key = {DocClass::kInvoice, Text<11>(number)}};
     header.posted = posted;
+    header.deleted = deleted;
     header.yourReference = reference;
     header.updatePayables = false;
     header.purchasesAccount = "2150";
     ASSERT_TRUE(headers.Insert(header));
   };
-  add("1", true, "");
-  add("2", false, "DELETED");
+  add("1", true, false, "");
+  add("2", false, true, "DELETED");
   EXPECT_FALSE(PurchaseOrderCodeInUse("2150", DocClass::kInvoice));
-  add("3", false, "");
+  add("3", false, false, "DELETED");
   EXPECT_TRUE(PurchaseOrderCodeInUse("2150", DocClass::kInvoice));
   EXPECT_FALSE(PurchaseOrderCodeInUse("215", DocClass::kInvoice));
   EXPECT_FALSE(PurchaseOrderCodeInUse("2150", DocClass::kReturn));

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "base/include/fixed_assets.h"
+#include "base/include/messages.h"
 #include "keys/ledger.h"
 #include "messages/assets.h"
 #include "messages/file_errors.h"
@@ -9,6 +10,7 @@
 #include "platform/values/calendar.h"
 #include "platform/values/numbers.h"
 #include "tests/support/company_test.h"
+#include "tests/support/other_station.h"
 
 namespace {
 
@@ -46,7 +48,10 @@ TEST(DepreciationRules, MonthsCountOnlyWholeMonths) {
                {{2026, 3, 15}, {2026, 6, 15}, 3},
                {{2026, 6, 15}, {2026, 3, 15}, 3},
                {{2026, 3, 15}, {2026, 3, 1}, 0},
-               {{2025, 11, 30}, {2026, 2, 28}, 2}};
+               // A month that ends before the first date's day is whole at its end.
+               {{2025, 11, 30}, {2026, 2, 28}, 3},
+               {{2025, 11, 30}, {2026, 2, 27}, 2},
+               {{2026, 3, 31}, {2026, 2, 28}, 1}};
   for (const auto& [first, second, months] : cases) {
     EXPECT_EQ(FixedAssetMonthsBetween(first, second), months) << first.number();
   }
@@ -78,7 +83,7 @@ TEST(DepreciationRules, EachMethodBooksItsMonthsToTheCent) {
       {"salvage cuts the month", worn, {{0, 50, 150, 9}, {1, 0, 150, 8}}},
       {"a third of a cent",
        Asset("CT", 100, 0, 3),
-       {{0, 33.33, 66.67, 2}, {1, 33.33, 33.34, 1}, {2, 33.33, 0.01, 0}}},
+       {{0, 33.33, 66.67, 2}, {1, 33.33, 33.34, 1}, {2, 33.34, 0, 0}}},
   };
   for (const Case& c : cases) {
     TagFixedAsset asset = c.asset;
@@ -113,6 +118,40 @@ TEST(DepreciationRules, RetirementDateAndServiceDateBoundTheGeneration) {
   EXPECT_EQ(last.amount, 0);
   EXPECT_EQ(asset.status, AssetStatus::kRetired);
   EXPECT_FALSE(FixedAssetDepreciateOne(asset, {2026, 4, 30}, kNever).changed);
+}
+
+// Adding the months of its life to the 31st ends on a shorter month's last day.
+TEST(DepreciationRules, AnAssetInServiceOnAMonthsLastDayHasEveryMonthOfItsLife) {
+  for (const int life : {1, 11}) {
+    TagFixedAsset asset = Asset("END", 1100, 0, life, {2026, 3, 31});
+    EXPECT_EQ(FixedAssetGenerationsFor(asset), life);
+    EXPECT_EQ(FixedAssetDepreciateOne(asset, {2026, 3, 31}, kNever).amount, 1100 / life);
+  }
+}
+
+// Months that were not generated, from a late start or a month passed over, are booked by the
+// last month or by the retirement, so that the whole depreciable value reaches the ledger.
+TEST(DepreciationRules, TheLastMonthOrTheRetirementBooksWhatIsLeft) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<Date, double>> generated;  // the retirement last
+  } cases[] = {
+      {"every month", {{{2026, 1, 31}, 400}, {{2026, 2, 28}, 400}, {{2026, 3, 31}, 400}}},
+      {"begun a month late", {{{2026, 2, 28}, 400}, {{2026, 3, 31}, 800}}},
+      {"a month passed over", {{{2026, 1, 31}, 400}, {{2026, 3, 31}, 400}, {{2026, 4, 30}, 400}}},
+      {"never generated", {{{2026, 4, 30}, 1200}}},
+  };
+  for (const auto& [name, generated] : cases) {
+    TagFixedAsset asset = Asset("LT", 1300, 100, 3);
+    for (const auto& [date, amount] : generated) {
+      EXPECT_EQ(FixedAssetDepreciateOne(asset, date, kNever).amount, amount) << name;
+    }
+    EXPECT_EQ(asset.bookValue, 100) << name;
+    EXPECT_EQ(asset.accumulatedDepreciation, 1200) << name;
+    const Depreciation retired = FixedAssetDepreciateOne(asset, {2026, 5, 31}, kNever);
+    EXPECT_EQ(retired.amount, 0) << name;
+    EXPECT_EQ(asset.status, AssetStatus::kRetired) << name;
+  }
 }
 
 TEST(DepreciationRules, TheSameMonthAgainIsAskedAndAReversalPutsItBack) {
@@ -218,14 +257,20 @@ TEST_F(DepreciationRunTest, WithoutAnEntryOrAmountsNoTransactionIsWritten) {
 
 TEST_F(DepreciationRunTest, AGenerationThatCannotBeStoredChangesNothing) {
   AddTwoAssets();
-  TagGLTranHdr stray;
-  stray.journal = "FA";
-  stray.entry = "00001";
-  books.Add(FileNo::kGLTranHeaders, stray);
+  files.assets.Close();
+  for (RawFile* file :
+       std::initializer_list<RawFile*>{&files.ledger.headers, &files.ledger.lines,
+                                       &files.ledger.journals, &files.ledger.accounts}) {
+    file->Close();
+  }
+  // The last asset cannot be stored, when the entry and the first asset already are.
+  const HeldByOtherStation<TagFixedAsset> held(FileNo::kFixedAssets, "VAN");
+  ASSERT_EQ(files.Open(), Status::kOk);
 
-  EXPECT_EQ(Run({.date = {2026, 1, 31}}, Msg::kStatusDuplicateKey), RunResult::kFailed);
+  EXPECT_EQ(Run({.date = {2026, 1, 31}}, MsgStatusMessage(Status::kRecordLocked)),
+            RunResult::kFailed);
   EXPECT_EQ(books.Count(FileNo::kGLTranLines), 0);
-  EXPECT_EQ(books.Count(FileNo::kGLTranHeaders), 1);
+  EXPECT_EQ(books.Count(FileNo::kGLTranHeaders), 0);
   for (const TagFixedAsset& asset : books.All<TagFixedAsset>(FileNo::kFixedAssets)) {
     EXPECT_EQ(asset.bookValue, asset.originalValue);
     EXPECT_EQ(asset.canUndo, 0);

@@ -125,12 +125,14 @@ TEST_F(JournalImportTest, ADamagedFileIsImportedWholeOrNotAtAll) {
   }
 }
 
-TEST_F(JournalImportTest, AHeaderThatCannotBeStoredTakesItsLinesAlong) {
+// Where the numbers start again, the entries still on file are passed over.
+TEST_F(JournalImportTest, AnEntryNumberOnFileIsPassedOver) {
   books.Add(FileNo::kJournals, TagJournalCode{Text<7>("OLD"), 99999});
   books.Add(FileNo::kGLTranHeaders, TagGLTranHdr{Text<7>("OLD"), Text<6>("00001")});
   Import("OLD,Rent,20260301\n" + kBody);
-  user.Dismiss("ZQAGLTH");
-  EXPECT_TRUE(Lines().empty());
+  user.Answer(Msg::kImportFinished, "Continue");
+  EXPECT_EQ(books.Get<TagGLTranHdr>(FileNo::kGLTranHeaders, {"OLD", "00002"}).reference, "Rent");
+  for (const TagGLTranLine& line : Lines()) EXPECT_EQ(line.entry, "00002");
 }
 
 TEST_F(JournalImportTest, TheTransferFileIsOfferedUntilItIsImported) {

@@ -4,6 +4,7 @@
 #include "messages/assembly.h"
 #include "messages/common.h"
 #include "messages/inventory.h"
+#include "messages/ledger.h"
 #include "tests/support/document_fixture.h"
 #include "tests/support/printed_report.h"
 
@@ -65,6 +66,19 @@ TEST_F(FlyScreenTest, AKitIsBuiltAndPostedFromTheInvoiceLine) {
 
 // The line keeps what it ships; it is costed as the kit now stands, and its components are
 // described for that quantity.
+// The mark of a deleted assembly is no reference for a new one.
+TEST_F(FlyScreenTest, TheReferenceMayNotReadAsDeleted) {
+  user.Press(Key::kShiftF5);
+  user.Enter("Reference:", "DELETED");
+  user.Dismiss(Msg::kReferenceIsReserved);
+  EXPECT_EQ(user.CursorField(), "Reference");
+  user.Enter("Reference:", "fly");
+  user.Enter("Quantity:", "1");
+  user.Press(Key::kF10);
+  user.Answer("Continue");
+  EXPECT_EQ(books.All<TagAsmTranHdr>(FileNo::kAssemblyTranHeaders).at(0).reference, "fly");
+}
+
 TEST_F(FlyScreenTest, TheBuiltKitsAreDescribedUnderTheLineForWhatItShips) {
   Keys({"", "30"});
   EXPECT_EQ(user.Read("Shipped"), "25");

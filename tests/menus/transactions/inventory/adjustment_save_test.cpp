@@ -2,9 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <set>
+
+#include "base/include/account_screens.h"
 #include "base/include/numbering.h"
 #include "messages/documents.h"
 #include "messages/inventory.h"
+#include "messages/ledger.h"
 #include "tests/base/edit_inventory/products/items_test.h"
 
 namespace {
@@ -169,6 +173,49 @@ TEST_F(AdjustmentSaveTest, ANumberTakenMeanwhileGivesWayToTheNextFreeOne) {
   ASSERT_TRUE(InvAdjSave(files, ours));
   EXPECT_NE(ours.record.number, *next);
   EXPECT_EQ(Adjustments().size(), 2u);
+}
+
+// Whatever is done to the journal code on its screen, the next adjustment still gets an entry
+// number that no entry on file holds.
+TEST_F(AdjustmentSaveTest, TheNextEntryPassesOverTheNumbersOnFile) {
+  const struct {
+    const char* done;
+    std::function<void()> onScreen;
+  } cases[] = {
+      {"code deleted",
+       [&] {
+         user.Press(Key::kF6);
+         user.Answer(Msg::kAskDeleteJournalCode, "Yes");
+       }},
+      {"set back to 0",
+       [&] {
+         user.Fill("Last transaction:", "0");
+         user.Press(Key::kF10);
+       }},
+      {"set to the last number",
+       [&] {
+         user.Fill("Last transaction:", "99999");
+         user.Press(Key::kF10);
+       }},
+  };
+  Adjustment first = Of(ProdTranKind::kIncreaseQuantity, 1, 4, 4);
+  ASSERT_TRUE(InvAdjSave(files, first));
+  size_t saved = 1;
+  for (const auto& [done, onScreen] : cases) {
+    user.Start([] { EditJournalCodes(); });
+    user.Enter("Journal code:", "IA");
+    onScreen();
+    user.Press(Key::kEsc);
+
+    Adjustment next = Of(ProdTranKind::kIncreaseQuantity, 1, 4, 4);
+    user.Start([&] { EXPECT_TRUE(InvAdjSave(files, next)) << done; });
+    ASSERT_TRUE(user.Finished()) << done << ": " << user.Screen();
+    std::set<std::string> entries;
+    for (const auto& header : books.All<TagGLTranHdr>(FileNo::kGLTranHeaders)) {
+      if (header.journal == "IA") entries.insert(std::string(header.entry.view()));
+    }
+    EXPECT_EQ(entries.size(), ++saved) << done;
+  }
 }
 
 }  // namespace
