@@ -12,6 +12,7 @@
 #include "messages/reports.h"
 #include "platform/values/calendar.h"
 #include "platform/values/picture.h"
+#include "platform/values/strings.h"
 #include "tests/support/company_test.h"
 #include "tests/support/parties.h"
 #include "tests/support/printed_report.h"
@@ -125,6 +126,32 @@ TEST_F(PartyReportsTest, AgingHeadingsStandInTheirOwnColumns) {
                                                   {"Status", 98, 98, 12},
                                                   {"Order No", 111, 111, 10}});
   EXPECT_EQ(audit.Row("Invoice No.").find("Salesperson"), std::string::npos);
+}
+
+// Figures of nine digits and more are wider than the aging's fields, and still stand apart from
+// their neighbours, on the page and in a text file.
+TEST_F(PartyReportsTest, ALargeFigureDoesNotRunIntoTheOneBeforeIt) {
+  AddCustomers();
+  AddReceivable({.code = "ABLE", .invoice = "100", .amount = 109000000, .due = {2026, 1, 29}});
+  AddReceivable({.code = "BAKER",
+                 .invoice = "CM1",
+                 .amount = 10000000,
+                 .type = kCreditMemo,
+                 .due = {2026, 1, 29}});
+  const std::vector<std::string> totals = {
+      "Total 109000000.00 0.00 109000000.00 0.00 0.00 0.00 0.00 0.00",
+      "Total -10000000.00 0.00 -10000000.00 0.00 0.00 0.00 0.00 0.00",
+      "Grand Total 99000000.00 0.00 99000000.00 0.00 0.00 0.00 0.00 0.00"};
+  StartAging();
+  EXPECT_EQ(Print().Lines("otal"), totals);
+  StartAging();
+  user.Press(Key::kF10);
+  std::vector<std::string> inFile;
+  for (std::string& line : Split(ReportAsFile(user, "Text file"), '\n')) {
+    std::erase(line, '\r');
+    if (line.find("otal ") != std::string::npos) inFile.push_back(SingleSpaced(line));
+  }
+  EXPECT_EQ(inFile, totals);
 }
 
 // The headings are printed in a block, which keeps the lines' font in a file.
@@ -411,6 +438,32 @@ TEST_F(PartyReportsTest, TheDirectoryHasTermsAndAlternateAddresses) {
   EXPECT_EQ(report.Row("Subtotal PK").find("2 "), 22);
   EXPECT_EQ(report.Row("Subtotal PK").find("Subtotal"), 1);
   EXPECT_EQ(report.Row("Total Customers").find("3 "), 26);
+}
+
+// A name, a line of the address or a contact may take all forty characters of its field: the
+// telephone number beside it moves on, and each is there whole.
+TEST_F(PartyReportsTest, TheDirectoryPrintsLongNamesWhole) {
+  const std::string name = "Northern Harbour Marine Supply Co-operat";
+  const std::string contact = "Margaret Anne Whitcombe-Fairweather Jnr.";
+  AddCustomer({.code = "ABLE", .name = name});
+  books.Change<TagCustVend>(FileNo::kCustomers, "ABLE", [&](TagCustVend& party) {
+    party.address.contact = contact;
+    party.address.phone1 = "(207) 555-0143";
+    party.address.phone2 = "(207) 555-0199";
+  });
+  const std::string record = name + " (207) 555-0143";
+  const std::string below = contact + " (207) 555-0199";
+  StartDirectory();
+  const PrintedReport report = Print();
+  EXPECT_EQ(report.Row("Marine").find(record), 13);
+  EXPECT_EQ(report.Row("Margaret").find(below), 13);
+  for (const char* kind : {"Text file", "Plain HTML file"}) {
+    StartDirectory();
+    user.Press(Key::kF10);
+    const std::string file = ReportAsFile(user, kind);
+    EXPECT_THAT(file, testing::HasSubstr(record)) << kind;
+    EXPECT_THAT(file, testing::HasSubstr(below)) << kind;
+  }
 }
 
 TEST(AgingLinks, LeadToTheTransactionThatMadeTheLine) {
