@@ -468,6 +468,76 @@ TEST_F(PartyReportsTest, TheDirectoryPrintsLongNamesWhole) {
   }
 }
 
+// The line under a record is always printed, whatever it shows.
+TEST_F(PartyReportsTest, TheDirectoryPrintsTheLineUnderEachRecord) {
+  AddCustomers();
+  books.Change<TagCustVend>(FileNo::kCustomers, "ABLE", [](TagCustVend& party) {
+    party.controlAccount = "";
+    party.taxCode = "";
+  });
+  StartDirectory();
+  const PrintedReport report = Print();
+  EXPECT_EQ(report.Row("Zed Able", 1), "");
+  EXPECT_EQ(report.Row("Zed Able", 2), "");
+  EXPECT_EQ(report.Row("Zed Able", 3), report.Row("Yan Baker"));
+}
+
+class DirectoryPagesTest : public PartyReportsTest {
+ protected:
+  // Records of three lines each after C00, which has `more` lines besides.
+  void AddRecords(int count, int more = 0) {
+    for (int i = 1; i < count; ++i) AddCustomer({.code = fmt::format("C{:02}", i)});
+    books.Change<TagCustVend>(FileNo::kCustomers, "C00", [=](TagCustVend& party) {
+      if (more > 0) party.address.country = "Canada";
+      if (more > 1) party.address.fax = "(207) 555-0100";
+    });
+  }
+  // Adds C00, and gives the line of the first record on a page.
+  int TopOfPage() {
+    AddCustomer({.code = "C00"});
+    StartDirectory();
+    const std::vector<std::string> page = Print().pages.at(0);
+    return static_cast<int>(
+        std::ranges::find_if(page, [](const std::string& row) { return row.starts_with("C00"); }) -
+        page.begin());
+  }
+};
+
+// The page check follows a record's lines: where no more than six lines are left, the next page
+// begins, and the total goes there.
+TEST_F(DirectoryPagesTest, ARecordNearTheFootSendsTheTotalToTheNextPage) {
+  const int linesPerPage = PreviewLinesPerPage(user, {.wide = true});
+  const int top = TopOfPage();
+  const int records = (linesPerPage - 6 - top + 2) / 3;
+  AddRecords(records);
+  StartDirectory();
+  const PrintedReport report = Print();
+  ASSERT_EQ(report.pages.size(), 2);
+  ASSERT_GE(top + 3 * records, linesPerPage - 6);
+  EXPECT_TRUE(
+      report.pages[0].at(top + 3 * (records - 1)).starts_with(fmt::format("C{:02}", records - 1)));
+  EXPECT_EQ(SingleSpaced(report.pages[1].at(top)),
+            fmt::format("Total Customers: {} 0.00", records));
+}
+
+// Where seven lines are left after a record, its caption of alternate addresses is printed there,
+// and the check before the address sends the address to the next page.
+TEST_F(DirectoryPagesTest, TheAlternateAddressCaptionComesBeforeItsCheck) {
+  const int linesPerPage = PreviewLinesPerPage(user, {.wide = true});
+  const int top = TopOfPage();
+  const int lines = linesPerPage - 7 - top;
+  AddRecords(lines / 3, lines % 3);
+  books.Add(FileNo::kCustomerAddresses,
+            TagAltAddress{.owner = Text<11>(fmt::format("C{:02}", lines / 3 - 1)),
+                          .address = {.name = Text<41>("Depot North")}});
+  StartDirectory();
+  const PrintedReport report = Print();
+  ASSERT_EQ(report.pages.size(), 2);
+  EXPECT_EQ(static_cast<int>(report.pages[0].size()), linesPerPage - 6);
+  EXPECT_EQ(report.pages[0].back().find("Alternate Address"), 13);
+  EXPECT_EQ(report.pages[1].at(top).find("Depot North"), 13);
+}
+
 TEST(AgingLinks, LeadToTheTransactionThatMadeTheLine) {
   using enum OpenInvoiceSource;
   const struct {
