@@ -96,6 +96,7 @@ struct Placed {
   int fieldStart = 0;
   int fieldEnd = 0;
   bool movable = false;
+  bool number = false;
 
   bool blank() const { return from == to; }
   bool outOfField() const { return from < fieldStart || to > fieldEnd; }
@@ -108,6 +109,7 @@ Placed PlaceOf(const TagRepInfo& report, size_t index, const TagRepColumn& colum
   const int length = static_cast<int>(placed.text.size());
   placed.start = StartOf(report, column.column, length) + value.indent;
   placed.movable = column.column != kCentred && column.column != kRightEdge;
+  placed.number = IsNumber(value);
   const int field = ReportColumnWidth(column);
   placed.fieldStart = placed.start;
   placed.fieldEnd = placed.start + (field > 0 ? field : length);
@@ -122,13 +124,14 @@ Placed PlaceOf(const TagRepInfo& report, size_t index, const TagRepColumn& colum
   return placed;
 }
 
-// Whether the second value, moved by `shift`, runs into the first, moved by `before`. Values that
-// keep to their fields may meet where their columns meet, as the two parts of a count's blank on a
-// count sheet do; one that leaves its field, or a field that reaches into the next, needs a blank.
-bool RunsInto(const Placed& first, int before, const Placed& second, int shift) {
-  if (second.from + shift > first.to + before) return false;
-  return first.outOfField() || second.outOfField() ||
-         first.fieldEnd + before > second.fieldStart + shift;
+// Whether the second value runs into the first, moved by `before`. A number always has a blank
+// before it. Texts that keep to their fields may meet where their columns meet, as the two parts
+// of a count's blank on a count sheet do; one that leaves its field or has been moved, or a field
+// that reaches into the next, needs a blank.
+bool RunsInto(const Placed& first, int before, const Placed& second) {
+  if (second.from > first.to + before) return false;
+  return second.number || before != 0 || first.outOfField() || second.outOfField() ||
+         first.fieldEnd > second.fieldStart;
 }
 
 // How far each value moves so that none runs into the one before it. What that pushes past the
@@ -138,7 +141,7 @@ std::vector<int> Shifts(const TagRepInfo& report, std::span<const Placed> line) 
   std::optional<size_t> previous;
   for (size_t i = 0; i < line.size(); ++i) {
     if (!line[i].movable || line[i].blank()) continue;
-    if (previous && RunsInto(line[*previous], shifts[*previous], line[i], 0)) {
+    if (previous && RunsInto(line[*previous], shifts[*previous], line[i])) {
       shifts[i] = line[*previous].to + shifts[*previous] + 1 - line[i].from;
     }
     previous = i;

@@ -168,18 +168,25 @@ TEST_F(LinesTest, NoValueRunsIntoItsNeighbour) {
                                                 {.column = 13, .format = "%-35s"},
                                                 {.column = 49, .format = "%-14s"},
                                                 {.column = 64, .format = "%-5s"}};
+  // Figures whose fields meet, and texts that meet where their columns do, as a count's blank.
+  static constexpr TagRepColumn kMeeting[] = {{.column = 0, .format = "%6.2f"},
+                                              {.column = 6, .format = "%6.2f"},
+                                              {.column = 20, .format = "%5s"},
+                                              {.column = 25, .format = "%-5s"}};
   const std::string name40 = "Northern Harbour Marine Supply Co-operat";
   const auto body = [=](TagRepInfo& report) {
     ReportWriteColumns(report, kStatement, {1499999800.0, 1500000000.0});
     ReportWriteColumns(report, kStatement, {1234.5, -98765432.1});
     ReportWriteColumns(report, kBuckets, {0.0, -10000000.0, 0.0, 109000000.0});
     ReportWriteColumns(report, kDirectory, {"HARBOUR", name40, "(207) 555-0143", "NE"});
+    ReportWriteColumns(report, kMeeting, {123.45, 678.9, "____.", "_____"});
   };
   const std::vector<std::string> lines = {
       "  1499999800.00  1500000000.00",
       "       1,234.50 -98,765,432.10",
       "       0.00 -10000000.00       0.00 109000000.00",
       "HARBOUR      " + name40 + " (207) 555-0143 NE",
+      "123.45 678.90       ____._____",
   };
   EXPECT_EQ(PageOf(body, {.width = 72}), lines);
   const auto padded = [](std::string line) { return line.append(72 - line.size(), ' '); };
