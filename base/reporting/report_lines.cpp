@@ -1,5 +1,7 @@
 // Rows, texts, underlines, and the ends of lines and pages.
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "base/include/messages.h"
 #include "base/reporting/report_state.h"
@@ -47,11 +49,15 @@ std::string FormatValue(const TagRepColumn& column, const Picture& picture,
   return {};
 }
 
+// A figure is grouped only where its separators fit in its field: one that would grow past it
+// stands without them.
 std::string FormatForReading(const TagRepColumn& column, const Picture& picture,
                              const ReportValue& value) {
   std::string text = FormatValue(column, picture, value);
   if (!column.groupDigits || !IsNumber(value)) return text;
-  return ZqFxStrOverlay(std::string(text.size(), ' '), ZqFxStrGroupDigits(TrimView(text)));
+  const std::string grouped = ZqFxStrGroupDigits(TrimView(text));
+  if (picture.width > 0 && std::cmp_greater(grouped.size(), picture.width)) return text;
+  return ZqFxStrOverlay(std::string(text.size(), ' '), grouped);
 }
 
 int StartOf(const TagRepInfo& report, int column, int length) {
@@ -79,24 +85,97 @@ Align AlignOnPage(const TagRepColumn& column, const Picture& picture, const Repo
   return IsFigure(value) ? Align::kRight : AlignOfPadding(column, picture);
 }
 
-void PutOnPage(TagRepInfo& report, const TagRepColumn& column, const ReportValue& value,
-               const TagHotLink& lineLink) {
+// A value of a line as it is put there: its text, where that text begins, the part of the line
+// that its characters take, blanks aside, and the field that its column gives it.
+struct Placed {
+  size_t index = 0;
+  std::string text;
+  int start = 0;
+  int from = 0;
+  int to = 0;  // past the last character
+  int fieldStart = 0;
+  int fieldEnd = 0;
+  bool movable = false;
+  bool number = false;
+
+  bool blank() const { return from == to; }
+  bool outOfField() const { return from < fieldStart || to > fieldEnd; }
+};
+
+Placed PlaceOf(const TagRepInfo& report, size_t index, const TagRepColumn& column,
+               const ReportValue& value) {
   const Picture picture = PictureOf(column);
-  const std::string formatted = FormatForReading(column, picture, value);
+  Placed placed{.index = index, .text = FormatForReading(column, picture, value)};
+  const int length = static_cast<int>(placed.text.size());
+  placed.start = StartOf(report, column.column, length) + value.indent;
+  placed.movable = column.column != kCentred && column.column != kRightEdge;
+  placed.number = IsNumber(value);
+  const int field = ReportColumnWidth(column);
+  placed.fieldStart = placed.start;
+  placed.fieldEnd = placed.start + (field > 0 ? field : length);
+  // A figure too long for its column grows to the left, so its point stays in line.
+  if (placed.movable && IsFigure(value) && picture.width > 0 && length > picture.width) {
+    placed.start -= length - picture.width;
+  }
+  const size_t first = placed.text.find_first_not_of(' ');
+  const size_t last = placed.text.find_last_not_of(' ');
+  placed.from = placed.start + static_cast<int>(first == std::string::npos ? 0 : first);
+  placed.to = first == std::string::npos ? placed.from : placed.start + static_cast<int>(last) + 1;
+  return placed;
+}
+
+// Whether the second value runs into the first, moved by `before`. A number always has a blank
+// before it. Texts that keep to their fields may meet where their columns meet, as the two parts
+// of a count's blank on a count sheet do; one that leaves its field or has been moved, or a field
+// that reaches into the next, needs a blank.
+bool RunsInto(const Placed& first, int before, const Placed& second) {
+  if (second.from > first.to + before) return false;
+  return second.number || before != 0 || first.outOfField() || second.outOfField() ||
+         first.fieldEnd > second.fieldStart;
+}
+
+// How far each value moves so that none runs into the one before it. What that pushes past the
+// end of the line moves back to the left, and its neighbours with it.
+std::vector<int> Shifts(const TagRepInfo& report, std::span<const Placed> line) {
+  std::vector<int> shifts(line.size(), 0);
+  std::optional<size_t> previous;
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (!line[i].movable || line[i].blank()) continue;
+    if (previous && RunsInto(line[*previous], shifts[*previous], line[i])) {
+      shifts[i] = line[*previous].to + shifts[*previous] + 1 - line[i].from;
+    }
+    previous = i;
+  }
+  std::optional<int> limit;
+  for (size_t i = line.size(); i-- > 0;) {
+    if (!line[i].movable || line[i].blank()) continue;
+    if (!limit) {
+      if (shifts[i] == 0) break;
+      limit = std::max(report.width, line[i].to);
+    }
+    shifts[i] -= std::max(0, line[i].to + shifts[i] - *limit);
+    limit = line[i].from + shifts[i] - 1;
+  }
+  return shifts;
+}
+
+void PutOnPage(TagRepInfo& report, const TagRepColumn& column, const ReportValue& value,
+               const Placed& placed, int shift, const TagHotLink& lineLink) {
+  const Picture picture = PictureOf(column);
   // Every value keeps the blanks of its format, which say where it stands: "%-12.2f" from the
-  // column's start, "%12.2f" to its end. A figure too long for its column grows to the left, so its
-  // point stays in line.
-  const std::string_view text = formatted;
+  // column's start, "%12.2f" to its end.
+  const std::string_view text = placed.text;
   const int width =
       IsFigure(value) && picture.width > 0 ? picture.width : static_cast<int>(text.size());
   const TagHotLink& link = !report.hotLinks        ? kNoLink
                            : value.link != nullptr ? *value.link
                                                    : lineLink;
-  ReportEngineText(report, std::max(column.column, 0) + value.indent, report.currentLine, text,
-                   width, AlignOnPage(column, picture, value), link);
+  ReportEngineText(report, std::max(column.column, 0) + value.indent + shift, report.currentLine,
+                   text, width, AlignOnPage(column, picture, value), link);
 }
 
-void PutInFile(TagRepInfo& report, const TagRepColumn& column, const ReportValue& value) {
+void PutInFile(TagRepInfo& report, const TagRepColumn& column, const ReportValue& value,
+               const Placed& placed, int shift) {
   ReportDiskFile& file = *report.state->diskFile;
   const Picture picture = PictureOf(column);
   if (ReportIsSheetFile(report)) {
@@ -108,10 +187,11 @@ void PutInFile(TagRepInfo& report, const TagRepColumn& column, const ReportValue
     const bool quoted = value.kind == Kind::kText || value.kind == Kind::kDate;
     const std::string text = FormatValue(column, picture, value);
     file.AddField(TrimView(text, quoted ? Trim::kRight : Trim::kBoth), quoted);
-  } else if (IsShown(value)) {
-    const std::string text = FormatForReading(column, picture, value);
-    const int start = StartOf(report, column.column, static_cast<int>(text.size()));
-    file.Put(std::max(start + value.indent, 0), text);
+  } else if (IsShown(value) && placed.from < placed.to) {
+    // Only the characters: the blanks of a value never cover what stands before it.
+    const std::string_view text =
+        std::string_view(placed.text).substr(placed.from - placed.start, placed.to - placed.from);
+    file.Put(std::max(placed.from + shift, 0), text);
   }
 }
 
@@ -196,12 +276,18 @@ void ReportWriteColumns(TagRepInfo& report, ReportColumns columns, ReportRow row
   ReportSetFont(report, report.font);
   if (report.maskPrinting) return Underline(report, columns, &row, newLines, kMaskFill);
 
+  std::vector<Placed> line;
   for (size_t i = 0; i < std::min(columns.size(), row.size()); ++i) {
     if (columns[i].hidden || row[i].kind == Kind::kHidden) continue;
+    line.push_back(IsShown(row[i]) ? PlaceOf(report, i, columns[i], row[i]) : Placed{.index = i});
+  }
+  const std::vector<int> shifts = Shifts(report, line);
+  for (size_t i = 0; i < line.size(); ++i) {
+    const size_t at = line[i].index;
     if (report.state->diskFile) {
-      PutInFile(report, columns[i], row[i]);
-    } else if (IsShown(row[i])) {
-      PutOnPage(report, columns[i], row[i], lineLink);
+      PutInFile(report, columns[at], row[at], line[i], shifts[i]);
+    } else if (IsShown(row[at])) {
+      PutOnPage(report, columns[at], row[at], line[i], shifts[i], lineLink);
     }
   }
   ReportNewLines(report, newLines);

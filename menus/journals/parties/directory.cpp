@@ -75,6 +75,8 @@ constexpr TagRepColumn kTotalColumns[] = {
     {.column = 125, .format = "%11.2f"},
 };
 
+// A record leaves the rest of a page to the next when no more than six lines are left there; an
+// alternate address begins the next page where it has no seven.
 constexpr int kLinesOfParty = 6;
 constexpr int kLinesOfAlternate = 7;
 
@@ -100,6 +102,24 @@ bool IsLastDay(const TagTerms& terms, int days) {
 
 ReportValue Phone(std::string_view number) { return BlankUnless(HasPhone(number), number); }
 
+// All but the name and the first telephone number, which are on the line above: each line that
+// shows something goes to `write`. Under a record the first line has its place whatever it shows,
+// with the account and the tax code beside it.
+template <class Write>
+void ForEachAddressRow(TagAddress address, const Write& write, bool underRecord = false,
+                       std::string_view account = {}, std::string_view tax = {}) {
+  address.name = address.cityLine = "";
+  const TagAddress lines = ReportAddressLines(address);
+  const std::string_view phones[TagAddress::kLineCount] = {address.phone2, address.fax};
+  for (size_t i = 0; i < TagAddress::kLineCount; ++i) {
+    if ((i == 0 && underRecord) || !lines.line(i).blank() || HasPhone(phones[i])) {
+      write({BlankUnless(i == 0, account), lines.line(i), Phone(phones[i]),
+             BlankUnless(i == 0, tax)});
+    }
+  }
+  if (!address.country.blank()) write({kBlank, address.country});
+}
+
 struct DirectoryFiles : PartyReportFiles {
   explicit DirectoryFiles(PartyKind kind)
       : PartyReportFiles(kind), addresses(LedgerOf(kind).addresses) {}
@@ -122,7 +142,9 @@ class DirectoryPrinter {
  private:
   bool PrintParty(const TagCustVend& party);
   void PrintPartyLine(const TagCustVend& party);
-  void PrintAddress(TagAddress address, std::string_view account = {}, std::string_view tax = {});
+  auto PrintRow() {
+    return [this](ReportRow row) { ReportWriteColumns(report_, kAddressColumns, row); };
+  }
   bool PrintAlternateAddresses(const TagCustVend& party);
   void Count(const TagCustVend& party);
   void EndGroup();
@@ -157,9 +179,17 @@ void DirectoryPrinter::Print(SelectedParties& parties) {
 bool DirectoryPrinter::PrintParty(const TagCustVend& party) {
   if (ReportCheckBreakInfo(report_)) return false;
   Count(party);
-  MakeRoom(kLinesOfParty);
+  // The record, its address and a blank line: a subtotal or the addresses of the one before may
+  // have left too little room for them.
+  int lines = 1;
+  ForEachAddressRow(
+      party.address, [&lines](ReportRow) { ++lines; }, true);
+  MakeRoom(lines);
   PrintPartyLine(party);
-  PrintAddress(party.address, party.controlAccount, party.taxCode);
+  ForEachAddressRow(party.address, PrintRow(), true, party.controlAccount, party.taxCode);
+  ReportNewLines(report_);
+  // The page check follows the record's lines.
+  MakeRoom(kLinesOfParty);
   return PrintAlternateAddresses(party);
 }
 
@@ -187,38 +217,22 @@ void DirectoryPrinter::PrintPartyLine(const TagCustVend& party) {
        AccountTypeText(party.accountType), party.creditLimit, party.currentBalance});
 }
 
-// All but the name and the first telephone number, which are on the line above.
-void DirectoryPrinter::PrintAddress(TagAddress address, std::string_view account,
-                                    std::string_view tax) {
-  address.name = address.cityLine = "";
-  const TagAddress lines = ReportAddressLines(address);
-  const std::string_view phones[TagAddress::kLineCount] = {address.phone2, address.fax};
-  for (size_t i = 0; i < TagAddress::kLineCount; ++i) {
-    if (!lines.line(i).blank() || HasPhone(phones[i]) || !account.empty() || !tax.empty()) {
-      ReportWriteColumns(report_, kAddressColumns, {account, lines.line(i), Phone(phones[i]), tax});
-    }
-    account = tax = {};
-  }
-  if (!address.country.blank()) {
-    ReportWriteColumns(report_, kAddressColumns, {kBlank, address.country});
-  }
-  ReportNewLines(report_);
-}
-
 bool DirectoryPrinter::PrintAlternateAddresses(const TagCustVend& party) {
   bool first = true;
   auto walk = files_.addresses.Matching(party.code);
   for (const TagAltAddress& alternate : walk) {
     if (ReportCheckBreakInfo(report_)) return false;
-    MakeRoom(kLinesOfAlternate);
+    // The caption comes once, before the first address and its page check.
     if (std::exchange(first, false)) {
       ReportWriteColumns(report_, kAddressColumns, {kBlank, "Alternate Address"});
     }
+    MakeRoom(kLinesOfAlternate);
     const TagAddress& address = alternate.address;
     if (!address.name.blank() || HasPhone(address.phone1)) {
       ReportWriteColumns(report_, kAddressColumns, {kBlank, address.name, Phone(address.phone1)});
     }
-    PrintAddress(address);
+    ForEachAddressRow(address, PrintRow());
+    ReportNewLines(report_);
   }
   return Succeeded(walk.outcome());
 }

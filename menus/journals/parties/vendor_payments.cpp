@@ -55,10 +55,10 @@ constexpr TagRepColumn kColumns[] = {
     {.heading = "\nRemarks", .column = 110, .format = "%-17s"},
 };
 constexpr std::string_view kRemarksLine = "________________";
-// A total's caption stands in the invoice column, and may run on to the amounts; its amounts stand
-// under those of the lines.
+// A total's caption stands in the invoice column, in its ten characters; its amounts stand under
+// those of the lines.
 constexpr TagRepColumn kTotalColumns[] = {
-    {.column = 39, .format = "%-12s"},
+    kColumns[2],
     kColumns[3],
     kColumns[5],
     kColumns[7],
@@ -137,6 +137,7 @@ class PaymentsPrinter {
   TagRepInfo report_{{.wide = true}};
   bool printed_ = false;
   bool freshColumns_ = false;  // the next line shows every column
+  bool freshDates_ = false;    // the next line shows its dates
   std::string key_;
   Text<11> vendor_;
   Text<11> invoice_;
@@ -150,23 +151,7 @@ std::string PaymentsPrinter::SubtotalKey(const TagOpenInvoice& line) const {
   return std::to_string(DateOf(request_.subtotals, line).number());
 }
 
-// Whether any line lies in the range; false after a failure, which has been shown.
-bool AnyInRange(const PaymentsRequest& request, DataFile<TagOpenInvoice>& lines, bool& found) {
-  auto walk = lines.All();
-  found = false;
-  for (const TagOpenInvoice& line : walk) {
-    if ((found = InRange(request, line))) break;
-  }
-  return Succeeded(walk.outcome());
-}
-
 bool PaymentsPrinter::Print(DataFile<TagOpenInvoice>& lines) {
-  bool found = false;
-  if (!AnyInRange(request_, lines, found)) return false;
-  if (!found) {
-    MsgShow(Msg::kNothingToReport);
-    return true;
-  }
   if (!ReportOpen(report_, kTitle)) return false;
   auto walk = lines.All();
   for (const TagOpenInvoice& line : walk) {
@@ -189,8 +174,8 @@ bool PaymentsPrinter::PrintLine(const TagOpenInvoice& line) {
   const std::string key = SubtotalKey(line);
   if (printed_ && key != key_) {
     PrintTotal(SubtotalCaption(), std::exchange(subtotal_, {}), '-');
-    // Below a subtotal, as at the top of a page, the first line says whose and when it is.
-    freshColumns_ = true;
+    // Below a subtotal the first line says when it is due; whose it is, only for another vendor.
+    freshDates_ = true;
   }
   const bool newVendor = !printed_ || line.code != vendor_;
   if (newVendor) {
@@ -201,12 +186,13 @@ bool PaymentsPrinter::PrintLine(const TagOpenInvoice& line) {
   const bool newInvoice = newVendor || line.invoice != invoice_;
   MakeRoom(0);
   const bool everything = std::exchange(freshColumns_, false);
+  const bool dates = std::exchange(freshDates_, false) || everything;
 
   const Planned plan = PlanOf(line);
   subtotal_.Add(plan.amounts);
   total_.Add(plan.amounts);
   const bool showVendor = newVendor || everything;
-  const bool showDates = plan.showsDates && (newInvoice || everything);
+  const bool showDates = plan.showsDates && (newInvoice || dates);
   ReportWriteColumns(
       report_, kColumns,
       {BlankUnless(showVendor, line.code), BlankUnless(showVendor, vendorName_), line.invoice,
@@ -257,7 +243,7 @@ void PaymentsPrinter::PrintHeading() {
   ReportWriteText(report_,
                   fmt::sprintf(texts_[kRange], RangeText(request_.from, kRangeOpenStart),
                                RangeText(request_.to, kRangeOpenEnd)),
-                  kCentred, 2);
+                  kCentred);
   ReportSetFont(report_, report_.headingFont());
   ReportWriteHeadings(report_, kColumns);
   ReportUnderlineColumns(report_, kColumns);

@@ -5,7 +5,6 @@
 #include "menus/reports/ledger/statement_selection.h"
 #include "messages/reports.h"
 #include "platform/values/calendar.h"
-#include "platform/values/numbers.h"
 
 namespace {
 
@@ -30,8 +29,6 @@ constexpr TagRepColumn kTotalColumns[] = {kColumns[3], kColumns[5]};
 constexpr int kLabelColumn = 22;
 
 struct Amounts {
-  bool any() const { return !ZqFxNumIsZero(period) || !ZqFxNumIsZero(yearToDate); }
-
   double period = 0;
   double yearToDate = 0;
 };
@@ -103,9 +100,9 @@ bool IncomeStatement::PrintGroup(AccountGroup group, Amounts& total) {
     }
     return !selection_.Lists(account, sums.anyAmount) || PrintAccount(account, amounts);
   });
-  if (end != StatementBooks::WalkEnd::kComplete || cancelled_) return false;
-  // A total is printed even when the level hides every account behind it.
-  return !total.any() || Open();
+  // The report opens at its first line: a statement whose every account is hidden has nothing
+  // to print, not even its totals.
+  return end == StatementBooks::WalkEnd::kComplete && !cancelled_;
 }
 
 bool IncomeStatement::Open() {

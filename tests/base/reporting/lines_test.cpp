@@ -152,6 +152,50 @@ TEST_F(LinesTest, ValuesAndHeadingsStandWhereTheirFormatsPadThem) {
   EXPECT_EQ(file.at(1).find("7.25"), 72U);
 }
 
+// However long a value, it is neither cut nor covered, and a blank parts it from its neighbours:
+// a grouped figure too wide for its field drops its separators, one too long even so grows left
+// into the room there is or moves right, and a long text moves what follows it.
+TEST_F(LinesTest, NoValueRunsIntoItsNeighbour) {
+  static constexpr TagRepColumn kStatement[] = {
+      {.column = 1, .format = "%14.2f", .groupDigits = true},
+      {.column = 16, .format = "%14.2f", .groupDigits = true},
+  };
+  static constexpr TagRepColumn kBuckets[] = {{.column = 0, .format = "%11.2f"},
+                                              {.column = 12, .format = "%11.2f"},
+                                              {.column = 24, .format = "%11.2f"},
+                                              {.column = 36, .format = "%11.2f"}};
+  static constexpr TagRepColumn kDirectory[] = {{.column = 0, .format = "%-12s"},
+                                                {.column = 13, .format = "%-35s"},
+                                                {.column = 49, .format = "%-14s"},
+                                                {.column = 64, .format = "%-5s"}};
+  // Figures whose fields meet, and texts that meet where their columns do, as a count's blank.
+  static constexpr TagRepColumn kMeeting[] = {{.column = 0, .format = "%6.2f"},
+                                              {.column = 6, .format = "%6.2f"},
+                                              {.column = 20, .format = "%5s"},
+                                              {.column = 25, .format = "%-5s"}};
+  const std::string name40 = "Northern Harbour Marine Supply Co-operat";
+  const auto body = [=](TagRepInfo& report) {
+    ReportWriteColumns(report, kStatement, {1499999800.0, 1500000000.0});
+    ReportWriteColumns(report, kStatement, {1234.5, -98765432.1});
+    ReportWriteColumns(report, kBuckets, {0.0, -10000000.0, 0.0, 109000000.0});
+    ReportWriteColumns(report, kDirectory, {"HARBOUR", name40, "(207) 555-0143", "NE"});
+    ReportWriteColumns(report, kMeeting, {123.45, 678.9, "____.", "_____"});
+  };
+  const std::vector<std::string> lines = {
+      "  1499999800.00  1500000000.00",
+      "       1,234.50 -98,765,432.10",
+      "       0.00 -10000000.00       0.00 109000000.00",
+      "HARBOUR      " + name40 + " (207) 555-0143 NE",
+      "123.45 678.90       ____._____",
+  };
+  EXPECT_EQ(PageOf(body, {.width = 72}), lines);
+  const auto padded = [](std::string line) { return line.append(72 - line.size(), ' '); };
+  std::string file;
+  for (const std::string& line : lines) file += padded(line) + "\r\n";
+  EXPECT_EQ(FileOf("Text file", body, {.width = 72}), file);
+  EXPECT_THAT(FileOf("Plain HTML file", body, {.width = 72}), testing::HasSubstr(padded(lines[3])));
+}
+
 TEST_F(LinesTest, TextsKeepToTheGridWhereverTheyArePut) {
   const auto body = [](TagRepInfo& report) {
     ReportBlockBegin(report, TagRepFont::kTitle);

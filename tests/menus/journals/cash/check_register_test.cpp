@@ -144,7 +144,8 @@ TEST_F(CheckRegisterTest, HeadingsAndEntriesStandInTheirColumns) {
                                      {"101", 0, 12},
                                      {"PAPER", 0, 23},
                                      {"Northern Paper Mill and Stationery Co.", 0, 39},
-                                     {"00001", 0, 77},
+                                     // the payee's field reaches past the next column
+                                     {"00001", 0, 78},
                                      {"03/01/26", 0, 99},
                                      {"40.00", 0, 118},
                                      {"O", 100, 127}});

@@ -45,9 +45,10 @@ TEST_F(LedgerJournalTest, PrintsAndMarksTheUnpostedTransactionsOfThePeriod) {
   const PrintedReport report = PreviewReport(user);
 
   EXPECT_EQ(report.Line("From"), "From : 03/01/26 To : 03/31/26");
-  EXPECT_THAT(report.Lines("GJ"), ElementsAre(AllOf(StartsWith("GJ 00003 A long refe03/31/26 1110"),
-                                                    EndsWith("Paid 40.00 No")),
-                                              "GJ 00004 DELETED"));
+  EXPECT_THAT(report.Lines("GJ"),
+              ElementsAre(AllOf(StartsWith("GJ 00003 A long reference 03/31/26 1110"),
+                                EndsWith("Paid 40.00 No")),
+                          "GJ 00004 DELETED"));
   EXPECT_THAT(report.Line("Sold"), StartsWith("4101"));
   EXPECT_THAT(report.Lines("TOTALS"),
               ElementsAre("TRANSACTION TOTALS 40.00 40.00", "TRANSACTION TOTALS 0.00 0.00",
@@ -59,7 +60,7 @@ TEST_F(LedgerJournalTest, PrintsAndMarksTheUnpostedTransactionsOfThePeriod) {
 }
 
 // Each row of headings has columns of its own, and the second is ruled with its widths. A long
-// reference is not cut: the date covers the rest of it on the page.
+// reference is neither cut nor covered: the date and the account move on past it.
 TEST_F(LedgerJournalTest, HeadingsLinesAndTotalsStandInTheirColumns) {
   Start("");
   const std::vector<std::string> page = ReadPreview(user).pages.at(0);
@@ -94,8 +95,8 @@ TEST_F(LedgerJournalTest, HeadingsLinesAndTotalsStandInTheirColumns) {
           GridLine({{1, "GJ"},
                     {11, "00003"},
                     {18, "A long reference"},
-                    {29, "03/31/26"},
-                    {40, "1110"},
+                    {35, "03/31/26"},
+                    {44, "1110"},
                     {51, "Checking Account"},
                     {77, "Paid"},
                     {109, "40.00"},

@@ -12,6 +12,7 @@
 #include "messages/reports.h"
 #include "platform/values/calendar.h"
 #include "platform/values/picture.h"
+#include "platform/values/strings.h"
 #include "tests/support/company_test.h"
 #include "tests/support/parties.h"
 #include "tests/support/printed_report.h"
@@ -85,8 +86,8 @@ void ExpectHeadings(const PrintedReport& report, std::span<const HeadingPlace> p
   }
 }
 
-// The first heading stands at its column and the others in the middle of theirs; the rule under a
-// customer leaves out the telephone number that it does not show.
+// The first heading stands at its column and the others in the middle of theirs, in the detail as
+// in the audit; the rule under a customer leaves out the telephone number that it does not show.
 TEST_F(PartyReportsTest, AgingHeadingsStandInTheirOwnColumns) {
   AddCustomers();
   AddReceivable({.code = "ABLE", .invoice = "100", .amount = 250, .due = {2026, 1, 29}});
@@ -115,16 +116,44 @@ TEST_F(PartyReportsTest, AgingHeadingsStandInTheirOwnColumns) {
   StartAging("input='default' output='view' type='2'", PartyKind::kVendor);
   const PrintedReport audit = ReadPreview(user);
   ExpectHeadings(audit, std::vector<HeadingPlace>{{"Invoice No.", 0, 0, 13},
-                                                  {"Date", 14, 14, 10},
-                                                  {"Due Date", 25, 25, 10},
-                                                  {"DiscDate", 36, 36, 10},
-                                                  {"Code", 47, 47, 6},
-                                                  {"Amount", 54, 54, 11},
-                                                  {"Reference", 66, 66, 15},
+                                                  {"Date", 17, 14, 10},
+                                                  {"Due Date", 26, 25, 10},
+                                                  {"DiscDate", 37, 36, 10},
+                                                  {"Code", 48, 47, 6},
+                                                  {"Amount", 56, 54, 11},
+                                                  {"Reference", 69, 66, 15},
                                                   {"", 82, 82, 15},
-                                                  {"Status", 98, 98, 12},
-                                                  {"Order No", 111, 111, 10}});
+                                                  {"Status", 101, 98, 12},
+                                                  {"Order No", 112, 111, 10}});
   EXPECT_EQ(audit.Row("Invoice No.").find("Salesperson"), std::string::npos);
+  StartAging("input='default' output='view' type='2'");
+  EXPECT_EQ(ReadPreview(user).Row("Invoice No.").find("Salesperson"), 84);
+}
+
+// Figures of nine digits and more are wider than the aging's fields, and still stand apart from
+// their neighbours, on the page and in a text file.
+TEST_F(PartyReportsTest, ALargeFigureDoesNotRunIntoTheOneBeforeIt) {
+  AddCustomers();
+  AddReceivable({.code = "ABLE", .invoice = "100", .amount = 109000000, .due = {2026, 1, 29}});
+  AddReceivable({.code = "BAKER",
+                 .invoice = "CM1",
+                 .amount = 10000000,
+                 .type = kCreditMemo,
+                 .due = {2026, 1, 29}});
+  const std::vector<std::string> totals = {
+      "Total 109000000.00 0.00 109000000.00 0.00 0.00 0.00 0.00 0.00",
+      "Total -10000000.00 0.00 -10000000.00 0.00 0.00 0.00 0.00 0.00",
+      "Grand Total 99000000.00 0.00 99000000.00 0.00 0.00 0.00 0.00 0.00"};
+  StartAging();
+  EXPECT_EQ(Print().Lines("otal"), totals);
+  StartAging();
+  user.Press(Key::kF10);
+  std::vector<std::string> inFile;
+  for (std::string& line : Split(ReportAsFile(user, "Text file"), '\n')) {
+    std::erase(line, '\r');
+    if (line.find("otal ") != std::string::npos) inFile.push_back(SingleSpaced(line));
+  }
+  EXPECT_EQ(inFile, totals);
 }
 
 // The headings are printed in a block, which keeps the lines' font in a file.
@@ -411,6 +440,102 @@ TEST_F(PartyReportsTest, TheDirectoryHasTermsAndAlternateAddresses) {
   EXPECT_EQ(report.Row("Subtotal PK").find("2 "), 22);
   EXPECT_EQ(report.Row("Subtotal PK").find("Subtotal"), 1);
   EXPECT_EQ(report.Row("Total Customers").find("3 "), 26);
+}
+
+// A name, a line of the address or a contact may take all forty characters of its field: the
+// telephone number beside it moves on, and each is there whole.
+TEST_F(PartyReportsTest, TheDirectoryPrintsLongNamesWhole) {
+  const std::string name = "Northern Harbour Marine Supply Co-operat";
+  const std::string contact = "Margaret Anne Whitcombe-Fairweather Jnr.";
+  AddCustomer({.code = "ABLE", .name = name});
+  books.Change<TagCustVend>(FileNo::kCustomers, "ABLE", [&](TagCustVend& party) {
+    party.address.contact = contact;
+    party.address.phone1 = "(207) 555-0143";
+    party.address.phone2 = "(207) 555-0199";
+  });
+  const std::string record = name + " (207) 555-0143";
+  const std::string below = contact + " (207) 555-0199";
+  StartDirectory();
+  const PrintedReport report = Print();
+  EXPECT_EQ(report.Row("Marine").find(record), 13);
+  EXPECT_EQ(report.Row("Margaret").find(below), 13);
+  for (const char* kind : {"Text file", "Plain HTML file"}) {
+    StartDirectory();
+    user.Press(Key::kF10);
+    const std::string file = ReportAsFile(user, kind);
+    EXPECT_THAT(file, testing::HasSubstr(record)) << kind;
+    EXPECT_THAT(file, testing::HasSubstr(below)) << kind;
+  }
+}
+
+// The line under a record is always printed, whatever it shows.
+TEST_F(PartyReportsTest, TheDirectoryPrintsTheLineUnderEachRecord) {
+  AddCustomers();
+  books.Change<TagCustVend>(FileNo::kCustomers, "ABLE", [](TagCustVend& party) {
+    party.controlAccount = "";
+    party.taxCode = "";
+  });
+  StartDirectory();
+  const PrintedReport report = Print();
+  EXPECT_EQ(report.Row("Zed Able", 1), "");
+  EXPECT_EQ(report.Row("Zed Able", 2), "");
+  EXPECT_EQ(report.Row("Zed Able", 3), report.Row("Yan Baker"));
+}
+
+class DirectoryPagesTest : public PartyReportsTest {
+ protected:
+  // Records of three lines each after C00, which has `more` lines besides.
+  void AddRecords(int count, int more = 0) {
+    for (int i = 1; i < count; ++i) AddCustomer({.code = fmt::format("C{:02}", i)});
+    books.Change<TagCustVend>(FileNo::kCustomers, "C00", [=](TagCustVend& party) {
+      if (more > 0) party.address.country = "Canada";
+      if (more > 1) party.address.fax = "(207) 555-0100";
+    });
+  }
+  // Adds C00, and gives the line of the first record on a page.
+  int TopOfPage() {
+    AddCustomer({.code = "C00"});
+    StartDirectory();
+    const std::vector<std::string> page = Print().pages.at(0);
+    return static_cast<int>(
+        std::ranges::find_if(page, [](const std::string& row) { return row.starts_with("C00"); }) -
+        page.begin());
+  }
+};
+
+// The page check follows a record's lines: where no more than six lines are left, the next page
+// begins, and the total goes there.
+TEST_F(DirectoryPagesTest, ARecordNearTheFootSendsTheTotalToTheNextPage) {
+  const int linesPerPage = PreviewLinesPerPage(user, {.wide = true});
+  const int top = TopOfPage();
+  const int records = (linesPerPage - 6 - top + 2) / 3;
+  AddRecords(records);
+  StartDirectory();
+  const PrintedReport report = Print();
+  ASSERT_EQ(report.pages.size(), 2);
+  ASSERT_GE(top + 3 * records, linesPerPage - 6);
+  EXPECT_TRUE(
+      report.pages[0].at(top + 3 * (records - 1)).starts_with(fmt::format("C{:02}", records - 1)));
+  EXPECT_EQ(SingleSpaced(report.pages[1].at(top)),
+            fmt::format("Total Customers: {} 0.00", records));
+}
+
+// Where seven lines are left after a record, its caption of alternate addresses is printed there,
+// and the check before the address sends the address to the next page.
+TEST_F(DirectoryPagesTest, TheAlternateAddressCaptionComesBeforeItsCheck) {
+  const int linesPerPage = PreviewLinesPerPage(user, {.wide = true});
+  const int top = TopOfPage();
+  const int lines = linesPerPage - 7 - top;
+  AddRecords(lines / 3, lines % 3);
+  books.Add(FileNo::kCustomerAddresses,
+            TagAltAddress{.owner = Text<11>(fmt::format("C{:02}", lines / 3 - 1)),
+                          .address = {.name = Text<41>("Depot North")}});
+  StartDirectory();
+  const PrintedReport report = Print();
+  ASSERT_EQ(report.pages.size(), 2);
+  EXPECT_EQ(static_cast<int>(report.pages[0].size()), linesPerPage - 6);
+  EXPECT_EQ(report.pages[0].back().find("Alternate Address"), 13);
+  EXPECT_EQ(report.pages[1].at(top).find("Depot North"), 13);
 }
 
 TEST(AgingLinks, LeadToTheTransactionThatMadeTheLine) {

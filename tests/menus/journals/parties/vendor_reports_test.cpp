@@ -163,28 +163,30 @@ TEST_F(VendorPaymentsTest, PlansEachLineAndTotalsByVendor) {
             "________________");
   // A payment shows the discount taken, and what it took off both payments; no dates.
   EXPECT_THAT(report.Lines("-95.00"), ElementsAre("A-1 -5.00 -95.00 -100.00 ________________"));
-  EXPECT_THAT(report.Lines("Vendor Total"),
-              ElementsAre("Vendor Total 10.00 395.00 400.00", "Vendor Total 0.00 40.00 40.00",
-                          "Vendor Total 0.00 12.00 12.00"));
+  EXPECT_THAT(report.Lines("Subtotal "),
+              ElementsAre("Subtotal 10.00 395.00 400.00", "Subtotal 0.00 40.00 40.00",
+                          "Subtotal 0.00 12.00 12.00"));
   EXPECT_EQ(report.Line("G-2"),
             "GONE * Not on file * G-2 0.00 01/15/26 12.00 04/01/26 12.00 "
             "________________");
-  EXPECT_EQ(report.Line("Grand Total"), "Grand Total 10.00 447.00 452.00");
+  EXPECT_EQ(report.Line("Total 10.00"), "Total 10.00 447.00 452.00");
   // A total's caption stands in the invoice column, its amounts under those of the lines.
   for (const std::string& line : report.pages[0]) {
-    if (line.find("Total") == std::string::npos) continue;
+    if (line.find("otal ") == std::string::npos) continue;
     EXPECT_EQ(line.find_first_not_of(' '), 39) << line;
-    if (line.find("Grand") != std::string::npos) {
+    if (line.find("452.00") != std::string::npos) {
       EXPECT_EQ(line.find("452.00"), 102) << line;
     }
   }
 }
 
-// The rule under the headings lies under every column of the lines, the remarks among them.
+// The headings follow the range line, and the rule under them lies under every column of the
+// lines, the remarks among them.
 TEST_F(VendorPaymentsTest, TheHeadingsAreRuledOverEveryColumn) {
   AddPlan();
   StartPayments();
   const PrintedReport report = PrintPayments();
+  EXPECT_EQ(report.Row("From FIRST", 1).find("Vendor"), 1);  // the headings follow the range
   std::string rule = report.Row("Available", 1);
   rule.resize(kWideReportWidth + 1, ' ');
   const struct {
@@ -233,7 +235,7 @@ TEST_F(VendorPaymentsTest, ASubtotalTakesTheLastTwoLinesOfAPage) {
   ASSERT_EQ(report.pages.at(0).size(), linesPerPage);
   EXPECT_EQ(report.pages[0][linesPerPage - 2].find("-----"), 51);
   EXPECT_EQ(SingleSpaced(report.pages[0][linesPerPage - 1]),
-            fmt::format("Vendor Total 0.00 {0}.00 {0}.00", lines));
+            fmt::format("Subtotal 0.00 {0}.00 {0}.00", lines));
 }
 
 TEST_F(VendorPaymentsTest, TheRangeIsOfTheDatesThatMakeTheSubtotals) {
@@ -244,7 +246,7 @@ TEST_F(VendorPaymentsTest, TheRangeIsOfTheDatesThatMakeTheSubtotals) {
   user.Fill("To", "033126");
   const PrintedReport byDue = PrintPayments();
   EXPECT_THAT(byDue.Lines("Total"),
-              ElementsAre("Date Total 0.00 40.00 40.00", "Grand Total 0.00 40.00 40.00"));
+              ElementsAre("Date Total 0.00 40.00 40.00", "Total 0.00 40.00 40.00"));
   EXPECT_EQ(byDue.Line("From"), "From 03/01/26 to 03/31/26");
 
   StartPayments();
@@ -252,7 +254,7 @@ TEST_F(VendorPaymentsTest, TheRangeIsOfTheDatesThatMakeTheSubtotals) {
   user.Fill("From", "020526");
   user.Fill("To", "021526");
   EXPECT_THAT(PrintPayments().Lines("Total"),
-              ElementsAre("Date Total 10.00 490.00 500.00", "Grand Total 10.00 490.00 500.00"));
+              ElementsAre("Date Total 10.00 490.00 500.00", "Total 10.00 490.00 500.00"));
 
   // Open ends read "FIRST" and "LAST ", and the range line is centred with them.
   StartPayments();
@@ -263,9 +265,12 @@ TEST_F(VendorPaymentsTest, TheRangeIsOfTheDatesThatMakeTheSubtotals) {
   ASSERT_NE(range, std::string::npos) << file;
   EXPECT_EQ(range - file.rfind('\n', range) - 1, (kWideReportWidth - kOpenRange.size()) / 2);
 
+  // Nothing in the range is known once the report has asked where to print.
   StartPayments();
   user.Fill("From", "010127");
   user.Press(Key::kF10);
+  ASSERT_EQ(user.Title(), "Report Layout");
+  user.Press(Key::kEnter);
   user.Dismiss(Msg::kNothingToReport);
   EXPECT_TRUE(user.Finished());
 }
@@ -276,11 +281,10 @@ TEST_F(VendorPaymentsTest, LinesFollowTheDatesOfTheirSubtotals) {
   user.Fill("Subtotals", "Due Date");
   const PrintedReport byDue = PrintPayments();
   // The payment, due when it was made on 02/01, comes before the invoice that it pays; the
-  // invoice, first under its own subtotal, still says whose it is and shows its dates.
+  // invoice, first under its own subtotal, shows its dates, but not again whose it is.
   EXPECT_THAT(byDue.Lines("A-1"),
               ElementsAre("ALDER Alder Mills A-1 -5.00 -95.00 -100.00 ________________",
-                          "ALDER Alder Mills A-1 10.00 02/10/26 490.00 02/28/26 500.00 "
-                          "________________"));
+                          "A-1 10.00 02/10/26 490.00 02/28/26 500.00 ________________"));
   EXPECT_EQ(byDue.Lines("Date Total").size(), 4);
   EXPECT_THAT(byDue.Lines("B-7"), ElementsAre(testing::StartsWith("BIRCH Birch & Sons B-7")));
 
@@ -288,8 +292,8 @@ TEST_F(VendorPaymentsTest, LinesFollowTheDatesOfTheirSubtotals) {
   StartPayments();
   user.Fill("From", "030126");
   user.Fill("To", "043026");
-  EXPECT_THAT(PrintPayments().Lines("Vendor Total"),
-              ElementsAre("Vendor Total 0.00 40.00 40.00", "Vendor Total 0.00 12.00 12.00"));
+  EXPECT_THAT(PrintPayments().Lines("Subtotal "),
+              ElementsAre("Subtotal 0.00 40.00 40.00", "Subtotal 0.00 12.00 12.00"));
 }
 
 }  // namespace

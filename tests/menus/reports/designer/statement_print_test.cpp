@@ -93,13 +93,17 @@ class StatementPrintTest : public CompanyTest {
 
   PrintedReport Print() {
     books.Add(FileNo::kStatementFormatHeaders, format);
+    Run();
+    return PreviewReport(user);
+  }
+  // Prints the format that is on file, up to the Report Layout dialog.
+  void Run() {
     user.Start([this] {
       FinFormatFiles files;
       const auto fields = FinFieldTableLoad();
       if (!fields || !files.lines.Open()) return;
       printed = FinStatementPrint(files.lines, *fields, format);
     });
-    return PreviewReport(user);
   }
 
   TagFinFormatHeader format{};
@@ -162,18 +166,28 @@ TEST_F(StatementPrintTest, ATextFileKeepsTheLastColumnWhole) {
   for (int at = 5; at < 9; ++at) Column(at, FinColumnKind::kFormula, 0, "Before", "F74-F85");
   AddLines({{"1110", "Checking", "", "YES"}});
   books.Add(FileNo::kStatementFormatHeaders, format);
-  user.Start([this] {
-    FinFormatFiles files;
-    const auto fields = FinFieldTableLoad();
-    if (!fields || !files.lines.Open()) return;
-    printed = FinStatementPrint(files.lines, *fields, format);
-  });
+  Run();
   const std::string file = ReportAsFile(user, "Text file");
   const size_t start = file.find("1110");
   ASSERT_NE(start, std::string::npos);
   const std::string line = file.substr(start - 1, file.find('\r', start) - start + 1);
   EXPECT_EQ(line.size(), 142U);
   EXPECT_THAT(line, testing::EndsWith("  1,000.00"));
+}
+
+// A grouped figure that is too wide for its field drops its separators rather than run into the
+// next, on the page as in a text file.
+TEST_F(StatementPrintTest, AFigureTooWideForItsGroupingStandsWithout) {
+  PostEntry({2026, 1, 6}, {Debit("1110", 1499999000), Credit("2710", 1499999000)});
+  AddLines({{"1110", "Checking", "", "YES"}, {"1210", "Receivables", "", "YES"}});
+  constexpr std::string_view kFigures = "1110 Checking 1499999500.00 1500000000.00 ";
+  EXPECT_THAT(Print().Line("Checking"), testing::StartsWith(kFigures));
+  Run();
+  const std::string file = ReportAsFile(user, "Text file");
+  const size_t start = file.find("1110");
+  ASSERT_NE(start, std::string::npos);
+  EXPECT_THAT(SingleSpaced(file.substr(start, file.find('\r', start) - start)),
+              testing::StartsWith(kFigures));
 }
 
 TEST_F(StatementPrintTest, UnpostedTransactionsCountWhenTheFormatAsks) {
