@@ -149,6 +149,8 @@ TEST_F(SecuredExecutableTest, ACommandRunsOnlyWithThePasswordAndTheRight) {
   EXPECT_EQ(printActivity(clerk), 1);
   Grant(CommandId::kAccountActivity);
   EXPECT_EQ(printActivity(clerk), 0);
+  // As the log-in prompt takes it.
+  EXPECT_EQ(printActivity("--user clerk --password '" + std::string(kClerkPassword) + "'"), 0);
   EXPECT_EQ(printActivity("--user CLERK --password guess"), 1);
 }
 
