@@ -102,18 +102,22 @@ TEST_F(ImportTest, AQuotedFieldGivesBackTheQuotesThatADelimitedFileDoubled) {
   }
 }
 
+// A code cut to its field would be another's, or the same for two; a name may lose its end.
 TEST_F(ImportTest, ACodeLongerThanItsFieldIsRefusedWhereANameIsCut) {
+  const std::string name(60, 'n');
+  Import("Customer", "22:1,53,2,3.", "LONGCODE00," + name + Codes());
+  user.Dismiss(Msg::kImportFinished);
+  EXPECT_EQ(Customer("LONGCODE00").address.name.str(), name.substr(0, 40));
+
   Import("Customer", "22:1,53,2,3.",
          "LONGCODE0001,First" + Codes() + "\nLONGCODE0002,Second" + Codes());
-  EXPECT_THAT(PreviewReport(user).Lines("LONGCODE"),
+  const PrintedReport report = PreviewReport(user);
+  EXPECT_THAT(report.Lines("LONGCODE"),
               ElementsAre("1 Longer than the field can hold: Code LONGCODE0001",
                           "2 Longer than the field can hold: Code LONGCODE0002"));
-  EXPECT_EQ(books.Count(FileNo::kCustomers), 0);
-
-  const std::string name(60, 'n');
-  Import("Customer", "22:1,53,2,3.", "SHORT," + name + Codes());
-  user.Dismiss(Msg::kImportFinished);
-  EXPECT_EQ(Customer("SHORT").address.name.str(), name.substr(0, 40));
+  EXPECT_THAT(report.Lines("blank"), testing::IsEmpty());
+  EXPECT_EQ(books.Count(FileNo::kCustomers), 1);
+  EXPECT_EQ(Customer("LONGCODE00").address.name.str(), name.substr(0, 40));
 }
 
 // The balance follows from the open invoices, which an import does not write.
