@@ -150,6 +150,16 @@ std::string_view JournalFile::TakeField(std::string_view separators) {
   return fault_ ? std::string_view() : field;
 }
 
+// A code cut short would be another code; a description may lose its end.
+std::string_view JournalFile::TakeCode(size_t length, std::string_view separators) {
+  const std::string_view code = TrimView(TakeField(separators), Trim::kRight);
+  // A code that takes up the whole line was not ended by a comma.
+  if (code.size() > length && !fault_) {
+    fault_ = lineEnded_ ? Msg::kJournalLineLacksCommas : Msg::kJournalCodeTooLong;
+  }
+  return code;
+}
+
 double JournalFile::TakeAmount() {
   const std::string_view text = TrimView(TakeField());
   const auto amount = CommaNumber(text);
@@ -160,7 +170,7 @@ double JournalFile::TakeAmount() {
 // The date's number as records store it, such as 20240315.
 Date JournalFile::TakeDate() {
   // A line that ends before its date has no commas between its fields.
-  if (lineEnded_ && !fault_) fault_ = Msg::kImportHeaderLacksFields;
+  if (lineEnded_ && !fault_) fault_ = Msg::kJournalLineLacksCommas;
   const auto number = CommaNumber(TrimView(TakeField()));
   if (!number && !fault_) fault_ = Msg::kImportDateIsNotANumber;
   const bool fits = number && std::abs(*number) <= std::numeric_limits<int32_t>::max();
@@ -173,7 +183,7 @@ TagGLTranHdr JournalFile::CommaHeader() {
 
   TagGLTranHdr header;
   if (!TakeCommaLine()) return header;
-  header.journal = TakeField(",.");
+  header.journal = TakeCode(decltype(header.journal)::kLength, ",.");
   header.reference.SetUnpadded(
       AlignLeft(TakeField().substr(0, kReferenceLength), kReferenceLength));
   header.date = TakeDate();
@@ -183,7 +193,7 @@ TagGLTranHdr JournalFile::CommaHeader() {
 TagGLTranLine JournalFile::CommaLine() {
   TagGLTranLine line;
   if (!TakeCommaLine()) return line;
-  line.account = TakeField();
+  line.account = TakeCode(decltype(line.account)::kLength);
   line.description = TakeField();
   const std::string_view side = TakeField();
   line.side = static_cast<Side>(side.empty() ? ' ' : ToUpper(side.front()));

@@ -41,6 +41,7 @@ class JournalFile {
   std::string_view SkipToText();
   bool TakeCommaLine();
   std::string_view TakeField(std::string_view separators = ",");
+  std::string_view TakeCode(size_t length, std::string_view separators = ",");
   double TakeAmount();
   Date TakeDate();
   std::string_view TakeTransferRecord();
