@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/desktop.h"
+#include "app/embedded_run.h"
 #include "app/main_loop.h"
 #include "app/start_checks.h"
 #include "base/include/app_state.h"
@@ -109,6 +110,7 @@ ExitStatus StartAndRun() {
   StartCompanionProgram();
 
   loop.Run();
+  if (line.embedded && ZqFxUserWasNeeded()) SayWhatTheRunLacked(line);
   if (!line.embedded || !loop.pendingCommandFailed()) return kExitSuccess;
   fmt::print(stderr, "zqa12: Command {} is unknown, or not allowed to this user.\n", line.command);
   return kExitFailure;

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/values/text.h"
 
@@ -86,6 +88,16 @@ struct ReportArgs {
 
 // Blank, or containing "screen": the report shows its selection screen.
 bool ArgInputShowsScreen(std::string_view input);
+
+// The pairs of an argument text as they stand, for a run that must say what its arguments lack.
+struct ArgPairs {
+  std::vector<std::pair<std::string, std::string>> pairs;  // each name with its value
+  // From the first pair that is not name='value' on; blank when every pair was read.
+  std::string unreadable;
+
+  const std::string* Find(std::string_view name) const;
+};
+ArgPairs ArgReadPairs(std::string_view text);
 // Contains ".htm", in any case.
 bool ArgOutputIsHtml(std::string_view output);
 

@@ -36,6 +36,7 @@ struct TagDictField {
   ValueType kind = ValueType::kNone;
   bool upperCase = false;
   bool descending = false;  // as a sort field
+  bool isCode = false;      // kept blank-padded to its width: a longer text is another code
   std::string title;
   std::string format;
 };

@@ -84,6 +84,34 @@ bool ArgInputShowsScreen(std::string_view input) {
   return ZqFxStrIsBlank(input) || input.find("screen") != std::string_view::npos;
 }
 
+const std::string* ArgPairs::Find(std::string_view name) const {
+  for (const auto& [given, value] : pairs) {
+    if (given == name) return &value;
+  }
+  return nullptr;
+}
+
+// Unlike Parse(), this takes nothing but blanks between the '=' and the value's quote, since what
+// stands there would be lost.
+ArgPairs ArgReadPairs(std::string_view text) {
+  ArgPairs read;
+  for (std::string_view rest = text; !ZqFxStrIsBlank(rest);) {
+    const std::string_view pair = rest;
+    const size_t equals = rest.find('=');
+    const size_t quote = rest.find(kQuote, equals);
+    const bool quoted = equals != std::string_view::npos && quote != std::string_view::npos &&
+                        ZqFxStrIsBlank(rest.substr(equals + 1, quote - equals - 1));
+    const std::string name(TrimView(rest.substr(0, equals)));
+    const auto value = quoted ? TakeValue(rest) : std::nullopt;
+    if (!value) {
+      read.unreadable = TrimView(pair);
+      break;
+    }
+    read.pairs.emplace_back(name, *value);
+  }
+  return read;
+}
+
 bool ArgOutputIsHtml(std::string_view output) {
   return ToLower(output).find(".htm") != std::string::npos;
 }

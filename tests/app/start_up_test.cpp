@@ -129,6 +129,30 @@ TEST_F(ExecutableTest, WritesTheSampleJournalAndActivityAsHtmlUnattended) {
   }
 }
 
+// A run that would have to ask says what it lacks, not only what the screen would have asked.
+TEST_F(ExecutableTest, AnEmbeddedRunThatLacksAnArgumentSaysWhich) {
+  ASSERT_EQ(BuildSampleCompany(home + "/SAMPDATA", kTestToday), Status::kOk);
+  ASSERT_TRUE(ZqFxCommit());
+  const std::string report = "output='" + home + "/Report.htm'";
+  const struct {
+    std::string command;
+    const char* says;
+    std::string lacks;
+  } kCases[] = {
+      {"411 --arguments \"" + report + "\"", "From account:", "hold input='default'"},
+      {"411 --arguments \"input='default' output=" + home + "/Report.htm\"", "Print to: Screen",
+       "cannot be read from: output=" + home + "/Report.htm"},
+      {"301 --arguments \"input='default' " + report + "\"", "Nothing was found", "type='1'"},
+      {"301", "Report type: Journal", "hold input='default'"},
+  };
+  for (const auto& test : kCases) {
+    EXPECT_EQ(Run("SAMPDATA --embedded --date 2026-03-15 --command " + test.command), 1);
+    EXPECT_THAT(output, HasSubstr(test.says)) << test.command;
+    EXPECT_THAT(output, HasSubstr(test.lacks)) << output;
+  }
+  EXPECT_THAT(output, HasSubstr("type='1'"));
+}
+
 TEST_F(SecuredExecutableTest, ACommandRunsOnlyWithThePasswordAndTheRight) {
   const std::string report = home + "/Activity.htm";
   const auto printActivity = [&](const std::string& login) {
@@ -149,6 +173,8 @@ TEST_F(SecuredExecutableTest, ACommandRunsOnlyWithThePasswordAndTheRight) {
   EXPECT_EQ(printActivity(clerk), 1);
   Grant(CommandId::kAccountActivity);
   EXPECT_EQ(printActivity(clerk), 0);
+  // As the log-in prompt takes it.
+  EXPECT_EQ(printActivity("--user clerk --password '" + std::string(kClerkPassword) + "'"), 0);
   EXPECT_EQ(printActivity("--user CLERK --password guess"), 1);
 }
 

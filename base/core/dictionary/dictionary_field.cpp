@@ -77,6 +77,7 @@ TagDictField DictFieldUnpack(const TagDictRecord& record) {
       .kind = KindOf(record.type),
       .upperCase = (record.attributes & TagDictRecord::kUpperCase) != 0,
       .descending = (record.attributes & TagDictRecord::kSortDescending) != 0,
+      .isCode = record.type == DictType::kCode,
       .title = record.alternativeTitle.blank() ? record.title.str() : record.alternativeTitle.str(),
       .format = record.format.str(),
   };

@@ -10,6 +10,7 @@
 #include "layouts/RSGetUserPassword.h"
 #include "messages/security.h"
 #include "platform/framework/application.h"
+#include "platform/values/code_page.h"
 #include "platform/values/strings.h"
 
 namespace {
@@ -138,7 +139,8 @@ SilentLogin UserSilentLogin() {
   const CommandLine& line = ZqFxAppObject();
   if (ZqFxStrIsBlank(line.userId)) return SilentLogin::kNotNeeded;
 
-  switch (CheckSilentUserId(line.userId, line.password)) {
+  // As the prompt's field takes it.
+  switch (CheckSilentUserId(ToUpper(line.userId), line.password)) {
     case LoginAnswer::kAccepted: return SilentLogin::kAccepted;
     case LoginAnswer::kSecurityOff: return SilentLogin::kNotNeeded;
     case LoginAnswer::kUnknownUser:

@@ -7,6 +7,7 @@
 #include "messages/import.h"
 #include "platform/values/calendar.h"
 #include "platform/values/code_page.h"
+#include "platform/values/numbers.h"
 #include "platform/values/picture.h"
 #include "platform/values/strings.h"
 
@@ -26,8 +27,12 @@ constexpr size_t kTransferRecordSize = 128;
 struct Columns {
   // Whatever a short record lacks is blank.
   std::string_view Of(std::string_view record) const {
-    const std::string_view text = record.substr(std::min(start, record.size()), width);
+    const std::string_view text = Whole(record);
     return text.substr(0, text.find('\0'));
+  }
+  // With any zero character, which Of() takes for the end of the text.
+  std::string_view Whole(std::string_view record) const {
+    return record.substr(std::min(start, record.size()), width);
   }
 
   size_t start;
@@ -62,6 +67,21 @@ std::optional<double> CommaNumber(std::string_view text) {
   const size_t comma = text.find(',');
   if (comma != kNowhere && comma - text.find_first_of(kDigits) > kGroup) return std::nullopt;
   return ParseNumber(text);
+}
+
+// Nothing when the amount, read from `text`, is one that the books cannot hold as it stands.
+// Zeros after the cents change nothing.
+std::optional<MessageId> AmountFault(std::string_view text, double amount) {
+  // Below this, a double holds every cent exactly.
+  constexpr double kLargestExact = 1e13;
+  const size_t point = text.find('.');
+  const std::string_view decimals = point == kNowhere ? "" : TrimView(text.substr(point + 1));
+  if (decimals.size() > static_cast<size_t>(kMoneyDecimals) &&
+      decimals.find_first_not_of('0', kMoneyDecimals) != kNowhere) {
+    return Msg::kAmountHasTooManyDecimals;
+  }
+  if (!(std::abs(amount) < kLargestExact)) return Msg::kAmountIsTooLarge;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -105,7 +125,8 @@ bool JournalFile::TakeCommaLine() {
   const size_t lineFeed = rest.find('\n');
   fields_ = rest.substr(0, lineFeed == kNowhere ? rest.size() : lineFeed + 1);
   position_ += fields_.size();
-  if (fields_.size() > kLongestCommaLine) fault_ = Msg::kCannotReadTransferFile;
+  lineEnded_ = false;
+  if (fields_.size() > kLongestCommaLine) fault_ = Msg::kJournalLineTooLong;
   // A zero character stays, for the last field to be refused for it as any other field would be.
   while (!fields_.empty() && IsControl(fields_.back()) && fields_.back() != '\0') {
     fields_.remove_suffix(1);
@@ -122,16 +143,38 @@ std::string_view JournalFile::TakeField(std::string_view separators) {
   const size_t quote = ClosingQuote(text);
   const size_t end = text.find_first_of(separators, quote == kNowhere ? 0 : quote);
   fields_ = end == kNowhere ? std::string_view() : text.substr(end + 1);
+  lineEnded_ = end == kNowhere;
   const std::string_view field =
       quote == kNowhere ? text.substr(0, end) : text.substr(1, quote - 1);
   if (field.find('\0') != kNowhere) fault_ = Msg::kFieldHoldsZeroCharacter;
   return fault_ ? std::string_view() : field;
 }
 
-double JournalFile::TakeNumber() {
+// A code cut short would be another code; a description may lose its end.
+std::string_view JournalFile::TakeCode(size_t length, std::string_view separators) {
+  const std::string_view code = TrimView(TakeField(separators), Trim::kRight);
+  // A code that takes up the whole line was not ended by a comma.
+  if (code.size() > length && !fault_) {
+    fault_ = lineEnded_ ? Msg::kJournalLineLacksCommas : Msg::kJournalCodeTooLong;
+  }
+  return code;
+}
+
+double JournalFile::TakeAmount() {
+  const std::string_view text = TrimView(TakeField());
+  const auto amount = CommaNumber(text);
+  if (!fault_) fault_ = amount ? AmountFault(text, *amount) : Msg::kNumberFieldIsInvalid;
+  return fault_ ? 0 : *amount;
+}
+
+// The date's number as records store it, such as 20240315.
+Date JournalFile::TakeDate() {
+  // A line that ends before its date has no commas between its fields.
+  if (lineEnded_ && !fault_) fault_ = Msg::kJournalLineLacksCommas;
   const auto number = CommaNumber(TrimView(TakeField()));
-  if (!number && !fault_) fault_ = Msg::kNumberFieldIsInvalid;
-  return number.value_or(0);
+  if (!number && !fault_) fault_ = Msg::kImportDateIsNotANumber;
+  const bool fits = number && std::abs(*number) <= std::numeric_limits<int32_t>::max();
+  return fits ? Date(static_cast<int32_t>(*number)) : kUnreadableDate;
 }
 
 TagGLTranHdr JournalFile::CommaHeader() {
@@ -140,23 +183,21 @@ TagGLTranHdr JournalFile::CommaHeader() {
 
   TagGLTranHdr header;
   if (!TakeCommaLine()) return header;
-  header.journal = TakeField(",.");
+  header.journal = TakeCode(decltype(header.journal)::kLength, ",.");
   header.reference.SetUnpadded(
       AlignLeft(TakeField().substr(0, kReferenceLength), kReferenceLength));
-  const double date = TakeNumber();
-  const bool fits = std::abs(date) <= std::numeric_limits<int32_t>::max();
-  header.date = fits ? Date(static_cast<int32_t>(date)) : kUnreadableDate;
+  header.date = TakeDate();
   return header;
 }
 
 TagGLTranLine JournalFile::CommaLine() {
   TagGLTranLine line;
   if (!TakeCommaLine()) return line;
-  line.account = TakeField();
+  line.account = TakeCode(decltype(line.account)::kLength);
   line.description = TakeField();
   const std::string_view side = TakeField();
   line.side = static_cast<Side>(side.empty() ? ' ' : ToUpper(side.front()));
-  line.amount = TakeNumber();
+  line.amount = TakeAmount();
   // Without quotes 1,234.56 falls into two fields, of which the first would pass for the amount.
   if (!fault_ && StartsWithDigit(TrimView(fields_))) fault_ = Msg::kNumberFieldIsInvalid;
   return line;
@@ -168,11 +209,19 @@ std::string_view JournalFile::TakeTransferRecord() {
   return record;
 }
 
-double JournalFile::TransferAmount(std::string_view text) {
+// A zero character would end the text where it is stored, or the amount where it is read.
+std::string_view JournalFile::TransferField(std::string_view text) {
   ++place_.field;
+  if (text.find('\0') != kNowhere && !fault_) fault_ = Msg::kFieldHoldsZeroCharacter;
+  return text;
+}
+
+double JournalFile::TransferAmount(std::string_view whole) {
+  const std::string_view text = TransferField(whole);
+  if (fault_) return 0;
   const auto amount = text.find(',') == kNowhere ? ParseNumber(text) : std::nullopt;
-  if (!amount) fault_ = Msg::kNumberFieldIsInvalid;
-  return amount.value_or(0);
+  fault_ = amount ? AmountFault(text, *amount) : Msg::kNumberFieldIsInvalid;
+  return fault_ ? 0 : *amount;
 }
 
 TagGLTranHdr JournalFile::TransferHeader() {
@@ -188,18 +237,17 @@ TagGLTranHdr JournalFile::TransferHeader() {
 }
 
 TagGLTranLine JournalFile::TransferLine() {
-  constexpr int kTextFields = 2;
   const std::string_view record = TakeTransferRecord();
   TagGLTranLine line;
-  line.account = TrimView(kTransferAccount.Of(record));
-  line.description = kTransferDescription.Of(record);
-  place_.field = kTextFields;
+  line.account = TrimView(TransferField(kTransferAccount.Whole(record)));
+  line.description = TransferField(kTransferDescription.Whole(record));
+  if (fault_) return line;
 
   line.side = Side::kDebit;
-  line.amount = TransferAmount(kTransferDebit.Of(record));
+  line.amount = TransferAmount(kTransferDebit.Whole(record));
   if (line.amount == 0 && !fault_) {
     line.side = Side::kCredit;
-    line.amount = TransferAmount(kTransferCredit.Of(record));
+    line.amount = TransferAmount(kTransferCredit.Whole(record));
   }
   return line;
 }

@@ -41,8 +41,11 @@ class JournalFile {
   std::string_view SkipToText();
   bool TakeCommaLine();
   std::string_view TakeField(std::string_view separators = ",");
-  double TakeNumber();
+  std::string_view TakeCode(size_t length, std::string_view separators = ",");
+  double TakeAmount();
+  Date TakeDate();
   std::string_view TakeTransferRecord();
+  std::string_view TransferField(std::string_view text);
   double TransferAmount(std::string_view text);
 
   TagGLTranHdr CommaHeader();
@@ -53,6 +56,7 @@ class JournalFile {
   std::string bytes_;
   size_t position_ = 0;
   std::string_view fields_;  // what is left of the comma line
+  bool lineEnded_ = false;   // at the field last taken, which nothing follows
   std::optional<int> transferLines_;
   size_t countOffset_ = 0;
   ImportPlace place_;

@@ -39,9 +39,11 @@ void ImportCheck::ImportReportBadField(const ImportedLine& line) {
   if (!line.badField) return;
   const ValueType kind = line.badField->kind;
   const bool isDate = kind == ValueType::kDate || kind == ValueType::kLongDate;
-  const std::string problem = ZqFxResString(line.zeroCharacter ? Res::kImportZeroCharacter
-                                            : isDate           ? Res::kImportNoDate
-                                                               : Res::kImportNoNumber);
+  const std::string problem =
+      ZqFxResString(line.bad == BadValue::kZeroCharacter ? Res::kImportZeroCharacter
+                    : line.bad == BadValue::kTooLong     ? Res::kImportCodeTooLong
+                    : isDate                             ? Res::kImportNoDate
+                                                         : Res::kImportNoNumber);
   report.ImportReportProblem(problem + ' ' + line.badField->title, {}, line.badText);
 }
 

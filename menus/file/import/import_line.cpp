@@ -32,9 +32,18 @@ bool HasFraction(const TagDictField& field) {
   return field.kind == ValueType::kQuantity && field.secondOffset != kNoOffset;
 }
 
+size_t TextWidth(const TagDictField& field) {
+  return std::min<size_t>(ZqFxFormatWidth(field.format), field.length - 1);
+}
+
+// A name may lose its end; a code that did would be another code.
+bool IsCodeTooLong(const TagDictField& field, std::string_view text) {
+  return field.kind == ValueType::kText && field.isCode &&
+         TrimView(text, Trim::kRight).size() > TextWidth(field);
+}
+
 void PutText(Bytes member, const TagDictField& field, std::string_view text) {
-  const size_t width = std::min<size_t>(ZqFxFormatWidth(field.format), member.size() - 1);
-  const std::string padded = ZqFxStrPadRight(text, width + 1);
+  const std::string padded = ZqFxStrPadRight(text, TextWidth(field) + 1);
   std::memcpy(member.data(), padded.c_str(), padded.size() + 1);
 }
 
@@ -78,11 +87,14 @@ std::optional<ImportedLine> ImportParseLine(const ImportSettings& settings, std:
       MsgShow(isLast ? Msg::kLineHasTooManyFields : Msg::kLineHasTooFewFields);
       return std::nullopt;
     }
-    const bool zeroCharacter = token.text.find('\0') != std::string::npos;
-    if (!zeroCharacter && StoreValue(parsed.record, field, token.text)) continue;
+    using enum BadValue;
+    const BadValue bad = token.text.find('\0') != std::string::npos ? kZeroCharacter
+                         : IsCodeTooLong(field, token.text)         ? kTooLong
+                                                                    : kNoValue;
+    if (bad == kNoValue && StoreValue(parsed.record, field, token.text)) continue;
     parsed.badField = &field;
     parsed.badText = token.text.substr(0, kShownOfBadText);
-    parsed.zeroCharacter = zeroCharacter;
+    parsed.bad = bad;
     std::ranges::replace(parsed.badText, '\0', '?');
   }
   return parsed;

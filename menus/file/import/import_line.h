@@ -19,11 +19,18 @@ struct ImportSettings {
   bool FieldInLayout(int fieldNumber) const;
 };
 
+// Why a text could not be stored.
+enum class BadValue {
+  kNoValue,        // of the field's kind
+  kZeroCharacter,  // which a record cannot keep whole
+  kTooLong,        // for the code field
+};
+
 struct ImportedLine {
   std::vector<std::byte> record;
   const TagDictField* badField = nullptr;  // the last one whose text was no value
   std::string badText;
-  bool zeroCharacter = false;  // in the bad field's text, which a record cannot keep whole
+  BadValue bad = BadValue::kNoValue;
 };
 
 // Stores the line's texts in `blankRecord`. Nothing, after a message, for a wrong number of them.

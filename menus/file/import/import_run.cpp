@@ -52,6 +52,11 @@ std::optional<std::vector<DataLine>> ReadDataLines(const std::string& path) {
   return lines;
 }
 
+// The record's code, at its start, was given but could not be stored.
+bool CodeWasRefused(const ImportedLine& line) {
+  return line.badField != nullptr && line.badField->offset == 0;
+}
+
 bool ImportConfirmOverride(const ImportKind& kind, std::string_view code) {
   using namespace layouts::ImportOverride;
   Window window(kind.overrideLayout);
@@ -132,7 +137,9 @@ class Import {
       if (!candidate) return false;
       check.skipsExisting = decision_ == Decision::kSkipAll;
       check.report.BeginRecord(data.number, candidate->code);
-      if (candidate->code.empty()) check.Problem(Res::kImportCodeIsBlank);
+      if (candidate->code.empty() && !CodeWasRefused(candidate->line)) {
+        check.Problem(Res::kImportCodeIsBlank);
+      }
       rules_->Check(check, candidate->line, candidate->merged, candidate->stored);
       if (check.failed || !check.report.EndRecord()) return false;
     }

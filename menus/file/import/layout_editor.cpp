@@ -59,7 +59,7 @@ class LayoutScreen {
     for (const int field : ImportLoadLayout(kind_, path_).value_or(std::vector<int>())) {
       if (field == kAllFields) {
         selected_ = kind_.fields;
-      } else if (Holds(kind_.fields, field) && !Holds(selected_, field)) {
+      } else if (LayoutOffersField(kind_, field) && !Holds(selected_, field)) {
         selected_.push_back(field);
       } else {
         MsgShow(Holds(selected_, field) ? Msg::kLayoutFieldRepeated : Msg::kLayoutFieldUnknown);

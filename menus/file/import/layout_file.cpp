@@ -29,6 +29,10 @@ bool LayoutReadHeader(const ImportKind& kind, std::string_view& rest) {
 
 }  // namespace
 
+bool LayoutOffersField(const ImportKind& kind, int field) {
+  return field == kAllFields || std::ranges::count(kind.fields, field) > 0;
+}
+
 std::string LayoutDefaultName(const ImportKind& kind) {
   return std::string(kind.layoutCode) + "IMPDF";
 }
@@ -85,6 +89,9 @@ bool LayoutCheckRequired(const ImportKind& kind, std::span<const int> fields) {
 
 std::optional<std::vector<TagDictField>> ImportLoadDescriptions(const ImportKind& kind,
                                                                 std::span<const int> fields) {
+  // A layout written by hand could name a field that no import may set, such as a balance.
+  const auto offered = [&](int field) { return LayoutOffersField(kind, field); };
+  if (!std::ranges::all_of(fields, offered)) return Failed(Msg::kLayoutFieldUnknown);
   DictFile dictionary;
   if (DictOpen(dictionary) != Status::kOk) return std::nullopt;
   std::vector<TagDictField> descriptions;

@@ -22,9 +22,12 @@ std::optional<std::string> LayoutPath(std::string_view name);
 // Stands for all the fields of the kind, and ends the list; only the editor takes it.
 inline constexpr int kAllFields = -2;
 std::optional<std::vector<int>> ImportLoadLayout(const ImportKind& kind, std::string_view path);
+// The fields of its list, and "All".
+bool LayoutOffersField(const ImportKind& kind, int field);
 bool LayoutSave(const ImportKind& kind, std::string_view path, std::span<const int> fields);
 bool LayoutCheckRequired(const ImportKind& kind, std::span<const int> fields);
 
+// Refuses a field that the kind does not offer, as the editor does.
 std::optional<std::vector<TagDictField>> ImportLoadDescriptions(const ImportKind& kind,
                                                                 std::span<const int> fields);
 

@@ -24,6 +24,13 @@ TextToken TextReadToken(std::string_view& rest, std::string_view separators,
   while (!rest.empty() && token.text.size() < longest) {
     const char character = rest.front();
     rest.remove_prefix(1);
+    // Within the quotes a doubled quote is one that belongs to the text, as delimited files
+    // write it.
+    if (inside && character == quote && rest.starts_with(quote)) {
+      rest.remove_prefix(1);
+      token.text += character;
+      continue;
+    }
     if (quoted && character == quote) inside = !inside;
     if (!inside && separators.find(character) != separators.npos) {
       token.separator = character;

@@ -13,7 +13,7 @@ struct TextToken {
   char separator = 0;  // that ended it; 0 when the text or the room ended first
 };
 // Takes the token from the front of `rest`. One that begins with a quote may hold separators until
-// the quote comes again; a doubled quote stays doubled.
+// the quote comes again; a doubled quote within the quotes is one quote of the text.
 TextToken TextReadToken(std::string_view& rest, std::string_view separators,
                         std::string_view quotes, size_t longest);
 

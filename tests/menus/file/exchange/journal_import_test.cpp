@@ -21,6 +21,16 @@ namespace {
 const std::string kHead = "GJ,Rent,20260301\n";
 const std::string kBody = "6210,March,D,5\n1110,March,C,5\n";
 
+// A transfer file of Chronotab, whose records are of fixed columns.
+std::string TransferHead(int lines) {
+  return fmt::format("{:126}\r\n", fmt::format("GLXFER.DAT  03/10/26{:6}", lines));
+}
+std::string TransferLine(std::string_view account, std::string_view description,
+                         std::string_view debit, std::string_view credit) {
+  return fmt::format("{:8}{:>10}{:5}{:30}{:>12}{:>12}{:49}\r\n", "", account, "", description,
+                     debit, credit, "");
+}
+
 class JournalImportTest : public CompanyTest {
  protected:
   std::string Path() const { return folder + "/GLXFER.DAT"; }
@@ -65,7 +75,7 @@ TEST_F(JournalImportTest, ARefusedFileSaysWhyAndWritesNothing) {
     const char* place = "";
   } cases[] = {
       {"", Msg::kCannotReadTransferFile},
-      {std::string(4096, '\xFE'), Msg::kCannotReadTransferFile, "Record No. 0"},
+      {std::string(4096, '\xFE'), Msg::kJournalLineTooLong, "Record No. 0"},
       {std::string("\x7F"
                    "ELF\0\1,\2,\3\xFF\n",
                    12),
@@ -96,7 +106,27 @@ TEST_F(JournalImportTest, ARefusedFileSaysWhyAndWritesNothing) {
        "Record No. 1\n Field  No. 4"},
       {kHead + "6210,March,D,5\n1110,March,C,5" + '\0', Msg::kFieldHoldsZeroCharacter,
        "Record No. 2\n Field  No. 4"},
-      {kHead + "6210," + std::string(70, 'x') + ",D,00\n", Msg::kCannotReadTransferFile},
+      {kHead + "6210," + std::string(70, 'x') + ",D,00\n", Msg::kJournalLineTooLong,
+       "Record No. 1"},
+      {"GJ,Rent,2026/03/01\n" + kBody, Msg::kImportDateIsNotANumber, "Record No. 0\n Field  No. 3"},
+      {"GJ;Rent;20260301\n6210;March;D;5\n", Msg::kJournalLineLacksCommas, "Record No. 0"},
+      {"GJ,Rent\n" + kBody, Msg::kJournalLineLacksCommas},
+      {"GENERAL,Rent,20260301\n" + kBody, Msg::kJournalCodeTooLong, "Record No. 0\n Field  No. 1"},
+      {kHead + "62100000001,x,D,5\n1110,x,C,5\n", Msg::kJournalCodeTooLong,
+       "Record No. 1\n Field  No. 1"},
+      {kHead + "6210;March;D;5\n1110;March;C;5\n", Msg::kJournalLineLacksCommas, "Record No. 1"},
+      {kHead + "6210,x,D,0.005\n1110,x,C,0.005\n", Msg::kAmountHasTooManyDecimals, "No. 4"},
+      {kHead + "6210,x,D,1.999\n1110,x,C,1.999\n", Msg::kAmountHasTooManyDecimals},
+      {kHead + "6210,x,D,99999999999999.99\n", Msg::kAmountIsTooLarge, "No. 4"},
+      {kHead + "6210,x,D," + std::string(31, '9') + "\n", Msg::kAmountIsTooLarge},
+      {kHead + "6210,x,D,\"-10,000,000,000,000\"\n", Msg::kAmountIsTooLarge},
+      {TransferHead(2) + TransferLine("1110", std::string("Fees\0paid", 9), "5", "") +
+           TransferLine("4410", "Fees", "", "5"),
+       Msg::kFieldHoldsZeroCharacter, "Record No. 1\n Field  No. 2"},
+      {TransferHead(2) + TransferLine("1110", "Fees", std::string("5\0.25", 5), "") +
+           TransferLine("4410", "Fees", "", "5"),
+       Msg::kFieldHoldsZeroCharacter, "Record No. 1\n Field  No. 3"},
+      {TransferHead(1) + TransferLine("1110", "Fees", "0.125", ""), Msg::kAmountHasTooManyDecimals},
       {tooMany, Msg::kCannotReadTransferFile, "Record No. 32768"},
   };
   const int before = Records();
@@ -108,6 +138,15 @@ TEST_F(JournalImportTest, ARefusedFileSaysWhyAndWritesNothing) {
     EXPECT_TRUE(user.Finished());
     EXPECT_EQ(Records(), before);
   }
+}
+
+TEST_F(JournalImportTest, AnAmountComesInToTheCent) {
+  Import(kHead + "6210,x,D,9999999999999.99\n1110,x,C,\"9,999,999,999,999.990\"\n");
+  user.Answer(Msg::kImportFinished, "Continue");
+  const auto lines = Lines();
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_EQ(*lines[0].amount, 9999999999999.99);
+  EXPECT_EQ(*lines[1].amount, 9999999999999.99);
 }
 
 TEST_F(JournalImportTest, ADamagedFileIsImportedWholeOrNotAtAll) {
@@ -136,14 +175,10 @@ TEST_F(JournalImportTest, AnEntryNumberOnFileIsPassedOver) {
 }
 
 TEST_F(JournalImportTest, TheTransferFileIsOfferedUntilItIsImported) {
-  const auto line = [](const char* account, const char* debit, const char* credit) {
-    return fmt::format("{:8}{:>10}{:5}{:30}{:>12}{:>12}{:49}\r\n", "", account, "", "Fees", debit,
-                       credit, "");
-  };
   EXPECT_TRUE(GLTransferAutoImport());
-  ASSERT_TRUE(WriteWholeFile(Path(), fmt::format("{:126}\r\n", "GLXFER.DAT  03/10/26     2") +
-                                         line("1110", "75.50", "") + line("4410", "0.00", "75.50") +
-                                         line("9999", "1", "")));
+  ASSERT_TRUE(WriteWholeFile(Path(), TransferHead(2) + TransferLine("1110", "Fees", "75.50", "") +
+                                         TransferLine("4410", "Fees", "0.00", "75.50") +
+                                         TransferLine("9999", "Fees", "1", "")));
   user.Start(GLTransferAutoImport);
   user.Cancel(Msg::kAskImportChronotab);
   EXPECT_TRUE(Lines().empty());

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <random>
 
 #include "base/include/records/cust_vend.h"
@@ -79,6 +81,54 @@ TEST_F(ImportTest, AByteOrderMarkIsDroppedAndAZeroCharacterIsABadValue) {
   Import("Customer", "22:1,53,2,3.", std::string("B,Before\0After", 14) + Codes());
   EXPECT_EQ(PreviewReport(user).Line("zero"),
             "1 B A zero character cannot be imported. Remove it from Name Before?After");
+  EXPECT_EQ(books.Count(FileNo::kCustomers), 1);
+}
+
+TEST_F(ImportTest, AQuotedFieldGivesBackTheQuotesThatADelimitedFileDoubled) {
+  const std::pair<std::string, std::string> names[] = {
+      {R"("Joe ""Big"" Diner")", R"(Joe "Big" Diner)"},
+      {R"("""Quoted"", with a comma")", R"("Quoted", with a comma)"},
+      {R"(12" pans)", R"(12" pans)"},
+      {R"("")", ""},
+  };
+  std::string data;
+  for (size_t i = 0; i < std::size(names); ++i) {
+    data += fmt::format("C{},{}{}\n", i, names[i].first, Codes());
+  }
+  Import("Customer", "22:1,53,2,3.", data);
+  user.Dismiss(Msg::kImportFinished);
+  for (size_t i = 0; i < std::size(names); ++i) {
+    EXPECT_EQ(Customer(fmt::format("C{}", i)).address.name, names[i].second) << names[i].first;
+  }
+}
+
+// A code cut to its field would be another's, or the same for two; a name may lose its end.
+TEST_F(ImportTest, ACodeLongerThanItsFieldIsRefusedWhereANameIsCut) {
+  const std::string name(60, 'n');
+  Import("Customer", "22:1,53,2,3.", "LONGCODE00," + name + Codes());
+  user.Dismiss(Msg::kImportFinished);
+  EXPECT_EQ(Customer("LONGCODE00").address.name.str(), name.substr(0, 40));
+
+  Import("Customer", "22:1,53,2,3.",
+         "LONGCODE0001,First" + Codes() + "\nLONGCODE0002,Second" + Codes());
+  const PrintedReport report = PreviewReport(user);
+  EXPECT_THAT(report.Lines("LONGCODE"),
+              ElementsAre("1 Longer than the field can hold: Code LONGCODE0001",
+                          "2 Longer than the field can hold: Code LONGCODE0002"));
+  EXPECT_THAT(report.Lines("blank"), testing::IsEmpty());
+  EXPECT_EQ(books.Count(FileNo::kCustomers), 1);
+  EXPECT_EQ(Customer("LONGCODE00").address.name.str(), name.substr(0, 40));
+}
+
+// The balance follows from the open invoices, which an import does not write.
+TEST_F(ImportTest, ALayoutWrittenByHandTakesOnlyTheFieldsThatTheEditorOffers) {
+  Import("Customer", "22:1,53,2,3.", "OWES,Owes" + Codes());
+  user.Dismiss(Msg::kImportFinished);
+  books.Change<TagCustVend>(FileNo::kCustomers, "OWES", [](auto& it) { it.currentBalance = 250; });
+
+  Import("Customer", "22:1,53,2,3,25.", "OWES,Owes" + Codes() + ",0\nNEW,New" + Codes() + ",900");
+  user.Dismiss(Msg::kLayoutFieldUnknown);
+  EXPECT_EQ(*Customer("OWES").currentBalance, 250);
   EXPECT_EQ(books.Count(FileNo::kCustomers), 1);
 }
 
