@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "messages/import.h"
+#include "messages/ledger.h"
 #include "platform/values/calendar.h"
 #include "platform/values/code_page.h"
 #include "platform/values/numbers.h"
@@ -184,8 +185,10 @@ TagGLTranHdr JournalFile::CommaHeader() {
   TagGLTranHdr header;
   if (!TakeCommaLine()) return header;
   header.journal = TakeCode(decltype(header.journal)::kLength, ",.");
-  header.reference.SetUnpadded(
-      AlignLeft(TakeField().substr(0, kReferenceLength), kReferenceLength));
+  const std::string_view reference = TakeField().substr(0, kReferenceLength);
+  // Read back, that reference would make the entry one that was deleted.
+  if (IsReservedReference(reference) && !fault_) fault_ = Msg::kReferenceIsReserved;
+  header.reference.SetUnpadded(AlignLeft(reference, kReferenceLength));
   header.date = TakeDate();
   return header;
 }

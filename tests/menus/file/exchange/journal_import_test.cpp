@@ -112,6 +112,8 @@ TEST_F(JournalImportTest, ARefusedFileSaysWhyAndWritesNothing) {
       {"GJ;Rent;20260301\n6210;March;D;5\n", Msg::kJournalLineLacksCommas, "Record No. 0"},
       {"GJ,Rent\n" + kBody, Msg::kJournalLineLacksCommas},
       {"GENERAL,Rent,20260301\n" + kBody, Msg::kJournalCodeTooLong, "Record No. 0\n Field  No. 1"},
+      {"GJ,DELETED,20260301\n" + kBody, Msg::kReferenceIsReserved, "Record No. 0\n Field  No. 2"},
+      {"GJ,\"DELETED \",20260301\n" + kBody, Msg::kReferenceIsReserved},
       {kHead + "62100000001,x,D,5\n1110,x,C,5\n", Msg::kJournalCodeTooLong,
        "Record No. 1\n Field  No. 1"},
       {kHead + "6210;March;D;5\n1110;March;C;5\n", Msg::kJournalLineLacksCommas, "Record No. 1"},
