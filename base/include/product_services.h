@@ -28,6 +28,9 @@ TagProduct ProdRecordFromDefaults(const TagProduct* defaults);
 void ProdNormalizeFlags(TagProduct& product);
 // What is on hand and not committed, in sales measures.
 double ProdAvailable(const TagProduct& product);
+// Whether stock that is not itself below nothing is valued below nothing: a change that leaves a
+// product so is refused, or stops at nothing.
+bool ProdWorthLessThanNothing(const TagProduct& product);
 TagService ServRecordInit();
 
 // What a new product starts from in the open company. Shows nothing.

@@ -24,6 +24,7 @@
 #include "base/include/records/document.h"
 #include "base/include/records/document_line.h"
 #include "base/include/records/item_description.h"
+#include "base/include/records/master_item.h"
 #include "base/include/records/open_invoice.h"
 #include "base/include/records/physical_count.h"
 #include "base/include/records/product.h"
@@ -102,6 +103,10 @@ const Dependent kPartyTable[] = {
      {CODE_AT(TagProduct, vendor), CODE_AT(TagProduct, alternativeVendors[0]),
       CODE_AT(TagProduct, alternativeVendors[1])},
      kSecond},
+    {FileNo::kMasterItems,
+     {CODE_AT(TagMasterItem, vendor), CODE_AT(TagMasterItem, alternativeVendors[0]),
+      CODE_AT(TagMasterItem, alternativeVendors[1])},
+     kSecond},
     {FileNo::kVendorUserFields, {CODE_AT(TagUDFCustVend, code)}, kSecond},
     {FileNo::kPayablesOpenHeaders, {CODE_AT(TagOpenInvoiceHdr, code)}, kSecond},
     {FileNo::kCheckRegister,
@@ -159,6 +164,10 @@ const Dependent kItemTable[] = {
     {FileNo::kSubstitutes, {CODE_AT(TagAltProduct, substitute)}, kFirst},
     {FileNo::kProducts,
      {CODE_AT(TagProduct, alternativeProducts[0]), CODE_AT(TagProduct, alternativeProducts[1])},
+     kFirst},
+    {FileNo::kMasterItems,
+     {CODE_AT(TagMasterItem, alternativeProducts[0]),
+      CODE_AT(TagMasterItem, alternativeProducts[1])},
      kFirst},
 };
 

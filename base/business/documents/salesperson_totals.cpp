@@ -14,12 +14,15 @@ namespace {
 
 bool TrackingIsOn() { return SettingsSystemYes(&TagSystemPref::trackSalespeople); }
 
-Result<TagSalesperson> ReadOrCreate(RecordFile<TagSalesperson>& salespeople,
-                                    std::string_view code) {
+// A removal never makes a record: a salesperson who is gone holds nothing to take off.
+Result<TagSalesperson> ReadOrCreate(RecordFile<TagSalesperson>& salespeople, std::string_view code,
+                                    SalespAction action) {
   auto salesperson = salespeople.Find(code);
   // One that was created for this code is on file in upper case.
   if (salesperson.missing()) salesperson = salespeople.Find(ToUpper(code));
-  if (salesperson.missing()) return SalespCreate(salespeople, code);
+  if (salesperson.missing()) {
+    return action == SalespAction::kAdd ? SalespCreate(salespeople, code) : salesperson;
+  }
   if (!salesperson) MsgFileError(salesperson.error());
   return salesperson;
 }
@@ -55,10 +58,11 @@ Status SalespPostDocument(RecordFile<TagSalesperson>& salespeople, SalespAction 
                           const TagPeriods& periods, const TagOpenInvoice& openInvoice,
                           const TagDocHdr& header) {
   if (header.salesperson.blank() || !TrackingIsOn()) return Status::kOk;
-  auto salesperson = ReadOrCreate(salespeople, header.salesperson);
+  const bool removing = action == SalespAction::kRemove;
+  auto salesperson = ReadOrCreate(salespeople, header.salesperson, action);
+  if (removing && salesperson.missing()) return Status::kOk;
   if (!salesperson) return salesperson.status();
 
-  const bool removing = action == SalespAction::kRemove;
   const auto slot = PeriodIndexOfDate(removing ? openInvoice.date : header.date, periods);
   if (!slot) return Status::kEndOfFile;
 

@@ -3,6 +3,7 @@
 #include "base/include/records/service.h"
 #include "base/include/settings.h"
 #include "base/include/settings_defaults.h"
+#include "platform/values/numbers.h"
 
 TagProduct ProdRecordInit() {
   TagProduct product;
@@ -26,6 +27,11 @@ void ProdNormalizeFlags(TagProduct& product) {
                       &product.spareFlag, &product.serialNumbers}) {
     *flag = flag->letter != 'N' && flag->letter != 'n' && flag->letter != 0;
   }
+}
+
+bool ProdWorthLessThanNothing(const TagProduct& product) {
+  return ZqFxNumIsNegative(product.valueOnHand) &&
+         !ZqFxNumIsNegative(product.onHand, kCostDecimals);
 }
 
 TagService ServRecordInit() {

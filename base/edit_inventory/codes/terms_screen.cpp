@@ -29,12 +29,23 @@ class TermsScreen : public MasterScreen<TagTerms> {
   explicit TermsScreen(OptionalCaller<TagTerms> caller) : MasterScreen(kSetup, caller) {
     form_.Bind(kCode, record_.code);
     form_.Bind(kDescription, record_.description);
-    form_.BindChoice(kType, record_.type, {TermsType::kNumberOfDays, TermsType::kDayOfMonth});
+    // A stray type byte shows as a day of the month, and a stray next-month byte as no.
+    form_.Bind(
+        kType,
+        [this] {
+          form_.SetChoice(kType,
+                          record_.type == TermsType::kNumberOfDays ? kNumberOfDays : kDayOfMonth);
+        },
+        [this] {
+          record_.type = byDayOfMonth() ? TermsType::kDayOfMonth : TermsType::kNumberOfDays;
+        });
     form_.Bind(kDiscount, record_.discountPercent);
     BindDays(kDiscountDays, record_.discountDays);
     BindDays(kDueDays, record_.dueDays);
     BindDays(kClosingDay, record_.closingDay);
-    form_.Bind(kNextMonth, record_.nextMonth);
+    form_.Bind(
+        kNextMonth, [this] { form_.SetYes(kNextMonth, record_.nextMonth.letter == 'Y'); },
+        [this] { record_.nextMonth = form_.IsYes(kNextMonth); });
     form_.OnChoose(kType, [this] { ProtectByType(); });
     form_.keys().Bind(Key::kF5,
                       [this] { return ShowChosen(LookupTerms(form_.Text(kCode), file_)); });
@@ -82,7 +93,9 @@ class TermsScreen : public MasterScreen<TagTerms> {
   Hook CheckDays(int field) {
     const std::string text = ZqFxStrTrim(form_.Text(field));
     if (byDayOfMonth() && text.starts_with(kLastDayText)) return Hook::kContinue;
-    if (std::ranges::any_of(text, IsLetter)) return Refuse(Msg::kDaysMustBeNumber);
+    // A day of the month is read from its leading digits, so only a letter among those is wrong.
+    const std::string_view read = byDayOfMonth() ? std::string_view(text).substr(0, 2) : text;
+    if (std::ranges::any_of(read, IsLetter)) return Refuse(Msg::kDaysMustBeNumber);
     if (!byDayOfMonth()) return Hook::kContinue;
 
     if (DaysIn(field) <= 0) return Refuse(Msg::kDayOfMonthIsInvalid);
@@ -97,8 +110,10 @@ class TermsScreen : public MasterScreen<TagTerms> {
         return form_.GoTo(field);
       }
     }
+    // A save that another station forestalled reads the code again and moves on to the due days,
+    // whether the record is still on file or not; only a blank code keeps the cursor.
     const Hook saved = SaveAndFinish();
-    const bool readAgain = saved == Hook::kCursorMoved && !isNew();
+    const bool readAgain = saved == Hook::kCursorMoved && !form_.IsBlank(kCode);
     return readAgain ? form_.GoTo(kDueDays) : saved;
   }
 };

@@ -45,21 +45,28 @@ class ProductDefaultsScreen {
   }
 
   void Run() {
-    if (FileOpenList(accounts_, general_, priceBreaks_) == Status::kOk) ZqFxFormRun(form_);
+    if (FileOpenList(products_, accounts_, general_, priceBreaks_) == Status::kOk) {
+      ZqFxFormRun(form_);
+    }
   }
 
  private:
   Hook Start() {
     auto defaults = general_.Read<TagDefaults>();
-    if (defaults.failed()) MsgFileError(defaults.error());
     if (defaults.missing()) {
       defaults = BuiltInDefaults();
       if (const Outcome added = general_.Save(*defaults); !added) MsgFileError(added.error());
     }
-    product_ = defaults->product;
-    product_.taxable = product_.taxable.letter == 'Y';
-    if (product_.purchaseFraction == 0) product_.purchaseFraction = 1;
-    if (product_.salesFraction == 0) product_.salesFraction = 1;
+    product_ = {};
+    if (defaults.failed()) {
+      // Nothing is at hand to show but an empty record.
+      MsgFileError(defaults.error());
+    } else {
+      product_ = defaults->product;
+      product_.taxable = product_.taxable.letter == 'Y';
+      if (product_.purchaseFraction == 0) product_.purchaseFraction = 1;
+      if (product_.salesFraction == 0) product_.salesFraction = 1;
+    }
     form_.Show();
     return Hook::kContinue;
   }
@@ -85,6 +92,7 @@ class ProductDefaultsScreen {
     return Succeeded(general_.Update(*defaults)) ? Hook::kEndForm : Hook::kStartOver;
   }
 
+  DataFile<TagProduct> products_{FileNo::kProducts};
   DataFile<TagAccount> accounts_{FileNo::kAccounts};
   SettingsFile general_;
   DataFile<TagPriceBreak> priceBreaks_{FileNo::kPriceBreaks};

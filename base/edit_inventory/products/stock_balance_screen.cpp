@@ -4,6 +4,7 @@
 #include "base/include/item_fields.h"
 #include "base/include/ledger_posting.h"
 #include "base/include/messages.h"
+#include "base/include/product_services.h"
 #include "base/include/screen.h"
 #include "base/include/stock_setup.h"
 #include "layouts/RSEditProdBal.h"
@@ -29,6 +30,7 @@ std::optional<MessageId> FaultOfStock(const TagProduct& product) {
     return Msg::kTooManySalesUnits;
   }
   if (std::abs(product.valueOnHand) > kMaxStockValue) return Msg::kAmountTooLarge;
+  if (ProdWorthLessThanNothing(product)) return Msg::kStockWorthLessThanNothing;
   return std::nullopt;
 }
 

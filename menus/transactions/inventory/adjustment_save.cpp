@@ -137,6 +137,9 @@ bool WriteAdjustment(AdjustmentBooks& books, Adjustment& adjustment, std::string
     const bool updatePrice = SettingsSystemYes(&TagSystemPref::updatePriceAtTransfer);
     const auto changed = InvAdjApply(*product, adjustment, updatePrice);
     if (!changed) return Decline(Msg::kStockBelowCommitted);
+    if (record.kind == ProdTranKind::kDecreaseValue && ProdWorthLessThanNothing(*changed)) {
+      return Decline(Msg::kStockWorthLessThanNothing);
+    }
     if (Outcome updated = books.products.Update(*changed); !updated) return Failed(updated);
   }
   Finish(record, record.kind, true);

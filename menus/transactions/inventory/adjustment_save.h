@@ -34,7 +34,8 @@ struct Adjustment {
 // Quantity in parts, unit cost of a measure.
 double InvAdjExtended(double quantity, double unitCost, int purchaseFraction);
 // The product after a change of its stock by a kind other than a transfer; nullopt when it would
-// leave less on hand than is committed.
+// leave less on hand than is committed. A decrease of value that leaves the stock worth less than
+// nothing is refused by the save.
 std::optional<TagProduct> InvAdjApply(TagProduct product, const Adjustment& adjustment,
                                       bool updatePrice);
 

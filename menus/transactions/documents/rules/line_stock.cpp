@@ -23,6 +23,15 @@ std::optional<TagProduct> ReadItem(DocBooks& books, const TagDocLine& line) {
   return DocRecordFetch(books.products, line.item, Msg::kProductNotFound, Lock::kMultiple);
 }
 
+// Whether the line's item is no longer on file; nothing when it cannot be read.
+std::optional<bool> ItemIsGone(DocBooks& books, const TagDocLine& line) {
+  const Outcome found = line.kind == DocLineKind::kService
+                            ? Outcome(books.services.Peek(line.item))
+                            : Outcome(books.products.Peek(line.item));
+  if (found.missing()) return true;
+  return Succeeded(found) ? std::optional(false) : std::nullopt;
+}
+
 bool DocOrderLineRead(DocBooks& books, LineStock& stock) {
   if (!books.Is(DocKind::kMerchandiseReceived) || stock.line.orderLineId == 0) return true;
   const auto orderLine = books.orderLines.Find(stock.line.orderLineId, Lock::kMultiple);
@@ -48,14 +57,19 @@ bool LineStockWrite(DocBooks& books, const LineStock& stock) {
 
 bool DocLineReverse(DocBooks& books, HistorySlot year, const TagDocLine& line) {
   if (!line.IsAmountLine() || books.Is(DocKind::kRecurringInvoice)) return true;
-  auto stock = LineStockRead(books, line);
-  if (!stock) return false;
-  if (DocLineReverseStock(books.kind, year, *stock) == StockAnswer::kBelowCommitted) {
-    MsgShow(Msg::kStockBelowCommitted);
-    return false;
+  const auto gone = ItemIsGone(books, line);
+  if (!gone) return false;
+  // An item that was deleted since has no stock left for the line to give back.
+  if (!*gone) {
+    auto stock = LineStockRead(books, line);
+    if (!stock) return false;
+    if (DocLineReverseStock(books.kind, year, *stock) == StockAnswer::kBelowCommitted) {
+      MsgShow(Msg::kStockBelowCommitted);
+      return false;
+    }
+    if (!LineStockWrite(books, *stock)) return false;
   }
-  return LineStockWrite(books, *stock) &&
-         (line.serialLinkId == 0 || SerialDeleteDocLines(line.serialLinkId) == Status::kOk);
+  return line.serialLinkId == 0 || SerialDeleteDocLines(line.serialLinkId) == Status::kOk;
 }
 
 TagDocLine DocLineEmptied(TagDocLine line) {

@@ -112,7 +112,8 @@ bool Adopt(TagDocEntryState& state, const TagDocHdr& header, bool receiving) {
   }
   ReadMasterRecords(state);
   MendTotals(document, *lines);
-  if (receiving) DocHdrDueDates(document.terms, document.header);
+  // Without its terms a receipt keeps the dates of its order.
+  if (receiving && !document.terms.code.blank()) DocHdrDueDates(document.terms, document.header);
   return true;
 }
 

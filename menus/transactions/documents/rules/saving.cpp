@@ -91,11 +91,17 @@ class Save {
 
     Line line;
     if (!state_.MovesStockAtEntry() || header_.updatePayables) {
-      const double percent = WidenFloat(state_.document.terms.discountPercent);
-      line = DocFillOpenInvoice(state_.kind, header_, percent);
+      line = DocFillOpenInvoice(state_.kind, header_, DiscountPercent(old));
     }
     return Replace(old, line, header_.openInvoiceId) &&
            (!line || PostToSalesperson(state_, SalespAction::kAdd, *line, header_));
+  }
+
+  // Terms that were deleted since leave the document the discount that it stored.
+  double DiscountPercent(const Line& old) const {
+    const TagTerms& terms = state_.document.terms;
+    const bool termsGone = terms.code.blank() && !header_.termsCode.blank();
+    return WidenFloat(termsGone && old ? old->discountPercent : terms.discountPercent);
   }
 
   bool SavePayment() {

@@ -1,7 +1,9 @@
 #include "menus/transactions/documents/rules/stock_rules.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "base/include/product_services.h"
 #include "base/include/transactions.h"
 #include "platform/values/numbers.h"
 #include "platform/values/picture.h"
@@ -64,6 +66,12 @@ StockAnswer Receive(LineStock& stock, double received) {
   return CheckCommitted(product);
 }
 
+// A purchase that is returned or taken back dearer than the stock stood takes no more than the
+// stock was worth.
+void KeepWorthAboveNothing(TagProduct& product) {
+  if (ProdWorthLessThanNothing(product)) product.valueOnHand = 0;
+}
+
 void UpdateAverageCost(TagProduct& product) {
   const double measures = ZqFxNumDivide(product.onHand, product.purchaseFraction);
   product.averageCost = ZqFxNumRound(ZqFxNumDivide(product.valueOnHand, measures), kCostDecimals);
@@ -119,6 +127,11 @@ void CostUpdateOnReceipt(DocKind kind, HistorySlot year, LineStock& stock,
   product.valueOnHand += value;
   product.purchaseDollars[year] += value;
   product.purchaseUnits[year] += sign * (line.shipped - before.shipped);
+  // Stock that a return empties is worth nothing, whatever the price it went back at.
+  if (kind == DocKind::kPurchaseReturn && std::abs(product.onHand) <= kQuantityTolerance) {
+    product.valueOnHand = 0;
+  }
+  KeepWorthAboveNothing(product);
   UpdateAverageCost(product);
 }
 
@@ -135,6 +148,9 @@ StockAnswer DocLineReverseStock(DocKind kind, HistorySlot year, LineStock& stock
     return kBelowCommitted;
   }
   if (orderLine) AddOnOrder(product, Fill(*orderLine, -line.shipped));
-  if (IsPurchasing(kind)) UpdateAverageCost(product);
+  if (IsPurchasing(kind)) {
+    KeepWorthAboveNothing(product);
+    UpdateAverageCost(product);
+  }
   return kAccepted;
 }

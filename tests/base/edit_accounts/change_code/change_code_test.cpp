@@ -10,6 +10,7 @@
 #include "base/include/records/check_register.h"
 #include "base/include/records/cust_vend.h"
 #include "base/include/records/cust_vend_history.h"
+#include "base/include/records/master_item.h"
 #include "base/include/records/open_invoice.h"
 #include "base/include/records/product.h"
 #include "base/include/records/serial_number.h"
@@ -226,6 +227,27 @@ TEST_F(ChangeCodeTest, ProductsAndServicesShareOneCodeSpace) {
   EXPECT_EQ(moved.alternativeProducts[0], "GADGET");
   using Set = std::multiset<std::string>;
   EXPECT_EQ(Codes(FileNo::kSerialTranLines, &TagSerialDetail::item), (Set{"GADGET", "GADGET"}));
+}
+
+TEST_F(ChangeCodeTest, MasterItemsFollowTheirVendorsAndTheirAlternativeProducts) {
+  TagProduct widget;
+  widget.code = "WIDGET";
+  books.Add(FileNo::kProducts, widget);
+  TagMasterItem shirt;
+  shirt.code = "SHIRT";
+  shirt.vendor = "ACME";
+  shirt.alternativeVendors[1] = "acme";
+  shirt.alternativeProducts[0] = "WIDGET";
+  books.Add(FileNo::kMasterItems, shirt);
+
+  ASSERT_TRUE(ChangeCodeEverywhere({FileNo::kCustomers, "ACME", "ACME2"}));
+  EXPECT_EQ(books.Get<TagMasterItem>(FileNo::kMasterItems, "SHIRT").vendor, "ACME");
+  ASSERT_TRUE(ChangeCodeEverywhere({FileNo::kVendors, "ACME", "ZENITH"}));
+  ASSERT_TRUE(ChangeCodeEverywhere({FileNo::kProducts, "WIDGET", "GADGET"}));
+  const auto moved = books.Get<TagMasterItem>(FileNo::kMasterItems, "SHIRT");
+  EXPECT_EQ(moved.vendor, "ZENITH");
+  EXPECT_EQ(moved.alternativeVendors[1], "ZENITH");
+  EXPECT_EQ(moved.alternativeProducts[0], "GADGET");
 }
 
 // The substitutes are filed under their product's code, which must match exactly; the code of a

@@ -1,5 +1,7 @@
+#include "base/include/data_file.h"
 #include "base/include/records/terms.h"
 #include "messages/codes.h"
+#include "platform/framework/events.h"
 #include "tests/support/company_test.h"
 
 namespace {
@@ -49,6 +51,50 @@ TEST_F(TermsScreenTest, CountedDaysAreNeverTheLastDay) {
 
   user.Enter("Code:", "EOM");
   EXPECT_EQ(user.Read("Due day(s):"), "99");
+}
+
+TEST_F(TermsScreenTest, StrayBytesShowAsTheirChoiceAndOnlyLeadingLettersAreRefused) {
+  TagTerms odd;
+  odd.code = "ODD";
+  odd.type = static_cast<TermsType>('X');
+  odd.nextMonth.letter = 'y';
+  odd.discountDays = 10;
+  odd.dueDays = 20;
+  odd.closingDay = 5;
+  books.Add(FileNo::kTerms, odd);
+  OpenOn("ODD");
+  EXPECT_EQ(user.Read("Type:"), "Day of Month");
+  EXPECT_EQ(user.Read("Next month:"), "No");
+  EXPECT_TRUE(user.CanChange("Closing day:"));
+
+  user.Enter("Due day(s):", "1A");
+  user.Dismiss(Msg::kDaysMustBeNumber);
+  user.Enter("Due day(s):", "12A");
+  user.Press(Key::kF10);
+  const TagTerms terms = Stored("ODD");
+  EXPECT_EQ(terms.type, TermsType::kDayOfMonth);
+  EXPECT_EQ(terms.nextMonth.letter, 'N');
+  EXPECT_EQ(*terms.dueDays, 12);
+}
+
+TEST_F(TermsScreenTest, ASaveThatAnotherStationForestalledGoesOnToTheDueDays) {
+  TagTerms net;
+  net.code = "NET";
+  net.type = TermsType::kNumberOfDays;
+  net.dueDays = 30;
+  books.Add(FileNo::kTerms, net);
+  OpenOn("NET");
+  user.Fill("Description:", "Thirty days");
+  {
+    DataFile<TagTerms> otherStation{FileNo::kTerms};
+    ASSERT_TRUE(otherStation.Open() && otherStation.Find("NET") && otherStation.Delete());
+    ASSERT_TRUE(ZqFxCommit());
+  }
+  user.Press(Key::kF10);
+  user.Dismiss("ZQATERM");
+  // The code is read again, and starts a new record.
+  EXPECT_EQ(user.CursorField(), "Due day(s)");
+  EXPECT_EQ(user.Read("Description:"), "");
 }
 
 }  // namespace

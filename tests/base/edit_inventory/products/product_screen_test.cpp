@@ -3,6 +3,8 @@
 #include "base/include/records/interface_accounts.h"
 #include "base/include/records/user_defined_data.h"
 #include "messages/ledger.h"
+#include "platform/framework/files.h"
+#include "platform/recmgr/recmgr.h"
 #include "tests/base/edit_inventory/products/items_test.h"
 #include "tests/support/other_station.h"
 
@@ -199,6 +201,24 @@ TEST_F(ProductScreenTest, DefaultsThatCannotBeSavedAreNotDroppedInSilence) {
   // Starting over puts the built-in defaults on file.
   EXPECT_EQ(user.Read("Taxable:"), "Yes");
   EXPECT_EQ(*books.Settings<TagDefaults>().product.salesFraction, 1);
+}
+
+TEST_F(ProductScreenTest, DefaultsThatCannotBeReadShowAnEmptyRecord) {
+  books.Damage<TagDefaults>(FileNo::kGeneral, "0Defaults");
+  user.Start(ProductDefaults);
+  user.Dismiss("ZQAGNRL");
+  EXPECT_EQ(user.Read("Fraction#1"), "0");
+  EXPECT_EQ(user.Read("Fraction#2"), "0");
+  EXPECT_EQ(user.Read("Taxable:"), "No");
+}
+
+TEST_F(ProductScreenTest, TheDefaultsDoNotOpenWithoutTheProductsFile) {
+  const std::string products = FileGetPath(FileNo::kProducts);
+  ASSERT_TRUE(RecMgrReleaseFile(products).outcome);
+  ASSERT_TRUE(ZqFxFileDelete(products));
+  user.Start(ProductDefaults);
+  user.Dismiss("ZQAPROD");
+  EXPECT_TRUE(user.Finished());
 }
 
 TEST_F(ProductScreenTest, AProductThatAnotherStationHoldsCannotBeOpened) {

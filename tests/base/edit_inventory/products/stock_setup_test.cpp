@@ -109,6 +109,9 @@ TEST_F(StockBalanceTest, RefusedAndAbandonedSetUpsChangeNothing) {
   AddToStock("-2", "0", "5");
   user.Dismiss(Msg::kNegativeUnitsPositiveValue);
   GiveUp();
+  AddToStock("0", "0", "-20.01");
+  user.Dismiss(Msg::kStockWorthLessThanNothing);
+  GiveUp();
   EXPECT_EQ(user.Read("On hand dollars:"), "20.00");
 
   // The figures that were only previewed must not come back with a later save.

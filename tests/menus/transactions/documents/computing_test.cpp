@@ -92,4 +92,38 @@ TEST(StockRulesTest, AnOrderPutsOnOrderOnlyWhatIsStillToCome) {
   }
 }
 
+TEST(StockRulesTest, AReturnNeverLeavesStockWorthLessThanNothing) {
+  // 40 on hand worth 90.00, returned at the price of the return.
+  const struct {
+    double returned, extended, onHandAfter, valueAfter;
+  } cases[] = {{40, 200, 0, 0}, {40, 80, 0, 0}, {20, 100, 20, 0}, {20, 30, 20, 60}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.extended);
+    LineStock stock;
+    stock.product.tracking = InventoryTracking::kNormal;
+    stock.product.purchaseFraction = 1;
+    stock.product.onHand = 40;
+    stock.product.valueOnHand = 90;
+    const TagDocLine before = stock.line;
+    StockOnOrderedChange(DocKind::kPurchaseReturn, stock, c.returned);
+    stock.line.extendedAmount = c.extended;
+    CostUpdateOnReceipt(DocKind::kPurchaseReturn, HistorySlot::kThisYear, stock, before);
+    EXPECT_EQ(stock.product.onHand, c.onHandAfter);
+    EXPECT_EQ(stock.product.valueOnHand, c.valueAfter);
+    EXPECT_GE(stock.product.averageCost, 0);
+  }
+
+  // A receipt taken back after a return emptied what it brought in.
+  LineStock received;
+  received.line.kind = DocLineKind::kProduct;
+  received.line.shipped = 10;
+  received.line.extendedAmount = 200;
+  received.product.tracking = InventoryTracking::kNormal;
+  received.product.purchaseFraction = 1;
+  received.product.onHand = 10;
+  DocLineReverseStock(DocKind::kMerchandiseReceived, HistorySlot::kThisYear, received);
+  EXPECT_EQ(received.product.onHand, 0);
+  EXPECT_EQ(received.product.valueOnHand, 0);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "base/include/periods.h"
 #include "base/include/records/assembly.h"
 #include "base/include/records/cust_vend_history.h"
+#include "base/include/records/service.h"
 #include "base/include/records/user.h"
 #include "menus/transactions/documents/rules/document_lines.h"
 #include "menus/transactions/documents/rules/following_lines.h"
@@ -11,8 +12,10 @@
 #include "menus/transactions/documents/rules/header_rules.h"
 #include "menus/transactions/documents/rules/opening.h"
 #include "menus/transactions/documents/rules/saving.h"
+#include "messages/codes.h"
 #include "messages/document_entry.h"
 #include "messages/documents.h"
+#include "platform/framework/events.h"
 #include "tests/support/document_fixture.h"
 
 namespace {
@@ -21,6 +24,64 @@ using enum DocKind;
 using testing::ElementsAre;
 using testing::EndsWith;
 using DocRulesTest = DocumentTest;
+
+// As the code screens do it, while documents still name the code.
+template <class Record>
+void DeleteCode(FileNo file, std::string_view code) {
+  DataFile<Record> records{file};
+  ASSERT_TRUE(records.Open());
+  ASSERT_TRUE(records.Find(code));
+  ASSERT_TRUE(records.Delete());
+  ASSERT_TRUE(ZqFxCommit());
+}
+
+TEST_F(DocRulesTest, DocumentsKeepTheTermsThatTheyStoredOnceTheCodeIsGone) {
+  const TagDocKey invoice = Enter(kInvoice, {{"MUG", 10}});
+  Enter(kPurchaseOrder, {{"MUG", 5}});
+  const TagDocHdr order = Header(kPurchaseOrder);
+  ASSERT_EQ(Receivables().at(0).discountAvailable, 1.3);
+  DeleteCode<TagTerms>(FileNo::kTerms, "2-10");
+  DeleteCode<TagTerms>(FileNo::kTerms, "N30");
+
+  Clerk clerk(kInvoice);
+  for (const double added : {0, 5}) {
+    user.Start([&] { EXPECT_TRUE(clerk.Open(invoice)); });
+    user.Dismiss(Msg::kTermsNotFound);
+    if (added != 0) clerk.AddLine("MUG", added);
+    clerk.Save();
+    const TagOpenInvoice item = Receivables().at(0);
+    EXPECT_EQ(item.discountPercent, 2);
+    EXPECT_EQ(item.discountAvailable, added == 0 ? 1.3 : 1.95);
+    EXPECT_EQ(Header(kInvoice).termsCode, "2-10");
+  }
+
+  Clerk receiving(kMerchandiseReceived);
+  user.Start([&] { EXPECT_TRUE(DocOpenNewReceipt(receiving.state, order)); });
+  user.Dismiss(Msg::kTermsNotFound);
+  EXPECT_EQ(*receiving.header.dueDate, *order.dueDate);
+  EXPECT_EQ(*receiving.header.discountDate, *order.discountDate);
+  EXPECT_EQ(receiving.header.termsDescription, order.termsDescription);
+}
+
+TEST_F(DocRulesTest, ItemsAndSalespeopleDeletedSinceStandInTheWayOfNoRemoval) {
+  const TagDocKey invoice = Enter(kInvoice, {{"FIX", 1}, {"BAG", 2}, {"MUG", 1}});
+  DeleteCode<TagService>(FileNo::kServices, "FIX");
+  DeleteCode<TagProduct>(FileNo::kProducts, "BAG");
+  DeleteCode<TagSalesperson>(FileNo::kSalespeople, "DM");
+
+  Clerk clerk(kInvoice);
+  ASSERT_TRUE(clerk.Open(invoice));
+  {
+    LineEdit fix(clerk.state, clerk.Lines().at(0));
+    EXPECT_TRUE(fix.Delete());
+  }
+  EXPECT_THAT(NumberedItems(kInvoice), ElementsAre("10 BAG", "15 MUG"));
+  ASSERT_TRUE(DocDelete(clerk.state));
+  EXPECT_TRUE(Header(kInvoice).deleted);
+  EXPECT_TRUE(NumberedItems(kInvoice).empty());
+  EXPECT_EQ(books.Get<TagProduct>(FileNo::kProducts, "MUG").committed, 0);
+  EXPECT_FALSE(books.Find<TagSalesperson>(FileNo::kSalespeople, "DM"));
+}
 
 TEST_F(DocRulesTest, InsertedLinesHalveTheGapAndThenRenumber) {
   Clerk clerk(kInvoice);

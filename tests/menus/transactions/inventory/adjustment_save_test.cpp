@@ -120,6 +120,24 @@ TEST_F(AdjustmentSaveTest, NothingMayTakeWhatIsCommitted) {
   }
 }
 
+TEST_F(AdjustmentSaveTest, ADecreaseOfValueNeverLeavesTheStockWorthLessThanNothing) {
+  for (const double amount : {100.0, 40.01}) {
+    SCOPED_TRACE(amount);
+    Adjustment adjustment = Of(ProdTranKind::kDecreaseValue, 0, 0, amount);
+    user.Start([&] { EXPECT_FALSE(InvAdjSave(files, adjustment)); });
+    user.Dismiss(Msg::kStockWorthLessThanNothing);
+    EXPECT_EQ(*ProductOnFile("MUG").valueOnHand, 40);
+    EXPECT_EQ(*ProductOnFile("MUG").averageCost, 4);
+    EXPECT_TRUE(Adjustments().empty());
+    EXPECT_TRUE(EntryLines().empty());
+  }
+
+  Adjustment all = Of(ProdTranKind::kDecreaseValue, 0, 0, 40);
+  ASSERT_TRUE(InvAdjSave(files, all));
+  EXPECT_EQ(*ProductOnFile("MUG").valueOnHand, 0);
+  EXPECT_EQ(*ProductOnFile("MUG").averageCost, 0);
+}
+
 TEST_F(AdjustmentSaveTest, ATransferMovesBothProductsWithoutALedgerEntry) {
   Adjustment transfer = Of(ProdTranKind::kTransfer, 4, 4, 16);
   transfer.toItem = "CUP";
