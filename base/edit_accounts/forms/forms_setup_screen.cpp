@@ -10,6 +10,7 @@
 #include "base/include/records/trans_info.h"
 #include "base/include/screen.h"
 #include "base/include/settings.h"
+#include "base/include/users.h"
 #include "layouts/RSEditFormSetup.h"
 #include "messages/company_settings.h"
 #include "messages/reports.h"
@@ -242,4 +243,6 @@ Hook FormsSetupScreen::Save() {
 
 }  // namespace
 
-void EditFormSetup() { FormsSetupScreen().Run(); }
+void EditFormSetup() {
+  if (UserMayRunCommand(CommandId::kFormsSetup)) FormsSetupScreen().Run();
+}

@@ -9,6 +9,7 @@
 #include "base/include/screen.h"
 #include "base/include/settings.h"
 #include "base/include/settings_defaults.h"
+#include "base/include/users.h"
 #include "layouts/RSCustomerDefaults.h"
 #include "layouts/RSVendorDefaults.h"
 #include "messages/ledger.h"
@@ -130,4 +131,8 @@ class DefaultsScreen {
 
 }  // namespace
 
-void EditCVDefaults(PartyKind kind) { DefaultsScreen(kind).Run(); }
+void EditCVDefaults(PartyKind kind) {
+  const CommandId own =
+      kind == PartyKind::kCustomer ? CommandId::kCustomerDefaults : CommandId::kVendorDefaults;
+  if (UserMayRunCommand(own)) DefaultsScreen(kind).Run();
+}

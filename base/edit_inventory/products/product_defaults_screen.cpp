@@ -12,6 +12,7 @@
 #include "base/include/screen.h"
 #include "base/include/settings.h"
 #include "base/include/settings_defaults.h"
+#include "base/include/users.h"
 #include "layouts/RSProductDefaults.h"
 #include "messages/inventory.h"
 
@@ -95,4 +96,6 @@ class ProductDefaultsScreen {
 
 }  // namespace
 
-void ProductDefaults() { ProductDefaultsScreen().Run(); }
+void ProductDefaults() {
+  if (UserMayRunCommand(CommandId::kProductDefaults)) ProductDefaultsScreen().Run();
+}
