@@ -59,6 +59,17 @@ TEST_F(PasswordScreenTest, OnlyTheFirstPasswordMakesItsUserTheController) {
   EXPECT_FALSE(PasswordIsSet(Stored()));
 }
 
+TEST_F(PasswordScreenTest, AnotherStationsNewPasswordIsKeptAndShown) {
+  Save("Boss", "Boss");
+  user.Start(EditPassword);
+  books.ChangeSettings<TagPasswords>(
+      [](auto& record) { record.controllerPassword = PasswordMake("Chief"); });
+  Save("Mine", "Mine");
+  user.Dismiss("Error #  80");
+  EXPECT_TRUE(PasswordCheck(Stored(), "Chief"));
+  EXPECT_FALSE(user.Finished());
+}
+
 using ProgramDateTest = CompanyTest;
 
 TEST_F(ProgramDateTest, OnlyARealDayBecomesTheProgramDate) {

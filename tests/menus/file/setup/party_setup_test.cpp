@@ -18,6 +18,16 @@ TEST_F(PartySetupTest, TheCompanyStepSavesAndAsksWhetherItIsDone) {
   EXPECT_EQ(books.Settings<TagCompany>().stateId, "77");
 }
 
+TEST_F(PartySetupTest, TheCompanyStepKeepsANameThatAnotherStationSavedFirst) {
+  user.Start(SetupCompanyInfo);
+  user.Fill("Company name:", "Mine");
+  books.ChangeSettings<TagCompany>([](auto& company) { company.address.name = "Theirs"; });
+  user.Press(Key::kF10);
+  user.Dismiss("Error #  80");
+  EXPECT_EQ(user.Read("Company name:"), "Theirs");
+  EXPECT_EQ(books.Settings<TagCompany>().address.name, "Theirs");
+}
+
 TEST_F(PartySetupTest, ANewCustomerIsCheckedAndSavedBeforeItsBalance) {
   user.Start(SetupCustomers);
   user.Enter("Code:", "ACME");
