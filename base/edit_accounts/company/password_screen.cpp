@@ -8,6 +8,7 @@
 #include "base/include/special_lookups.h"
 #include "base/include/users.h"
 #include "layouts/RSEditPassword.h"
+#include "messages/security.h"
 
 namespace {
 
@@ -60,6 +61,10 @@ Hook PasswordScreen::Load() {
 
 Hook PasswordScreen::Save() {
   if (!password_.Confirm()) return Hook::kRefuse;
+  // Whoever logs in as the controller while security is on needs a password for it.
+  if (password_.blank() && UserSecurityActive()) {
+    return RefuseAt(form_, kControllerPassword, Msg::kControllerPasswordNeeded);
+  }
 
   TagPasswords passwords = read_;
   passwords.controllerPassword = password_.Value();

@@ -2,6 +2,7 @@
 #include "base/include/company_screens.h"
 #include "base/include/program_date.h"
 #include "base/include/records/passwords.h"
+#include "base/include/records/system_preferences.h"
 #include "messages/common.h"
 #include "messages/security.h"
 #include "platform/values/calendar.h"
@@ -55,6 +56,37 @@ TEST_F(PasswordScreenTest, OnlyTheFirstPasswordMakesItsUserTheController) {
   EXPECT_TRUE(PasswordCheck(Stored(), "Chief"));
   EXPECT_EQ(AppGetState().userLevel, UserLevel::kChecked);
 
+  Save("", "");
+  EXPECT_FALSE(PasswordIsSet(Stored()));
+}
+
+TEST_F(PasswordScreenTest, APasswordIsWhatWasTypedOrIsRefused) {
+  Save("   ", "   ");
+  user.Dismiss(Msg::kPasswordIsOnlyBlanks);
+  EXPECT_EQ(user.Read("Controller password:"), "");
+  EXPECT_FALSE(PasswordIsSet(Stored()));
+
+  Save("a•b", "a•b");
+  EXPECT_TRUE(user.Finished());
+  EXPECT_TRUE(PasswordCheck(Stored(),
+                            "a\x95"
+                            "b"));
+}
+
+// Else anyone could log in as the controller without a password.
+TEST_F(PasswordScreenTest, WhileSecurityIsOnTheControllerKeepsAPassword) {
+  Save("Boss", "Boss");
+  books.ChangeSettings<TagSystemPref>([](auto& record) { record.userAccessRights = true; });
+  user.Start(EditPassword);
+  user.Fill("Controller password:", "");
+  user.Fill("Confirm password:", "");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kControllerPasswordNeeded);
+  EXPECT_TRUE(PasswordCheck(Stored(), "Boss"));
+  user.Press(Key::kEsc);
+  if (user.SeesBox()) user.Answer("Yes");
+
+  books.ChangeSettings<TagSystemPref>([](auto& record) { record.userAccessRights = false; });
   Save("", "");
   EXPECT_FALSE(PasswordIsSet(Stored()));
 }
