@@ -1,12 +1,14 @@
 #include <functional>
 
 #include "base/include/account_screens.h"
+#include "base/include/code_screens.h"
 #include "base/include/company_screens.h"
 #include "base/include/party_screens.h"
 #include "base/include/product_screens.h"
 #include "base/include/records/company.h"
 #include "base/include/records/defaults.h"
 #include "base/include/records/interface_accounts.h"
+#include "base/include/records/system_lookups.h"
 #include "tests/support/company_test.h"
 
 namespace {
@@ -47,6 +49,13 @@ TEST_F(SettingsReplaceTest, ASaveAfterAnotherStationsChangeKeepsItAndSaysSo) {
              [](auto& defaults) { defaults.product.department = "77"; });
        },
        "77"},
+      // The other station's change is to another order; this station's is dropped all the same.
+      {"lookup orders", EditSystemLookups, "Customers:", "Name",
+       [](Books& books) {
+         books.ChangeSettings<TagSystemLookups>(
+             [](auto& lookups) { lookups.vendors = MasterSort::kName; });
+       },
+       "Code"},
   };
   for (const auto& [screen, start, field, mine, theirs, shown] : kScreens) {
     SCOPED_TRACE(screen);
