@@ -13,8 +13,9 @@ namespace {
 
 class PasswordScreenTest : public CompanyTest {
  protected:
-  void Save(std::string_view password, std::string_view confirmation) {
-    AppGetState().userLevel = UserLevel::kChecked;
+  void Save(std::string_view password, std::string_view confirmation,
+            UserLevel level = UserLevel::kChecked) {
+    AppGetState().userLevel = level;
     if (user.Finished()) user.Start(EditPassword);
     user.Fill("Controller password:", password);
     user.Fill("Confirm password:", confirmation);
@@ -68,19 +69,15 @@ TEST_F(PasswordScreenTest, APasswordIsWhatWasTypedOrIsRefused) {
 
   Save("a•b", "a•b");
   EXPECT_TRUE(user.Finished());
-  EXPECT_TRUE(PasswordCheck(Stored(),
-                            "a\x95"
-                            "b"));
+  EXPECT_TRUE(PasswordCheck(Stored(), std::string{'a', '\x95', 'b'}));  // as records hold it
 }
 
 // Else anyone could log in as the controller without a password.
 TEST_F(PasswordScreenTest, WhileSecurityIsOnTheControllerKeepsAPassword) {
   Save("Boss", "Boss");
   books.ChangeSettings<TagSystemPref>([](auto& record) { record.userAccessRights = true; });
-  user.Start(EditPassword);
-  user.Fill("Controller password:", "");
-  user.Fill("Confirm password:", "");
-  user.Press(Key::kF10);
+  // With security on, only the controller gets as far as the screen.
+  Save("", "", UserLevel::kUnrestricted);
   user.Dismiss(Msg::kControllerPasswordNeeded);
   EXPECT_TRUE(PasswordCheck(Stored(), "Boss"));
   user.Press(Key::kEsc);

@@ -76,15 +76,7 @@ TEST_F(CommandRightsTest, AMenuItemOpensOnceItsRightIsGranted) {
 }
 
 TEST_F(CommandRightsTest, AKeyOpensAnotherCommandOnlyWithThatCommandsRight) {
-  AddCustomer({.code = "ACME"});
-  AddVendor({.code = "ACME"});
-  for (const FileNo file : {FileNo::kCustomers, FileNo::kVendors}) {
-    books.Change<TagCustVend>(file, "ACME", [file](auto& party) {
-      party.controlAccount = file == FileNo::kCustomers ? "1210" : "2110";
-      party.taxCode = "NONE";
-      party.termsCode = "2-10";
-    });
-  }
+  AddSavableParties("ACME");
   AddProduct({.code = "MUG"});
   const struct {
     std::string_view item;

@@ -20,15 +20,7 @@ class PartyScreenTest : public CompanyTest {
  protected:
   void SetUp() override {
     CompanyTest::SetUp();
-    AddCustomer({.code = "ACME"});
-    AddVendor({.code = "ACME"});
-    for (const FileNo file : {FileNo::kCustomers, FileNo::kVendors}) {
-      books.Change<TagCustVend>(file, "ACME", [file](auto& party) {
-        party.controlAccount = file == FileNo::kCustomers ? "1210" : "2110";
-        party.taxCode = "NONE";
-        party.termsCode = "2-10";
-      });
-    }
+    AddSavableParties("ACME");
   }
   void TearDown() override {
     SetTelephone({});
