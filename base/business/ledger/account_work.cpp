@@ -1,5 +1,9 @@
 // The work that names an account and would need it later: entries not yet posted, recurring ones,
 // assets, the parties' own accounts and the departments in use.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "base/include/accounts.h"
 #include "base/include/departments.h"
 #include "base/include/messages.h"
@@ -10,10 +14,9 @@
 #include "base/include/records/gl_transaction.h"
 #include "base/include/records/interface_accounts.h"
 #include "base/include/records/product.h"
+#include "base/include/records/service.h"
 #include "base/include/settings.h"
 #include "keys/cash.h"
-#include "keys/cust_vend.h"
-#include "keys/inventory.h"
 #include "keys/ledger.h"
 #include "messages/ledger.h"
 #include "platform/values/strings.h"
@@ -132,13 +135,9 @@ Use NamedByInvoice(std::string_view number) {
       });
 }
 
-// Whether a member of some department has it for its sales, cost of goods or returns.
-template <class Record>
-Use NamedByDepartment(std::string_view number, const TagInterface& interface, FileNo file,
-                      KeyNumber departmentKey) {
-  DataFile<Record> members{file};
-  if (!Succeeded(members.Open())) return Use::kUnreadable;
-  members.UseKey(departmentKey);
+// The departments whose sales, cost of goods sold or sales returns account it is.
+std::vector<std::string> DepartmentsOf(std::string_view number, const TagInterface& interface) {
+  std::vector<std::string> departments;
   const std::string_view account = TrimView(number);
   for (const auto base : {InterfaceAccount::kSales, InterfaceAccount::kCostOfGoods,
                           InterfaceAccount::kSalesReturns}) {
@@ -147,27 +146,35 @@ Use NamedByDepartment(std::string_view number, const TagInterface& interface, Fi
       continue;
     }
     const std::string_view department = account.substr(prefix.size());
-    if (TrimView(AcctMakeDeptNumber(prefix, department)) != account) continue;
-    const auto member = members.Peek({department});
-    if (member.failed()) {
-      MsgFileError(member.error());
-      return Use::kUnreadable;
+    if (TrimView(AcctMakeDeptNumber(prefix, department)) == account) {
+      departments.emplace_back(department);
     }
-    if (member) return Use::kNamed;
   }
-  return Use::kFree;
+  return departments;
 }
 
+template <class Record>
+Use InDepartment(FileNo file, const std::vector<std::string>& departments) {
+  DataFile<Record> members{file};
+  if (!Succeeded(members.Open())) return Use::kUnreadable;
+  return AnyOf(members.All(), [&](const Record& member) {
+    return std::ranges::any_of(departments,
+                               [&](const auto& code) { return member.department == code; });
+  });
+}
+
+// Products and services are sold by department, or else customers are.
 Use NamedByDepartment(std::string_view number) {
   const auto interface = SettingsRead<TagInterface>();
   if (!interface) return Use::kUnreadable;
+  const std::vector<std::string> departments = DepartmentsOf(number, *interface);
+  if (departments.empty()) return Use::kFree;
   switch (interface->departmentalization) {
     case Departmentalization::kByInventory:
-      return NamedByDepartment<TagProduct>(number, *interface, FileNo::kProducts,
-                                           ProductKey::kDepartment);
+      return FirstOf([&] { return InDepartment<TagProduct>(FileNo::kProducts, departments); },
+                     [&] { return InDepartment<TagService>(FileNo::kServices, departments); });
     case Departmentalization::kByCustomer:
-      return NamedByDepartment<TagCustVend>(number, *interface, FileNo::kCustomers,
-                                            CustomerKey::kDepartment);
+      return InDepartment<TagCustVend>(FileNo::kCustomers, departments);
     default: return Use::kFree;
   }
 }

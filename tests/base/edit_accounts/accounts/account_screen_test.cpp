@@ -7,6 +7,7 @@
 #include "base/include/records/gl_transaction.h"
 #include "base/include/records/interface_accounts.h"
 #include "base/include/records/product.h"
+#include "base/include/records/service.h"
 #include "messages/common.h"
 #include "messages/ledger.h"
 #include "tests/support/company_test.h"
@@ -155,6 +156,13 @@ TEST_F(AccountScreenTest, AnAccountThatWorkStillNamesIsKept) {
          });
          books.Change<TagProduct>(FileNo::kProducts, AddProduct({.code = "MUG"}).code,
                                   [](auto& product) { product.department = "8"; });
+       },
+       Msg::kAccountUsedByDepartment},
+      // Still sold by inventory, from the case before.
+      {"6299",
+       [](Books& books, auto) {
+         books.Add(FileNo::kServices,
+                   TagService{.code = Text<15>("HOUR"), .department = Text<6>("9")});
        },
        Msg::kAccountUsedByDepartment},
   };
