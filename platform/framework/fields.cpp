@@ -50,6 +50,7 @@ Control& Fields::At(int field) const { return window_.state().At(section_, field
 
 std::string Fields::Text(int field) const { return std::string(TrimRight(PaddedText(field))); }
 std::string Fields::PaddedText(int field) const { return ZqFxFieldGetText(At(field)); }
+std::string Fields::TypedText(int field) const { return At(field).text; }
 void Fields::SetText(int field, std::string_view text) { ZqFxFieldSetText(At(field), text); }
 bool Fields::IsBlank(int field) const { return ZqFxFieldIsEmpty(At(field)); }
 

@@ -33,6 +33,8 @@ class Fields {
   // Without trailing blanks. A path is in the host's bytes.
   std::string Text(int field) const;
   std::string PaddedText(int field) const;
+  // A text field's text as typed, trailing blanks and all.
+  std::string TypedText(int field) const;
   void SetText(int field, std::string_view text);
   // A mask that holds nothing but its punctuation is blank.
   bool IsBlank(int field) const;

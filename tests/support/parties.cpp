@@ -36,6 +36,18 @@ TagCustVend AddCustomer(const TestParty& party) { return AddParty(PartyKind::kCu
 
 TagCustVend AddVendor(const TestParty& party) { return AddParty(PartyKind::kVendor, party); }
 
+void AddSavableParties(std::string_view code) {
+  AddCustomer({.code = code});
+  AddVendor({.code = code});
+  for (const FileNo file : {FileNo::kCustomers, FileNo::kVendors}) {
+    Books().Change<TagCustVend>(file, code, [file](auto& party) {
+      party.controlAccount = file == FileNo::kCustomers ? "1210" : "2110";
+      party.taxCode = "NONE";
+      party.termsCode = "2-10";
+    });
+  }
+}
+
 TagOpenInvoice OpenItemLine(const TestOpenItem& item) {
   TagOpenInvoice line;
   line.code = item.code;

@@ -23,6 +23,9 @@ struct TestParty {
 };
 TagCustVend AddCustomer(const TestParty& party);
 TagCustVend AddVendor(const TestParty& party);
+// A customer and a vendor of that code that their screen saves as they stand: each with a control
+// account, a tax code and terms that are on file.
+void AddSavableParties(std::string_view code);
 
 struct TestOpenItem {
   std::string_view code;

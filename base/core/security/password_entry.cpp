@@ -28,8 +28,16 @@ bool PasswordEntry::Confirm() {
     MsgShow(Msg::kPasswordTooLong);
     return false;
   }
-  // What is left of the dots would become part of a password that nobody can type.
-  const bool halfEdited = !Untouched() && typed.find(kDot) != std::string::npos;
+  // Blanks alone would be stored as no password at all.
+  if (typed.empty() && !fields_.TypedText(field_).empty()) {
+    for (const int field : {field_, confirmation_}) fields_.SetText(field, "");
+    MsgShow(Msg::kPasswordIsOnlyBlanks);
+    return false;
+  }
+  // What is left of the dots would become part of a password that nobody can type. Without a
+  // stored password no dots were shown, and a dot is a character like any other.
+  const bool halfEdited =
+      PasswordIsSet(stored_) && !Untouched() && typed.find(kDot) != std::string::npos;
   if (!halfEdited && typed == fields_.Text(confirmation_)) return true;
 
   fields_.SetText(confirmation_, "");

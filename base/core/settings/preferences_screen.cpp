@@ -2,12 +2,12 @@
 
 #include "base/core/security/password_entry.h"
 #include "base/core/settings/ledger_options_page.h"
-#include "base/core/settings/save_settings.h"
 #include "base/include/app_state.h"
 #include "base/include/company_screens.h"
 #include "base/include/product_stock.h"
 #include "base/include/records/interface_accounts.h"
 #include "base/include/screen.h"
+#include "base/include/settings_replace.h"
 #include "base/include/shell.h"
 #include "base/include/users.h"
 #include "layouts/RSASKPRODTRANSCONVERT.h"
@@ -101,6 +101,7 @@ class PreferencesScreen {
   TagSystemPref preferences_;
   TagSystemPref before_;
   TagTransInfo counters_;
+  TagTransInfo countersRead_;
   bool hasSuspenseAccount_ = false;
   LedgerOptionsPage ledgers_{form_, preferences_, counters_};
   PasswordEntry overridePassword_{form_, kOverridePassword, kConfirmPassword};
@@ -171,7 +172,7 @@ Hook PreferencesScreen::Load() {
   if (!interface) return Hook::kEndForm;
 
   before_ = preferences_ = *preferences;
-  counters_ = *counters;
+  counters_ = countersRead_ = *counters;
   hasSuspenseAccount_ = !interface->accounts[InterfaceAccount::kPurchasingSuspense].blank();
   form_.Show();
   ledgers_.Show(PostingLedger::kGeneral);
@@ -201,7 +202,9 @@ Hook PreferencesScreen::Save() {
     if (const Hook result = (this->*check)(); result != Hook::kContinue) return result;
   }
   preferences_.creditOverridePassword = overridePassword_.Value();
-  if (const auto failure = SettingsReplace(general_, preferences_, counters_)) return *failure;
+  if (const auto failure = SettingsReplace(general_, SettingsEdit{before_, preferences_},
+                                           SettingsEdit{countersRead_, counters_}))
+    return *failure;
 
   // Whoever switches security on has not logged in, and must not be locked out by it.
   if (!preferences_.userAccessRights || !before_.userAccessRights) {

@@ -4,6 +4,7 @@
 
 #include "base/include/app_state.h"
 #include "base/include/office.h"
+#include "base/include/users.h"
 #include "platform/framework/application.h"
 #include "platform/framework/files.h"
 #include "platform/framework/message_box.h"
@@ -111,7 +112,9 @@ bool Cached(Probe& probe, OfficeReport report, OfficeUnload unload, OfficeProbe 
   return probe.available;
 }
 
-int RunMailMerge(const char* entryName, std::optional<std::string_view> code) {
+int RunMailMerge(CommandId command, const char* entryName, std::optional<std::string_view> code) {
+  // The customer and vendor screens start it by a key, past the menu's check.
+  if (!UserMayRunCommand(command)) return 0;
   if (!state.mergeLibrary.loaded()) {
     state.mergeLibrary = OptionalLibrary(kMailMergeLibraryName);
     if (!state.mergeLibrary.loaded()) {
@@ -170,9 +173,9 @@ int32_t OfficeSendCommand(OfficeSpreadsheetBlock& block) {
 }
 
 int MailMergeCustomers(std::optional<std::string_view> code) {
-  return RunMailMerge("CustomerMailMerge", code);
+  return RunMailMerge(CommandId::kCustomerMailMerge, "CustomerMailMerge", code);
 }
 
 int MailMergeVendors(std::optional<std::string_view> code) {
-  return RunMailMerge("VendorMailMerge", code);
+  return RunMailMerge(CommandId::kVendorMailMerge, "VendorMailMerge", code);
 }

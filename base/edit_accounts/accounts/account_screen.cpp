@@ -271,5 +271,5 @@ bool AcctMayBeDeleted(AccountFile& accounts, const TagAccount& account) {
     MsgShow(*refusal);
     return false;
   }
-  return !AcctCheckInUse(account.number);
+  return !AcctCheckInUse(account.number) && !AcctKeptByWork(account.number);
 }

@@ -1,10 +1,10 @@
-#include "base/core/settings/save_settings.h"
 #include "base/include/account_fields.h"
 #include "base/include/account_screens.h"
 #include "base/include/accounts.h"
 #include "base/include/records/interface_accounts.h"
 #include "base/include/records/system_preferences.h"
 #include "base/include/screen.h"
+#include "base/include/settings_replace.h"
 #include "layouts/RSEditInterface.h"
 #include "messages/ledger.h"
 
@@ -62,6 +62,7 @@ class InterfaceScreen {
   Form form_{window_};
   AccountFields accountFields_{form_, accounts_};
   TagInterface interface_;
+  TagInterface read_;
   Departmentalization storedMethod_{};
   bool needsSuspense_ = false;
 };
@@ -89,7 +90,7 @@ Hook InterfaceScreen::Start() {
   if (!stored) return Hook::kEndForm;
 
   needsSuspense_ = !preferences->updatePayablesFromPurchasing;
-  interface_ = *stored;
+  interface_ = read_ = *stored;
   storedMethod_ = stored->departmentalization;
   form_.Show();
   return ShowNames();
@@ -111,7 +112,7 @@ Hook InterfaceScreen::Save() {
   if (needsSuspense_ && interface_.accounts[kPurchasingSuspense].blank()) {
     return RefuseAt(form_, FieldOf(kPurchasingSuspense), Msg::kSuspenseAccountIsBlank);
   }
-  return SettingsReplace(general_, interface_).value_or(Hook::kEndForm);
+  return SettingsReplace(general_, SettingsEdit{read_, interface_}).value_or(Hook::kEndForm);
 }
 
 Hook InterfaceScreen::CheckMethod() {

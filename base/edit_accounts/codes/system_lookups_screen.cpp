@@ -2,6 +2,7 @@
 #include "base/include/master_screen.h"
 #include "base/include/records/system_lookups.h"
 #include "base/include/settings.h"
+#include "base/include/settings_replace.h"
 #include "layouts/RSEditSystemLook.h"
 
 namespace {
@@ -82,23 +83,21 @@ class SystemLookupsScreen {
   Hook Start() {
     const auto read = general_.Read<Lookups>();
     if (!Succeeded(read)) return Hook::kEndForm;
-    lookups_ = *read;
+    lookups_ = read_ = *read;
     form_.Show();
     return Hook::kContinue;
   }
 
   Hook Save() {
     form_.Collect();
-    if (!Succeeded(general_.Read<Lookups>())) return Hook::kEndForm;
-    const Outcome saved = general_.Update(lookups_);
-    if (Succeeded(saved)) return Hook::kEndForm;
-    return IsConflict(saved.status()) ? Hook::kStartOver : Hook::kRefuse;
+    return SettingsReplace(general_, SettingsEdit{read_, lookups_}).value_or(Hook::kEndForm);
   }
 
   SettingsFile general_;
   Window window_{kLayoutName};
   Form form_{window_};
   Lookups lookups_;
+  Lookups read_;
 };
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <span>
 
-#include "base/core/settings/save_settings.h"
 #include "base/edit_accounts/company/periods_page.h"
 #include "base/include/address_block.h"
 #include "base/include/company_screens.h"
@@ -8,6 +7,7 @@
 #include "base/include/records/alt_address.h"
 #include "base/include/records/company.h"
 #include "base/include/screen.h"
+#include "base/include/settings_replace.h"
 #include "base/include/shell.h"
 #include "base/include/users.h"
 #include "layouts/RSEditCompanyId.h"
@@ -45,6 +45,8 @@ class CompanyScreen {
   Window window_{kLayoutName};
   Form form_{window_};
   TagCompany company_;
+  TagCompany companyRead_;
+  TagPeriods periodsRead_;
   PeriodsPage periods_{form_};
 };
 
@@ -111,7 +113,8 @@ Hook CompanyScreen::Load() {
   const auto periods = SettingsRead<TagPeriods>(general_, Lock::kMultiple);
   if (!periods) return Hook::kEndForm;
 
-  company_ = *company;
+  company_ = companyRead_ = *company;
+  periodsRead_ = *periods;
   form_.Show();
   periods_.Show(*periods);
   return Hook::kContinue;
@@ -122,7 +125,9 @@ Hook CompanyScreen::Save() {
   if (const Hook result = periods_.Accept(); result != Hook::kContinue) return result;
 
   form_.Collect();
-  return SettingsReplace(general_, periods_.periods(), company_).value_or(Hook::kEndForm);
+  return SettingsReplace(general_, SettingsEdit{periodsRead_, periods_.periods()},
+                         SettingsEdit{companyRead_, company_})
+      .value_or(Hook::kEndForm);
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 #include "base/core/security/password_entry.h"
-#include "base/core/settings/save_settings.h"
 #include "base/include/app_state.h"
 #include "base/include/company_screens.h"
 #include "base/include/records/passwords.h"
 #include "base/include/records/station.h"
 #include "base/include/screen.h"
+#include "base/include/settings_replace.h"
 #include "base/include/special_lookups.h"
 #include "base/include/users.h"
 #include "layouts/RSEditPassword.h"
+#include "messages/security.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ class PasswordScreen {
   Window window_{kLayoutName};
   Form form_{window_};
   PasswordEntry password_{form_, kControllerPassword, kConfirmPassword};
+  TagPasswords read_;
   bool wasBlank_ = false;
 };
 
@@ -51,6 +53,7 @@ void PasswordScreen::Run() {
 Hook PasswordScreen::Load() {
   const auto passwords = SettingsRead<TagPasswords>(general_);
   if (!passwords) return Hook::kEndForm;
+  read_ = *passwords;
   password_.Show(passwords->controllerPassword);
   wasBlank_ = password_.blank();
   return Hook::kContinue;
@@ -58,11 +61,16 @@ Hook PasswordScreen::Load() {
 
 Hook PasswordScreen::Save() {
   if (!password_.Confirm()) return Hook::kRefuse;
+  // Whoever logs in as the controller while security is on needs a password for it.
+  if (password_.blank() && UserSecurityActive()) {
+    return RefuseAt(form_, kControllerPassword, Msg::kControllerPasswordNeeded);
+  }
 
-  auto passwords = SettingsRead<TagPasswords>(general_);
-  if (!passwords) return Hook::kEndForm;
-  passwords->controllerPassword = password_.Value();
-  if (const auto failure = SettingsReplace(general_, *passwords)) return *failure;
+  TagPasswords passwords = read_;
+  passwords.controllerPassword = password_.Value();
+  if (const auto failure = SettingsReplace(general_, SettingsEdit{read_, passwords})) {
+    return *failure;
+  }
 
   // Whoever sets the first password is the controller, and must not be locked out by it.
   if (wasBlank_ && !password_.blank()) AppGetState().userLevel = UserLevel::kUnrestricted;

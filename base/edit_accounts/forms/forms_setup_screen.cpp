@@ -2,7 +2,6 @@
 #include <limits>
 #include <vector>
 
-#include "base/core/settings/save_settings.h"
 #include "base/include/editors.h"
 #include "base/include/form_formats.h"
 #include "base/include/forms_setup.h"
@@ -10,6 +9,8 @@
 #include "base/include/records/trans_info.h"
 #include "base/include/screen.h"
 #include "base/include/settings.h"
+#include "base/include/settings_replace.h"
+#include "base/include/users.h"
 #include "layouts/RSEditFormSetup.h"
 #include "messages/company_settings.h"
 #include "messages/reports.h"
@@ -87,6 +88,7 @@ class FormsSetupScreen {
   TagTransInfo stored_;
   TagTransInfo info_;
   TagTransInfoExt extension_;
+  TagTransInfoExt extensionRead_;
   TransKind kind_ = kPurchaseOrder;
 };
 
@@ -119,7 +121,7 @@ Hook FormsSetupScreen::Load() {
   const auto info = SettingsRead<TagTransInfo>(general_, Lock::kMultiple);
   if (!info) return Hook::kEndForm;
   formats_ = *formats;
-  extension_ = *extension;
+  extension_ = extensionRead_ = *extension;
   stored_ = info_ = *info;
   form_.SetChoice(kForm, static_cast<int>(std::ranges::find(kKinds, kind_) - kKinds) + 1);
   ShowKind();
@@ -237,10 +239,14 @@ Hook FormsSetupScreen::EditNames() {
 Hook FormsSetupScreen::Save() {
   CollectKind();
   if (!ConfirmLoweredNumbers()) return Hook::kRefuse;
-  if (const auto failure = SettingsReplace(general_, info_, extension_)) return *failure;
+  if (const auto failure = SettingsReplace(general_, SettingsEdit{stored_, info_},
+                                           SettingsEdit{extensionRead_, extension_}))
+    return *failure;
   return Hook::kStartOver;
 }
 
 }  // namespace
 
-void EditFormSetup() { FormsSetupScreen().Run(); }
+void EditFormSetup() {
+  if (UserMayRunCommand(CommandId::kFormsSetup)) FormsSetupScreen().Run();
+}

@@ -9,6 +9,8 @@
 #include "base/include/screen.h"
 #include "base/include/settings.h"
 #include "base/include/settings_defaults.h"
+#include "base/include/settings_replace.h"
+#include "base/include/users.h"
 #include "layouts/RSCustomerDefaults.h"
 #include "layouts/RSVendorDefaults.h"
 #include "messages/ledger.h"
@@ -88,7 +90,7 @@ class DefaultsScreen {
     if (defaults.failed() || (defaults.missing() && !Succeeded(general_.Save(*defaults)))) {
       return Hook::kEndForm;
     }
-    record_ = PartOf(*defaults);
+    record_ = read_ = PartOf(*defaults);
     form_.Show();
     accountFields_.ShowNames();
     codeFields_.ShowDescriptions();
@@ -109,11 +111,8 @@ class DefaultsScreen {
     if (!form_.IsBlank(kAccount) && AcctIsControlAccount(record_.defaultAccount, interface_)) {
       return form_.GoTo(kAccount);
     }
-    // Read afresh, so that what other stations made of the other parts is kept.
-    auto defaults = general_.Read<TagDefaults>();
-    PartOf(*defaults) = record_;
-    const bool saved = Succeeded(defaults) && Succeeded(general_.Update(*defaults));
-    return saved ? Hook::kEndForm : Hook::kStartOver;
+    return SettingsReplacePart(general_, ledger_.defaults, SettingsEdit{read_, record_})
+        .value_or(Hook::kEndForm);
   }
 
   bool isCustomer_;
@@ -126,8 +125,13 @@ class DefaultsScreen {
   CodeFields codeFields_{form_};
   TagInterface interface_;
   TagCustVend record_;
+  TagCustVend read_;
 };
 
 }  // namespace
 
-void EditCVDefaults(PartyKind kind) { DefaultsScreen(kind).Run(); }
+void EditCVDefaults(PartyKind kind) {
+  const CommandId own =
+      kind == PartyKind::kCustomer ? CommandId::kCustomerDefaults : CommandId::kVendorDefaults;
+  if (UserMayRunCommand(own)) DefaultsScreen(kind).Run();
+}

@@ -3,6 +3,8 @@
 #include "base/include/delete_matching.h"
 #include "base/include/interface_accounts.h"
 #include "base/include/notes.h"
+#include "base/include/records/document.h"
+#include "keys/documents.h"
 #include "messages/codes.h"
 #include "messages/ledger.h"
 #include "messages/parties.h"
@@ -46,6 +48,28 @@ bool PartyScreen::HasOpenInvoices() {
   const auto line = openInvoices_.AtOrAfter(code);
   if (line.failed()) MsgFileError(line.error());
   return line.failed() || (line && line->code == code);
+}
+
+// An order, a document not yet posted and a recurring invoice each need their party later. Like
+// the open invoices, it is also true after a failure.
+bool PartyScreen::HasOpenDocuments() {
+  const std::string code = form_.Text(kCode);
+  for (const FileNo file : traits_.documents) {
+    DataFile<TagDocHdr> headers{file};
+    if (!Succeeded(headers.Open())) return true;
+    headers.UseKey(DocHdrKey::kParty);
+    for (const DocClass docClass : {DocClass::kOrder, DocClass::kInvoice, DocClass::kReturn}) {
+      auto walk = headers.Matching({docClass, code});
+      for (const TagDocHdr& header : walk) {
+        if (!header.deleted && !header.posted) return true;
+      }
+      if (walk.failed()) {
+        MsgFileError(walk.error());
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 bool PartyScreen::IsDetailAccount(int field) {
@@ -149,7 +173,8 @@ Hook PartyScreen::CheckDelete() {
   if (HasHistory(stored()) && !MsgConfirm(Msg::kAskDeletePartyHistory, kContinueCancel)) {
     return Hook::kRefuse;
   }
-  return HasOpenInvoices() ? Refuse(traits_.hasOpenInvoices) : Hook::kContinue;
+  if (HasOpenInvoices()) return Refuse(traits_.hasOpenInvoices);
+  return HasOpenDocuments() ? Refuse(traits_.hasDocuments) : Hook::kContinue;
 }
 
 Hook PartyScreen::OnDeleteAgreed() {

@@ -21,6 +21,10 @@ namespace vendor = layouts::RSEditVendor;
 
 constexpr unsigned kKeys = kKeyLookUp | kKeyDelete | kKeyAdd;
 
+// Whose open documents name a customer or a vendor.
+constexpr FileNo kCustomerDocuments[] = {FileNo::kBillingHeaders, FileNo::kRecurringInvoiceHeaders};
+constexpr FileNo kVendorDocuments[] = {FileNo::kPurchaseOrderHeaders, FileNo::kPurchasingHeaders};
+
 constexpr PartyTraits kCustomer{.kind = PartyKind::kCustomer,
                                 .setup = {.layout = customer::kLayoutName,
                                           .code = customer::kCode,
@@ -47,7 +51,9 @@ constexpr PartyTraits kCustomer{.kind = PartyKind::kCustomer,
                                 .controlAccountIsFixed = Msg::kReceivablesAccountIsFixed,
                                 .differenceAsControl = Msg::kDifferenceAsReceivables,
                                 .askChangeType = Msg::kAskChangeCustomerType,
-                                .hasOpenInvoices = Msg::kCustomerHasOpenInvoices};
+                                .hasOpenInvoices = Msg::kCustomerHasOpenInvoices,
+                                .documents = kCustomerDocuments,
+                                .hasDocuments = Msg::kCustomerHasDocuments};
 
 constexpr PartyTraits kVendor{.kind = PartyKind::kVendor,
                               .setup = {.layout = vendor::kLayoutName,
@@ -75,7 +81,9 @@ constexpr PartyTraits kVendor{.kind = PartyKind::kVendor,
                               .controlAccountIsFixed = Msg::kPayablesAccountIsFixed,
                               .differenceAsControl = Msg::kDifferenceAsPayables,
                               .askChangeType = Msg::kAskChangeVendorType,
-                              .hasOpenInvoices = Msg::kVendorHasOpenInvoices};
+                              .hasOpenInvoices = Msg::kVendorHasOpenInvoices,
+                              .documents = kVendorDocuments,
+                              .hasDocuments = Msg::kVendorHasDocuments};
 
 // One body serves both layouts, so these must be the same field in each.
 static_assert(kCode == vendor::kCode && kName == vendor::kName &&

@@ -1,6 +1,8 @@
 // The one screen of customers and vendors.
 #pragma once
 
+#include <span>
+
 #include "base/include/account_fields.h"
 #include "base/include/auto_lookup.h"
 #include "base/include/code_fields.h"
@@ -41,6 +43,8 @@ struct PartyTraits {
   MessageId differenceAsControl;
   MessageId askChangeType;
   MessageId hasOpenInvoices;
+  std::span<const FileNo> documents;
+  MessageId hasDocuments;
 };
 
 // The fields that both layouts have under one number and name; party_screen.cpp checks that the
@@ -85,6 +89,7 @@ class PartyScreen : public MasterScreen<TagCustVend> {
 
   // party_checks.cpp
   bool HasOpenInvoices();
+  bool HasOpenDocuments();
   bool IsDetailAccount(int field);
   bool DefaultAccountIsAcceptable();
   Hook CheckControlAccount();

@@ -12,6 +12,8 @@
 #include "base/include/screen.h"
 #include "base/include/settings.h"
 #include "base/include/settings_defaults.h"
+#include "base/include/settings_replace.h"
+#include "base/include/users.h"
 #include "layouts/RSProductDefaults.h"
 #include "messages/inventory.h"
 
@@ -57,12 +59,12 @@ class ProductDefaultsScreen {
       defaults = BuiltInDefaults();
       if (const Outcome added = general_.Save(*defaults); !added) MsgFileError(added.error());
     }
-    product_ = {};
+    product_ = read_ = {};
     if (defaults.failed()) {
       // Nothing is at hand to show but an empty record.
       MsgFileError(defaults.error());
     } else {
-      product_ = defaults->product;
+      product_ = read_ = defaults->product;
       product_.taxable = product_.taxable.letter == 'Y';
       if (product_.purchaseFraction == 0) product_.purchaseFraction = 1;
       if (product_.salesFraction == 0) product_.salesFraction = 1;
@@ -85,11 +87,8 @@ class ProductDefaultsScreen {
     if (checked != Hook::kContinue) return checked;
 
     form_.Collect();
-    // The record also holds the customers' and vendors' defaults, which may have changed meanwhile.
-    auto defaults = general_.Read<TagDefaults>();
-    if (!Succeeded(defaults)) return Hook::kStartOver;
-    defaults->product = product_;
-    return Succeeded(general_.Update(*defaults)) ? Hook::kEndForm : Hook::kStartOver;
+    return SettingsReplacePart(general_, &TagDefaults::product, SettingsEdit{read_, product_})
+        .value_or(Hook::kEndForm);
   }
 
   DataFile<TagProduct> products_{FileNo::kProducts};
@@ -99,8 +98,11 @@ class ProductDefaultsScreen {
   Window window_{kLayoutName};
   Form form_{window_};
   TagProduct product_;
+  TagProduct read_;
 };
 
 }  // namespace
 
-void ProductDefaults() { ProductDefaultsScreen().Run(); }
+void ProductDefaults() {
+  if (UserMayRunCommand(CommandId::kProductDefaults)) ProductDefaultsScreen().Run();
+}

@@ -2,6 +2,7 @@
 #include "base/include/records/company.h"
 #include "base/include/screen.h"
 #include "base/include/settings.h"
+#include "base/include/settings_replace.h"
 #include "base/include/setup_steps.h"
 #include "layouts/RSSetupComp.h"
 #include "menus/file/setup/party_steps.h"
@@ -43,23 +44,20 @@ class CompanyStep {
  private:
   bool Read() {
     const auto company = SettingsRead<TagCompany>(general_);
-    company_ = *company;
+    company_ = read_ = *company;
     return static_cast<bool>(company);
   }
 
-  // The fields go into the record as it now stands, so that its other members are kept.
   Hook Save() {
-    if (!Read()) return Hook::kRefuse;
     form_.Collect();
-    const Outcome saved = general_.Update(company_);
-    if (Succeeded(saved)) return Hook::kEndForm;
-    return saved.status() == Status::kChangedByOtherStation ? Hook::kStartOver : Hook::kRefuse;
+    return SettingsReplace(general_, SettingsEdit{read_, company_}).value_or(Hook::kEndForm);
   }
 
   SettingsFile general_;
   Window window_{kLayoutName};
   Form form_{window_};
   TagCompany company_;
+  TagCompany read_;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "base/include/lookups.h"
 #include "base/include/master_screen.h"
 #include "base/include/party_screens.h"
+#include "base/include/records/defaults.h"
 #include "base/include/settings.h"
 #include "base/include/settings_defaults.h"
 #include "base/include/setup_steps.h"
@@ -124,8 +125,16 @@ class PartyStep : public MasterScreen<TagCustVend> {
     return prepared_;
   }
 
+  // Without the defaults a record starts blank; without the interface it keeps their account.
   void ReadDefaults() {
-    defaults_ = CustVendReadDefaults(traits_.kind, *SettingsRead<TagInterface>());
+    const PartyLedger& ledger = LedgerOf(traits_.kind);
+    defaults_ = {};
+    if (SettingsFile general; general.Open()) {
+      if (const auto stored = general.Read<TagDefaults>()) defaults_ = *stored.*ledger.defaults;
+    }
+    if (const auto interface = SettingsRead<TagInterface>()) {
+      defaults_.controlAccount = interface->accounts[ledger.controlAccount];
+    }
     if (defaults_.priceGroup == PriceGroup{}) CVDefaultsInit(defaults_);
   }
 
@@ -151,10 +160,20 @@ class PartyStep : public MasterScreen<TagCustVend> {
     return Hook::kContinue;
   }
 
-  // A record on file is checked as soon as it is shown.
+  // The codes that a new record takes from the defaults must be on file.
+  Hook CheckDefaultCodes() {
+    for (const int field : {kTaxCode, kTerms}) {
+      if (!form_.IsBlank(field) && codeFields_.Check(field) != Hook::kContinue) {
+        return form_.GoTo(field);
+      }
+    }
+    return Hook::kContinue;
+  }
+
+  // A record is checked as soon as it is shown.
   Hook CheckShown(Hook shown) {
-    if (shown == Hook::kRefuse || isNew()) return shown;
-    const Hook checked = CheckTaxAndTerms();
+    if (shown == Hook::kRefuse) return shown;
+    const Hook checked = isNew() ? CheckDefaultCodes() : CheckTaxAndTerms();
     return checked == Hook::kContinue ? shown : checked;
   }
 

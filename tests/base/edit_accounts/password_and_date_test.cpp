@@ -2,6 +2,7 @@
 #include "base/include/company_screens.h"
 #include "base/include/program_date.h"
 #include "base/include/records/passwords.h"
+#include "base/include/records/system_preferences.h"
 #include "messages/common.h"
 #include "messages/security.h"
 #include "platform/values/calendar.h"
@@ -12,8 +13,9 @@ namespace {
 
 class PasswordScreenTest : public CompanyTest {
  protected:
-  void Save(std::string_view password, std::string_view confirmation) {
-    AppGetState().userLevel = UserLevel::kChecked;
+  void Save(std::string_view password, std::string_view confirmation,
+            UserLevel level = UserLevel::kChecked) {
+    AppGetState().userLevel = level;
     if (user.Finished()) user.Start(EditPassword);
     user.Fill("Controller password:", password);
     user.Fill("Confirm password:", confirmation);
@@ -57,6 +59,44 @@ TEST_F(PasswordScreenTest, OnlyTheFirstPasswordMakesItsUserTheController) {
 
   Save("", "");
   EXPECT_FALSE(PasswordIsSet(Stored()));
+}
+
+TEST_F(PasswordScreenTest, APasswordIsWhatWasTypedOrIsRefused) {
+  Save("   ", "   ");
+  user.Dismiss(Msg::kPasswordIsOnlyBlanks);
+  EXPECT_EQ(user.Read("Controller password:"), "");
+  EXPECT_FALSE(PasswordIsSet(Stored()));
+
+  Save("a•b", "a•b");
+  EXPECT_TRUE(user.Finished());
+  EXPECT_TRUE(PasswordCheck(Stored(), std::string{'a', '\x95', 'b'}));  // as records hold it
+}
+
+// Else anyone could log in as the controller without a password.
+TEST_F(PasswordScreenTest, WhileSecurityIsOnTheControllerKeepsAPassword) {
+  Save("Boss", "Boss");
+  books.ChangeSettings<TagSystemPref>([](auto& record) { record.userAccessRights = true; });
+  // With security on, only the controller gets as far as the screen.
+  Save("", "", UserLevel::kUnrestricted);
+  user.Dismiss(Msg::kControllerPasswordNeeded);
+  EXPECT_TRUE(PasswordCheck(Stored(), "Boss"));
+  user.Press(Key::kEsc);
+  if (user.SeesBox()) user.Answer("Yes");
+
+  books.ChangeSettings<TagSystemPref>([](auto& record) { record.userAccessRights = false; });
+  Save("", "");
+  EXPECT_FALSE(PasswordIsSet(Stored()));
+}
+
+TEST_F(PasswordScreenTest, AnotherStationsNewPasswordIsKeptAndShown) {
+  Save("Boss", "Boss");
+  user.Start(EditPassword);
+  books.ChangeSettings<TagPasswords>(
+      [](auto& record) { record.controllerPassword = PasswordMake("Chief"); });
+  Save("Mine", "Mine");
+  user.Dismiss("Error #  80");
+  EXPECT_TRUE(PasswordCheck(Stored(), "Chief"));
+  EXPECT_FALSE(user.Finished());
 }
 
 using ProgramDateTest = CompanyTest;

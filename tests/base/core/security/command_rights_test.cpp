@@ -2,8 +2,12 @@
 
 #include "app/main_loop.h"
 #include "app/menu_tables.h"
+#include "base/include/printer_alignment.h"
+#include "base/include/report.h"
 #include "platform/framework/application.h"
 #include "tests/base/core/security/secured_company_test.h"
+#include "tests/support/items.h"
+#include "tests/support/parties.h"
 
 namespace {
 
@@ -69,6 +73,44 @@ TEST_F(CommandRightsTest, AMenuItemOpensOnceItsRightIsGranted) {
     user.Press(Key::kEsc);
     if (user.SeesBox()) user.Answer("Yes");
   }
+}
+
+TEST_F(CommandRightsTest, AKeyOpensAnotherCommandOnlyWithThatCommandsRight) {
+  AddSavableParties("ACME");
+  AddProduct({.code = "MUG"});
+  const struct {
+    std::string_view item;
+    CommandId screen;
+    Key key;
+    CommandId opened;
+  } kKeys[] = {
+      {"Customers", CommandId::kCustomers, Key::kShiftF9, CommandId::kCustomerDefaults},
+      {"Vendors", CommandId::kVendors, Key::kShiftF9, CommandId::kVendorDefaults},
+      {"Products", CommandId::kProducts, Key::kShiftF9, CommandId::kProductDefaults},
+      {"Customers", CommandId::kCustomers, Key::kShiftF8, CommandId::kCustomerMailMerge},
+      {"Vendors", CommandId::kVendors, Key::kShiftF8, CommandId::kVendorMailMerge},
+  };
+  for (const auto& [item, screen, key, opened] : kKeys) {
+    SCOPED_TRACE(static_cast<int>(opened));
+    Grant(screen);
+    user.Pick("Edit", item);
+    user.Enter("Code:", item == "Products" ? "MUG" : "ACME");
+    user.Press(key);
+    user.Dismiss(Msg::kAccessDenied);
+    EXPECT_TRUE(user.SeesField("Code:"));
+    user.Press(Key::kEsc);
+    if (user.SeesBox()) user.Answer("Yes");
+  }
+}
+
+TEST_F(CommandRightsTest, TheAlignmentTestOpensFormsSetupOnlyWithItsRight) {
+  user.Start([] { ReportTestPrinter(TagRepInfo()); });
+  user.Press(Key::kF3);
+  user.Dismiss(Msg::kAccessDenied);
+
+  Grant(CommandId::kFormsSetup);
+  user.Press(Key::kF3);
+  EXPECT_EQ(user.Title(), "Forms Setup");
 }
 
 }  // namespace

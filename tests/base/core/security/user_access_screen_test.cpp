@@ -115,6 +115,18 @@ TEST_F(UserAccessScreenTest, APasswordLeftAloneIsKeptAndAHalfEditedOneRefused) {
   EXPECT_FALSE(PasswordIsSet(Stored("CLERK").password));
 }
 
+TEST_F(UserAccessScreenTest, ANewUsersPasswordMayHoldADotButNotBlanksAlone) {
+  Edit("ann");
+  TypePassword("Password:", "  ");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kPasswordIsOnlyBlanks);
+  TypePassword("Password:", "x•y");
+  user.Press(Key::kF3);
+  user.Press(Key::kF3);
+  user.Press(Key::kF10);
+  EXPECT_EQ(CheckSilentUserId("ANN", "x\x95y"), LoginAnswer::kAccepted);
+}
+
 TEST_F(UserAccessScreenTest, LeavingTheLookupDoesNotTurnTheSaveOnAnotherUser) {
   books.Add(FileNo::kUsers, TagUserRecord{Text<15>("ZOE")});
   Edit("CLERK");

@@ -1,8 +1,18 @@
 #include "base/include/account_screens.h"
 #include "base/include/accounts.h"
+#include "base/include/records/cash_transaction.h"
+#include "base/include/records/cust_vend.h"
+#include "base/include/records/document.h"
+#include "base/include/records/fixed_asset.h"
+#include "base/include/records/gl_transaction.h"
+#include "base/include/records/interface_accounts.h"
+#include "base/include/records/product.h"
+#include "base/include/records/service.h"
 #include "messages/common.h"
 #include "messages/ledger.h"
 #include "tests/support/company_test.h"
+#include "tests/support/items.h"
+#include "tests/support/parties.h"
 
 namespace {
 
@@ -73,6 +83,111 @@ TEST_F(AccountScreenTest, SomeAccountsRefuseABalanceOrDeletion) {
   user.Press(Key::kF6);
   user.Answer(Msg::kAskDeleteRecord, "Yes");
   EXPECT_FALSE(books.Find<TagAccount>(FileNo::kAccounts, "6220"));
+}
+
+// What names the account could not be posted or saved once it was gone.
+TEST_F(AccountScreenTest, AnAccountThatWorkStillNamesIsKept) {
+  const auto glEntry = [](FileNo lines, std::string_view account, bool withHeader) {
+    return [=](Books& books) {
+      const TagGLTranHdr header{.journal = Text<7>("GJ"), .entry = Text<6>(account)};
+      if (withHeader) books.Add(FileNo::kGLTranHeaders, header);
+      books.Add(lines, TagGLTranLine{.journal = header.journal,
+                                     .entry = header.entry,
+                                     .line = 10,
+                                     .account = Text<11>(account)});
+    };
+  };
+  const auto cashEntry = [](FileNo headers, FileNo lines, bool inLine) {
+    return [=](Books& books, std::string_view account) {
+      TagCashTranHdr header{.number = Text<6>(account)};
+      if (!inLine) header.bankAccount = account;
+      header.posted = header.deleted = false;
+      books.Add(headers, header);
+      if (inLine) {
+        books.Add(lines, TagCashTranLine{
+                             .number = header.number, .line = 1, .account = Text<11>(account)});
+      }
+    };
+  };
+  const struct {
+    const char* account;
+    std::function<void(Books&, std::string_view)> arrange;
+    MessageId refusal;
+  } kCases[] = {
+      {"6291",
+       [&](Books& books, auto account) { glEntry(FileNo::kGLTranLines, account, true)(books); },
+       Msg::kAccountUsedByLedgerEntry},
+      {"6292",
+       [&](Books& books, auto account) {
+         glEntry(FileNo::kRecurringGLLines, account, false)(books);
+       },
+       Msg::kAccountUsedByLedgerEntry},
+      {"6293", cashEntry(FileNo::kCashTranHeaders, FileNo::kCashTranLines, true),
+       Msg::kAccountUsedByCashTransaction},
+      {"6294", cashEntry(FileNo::kRecurringPaymentHeaders, FileNo::kRecurringPaymentLines, false),
+       Msg::kAccountUsedByCashTransaction},
+      {"6295",
+       [](Books& books, auto account) {
+         TagFixedAsset asset{.code = Text<9>("VAN")};
+         asset.depreciationExpenseAccount = account;
+         books.Add(FileNo::kFixedAssets, asset);
+       },
+       Msg::kAccountUsedByFixedAsset},
+      {"6296",
+       [](Books& books, auto account) {
+         books.Change<TagCustVend>(FileNo::kCustomers, AddCustomer({.code = "ACME"}).code,
+                                   [=](auto& customer) { customer.defaultAccount = account; });
+       },
+       Msg::kAccountUsedForPartyDefault},
+      {"6297",
+       [](Books& books, auto account) {
+         TagDocHdr invoice;
+         invoice.key = {.docClass = DocClass::kInvoice, .number = Text<11>("1")};
+         invoice.bankAccount = account;
+         invoice.deleted = invoice.posted = false;
+         books.Add(FileNo::kBillingHeaders, invoice);
+       },
+       Msg::kAccountUsedByInvoice},
+      {"6298",
+       [](Books& books, auto) {
+         books.ChangeSettings<TagInterface>([](auto& interface) {
+           interface.departmentalization = Departmentalization::kByInventory;
+           interface.accounts[InterfaceAccount::kSales] = "629";
+         });
+         books.Change<TagProduct>(FileNo::kProducts, AddProduct({.code = "MUG"}).code,
+                                  [](auto& product) { product.department = "8"; });
+       },
+       Msg::kAccountUsedByDepartment},
+      // Still sold by inventory, from the case before.
+      {"6299",
+       [](Books& books, auto) {
+         books.Add(FileNo::kServices,
+                   TagService{.code = Text<15>("HOUR"), .department = Text<6>("9")});
+       },
+       Msg::kAccountUsedByDepartment},
+  };
+  for (const auto& [number, arrange, refusal] : kCases) {
+    SCOPED_TRACE(number);
+    TagAccount account = Account("6220");
+    account.number = number;
+    books.Add(FileNo::kAccounts, account);
+    arrange(books, number);
+
+    OpenOn(number);
+    user.Press(Key::kF6);
+    user.Dismiss(refusal);
+    user.Press(Key::kEsc);
+    if (user.SeesBox()) user.Answer("Yes");
+    EXPECT_TRUE(books.Find<TagAccount>(FileNo::kAccounts, number));
+  }
+
+  // Done with, the same work no longer keeps an account.
+  books.Change<TagGLTranHdr>(FileNo::kGLTranHeaders, {"GJ", "6291"},
+                             [](auto& header) { header.posted = true; });
+  OpenOn("6291");
+  user.Press(Key::kF6);
+  user.Answer(Msg::kAskDeleteRecord, "Yes");
+  EXPECT_FALSE(books.Find<TagAccount>(FileNo::kAccounts, "6291"));
 }
 
 TEST_F(AccountScreenTest, ANewAccountMustFitTheTreeAndJoinsItsParentsGroup) {

@@ -1,5 +1,6 @@
 #include "base/include/party_screens.h"
 #include "base/include/records/alt_address.h"
+#include "base/include/records/document.h"
 #include "base/include/records/interface_accounts.h"
 #include "base/include/records/system_preferences.h"
 #include "base/include/records/terms.h"
@@ -19,15 +20,7 @@ class PartyScreenTest : public CompanyTest {
  protected:
   void SetUp() override {
     CompanyTest::SetUp();
-    AddCustomer({.code = "ACME"});
-    AddVendor({.code = "ACME"});
-    for (const FileNo file : {FileNo::kCustomers, FileNo::kVendors}) {
-      books.Change<TagCustVend>(file, "ACME", [file](auto& party) {
-        party.controlAccount = file == FileNo::kCustomers ? "1210" : "2110";
-        party.taxCode = "NONE";
-        party.termsCode = "2-10";
-      });
-    }
+    AddSavableParties("ACME");
   }
   void TearDown() override {
     SetTelephone({});
@@ -111,6 +104,52 @@ TEST_F(PartyScreenTest, OpenInvoicesGuardTheAccountTheTypeAndTheRecord) {
   user.Press(Key::kF10);
   user.Answer(Msg::kAskChangeCustomerType, "Cancel");
   EXPECT_EQ(Customer().accountType, CustVendAccountType::kOpenItem);
+}
+
+// The document could not be received, posted or made again without its customer or vendor.
+TEST_F(PartyScreenTest, APartyThatAnOpenDocumentNamesIsKept) {
+  const auto addDocument = [&](FileNo file, DocClass docClass, std::string_view party,
+                               bool finished) {
+    TagDocHdr header;
+    header.key = {.docClass = docClass, .number = Text<11>(party)};
+    header.party = party;
+    header.deleted = false;
+    header.posted = finished;
+    books.Add(file, header);
+  };
+  const struct {
+    const char* screen;
+    const char* party;
+    FileNo documents;
+    DocClass docClass;
+    MessageId refusal;
+  } kCases[] = {
+      {"Vendors", "ORDER", FileNo::kPurchaseOrderHeaders, DocClass::kOrder,
+       Msg::kVendorHasDocuments},
+      {"Vendors", "RETURN", FileNo::kPurchasingHeaders, DocClass::kReturn,
+       Msg::kVendorHasDocuments},
+      {"Customers", "RECURRING", FileNo::kRecurringInvoiceHeaders, DocClass::kInvoice,
+       Msg::kCustomerHasDocuments},
+      {"Customers", "INVOICE", FileNo::kBillingHeaders, DocClass::kInvoice,
+       Msg::kCustomerHasDocuments},
+  };
+  for (const auto& [screen, party, documents, docClass, refusal] : kCases) {
+    SCOPED_TRACE(party);
+    (screen == std::string_view("Vendors") ? AddVendor : AddCustomer)({.code = party});
+    addDocument(documents, docClass, party, false);
+    Show(screen, party);
+    user.Press(Key::kF6);
+    user.Dismiss(refusal);
+    user.Press(Key::kEsc);
+    if (user.SeesBox()) user.Answer("Yes");
+  }
+
+  AddVendor({.code = "DONE"});
+  addDocument(FileNo::kPurchasingHeaders, DocClass::kInvoice, "DONE", true);
+  Show("Vendors", "DONE");
+  user.Press(Key::kF6);
+  user.Answer(Msg::kAskDeleteVendor, "Yes");
+  EXPECT_FALSE(books.Find<TagCustVend>(FileNo::kVendors, "DONE"));
 }
 
 TEST_F(PartyScreenTest, AVendorsExpenseAccountCannotBeItsPayablesAccount) {
