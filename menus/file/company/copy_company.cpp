@@ -10,6 +10,7 @@
 #include "base/include/users.h"
 #include "layouts/RSEditCopyScreen.h"
 #include "menus/file/company/copy_files.h"
+#include "menus/file/company/create_company.h"
 #include "menus/file/opening/company_entry.h"
 #include "menus/file/opening/company_list_window.h"
 #include "messages/common.h"
@@ -112,6 +113,7 @@ class CompanyCopyScreen {
   bool FolderIsUsable() {
     const std::string path = folder();
     if (path.empty()) return MsgShow(Msg::kFolderIsBlank), false;
+    if (FolderIsProgramFolder(path)) return false;
     if (path == ZqFxStrTrim(source_.folder)) return MsgShow(Msg::kCopyIntoItsOwnFolder), false;
     if (!ZqFxDiskSpace(path) && !ZqFxDiskSpace(PathFolder(path))) {
       return MsgShow(Msg::kPathCannotBeUsed), false;

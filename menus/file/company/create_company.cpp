@@ -1,5 +1,7 @@
 #include "menus/file/company/create_company.h"
 
+#include <algorithm>
+
 #include "base/include/company_files.h"
 #include "base/include/company_list.h"
 #include "base/include/host_checks.h"
@@ -158,8 +160,14 @@ Status CompanyWriteDefaultSettings(std::string_view folder, Departmentalization 
 Status CompanyInitUDFLabels(std::string_view folder) { return CZqUDFSMngr().InitializeAll(folder); }
 
 bool FolderIsProgramFolder(std::string_view folder) {
-  if (ZqFxStrIsBlank(folder) || !IsSamePath(TrimView(folder), FilesGetProgramFolder()))
+  if (ZqFxStrIsBlank(folder)) return false;
+  const std::string programFolders[] = {FilesGetProgramFolder(), FilesGetBaseFolder(),
+                                        FilesGetDictionaryFolder()};
+  if (std::ranges::none_of(programFolders, [folder](const std::string& own) {
+        return IsSamePath(TrimView(folder), own);
+      })) {
     return false;
+  }
   MsgShow(Msg::kPathCannotBeUsed);
   return true;
 }

@@ -31,7 +31,8 @@ Status CompanyWriteDefaultSettings(std::string_view folder, Departmentalization 
 // Gives the default labels to each kind of user-defined field that has none.
 Status CompanyInitUDFLabels(std::string_view folder);
 
-// Tells the user when it is.
+// Whether the folder is one of the program's own, where no company may go; tells the user when it
+// is.
 bool FolderIsProgramFolder(std::string_view folder);
 
 // For outside programs: 1 when the company was created, else 0. It gets no row in the list.

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "base/include/app_state.h"
 #include "base/include/company_files.h"
 #include "base/include/company_list.h"
@@ -147,6 +149,24 @@ TEST_F(CopyCompanyTest, RefusalsEscAndAFailureLeaveTheOpenCompanyAndNoFileBehind
   user.Press(Key::kEsc);
   user.Answer(Msg::kAskLeaveScreen, "Yes");
   ExpectOriginalStillOpen();
+  EXPECT_EQ(books.Count(FileNo::kCompanyList), 1);
+}
+
+TEST_F(CopyCompanyTest, TheProgramsOwnFoldersAreRefusedHoweverTheyAreWritten) {
+  std::filesystem::create_directory_symlink(home, home + "/program");
+  StartCopy("None");
+  for (const std::string& path :
+       {home, home + "/.", FilesGetDictionaryFolder() + "/..", home + "/program/",
+        FilesGetDictionaryFolder(), home + "/ZQACDICT/.", FilesGetBaseFolder()}) {
+    user.Fill("Path:", path);
+    user.Press(Key::kF10);
+    user.Dismiss(Msg::kPathCannotBeUsed);
+    EXPECT_EQ(user.CursorField(), "Path") << path;
+  }
+  user.Press(Key::kEsc);
+  user.Answer(Msg::kAskLeaveScreen, "Yes");
+  EXPECT_TRUE(ZqFxFindFiles(home, "ZQA*.DB").empty());
+  EXPECT_EQ(ZQACFilesInFolder(FilesGetDictionaryFolder()), FileNo::kNone);
   EXPECT_EQ(books.Count(FileNo::kCompanyList), 1);
 }
 

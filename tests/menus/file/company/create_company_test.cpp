@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "base/include/records/aging_schedule.h"
 #include "base/include/records/periods.h"
 #include "base/include/records/system_preferences.h"
@@ -68,10 +70,16 @@ TEST_F(CreateCompanyTest, UnknownTypesOfAnOutsideCallerCreateNothing) {
 TEST_F(CreateCompanyTest, RefusedFoldersStayAsTheyWere) {
   const std::string customers = FileGetPathIn(folder, FileNo::kCustomers);
   ASSERT_TRUE(ZqFxDirCreate(folder) && WriteWholeFile(customers, "precious"));
+  std::filesystem::create_directory_symlink(FilesGetDictionaryFolder(), home + "/dictionary");
   const std::pair<std::string, MessageId> cases[] = {
       {folder, Msg::kFolderHoldsCompany},
       {customers, Msg::kCannotCreateFolder},
       {home + "/", Msg::kPathCannotBeUsed},
+      {home + "/.", Msg::kPathCannotBeUsed},
+      {home + "/ZQACDICT", Msg::kPathCannotBeUsed},
+      {home + "/ZQA4BASE/../ZQACDICT/.", Msg::kPathCannotBeUsed},
+      {FilesGetBaseFolder(), Msg::kPathCannotBeUsed},
+      {home + "/dictionary", Msg::kPathCannotBeUsed},
       {folder + "/no/such", Msg::kPathCannotBeUsed},
       {folder + "/" + std::string(143, 'x'), Msg::kCompanyFolderTooLong},
       {" ", Msg::kFolderIsBlank},
