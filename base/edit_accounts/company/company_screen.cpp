@@ -5,6 +5,7 @@
 #include "base/include/address_block.h"
 #include "base/include/company_screens.h"
 #include "base/include/party_screens.h"
+#include "base/include/periods.h"
 #include "base/include/records/alt_address.h"
 #include "base/include/records/company.h"
 #include "base/include/screen.h"
@@ -45,6 +46,7 @@ class CompanyScreen {
   Window window_{kLayoutName};
   Form form_{window_};
   TagCompany company_;
+  TagPeriods stored_;
   PeriodsPage periods_{form_};
 };
 
@@ -112,6 +114,7 @@ Hook CompanyScreen::Load() {
   if (!periods) return Hook::kEndForm;
 
   company_ = *company;
+  stored_ = *periods;
   form_.Show();
   periods_.Show(*periods);
   return Hook::kContinue;
@@ -122,7 +125,13 @@ Hook CompanyScreen::Save() {
   if (const Hook result = periods_.Accept(); result != Hook::kContinue) return result;
 
   form_.Collect();
-  return SettingsReplace(general_, periods_.periods(), company_).value_or(Hook::kEndForm);
+  // The transactions and documents on file are stamped again in the same save, so that none stays
+  // in a period that no longer holds its date.
+  RecMgrTransaction transaction;
+  if (const auto failure = SettingsReplace(general_, periods_.periods(), company_)) return *failure;
+  if (!Succeeded(PeriodsRestampFiles(stored_, periods_.periods()))) return Hook::kRefuse;
+  transaction.Commit();
+  return Hook::kEndForm;
 }
 
 }  // namespace
