@@ -1,4 +1,4 @@
-#include "menus/file/company/copy_staging.h"
+#include "menus/file/company/company_staging.h"
 
 #include <filesystem>
 #include <system_error>
@@ -41,8 +41,8 @@ Outcome FolderError(std::string_view path) {
 }
 
 // Every file still in `from` takes its name in `to`. `from` is whole once it has this name, so a
-// stop here is finished by the next copy. Hidden files are the record manager's own, and those of
-// `to` must stay.
+// stop here is finished by the next company made there. Hidden files are the record manager's own,
+// and those of `to` must stay.
 Outcome MoveEach(std::string_view from, std::string_view to) {
   for (const std::string& name : NamesIn(from)) {
     if (name.starts_with('.')) continue;
@@ -55,21 +55,21 @@ Outcome MoveEach(std::string_view from, std::string_view to) {
 
 }  // namespace
 
-CopyStaging::CopyStaging(std::string_view folder)
+CompanyStaging::CompanyStaging(std::string_view folder)
     : folder_(AbsolutePath(folder)),
-      work_(Beside(folder, ".copying")),
+      work_(Beside(folder, ".unfinished")),
       placing_(Beside(folder, ".placing")) {}
 
-CopyStaging::~CopyStaging() { Discard(); }
+CompanyStaging::~CompanyStaging() { Discard(); }
 
-Outcome CopyStaging::Begin() {
+Outcome CompanyStaging::Begin() {
   hold_ = RecMgrHoldName(work_);
   if (!hold_) return FileError{.status = Status::kFileLocked, .path = folder_};
   if (Outcome cleared = Clear(); !cleared) return cleared;
   return ZqFxDirCreate(work_);
 }
 
-Outcome CopyStaging::Clear() {
+Outcome CompanyStaging::Clear() {
   if (IsFolder(placing_)) {
     if (Outcome finished = MoveEach(placing_, folder_); !finished) return finished;
   }
@@ -77,7 +77,7 @@ Outcome CopyStaging::Clear() {
   return {};
 }
 
-Outcome CopyStaging::Place() {
+Outcome CompanyStaging::Place() {
   for (const std::string& name : NamesIn(work_)) {
     const std::string path = JoinPath(work_, name);
     if (Outcome released = RecMgrReleaseFile(path).outcome; !released) return released;
@@ -94,7 +94,7 @@ Outcome CopyStaging::Place() {
   return MoveEach(placing_, folder_);
 }
 
-void CopyStaging::Discard() {
+void CompanyStaging::Discard() {
   if (!hold_) return;
   RemoveFolder(work_);
   hold_.reset();

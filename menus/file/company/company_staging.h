@@ -1,7 +1,7 @@
-// Where a copied company is made: a hidden folder beside its own, which takes the place of that
-// folder only once the copy is whole. A copy stopped at any moment leaves the folder without a
-// company file of it, or with all of them; the next copy into the folder finishes or removes what
-// the stopped one left.
+// Where a new or copied company is made: a hidden folder beside its own, which takes the place of
+// that folder only once the company is whole. Work stopped at any moment leaves the folder without
+// a company file of it, or with all of them; the next company made in the folder finishes or
+// removes what the stopped work left.
 #pragma once
 
 #include <optional>
@@ -10,23 +10,23 @@
 
 #include "platform/recmgr/recmgr.h"
 
-class CopyStaging {
+class CompanyStaging {
  public:
-  explicit CopyStaging(std::string_view folder);
-  ~CopyStaging();
-  CopyStaging(const CopyStaging&) = delete;
-  CopyStaging& operator=(const CopyStaging&) = delete;
+  explicit CompanyStaging(std::string_view folder);
+  ~CompanyStaging();
+  CompanyStaging(const CompanyStaging&) = delete;
+  CompanyStaging& operator=(const CompanyStaging&) = delete;
 
-  // Keeps other stations from copying into the folder, and clears what a stopped copy left.
-  // kFileLocked while another station copies there.
+  // Keeps other stations from making a company in the folder, and clears what stopped work left.
+  // kFileLocked while another station makes one there.
   Outcome Begin();
-  // The hidden folder where the copy is made.
+  // The hidden folder where the company is made.
   const std::string& work() const { return work_; }
-  // The copy takes its place: in one step when the folder is new or empty, else file by file,
+  // The company takes its place: in one step when the folder is new or empty, else file by file,
   // replacing files of the same names. A name that the folder gives to a folder of its own is
-  // refused before anything is touched; a failure among the files leaves the rest to the next copy.
+  // refused before anything is touched; a failure among the files leaves the rest to the next one.
   Outcome Place();
-  // The copy goes; the folder is as it was.
+  // The company goes; the folder is as it was.
   void Discard();
 
  private:

@@ -25,7 +25,7 @@
 #include "base/include/settings.h"
 #include "base/include/settings_defaults.h"
 #include "base/include/system_preferences.h"
-#include "menus/file/company/copy_staging.h"
+#include "menus/file/company/company_staging.h"
 #include "messages/company.h"
 #include "platform/framework/files.h"
 #include "platform/framework/paths.h"
@@ -298,7 +298,7 @@ Outcome CopyOfKind(ZeroBalances choice, std::string_view source, CopiedFiles& co
 bool CompanyCopyInto(ZeroBalances choice, std::string_view source, std::string_view folder) {
   if (!ZqFxDirCreate(PathFolder(AbsolutePath(folder))))
     return MsgShow(Msg::kCannotCreateFolder), false;
-  CopyStaging staging(folder);
+  CompanyStaging staging(folder);
   if (!Shown(staging.Begin())) return false;
   // Only a whole company is refused: what a copy that stopped left behind is replaced.
   if (FilesCheckDataFolder(folder)) return MsgShow(Msg::kFolderHoldsCompany), false;

@@ -10,6 +10,7 @@
 #include "base/include/records/system_preferences.h"
 #include "base/include/settings_defaults.h"
 #include "base/include/user_fields.h"
+#include "menus/file/company/company_staging.h"
 #include "menus/file/company/templates.h"
 #include "messages/common.h"
 #include "messages/company.h"
@@ -94,16 +95,6 @@ Status WriteCompany(const NewCompany& company, std::string_view folder) {
   return status == Status::kOk ? Reported(RecMgrCommit().outcome) : status;
 }
 
-std::vector<std::string> AbsentDataFiles(std::string_view folder) {
-  std::vector<std::string> paths;
-  for (const FileNo file : FilesAll()) {
-    if (FileIsDataFile(file) && !FileExistsInFolder(folder, file)) {
-      paths.push_back(FileGetPathIn(folder, file));
-    }
-  }
-  return paths;
-}
-
 bool IsKnown(const NewCompany& company) {
   const Departmentalization method = company.departmentalization;
   const bool knownMethod = method == Departmentalization::kNone ||
@@ -115,22 +106,25 @@ bool IsKnown(const NewCompany& company) {
          knownMethod && (knownEquity || !TakesEquity(company.chart));
 }
 
+// The company is made whole beside its folder and only then put in, so that a stop at any moment
+// leaves no half of one to pass for somebody's books or to bar the folder to a second try.
 Status CreateFiles(const NewCompany& company, CompanyListFile* list) {
   const std::string folder = ZqFxStrTrim(company.folder);
   if (!FolderCheckExists(folder) || FolderIsProgramFolder(folder)) return kCreationRefused;
   if (list != nullptr && !CompanyFolderFits(folder)) return kCreationRefused;
+  CompanyStaging staging(folder);
+  if (const Outcome begun = staging.Begin(); !begun) {
+    MsgFileError(begun.error());
+    return kCreationRefused;
+  }
   if (!PrepareFolder(folder)) return kCreationRefused;
 
-  const std::vector<std::string> newFiles = AbsentDataFiles(folder);
-  Status status = WriteCompany(company, folder);
-  if (status != Status::kOk) {
-    // Half a company would pass for somebody's books, and bar the folder to a second try.
-    for (const std::string& path : newFiles) static_cast<void>(ZqFxFileDelete(path));
-    return status;
-  }
-
+  Status status = WriteCompany(company, staging.work());
   // The user has been told of a missing form, and the books can be kept without it.
-  static_cast<void>(CompanyCopyFormatFiles(folder));
+  if (status == Status::kOk) static_cast<void>(CompanyCopyFormatFiles(staging.work()));
+  if (status == Status::kOk) status = Reported(staging.Place());
+  if (status != Status::kOk) return status;
+
   if (list != nullptr) status = CompanyListAdd(*list, company.name, folder);
   return status == Status::kOk ? Reported(RecMgrCommit().outcome) : status;
 }

@@ -21,8 +21,8 @@ struct NewCompany {
 // Nothing was written: the folder cannot be used, or holds company files already.
 inline constexpr Status kCreationRefused{27};
 
-// Stops at the first failure, and deletes the data files that it has made. With a list, the
-// finished company is added to it.
+// Stops at the first failure, leaving the folder as it was, and so does a stop of the program at
+// any moment. With a list, the finished company is added to it.
 Status CompanyCreateFiles(const NewCompany& company);
 Status CompanyCreateFiles(const NewCompany& company, CompanyListFile& list);
 

@@ -11,8 +11,8 @@
 #include "base/include/records/periods.h"
 #include "base/include/records/system_preferences.h"
 #include "base/include/settings.h"
+#include "menus/file/company/company_staging.h"
 #include "menus/file/company/copy_files.h"
-#include "menus/file/company/copy_staging.h"
 #include "messages/common.h"
 #include "messages/company.h"
 #include "platform/framework/events.h"
@@ -99,7 +99,7 @@ class CopyCompanyTest : public SampleCompanyTest {
     EXPECT_GT(runs.killed, 0);
     EXPECT_TRUE(runs.finished);
     EXPECT_TRUE(FilesCheckDataFolder(target));
-    for (const std::string_view hidden : {"/.COPY.copying", "/.COPY.placing"}) {
+    for (const std::string_view hidden : {"/.COPY.unfinished", "/.COPY.placing"}) {
       EXPECT_FALSE(ZqFxFileAccess(home + std::string(hidden))) << hidden;
     }
   }
@@ -225,7 +225,7 @@ TEST_F(CopyCompanyTest, ACopyStoppedAmongTheFilesOfTheFolderIsFinishedByTheNextO
   const KilledRuns runs =
       KillBeforeEachNameChange([this] { return CopyUnlessThere(); },
                                [this](bool) {
-                                 ASSERT_TRUE(CopyStaging(target).Begin());
+                                 ASSERT_TRUE(CompanyStaging(target).Begin());
                                  ExpectNoCopyOrAWholeOne(1);
                                  EXPECT_EQ(*ReadWholeFile(target + "/KEEP.TXT"), "mine");
                                });

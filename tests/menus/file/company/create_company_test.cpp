@@ -8,6 +8,7 @@
 #include "messages/common.h"
 #include "messages/company.h"
 #include "tests/menus/file/company/creation_test.h"
+#include "tests/support/killed_runs.h"
 
 namespace {
 
@@ -110,6 +111,20 @@ TEST_F(CreateCompanyTest, MissingTemplateIsNamedAndLeavesTheFolderFitForASecondT
   Create();
   EXPECT_EQ(status, Status::kOk);
   EXPECT_EQ(Listed().size(), 1u);
+}
+
+TEST_F(CreateCompanyTest, ACreationStoppedAtAnyChangeOfNameLeavesNoCompanyOrAWholeOne) {
+  const KilledRuns runs = KillBeforeEachNameChange(
+      [this] { return FilesCheckDataFolder(folder) || CompanyCreateFiles(company) == Status::kOk; },
+      [this](bool) {
+        if (!FilesCheckDataFolder(folder)) {
+          EXPECT_EQ(ZQACFilesInFolder(folder), FileNo::kNone);
+        }
+      });
+  EXPECT_GT(runs.killed, 0);
+  EXPECT_TRUE(runs.finished);
+  EXPECT_EQ(FilesDetectVersion(folder).version, FolderVersion::kCurrent);
+  EXPECT_FALSE(ZqFxFileAccess(home + "/.acme.unfinished"));
 }
 
 TEST_F(CreateCompanyTest, DamagedTemplatesStopTheCreation) {
