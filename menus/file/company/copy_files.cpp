@@ -284,6 +284,12 @@ Outcome CompanyCopyExtraFiles(ZeroBalances choice, std::string_view source, Copi
 
 namespace {
 
+// Books of this version or of an earlier one; what a copy that stopped left behind is none.
+bool HoldsBooks(std::string_view folder) {
+  const FolderVersion version = FilesDetectVersion(folder).version;
+  return version != FolderVersion::kNone && version != FolderVersion::kDamaged;
+}
+
 Outcome CopyOfKind(ZeroBalances choice, std::string_view source, CopiedFiles& copy) {
   switch (choice) {
     case ZeroBalances::kAll: return CompanyCopyZeroAll(source, copy);
@@ -300,8 +306,8 @@ bool CompanyCopyInto(ZeroBalances choice, std::string_view source, std::string_v
     return MsgShow(Msg::kCannotCreateFolder), false;
   CompanyStaging staging(folder);
   if (!Shown(staging.Begin())) return false;
-  // Only a whole company is refused: what a copy that stopped left behind is replaced.
-  if (FilesCheckDataFolder(folder)) return MsgShow(Msg::kFolderHoldsCompany), false;
+  // What a copy that stopped left behind is replaced.
+  if (HoldsBooks(folder)) return MsgShow(Msg::kFolderHoldsCompany), false;
 
   CopiedFiles copy(staging.work());
   Outcome done = CopyOfKind(choice, source, copy);

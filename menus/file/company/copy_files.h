@@ -21,7 +21,8 @@ class CopiedFiles {
 };
 
 // The whole copy of the chosen kind into `folder`, made beside it and put in place once whole. A
-// folder that holds a company is refused. Every failure is shown, and leaves no file of the copy.
+// folder that holds a company, of this version or an earlier one, is refused. Every failure is
+// shown, and leaves no file of the copy.
 bool CompanyCopyInto(ZeroBalances choice, std::string_view source, std::string_view folder);
 
 // Every failure is shown.

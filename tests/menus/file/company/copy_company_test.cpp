@@ -6,6 +6,7 @@
 #include "base/include/data_file.h"
 #include "base/include/records/account.h"
 #include "base/include/records/cust_vend.h"
+#include "base/include/records/files_version.h"
 #include "base/include/records/open_invoice.h"
 #include "base/include/records/passwords.h"
 #include "base/include/records/periods.h"
@@ -169,6 +170,19 @@ TEST_F(CopyCompanyTest, RefusalsEscAndAFailureLeaveTheOpenCompanyAndNoFileBehind
     }
   }
   user.Fill("Path:", target);
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kFolderHoldsCompany);
+  // The books of an earlier version lack the files that came later.
+  {
+    SettingsFile general;
+    Books::Require(general.OpenIn(target));
+    Books::Require(general.Save(TagFilesVersion{.majorVersion = 11}));
+  }
+  for (const FileNo file : {FileNo::kPayablesOpenHeaders, FileNo::kReceivablesOpenHeaders,
+                            FileNo::kWeightUnits, FileNo::kSubstitutes}) {
+    Books::Require(ZqFxFileDelete(FileGetPathIn(target, file)));
+  }
+  ASSERT_EQ(FilesDetectVersion(target).version, FolderVersion::kVersion11);
   user.Press(Key::kF10);
   user.Dismiss(Msg::kFolderHoldsCompany);
   Books::Require(ZqFxFileDeleteMatching(target, "ZQA*"));
