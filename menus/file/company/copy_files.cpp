@@ -302,7 +302,8 @@ Outcome CopyOfKind(ZeroBalances choice, std::string_view source, CopiedFiles& co
 }  // namespace
 
 bool CompanyCopyInto(ZeroBalances choice, std::string_view source, std::string_view folder) {
-  if (!ZqFxDirCreate(PathFolder(AbsolutePath(folder))))
+  const bool isFile = ZqFxFileAccess(folder) && !IsFolder(folder);
+  if (isFile || !ZqFxDirCreate(PathFolder(AbsolutePath(folder))))
     return MsgShow(Msg::kCannotCreateFolder), false;
   CompanyStaging staging(folder);
   if (!Shown(staging.Begin())) return false;

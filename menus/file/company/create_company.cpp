@@ -112,12 +112,13 @@ Status CreateFiles(const NewCompany& company, CompanyListFile* list) {
   const std::string folder = ZqFxStrTrim(company.folder);
   if (!FolderCheckExists(folder) || FolderIsProgramFolder(folder)) return kCreationRefused;
   if (list != nullptr && !CompanyFolderFits(folder)) return kCreationRefused;
+  if (!PrepareFolder(folder)) return kCreationRefused;
   CompanyStaging staging(folder);
-  if (const Outcome begun = staging.Begin(); !begun) {
-    MsgFileError(begun.error());
+  // Finishing what a stopped creation left may have put a company there.
+  if (const Outcome begun = staging.Begin(); !begun || !PrepareFolder(folder)) {
+    if (!begun) MsgFileError(begun.error());
     return kCreationRefused;
   }
-  if (!PrepareFolder(folder)) return kCreationRefused;
 
   Status status = WriteCompany(company, staging.work());
   // The user has been told of a missing form, and the books can be kept without it.

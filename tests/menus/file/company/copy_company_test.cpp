@@ -164,6 +164,10 @@ TEST_F(CopyCompanyTest, RefusalsEscAndAFailureLeaveTheOpenCompanyAndNoFileBehind
 
   ASSERT_TRUE(ZqFxDirCreate(target));
   Books::Require(WriteWholeFile(target + "/KEEP.TXT", "mine"));
+  user.Fill("Path:", target + "/KEEP.TXT");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kCannotCreateFolder);
+  EXPECT_EQ(*ReadWholeFile(target + "/KEEP.TXT"), "mine");
   for (const FileNo file : FilesAll()) {
     if (FileIsDataFile(file) && FileExistsInFolder(folder, file)) {
       Books::Require(ZqFxFileCopy(FileGetPathIn(target, file), FileGetPathIn(folder, file)));
