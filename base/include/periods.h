@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/include/records/periods.h"
+#include "platform/recmgr/status.h"
 
 class SettingsFile;
 struct TagTerms;
@@ -109,3 +110,9 @@ enum class InvoicingAction {
 std::optional<int> PeriodSetActiveInvoice(SettingsFile& general, InvoicingAction action,
                                           int number);
 void PeriodShowNotActive(const Period& active);
+
+// Once the days of the periods change, every transaction and document on file takes the stamp of
+// its date in `periods` (a document's lines that of their document), so that each is found in the
+// period that now holds its date. Nothing is written when the days are those of `before`. Shows
+// nothing, and gives the first failure: call it in the transaction that stores the periods.
+Outcome PeriodsRestampFiles(const TagPeriods& before, const TagPeriods& periods);

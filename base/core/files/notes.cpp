@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/include/messages.h"
+#include "base/include/records/cust_vend.h"
 #include "messages/common.h"
 #include "platform/framework/files.h"
 #include "platform/values/code_page.h"
@@ -10,7 +11,9 @@
 
 namespace {
 
-constexpr size_t kStemLength = 8;
+// What the record's note-name field holds, extension included.
+constexpr size_t kLongestName = decltype(TagCustVend::noteFile)::kLength;
+constexpr int kMostNumbered = 99;
 
 constexpr struct {
   FileNo file;
@@ -43,9 +46,21 @@ std::string_view NoteFileExtension(FileNo file) {
 
 std::string NoteFileName(std::string_view storedName, std::string_view key, FileNo file) {
   if (!ZqFxStrIsBlank(storedName)) return std::string(storedName);
-  std::string name(TrimView(key).substr(0, kStemLength));
-  std::ranges::replace_if(name, IsSeparator, '_');
-  return name.append(NoteFileExtension(file));
+  const std::string_view extension = NoteFileExtension(file);
+  std::string stem(TrimView(key));
+  std::ranges::replace_if(stem, IsSeparator, '_');
+  const size_t room = kLongestName - extension.size();
+  if (stem.size() <= room) return stem.append(extension);
+
+  // A code too long for the name shares its first characters with others, whose notes must not
+  // be taken for its own: it takes the first name that no note has yet.
+  stem.resize(room);
+  std::string name = stem + std::string(extension);
+  for (int number = 1; number <= kMostNumbered && ExistingNote(name); ++number) {
+    const std::string suffix = std::to_string(number);
+    name = stem.substr(0, room - suffix.size()) + suffix + std::string(extension);
+  }
+  return name;
 }
 
 std::optional<std::string> NoteFilePath(std::string_view name) {

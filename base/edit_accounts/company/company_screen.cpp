@@ -4,6 +4,7 @@
 #include "base/include/address_block.h"
 #include "base/include/company_screens.h"
 #include "base/include/party_screens.h"
+#include "base/include/periods.h"
 #include "base/include/records/alt_address.h"
 #include "base/include/records/company.h"
 #include "base/include/screen.h"
@@ -125,9 +126,16 @@ Hook CompanyScreen::Save() {
   if (const Hook result = periods_.Accept(); result != Hook::kContinue) return result;
 
   form_.Collect();
-  return SettingsReplace(general_, SettingsEdit{periodsRead_, periods_.periods()},
-                         SettingsEdit{companyRead_, company_})
-      .value_or(Hook::kEndForm);
+  // The transactions and documents on file are stamped again in the same save, so that none stays
+  // in a period that no longer holds its date.
+  RecMgrTransaction transaction;
+  if (const auto failure = SettingsReplace(general_, SettingsEdit{periodsRead_, periods_.periods()},
+                                           SettingsEdit{companyRead_, company_})) {
+    return *failure;
+  }
+  if (!Succeeded(PeriodsRestampFiles(periodsRead_, periods_.periods()))) return Hook::kRefuse;
+  transaction.Commit();
+  return Hook::kEndForm;
 }
 
 }  // namespace

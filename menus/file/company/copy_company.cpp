@@ -10,6 +10,7 @@
 #include "base/include/users.h"
 #include "layouts/RSEditCopyScreen.h"
 #include "menus/file/company/copy_files.h"
+#include "menus/file/company/create_company.h"
 #include "menus/file/opening/company_entry.h"
 #include "menus/file/opening/company_list_window.h"
 #include "messages/common.h"
@@ -112,6 +113,7 @@ class CompanyCopyScreen {
   bool FolderIsUsable() {
     const std::string path = folder();
     if (path.empty()) return MsgShow(Msg::kFolderIsBlank), false;
+    if (FolderIsProgramFolder(path)) return false;
     if (path == ZqFxStrTrim(source_.folder)) return MsgShow(Msg::kCopyIntoItsOwnFolder), false;
     if (!ZqFxDiskSpace(path) && !ZqFxDiskSpace(PathFolder(path))) {
       return MsgShow(Msg::kPathCannotBeUsed), false;
@@ -126,14 +128,6 @@ class CompanyCopyScreen {
     return Hook::kContinue;
   }
 
-  // Refuses a folder that holds any file of a company, and makes one that is not there.
-  bool CompanyCopyPrepareFolder() {
-    if (ZQACFilesInFolder(folder()) != FileNo::kNone)
-      return MsgShow(Msg::kFolderHoldsCompany), false;
-    if (!ZqFxDirCreate(folder())) return MsgShow(Msg::kCannotCreateFolder), false;
-    return true;
-  }
-
   Hook Accept() {
     if (needed_ > FreeBytes(folder())) return Refuse(Msg::kNotEnoughDiskSpace);
     if (!FolderIsUsable()) return form_.GoTo(kPath);
@@ -141,21 +135,8 @@ class CompanyCopyScreen {
         CompanyNameExists(form_.Text(kIdentificationName), list_)) {
       return form_.GoTo(kIdentificationName);
     }
-    if (!CompanyCopyPrepareFolder()) return form_.GoTo(kPath);
-
-    CopiedFiles copy(folder());
     ProgressWindow progress("RSMsgCopyFiles");
-    Outcome done;
-    switch (choice()) {
-      case ZeroBalances::kAll: done = CompanyCopyZeroAll(source_.folder, copy); break;
-      case ZeroBalances::kAccounts: done = CompanyCopyAccountsOnly(source_.folder, copy); break;
-      case ZeroBalances::kNone: done = CompanyCopyAllFiles(source_.folder, copy); break;
-    }
-    if (done) done = CompanyCopyExtraFiles(choice(), source_.folder, copy);
-    if (!done) {
-      copy.DeleteAll();
-      return Hook::kRefuse;
-    }
+    if (!CompanyCopyInto(choice(), source_.folder, folder())) return Hook::kRefuse;
     copied_ = true;
     return Hook::kEndForm;
   }

@@ -1,6 +1,5 @@
 #include "menus/file/company/copy_files.h"
 
-#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -26,6 +25,8 @@
 #include "base/include/settings.h"
 #include "base/include/settings_defaults.h"
 #include "base/include/system_preferences.h"
+#include "menus/file/company/company_staging.h"
+#include "messages/company.h"
 #include "platform/framework/files.h"
 #include "platform/framework/paths.h"
 #include "platform/recmgr/recmgr.h"
@@ -209,11 +210,6 @@ Outcome Shown(Outcome outcome) {
 
 Outcome CreateAll(CopiedFiles& copy) {
   const Status created = FilesCreateAllData(copy.folder());
-  for (const FileNo file : FilesAll()) {
-    if (FileIsDataFile(file) && FileExistsInFolder(copy.folder(), file)) {
-      copy.Note(FileGetEntry(file).name);
-    }
-  }
   if (created != Status::kOk) return FileError{.status = created};
   return {};
 }
@@ -228,19 +224,7 @@ Outcome CopyIfThere(std::string_view source, CopiedFiles& copy, FileNo file) {
 }  // namespace
 
 Outcome CopiedFiles::Copy(std::string_view source, std::string_view name) {
-  Outcome copied = ZqFxFileCopy(JoinPath(folder_, name), JoinPath(source, name));
-  if (copied) Note(name);
-  return copied;
-}
-
-void CopiedFiles::Note(std::string_view name) {
-  if (std::ranges::find(written_, name) == written_.end()) written_.emplace_back(name);
-}
-
-void CopiedFiles::DeleteAll() {
-  for (const std::string& name : written_)
-    static_cast<void>(ZqFxFileDelete(JoinPath(folder_, name)));
-  written_.clear();
+  return ZqFxFileCopy(JoinPath(folder_, name), JoinPath(source, name));
 }
 
 Outcome CompanyCopyZeroAll(std::string_view source, CopiedFiles& copy) {
@@ -296,6 +280,41 @@ Outcome CompanyCopyExtraFiles(ZeroBalances choice, std::string_view source, Copi
     }
   }
   return {};
+}
+
+namespace {
+
+// Books of this version or of an earlier one; what a copy that stopped left behind is none.
+bool HoldsBooks(std::string_view folder) {
+  const FolderVersion version = FilesDetectVersion(folder).version;
+  return version != FolderVersion::kNone && version != FolderVersion::kDamaged;
+}
+
+Outcome CopyOfKind(ZeroBalances choice, std::string_view source, CopiedFiles& copy) {
+  switch (choice) {
+    case ZeroBalances::kAll: return CompanyCopyZeroAll(source, copy);
+    case ZeroBalances::kAccounts: return CompanyCopyAccountsOnly(source, copy);
+    case ZeroBalances::kNone: break;
+  }
+  return CompanyCopyAllFiles(source, copy);
+}
+
+}  // namespace
+
+bool CompanyCopyInto(ZeroBalances choice, std::string_view source, std::string_view folder) {
+  const bool isFile = ZqFxFileAccess(folder) && !IsFolder(folder);
+  if (isFile || !ZqFxDirCreate(PathFolder(AbsolutePath(folder))))
+    return MsgShow(Msg::kCannotCreateFolder), false;
+  CompanyStaging staging(folder);
+  if (!Shown(staging.Begin())) return false;
+  // What a copy that stopped left behind is replaced.
+  if (HoldsBooks(folder)) return MsgShow(Msg::kFolderHoldsCompany), false;
+
+  CopiedFiles copy(staging.work());
+  Outcome done = CopyOfKind(choice, source, copy);
+  if (done) done = CompanyCopyExtraFiles(choice, source, copy);
+  if (done) done = Shown(staging.Place());
+  return static_cast<bool>(done);
 }
 
 uint64_t CompanyCopySpaceNeeded(std::string_view source) {

@@ -3,29 +3,29 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/recmgr/status.h"
 
 enum class ZeroBalances { kAll = 1, kAccounts, kNone };
 
-// The files that one copy wrote, so that a failure takes away those and no others.
+// The folder where a copy is made.
 class CopiedFiles {
  public:
   explicit CopiedFiles(std::string_view folder) : folder_(folder) {}
   const std::string& folder() const { return folder_; }
 
   Outcome Copy(std::string_view source, std::string_view name);
-  // A file that the copy made some other way.
-  void Note(std::string_view name);
-  void DeleteAll();
 
  private:
   std::string folder_;
-  std::vector<std::string> written_;
 };
 
-// Every failure is shown. After one the caller deletes what `copy` holds.
+// The whole copy of the chosen kind into `folder`, made beside it and put in place once whole. A
+// folder that holds a company, of this version or an earlier one, is refused. Every failure is
+// shown, and leaves no file of the copy.
+bool CompanyCopyInto(ZeroBalances choice, std::string_view source, std::string_view folder);
+
+// Every failure is shown.
 Outcome CompanyCopyZeroAll(std::string_view source, CopiedFiles& copy);
 Outcome CompanyCopyAccountsOnly(std::string_view source, CopiedFiles& copy);
 Outcome CompanyCopyAllFiles(std::string_view source, CopiedFiles& copy);

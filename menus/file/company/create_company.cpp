@@ -1,5 +1,7 @@
 #include "menus/file/company/create_company.h"
 
+#include <algorithm>
+
 #include "base/include/company_files.h"
 #include "base/include/company_list.h"
 #include "base/include/host_checks.h"
@@ -8,6 +10,7 @@
 #include "base/include/records/system_preferences.h"
 #include "base/include/settings_defaults.h"
 #include "base/include/user_fields.h"
+#include "menus/file/company/company_staging.h"
 #include "menus/file/company/templates.h"
 #include "messages/common.h"
 #include "messages/company.h"
@@ -92,16 +95,6 @@ Status WriteCompany(const NewCompany& company, std::string_view folder) {
   return status == Status::kOk ? Reported(RecMgrCommit().outcome) : status;
 }
 
-std::vector<std::string> AbsentDataFiles(std::string_view folder) {
-  std::vector<std::string> paths;
-  for (const FileNo file : FilesAll()) {
-    if (FileIsDataFile(file) && !FileExistsInFolder(folder, file)) {
-      paths.push_back(FileGetPathIn(folder, file));
-    }
-  }
-  return paths;
-}
-
 bool IsKnown(const NewCompany& company) {
   const Departmentalization method = company.departmentalization;
   const bool knownMethod = method == Departmentalization::kNone ||
@@ -113,22 +106,26 @@ bool IsKnown(const NewCompany& company) {
          knownMethod && (knownEquity || !TakesEquity(company.chart));
 }
 
+// The company is made whole beside its folder and only then put in, so that a stop at any moment
+// leaves no half of one to pass for somebody's books or to bar the folder to a second try.
 Status CreateFiles(const NewCompany& company, CompanyListFile* list) {
   const std::string folder = ZqFxStrTrim(company.folder);
   if (!FolderCheckExists(folder) || FolderIsProgramFolder(folder)) return kCreationRefused;
   if (list != nullptr && !CompanyFolderFits(folder)) return kCreationRefused;
   if (!PrepareFolder(folder)) return kCreationRefused;
-
-  const std::vector<std::string> newFiles = AbsentDataFiles(folder);
-  Status status = WriteCompany(company, folder);
-  if (status != Status::kOk) {
-    // Half a company would pass for somebody's books, and bar the folder to a second try.
-    for (const std::string& path : newFiles) static_cast<void>(ZqFxFileDelete(path));
-    return status;
+  CompanyStaging staging(folder);
+  // Finishing what a stopped creation left may have put a company there.
+  if (const Outcome begun = staging.Begin(); !begun || !PrepareFolder(folder)) {
+    if (!begun) MsgFileError(begun.error());
+    return kCreationRefused;
   }
 
+  Status status = WriteCompany(company, staging.work());
   // The user has been told of a missing form, and the books can be kept without it.
-  static_cast<void>(CompanyCopyFormatFiles(folder));
+  if (status == Status::kOk) static_cast<void>(CompanyCopyFormatFiles(staging.work()));
+  if (status == Status::kOk) status = Reported(staging.Place());
+  if (status != Status::kOk) return status;
+
   if (list != nullptr) status = CompanyListAdd(*list, company.name, folder);
   return status == Status::kOk ? Reported(RecMgrCommit().outcome) : status;
 }
@@ -158,8 +155,14 @@ Status CompanyWriteDefaultSettings(std::string_view folder, Departmentalization 
 Status CompanyInitUDFLabels(std::string_view folder) { return CZqUDFSMngr().InitializeAll(folder); }
 
 bool FolderIsProgramFolder(std::string_view folder) {
-  if (ZqFxStrIsBlank(folder) || !IsSamePath(TrimView(folder), FilesGetProgramFolder()))
+  if (ZqFxStrIsBlank(folder)) return false;
+  const std::string programFolders[] = {FilesGetProgramFolder(), FilesGetBaseFolder(),
+                                        FilesGetDictionaryFolder()};
+  if (std::ranges::none_of(programFolders, [folder](const std::string& own) {
+        return IsSamePath(TrimView(folder), own);
+      })) {
     return false;
+  }
   MsgShow(Msg::kPathCannotBeUsed);
   return true;
 }

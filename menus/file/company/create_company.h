@@ -21,8 +21,8 @@ struct NewCompany {
 // Nothing was written: the folder cannot be used, or holds company files already.
 inline constexpr Status kCreationRefused{27};
 
-// Stops at the first failure, and deletes the data files that it has made. With a list, the
-// finished company is added to it.
+// Stops at the first failure, leaving the folder as it was, and so does a stop of the program at
+// any moment. With a list, the finished company is added to it.
 Status CompanyCreateFiles(const NewCompany& company);
 Status CompanyCreateFiles(const NewCompany& company, CompanyListFile& list);
 
@@ -31,7 +31,8 @@ Status CompanyWriteDefaultSettings(std::string_view folder, Departmentalization 
 // Gives the default labels to each kind of user-defined field that has none.
 Status CompanyInitUDFLabels(std::string_view folder);
 
-// Tells the user when it is.
+// Whether the folder is one of the program's own, where no company may go; tells the user when it
+// is.
 bool FolderIsProgramFolder(std::string_view folder);
 
 // For outside programs: 1 when the company was created, else 0. It gets no row in the list.

@@ -143,8 +143,6 @@ bool ConvertServes(FolderVersion version) {
 
 std::string_view ConvertVersionName(FolderVersion version) {
   switch (version) {
-    case FolderVersion::kVersion43:
-    case FolderVersion::kVersion43WithCustomers:
     case FolderVersion::kVersion43WithQueries: return "5.0";
     case FolderVersion::kShortCompanyRecord: return "6.0";
     case FolderVersion::kLongCompanyRecord: return "7.0";

@@ -2,6 +2,7 @@
 
 #include "base/include/fiscal_year_rules.h"
 #include "base/include/messages.h"
+#include "base/include/periods.h"
 #include "base/include/screen.h"
 #include "base/include/settings.h"
 #include "base/include/setup_steps.h"
@@ -124,6 +125,7 @@ class PeriodsStep {
   SettingsFile general_;
   Window window_{step::kLayoutName};
   Form form_{window_};
+  TagPeriods stored_;
   TagPeriods periods_;
 };
 
@@ -147,6 +149,7 @@ Hook PeriodsStep::Start() {
   const auto stored = general_.Read<TagPeriods>(Lock::kMultiple);
   if (!Succeeded(stored)) return Hook::kEndForm;
 
+  stored_ = *stored;
   const int count = stored->periodsPerYear;
   const bool setUp = !YearStart(*stored).none() && count >= 1 && count <= kMaxPeriods;
   periods_ = setUp ? *stored : PeriodsBuildTable(kMonthsInYear, ZqFxDateYearStart());
@@ -180,8 +183,14 @@ Hook PeriodsStep::SetupPeriodsTable() {
   return Save(periods_);
 }
 
+// The transactions and documents on file are stamped again in the same save, so that none stays in
+// a period that no longer holds its date.
 Hook PeriodsStep::Save(const TagPeriods& periods) {
-  return Succeeded(general_.Update(periods)) ? Hook::kEndForm : Hook::kRefuse;
+  RecMgrTransaction transaction;
+  if (!Succeeded(general_.Update(periods))) return Hook::kRefuse;
+  if (!Succeeded(PeriodsRestampFiles(stored_, periods))) return Hook::kRefuse;
+  transaction.Commit();
+  return Hook::kEndForm;
 }
 
 }  // namespace

@@ -100,6 +100,26 @@ std::optional<std::string> FilterTyping(const Control& control, std::string_view
   return upperCase ? ToUpper(typed) : std::string(typed);
 }
 
+std::optional<std::string> FitOverlongEdit(const Control& control, std::string_view before,
+                                           std::string_view edited) {
+  const PictureKind kind = control.picture.kind;
+  const bool isText = kind == PictureKind::kText || kind == PictureKind::kCharacter;
+  if (!isText || control.isPath() || control.kind == ControlKind::kPassword) return std::nullopt;
+  const size_t width = kind == PictureKind::kCharacter ? 1 : control.picture.width;
+  if (width == 0 || edited.size() <= width) return std::nullopt;
+
+  const size_t head = std::ranges::mismatch(before, edited).in1 - before.begin();
+  size_t tail = 0;
+  while (tail < before.size() - head && tail < edited.size() - head &&
+         before[before.size() - 1 - tail] == edited[edited.size() - 1 - tail]) {
+    ++tail;
+  }
+  if (head + tail >= width) return std::nullopt;
+  const std::string fitted = std::string(edited.substr(0, width - tail)) +
+                             std::string(edited.substr(edited.size() - tail));
+  return FilterTyping(control, fitted);
+}
+
 void TidyTyping(Control& control) {
   if (!control.isTyped() || control.isPath()) return;
   const Picture& picture = control.picture;

@@ -12,6 +12,13 @@
 // exit hook judges the whole.
 std::optional<std::string> FilterTyping(const Control& control, std::string_view typed);
 
+// An edit that made a text too long for its field, such as a long paste, with only as much of
+// what it put in as fits: what stood around it stays, as if it had been typed a character at a
+// time. Nothing when none of it fits, or for any other kind of field, whose figures must not be
+// cut.
+std::optional<std::string> FitOverlongEdit(const Control& control, std::string_view before,
+                                           std::string_view edited);
+
 // Gives a typed number its decimals, a date its punctuation and a mask its full shape, when the
 // user has finished with the field.
 void TidyTyping(Control& control);

@@ -4,6 +4,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "platform/framework/events.h"
 #include "platform/framework/model/typing.h"
 #include "platform/framework/qt/dialog.h"
 #include "platform/framework/qt/field_view.h"
@@ -84,7 +85,8 @@ class TextView : public FieldView {
     if (selectText) editor_->selectAll();
   }
 
-  // Every edit passes here, pastes included. A refused one leaves the text as it was.
+  // Every edit passes here, pastes included. A refused one leaves the text as it was, and a paste
+  // too long for a text keeps what fits; either is told by a beep.
   void TakeEdit() {
     Control& field = control();
     const QString edited = editor_->text();
@@ -94,7 +96,11 @@ class TextView : public FieldView {
     // A text that the program made too long can still be shortened.
     const bool shortened = typed && TextToEdit(field).starts_with(*typed);
     if (!accepted && shortened) accepted = typed;
-    if (!accepted) return Undo(behindCaret);
+    if (!accepted) {
+      ZqFxBeep();
+      if (typed) accepted = FitOverlongEdit(field, TextBeforeEdit(), *typed);
+      if (!accepted) return Undo(behindCaret);
+    }
 
     field.text = *accepted;
     state_.typed = true;
@@ -102,9 +108,14 @@ class TextView : public FieldView {
     if (onTyped) onTyped();
   }
 
+  std::string TextBeforeEdit() const {
+    const Control& field = control();
+    return state_.typed ? field.text : TextToEdit(field);
+  }
+
   void Undo(qsizetype behindCaret) {
     const Control& field = control();
-    Replace(ToScreen(field, state_.typed ? field.text : TextToEdit(field)), behindCaret);
+    Replace(ToScreen(field, TextBeforeEdit()), behindCaret);
     if (!state_.typed && behindCaret == 0) editor_->selectAll();
   }
 

@@ -1,6 +1,8 @@
 #include "base/include/company_screens.h"
 #include "base/include/fiscal_year_rules.h"
+#include "base/include/periods.h"
 #include "base/include/records/account.h"
+#include "base/include/records/cash_transaction.h"
 #include "base/include/records/company.h"
 #include "base/include/settings_defaults.h"
 #include "messages/company.h"
@@ -104,6 +106,21 @@ TEST_F(CompanyScreenTest, AShorterYearIsCheckedAndConfirmed) {
   EXPECT_EQ(Periods().periodsPerYear, 1);
   EXPECT_EQ(Periods().currentPeriod, 2);
   EXPECT_EQ(*Periods().entries[kNextYear + 1].firstDay, kNoDate);
+}
+
+TEST_F(CompanyScreenTest, NewPeriodsStampTheTransactionsOnFileAgain) {
+  const Date date(2026, 3, 10);
+  const int32_t before = PeriodStampOfDate(date, Periods());
+  books.Add(FileNo::kCashTranHeaders, TagCashTranHdr{.date = date, .periodStamp = before});
+  OpenAtPeriods();
+  user.Enter("Number of periods:", "1");
+  user.Fill("Last day 1", "123126");
+  user.Press(Key::kF10);
+  user.Answer(Msg::kAskOddNextYearLength, "Continue");
+
+  const int32_t after = PeriodStampOfDate(date, Periods());
+  ASSERT_NE(after, before);
+  EXPECT_EQ(books.All<TagCashTranHdr>(FileNo::kCashTranHeaders).at(0).periodStamp, after);
 }
 
 TEST_F(CompanyScreenTest, OnlyOneOpenPeriodIsCurrent) {

@@ -118,8 +118,9 @@ TEST_F(FormTest, TypingAndPastingAreLimitedByThePicture) {
     int field;
     std::string typed, stored, pasted;
   } cases[] = {
-      {"Code", kCode, "abé-xyz", "AB\xC9-X", ""},
+      {"Code", kCode, "abé-xyz", "AB\xC9-X", "AB\xC9-X"},
       {"Name", kName, "a中b", "ab", ""},
+      {"Name", kName, std::string(300, 'n'), std::string(10, 'n'), std::string(10, 'n')},
       {"Amount", kAmount, "-1x2.5-67", "-12.56", ""},
       {"Amount", kAmount, "1234567", "12345.00", ""},
       {"Amount", kAmount, "1,234.5", "1234.50", "1234.50"},
@@ -146,6 +147,41 @@ TEST_F(FormTest, TypingAndPastingAreLimitedByThePicture) {
     EXPECT_EQ(form.IsBlank(entry.field) ? "" : form.Text(entry.field), entry.pasted) << entry.typed;
   }
   EXPECT_FALSE(ZqFxDateIsValid(form.DateOf(kDate)));
+}
+
+// What a field cannot take is refused aloud, whether typed or pasted, so that no figure changes
+// unnoticed; a text pasted into the middle keeps what was around it.
+TEST_F(FormTest, WhatAFieldCannotTakeIsRefusedWithABeep) {
+  const struct {
+    const char* label;
+    std::string typed;
+    int beeps;
+  } cases[] = {
+      {"Count", "1.06", 1},
+      {"Amount", "1234567.5", 2},
+      {"Amount", "12345.5", 0},
+      {"Code", "abcdefg", 2},
+  };
+  Run(form);
+  for (const auto& entry : cases) {
+    const int before = user.Beeps();
+    user.Enter(entry.label, entry.typed);
+    EXPECT_EQ(user.Beeps() - before, entry.beeps) << entry.label << " " << entry.typed;
+  }
+
+  const int before = user.Beeps();
+  user.Fill("Amount", "");
+  user.Paste("1234567.5");
+  EXPECT_EQ(user.Beeps() - before, 1);
+  user.Press(Key::kTab);
+  EXPECT_TRUE(form.IsBlank(kAmount));
+
+  user.Fill("Name", "abyz");
+  user.Press(Key::kLeft);
+  user.Press(Key::kLeft);
+  user.Paste("cdefghijklmn");
+  user.Press(Key::kTab);
+  EXPECT_EQ(form.Text(kName), "abcdefghyz");
 }
 
 TEST_F(FormTest, FieldsGiveBackWhatWasSet) {

@@ -21,9 +21,29 @@ TEST_F(SideFilesTest, WorkFileTakesTheFirstFreeNumberAndGoesWithItsOwner) {
   EXPECT_FALSE(Exists("TEMPCUST.002"));
 }
 
+// Each record's note is named for its whole code, as far as the stored name has room; codes that
+// still begin alike take the first name that no note has. A stored name is kept, short or not.
+TEST_F(SideFilesTest, EachRecordNamesANoteOfItsOwn) {
+  Touch("CASTIRONPAN.PRD");
+  const struct {
+    std::string_view stored, key;
+    FileNo file;
+    std::string_view name;
+  } cases[] = {
+      {" ", "  AB123456789", FileNo::kCustomers, "AB123456789.CST"},
+      {"", "SKILLET-10", FileNo::kProducts, "SKILLET-10.PRD"},
+      {"", "SKILLET-12", FileNo::kProducts, "SKILLET-12.PRD"},
+      {"MILLHAVE.CST", "MILLHAVEN1", FileNo::kCustomers, "MILLHAVE.CST"},
+      {"KEPT.VND", "AB", FileNo::kVendors, "KEPT.VND"},
+      {"", "CASTIRONPAN-10", FileNo::kProducts, "CASTIRONPA1.PRD"},
+      {"", "SKILLETLIDS-10", FileNo::kServices, "SKILLETLIDS.SRV"},
+  };
+  for (const auto& [stored, key, file, name] : cases) {
+    EXPECT_EQ(NoteFileName(stored, key, file), name) << key;
+  }
+}
+
 TEST_F(SideFilesTest, NoteNeverLeavesTheCompanyFolder) {
-  EXPECT_EQ(NoteFileName(" ", "  AB123456789", FileNo::kCustomers), "AB123456.CST");
-  EXPECT_EQ(NoteFileName("KEPT.VND", "AB", FileNo::kVendors), "KEPT.VND");
   EXPECT_EQ(NoteFileName("", "../A\\B:", FileNo::kProducts), ".._A_B_.PRD");
 
   Touch("../X.CST");

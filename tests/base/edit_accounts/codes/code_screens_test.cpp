@@ -117,7 +117,7 @@ TEST_F(CodeScreensTest, EveryLookupOrderIsStoredAsOneOfItsTwoChoices) {
 TEST_F(CodeScreensTest, ANoteNameStaysInTheCompanyFolder) {
   std::optional<std::string> name;
   user.Start([&] { name = EditNoteName("", "A/B-LONGCODE", FileNo::kVendors); });
-  EXPECT_EQ(user.Read("Note file name:"), "A_B-LONG");
+  EXPECT_EQ(user.Read("Note file name:"), "A_B-LONGCOD");
   for (const auto typed : {"ACME.VND", "A B", "/TMP/X", "A\\B", "C:X", " "}) {
     user.Fill("Note file name:", typed);
     user.Press(Key::kF10);

@@ -379,6 +379,32 @@ TEST_F(PartyScreenTest, ANoteIsKeptUnderTheNameChosenForIt) {
   EXPECT_TRUE(ReadWholeFile(folder + "/SHARED.VND")->starts_with("Call back"));
 }
 
+TEST_F(PartyScreenTest, CustomersWhoseCodesBeginAlikeHaveNotesOfTheirOwn) {
+  Show("Customers");
+  for (const std::string_view code : {"MILLHAVEN1", "MILLHAVEN2"}) {
+    AddCustomer({.code = std::string(code)});
+    books.Change<TagCustVend>(FileNo::kCustomers, code, [](auto& party) {
+      party.controlAccount = "1210";
+      party.taxCode = "NONE";
+      party.termsCode = "2-10";
+    });
+    user.Enter("Code:", code);
+    user.Press(Key::kF3);
+    EXPECT_FALSE(user.Sees("note of")) << code;
+    user.Type("note of " + std::string(code));
+    user.Press(Key::kF10);
+    user.Press(Key::kF10);
+  }
+  EXPECT_TRUE(ReadWholeFile(folder + "/MILLHAVEN1.CST")->starts_with("note of MILLHAVEN1"));
+
+  user.Enter("Code:", "MILLHAVEN2");
+  user.Press(Key::kF6);
+  user.Answer(Msg::kAskDeleteCustomer, "Yes");
+  user.Answer(Msg::kAskDeleteNote, "Yes");
+  EXPECT_FALSE(ZqFxFileAccess(folder + "/MILLHAVEN2.CST"));
+  EXPECT_TRUE(ZqFxFileAccess(folder + "/MILLHAVEN1.CST"));
+}
+
 TEST_F(PartyScreenTest, TransactionsAreListedForOpenItemAccounts) {
   books.ChangeSettings<TagSystemPref>([](auto& options) { options.trackCustomerHistory = true; });
   Show("Customers");

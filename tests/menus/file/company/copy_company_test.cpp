@@ -1,20 +1,26 @@
+#include <filesystem>
+
 #include "base/include/app_state.h"
 #include "base/include/company_files.h"
 #include "base/include/company_list.h"
 #include "base/include/data_file.h"
 #include "base/include/records/account.h"
 #include "base/include/records/cust_vend.h"
+#include "base/include/records/files_version.h"
 #include "base/include/records/open_invoice.h"
 #include "base/include/records/passwords.h"
 #include "base/include/records/periods.h"
 #include "base/include/records/system_preferences.h"
 #include "base/include/settings.h"
+#include "menus/file/company/company_staging.h"
+#include "menus/file/company/copy_files.h"
 #include "messages/common.h"
 #include "messages/company.h"
 #include "platform/framework/events.h"
 #include "platform/framework/files.h"
 #include "platform/values/password.h"
 #include "tests/support/company_test.h"
+#include "tests/support/killed_runs.h"
 #include "tools/sample/sample_company.h"
 
 namespace {
@@ -70,6 +76,33 @@ class CopyCompanyTest : public SampleCompanyTest {
     const auto record = general.Read<Record>();
     Books::Require(record);
     return *record;
+  }
+
+  // A copy stopped at any moment leaves no file of it, or the whole copy, and no draft.
+  void ExpectNoCopyOrAWholeOne(size_t filesOfTheFolder = 0) {
+    EXPECT_TRUE(ZqFxFindFiles(target, ".draft*").empty());
+    if (!FilesCheckDataFolder(target)) {
+      EXPECT_EQ(ZqFxFindFiles(target, "*").size(), filesOfTheFolder);
+      return;
+    }
+    const auto accounts = All<TagAccount>(target, FileNo::kAccounts);
+    ASSERT_EQ(accounts.size(), All<TagAccount>(folder, FileNo::kAccounts).size());
+    for (const TagAccount& account : accounts) ASSERT_EQ(account.currentBalance, 0);
+    EXPECT_EQ(Setting<TagPeriods>(target).periodsPerYear, 0);
+  }
+
+  // Each run copies again over what the one before left, until a copy is there.
+  bool CopyUnlessThere() {
+    return FilesCheckDataFolder(target) || CompanyCopyInto(ZeroBalances::kAll, folder, target);
+  }
+
+  void ExpectTheLastRunLeftOnlyTheCopy(const KilledRuns& runs) {
+    EXPECT_GT(runs.killed, 0);
+    EXPECT_TRUE(runs.finished);
+    EXPECT_TRUE(FilesCheckDataFolder(target));
+    for (const std::string_view hidden : {"/.COPY.unfinished", "/.COPY.placing"}) {
+      EXPECT_FALSE(ZqFxFileAccess(home + std::string(hidden))) << hidden;
+    }
   }
 
   std::string target;
@@ -131,18 +164,41 @@ TEST_F(CopyCompanyTest, RefusalsEscAndAFailureLeaveTheOpenCompanyAndNoFileBehind
 
   ASSERT_TRUE(ZqFxDirCreate(target));
   Books::Require(WriteWholeFile(target + "/KEEP.TXT", "mine"));
-  Books::Require(
-      ZqFxFileCopy(FileGetPathIn(target, FileNo::kTerms), FileGetPathIn(folder, FileNo::kTerms)));
+  user.Fill("Path:", target + "/KEEP.TXT");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kCannotCreateFolder);
+  EXPECT_EQ(*ReadWholeFile(target + "/KEEP.TXT"), "mine");
+  for (const FileNo file : FilesAll()) {
+    if (FileIsDataFile(file) && FileExistsInFolder(folder, file)) {
+      Books::Require(ZqFxFileCopy(FileGetPathIn(target, file), FileGetPathIn(folder, file)));
+    }
+  }
   user.Fill("Path:", target);
   user.Press(Key::kF10);
   user.Dismiss(Msg::kFolderHoldsCompany);
-  Books::Require(ZqFxFileDelete(FileGetPathIn(target, FileNo::kTerms)));
+  // The books of an earlier version lack the files that came later.
+  {
+    SettingsFile general;
+    Books::Require(general.OpenIn(target));
+    Books::Require(general.Save(TagFilesVersion{.majorVersion = 11}));
+  }
+  for (const FileNo file : {FileNo::kPayablesOpenHeaders, FileNo::kReceivablesOpenHeaders,
+                            FileNo::kWeightUnits, FileNo::kSubstitutes}) {
+    Books::Require(ZqFxFileDelete(FileGetPathIn(target, file)));
+  }
+  ASSERT_EQ(FilesDetectVersion(target).version, FolderVersion::kVersion11);
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kFolderHoldsCompany);
+  Books::Require(ZqFxFileDeleteMatching(target, "ZQA*"));
 
-  // A folder where the last of the files should go makes the copy fail.
+  // A folder where the last of the files should go makes the copy fail. A file of a company
+  // alone does not bar the folder, and stays as it was.
+  Books::Require(WriteWholeFile(FileGetPathIn(target, FileNo::kTerms), "left"));
   ASSERT_TRUE(ZqFxDirCreate(target + "/INVOICE.FMT"));
   user.Press(Key::kF10);
   user.Dismiss("INVOICE.FMT");
-  EXPECT_EQ(ZQACFilesInFolder(target), FileNo::kNone);
+  EXPECT_EQ(ZqFxFindFiles(target, "*").size(), 2u);
+  EXPECT_EQ(*ReadWholeFile(FileGetPathIn(target, FileNo::kTerms)), "left");
   EXPECT_TRUE(FileSize(target + "/KEEP.TXT"));
   user.Press(Key::kEsc);
   user.Answer(Msg::kAskLeaveScreen, "Yes");
@@ -150,6 +206,51 @@ TEST_F(CopyCompanyTest, RefusalsEscAndAFailureLeaveTheOpenCompanyAndNoFileBehind
   EXPECT_EQ(books.Count(FileNo::kCompanyList), 1);
 }
 
+TEST_F(CopyCompanyTest, TheProgramsOwnFoldersAreRefusedHoweverTheyAreWritten) {
+  std::filesystem::create_directory_symlink(home, home + "/program");
+  StartCopy("None");
+  for (const std::string& path :
+       {home, home + "/.", FilesGetDictionaryFolder() + "/..", home + "/program/",
+        FilesGetDictionaryFolder(), home + "/ZQACDICT/.", FilesGetBaseFolder()}) {
+    user.Fill("Path:", path);
+    user.Press(Key::kF10);
+    user.Dismiss(Msg::kPathCannotBeUsed);
+    EXPECT_EQ(user.CursorField(), "Path") << path;
+  }
+  user.Press(Key::kEsc);
+  user.Answer(Msg::kAskLeaveScreen, "Yes");
+  EXPECT_TRUE(ZqFxFindFiles(home, "ZQA*.DB").empty());
+  EXPECT_EQ(ZQACFilesInFolder(FilesGetDictionaryFolder()), FileNo::kNone);
+  EXPECT_EQ(books.Count(FileNo::kCompanyList), 1);
+}
+
+TEST_F(CopyCompanyTest, ACopyStoppedAtAnyMomentLeavesNoCopyOrAWholeOne) {
+  const KilledRuns runs = KillAtEverLaterMoments([this] { return CopyUnlessThere(); },
+                                                 [this](bool) { ExpectNoCopyOrAWholeOne(); });
+  ExpectTheLastRunLeftOnlyTheCopy(runs);
+}
+
+TEST_F(CopyCompanyTest, ACopyStoppedAtAnyChangeOfNameLeavesNoCopyOrAWholeOne) {
+  const KilledRuns runs = KillBeforeEachNameChange([this] { return CopyUnlessThere(); },
+                                                   [this](bool) { ExpectNoCopyOrAWholeOne(); });
+  ExpectTheLastRunLeftOnlyTheCopy(runs);
+}
+
+// Into a folder that holds files of its own the copy goes file by file; the next copy into the
+// folder finishes what a stop there left, and then finds the company.
+TEST_F(CopyCompanyTest, ACopyStoppedAmongTheFilesOfTheFolderIsFinishedByTheNextOne) {
+  ASSERT_TRUE(ZqFxDirCreate(target) && WriteWholeFile(target + "/KEEP.TXT", "mine"));
+  const KilledRuns runs =
+      KillBeforeEachNameChange([this] { return CopyUnlessThere(); },
+                               [this](bool) {
+                                 ASSERT_TRUE(CompanyStaging(target).Begin());
+                                 ExpectNoCopyOrAWholeOne(1);
+                                 EXPECT_EQ(*ReadWholeFile(target + "/KEEP.TXT"), "mine");
+                               });
+  ExpectTheLastRunLeftOnlyTheCopy(runs);
+}
+
+// The list only chooses: companies are added, removed and made the default in "Open Company".
 // The list only chooses: companies are added, removed and made the default in "Open Company".
 TEST_F(CopyCompanyTest, TheSourceIsChosenFromAListOfItsOwn) {
   user.Pick("File", "Copy");

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "base/include/records/aging_schedule.h"
 #include "base/include/records/periods.h"
 #include "base/include/records/system_preferences.h"
@@ -6,6 +8,7 @@
 #include "messages/common.h"
 #include "messages/company.h"
 #include "tests/menus/file/company/creation_test.h"
+#include "tests/support/killed_runs.h"
 
 namespace {
 
@@ -68,10 +71,16 @@ TEST_F(CreateCompanyTest, UnknownTypesOfAnOutsideCallerCreateNothing) {
 TEST_F(CreateCompanyTest, RefusedFoldersStayAsTheyWere) {
   const std::string customers = FileGetPathIn(folder, FileNo::kCustomers);
   ASSERT_TRUE(ZqFxDirCreate(folder) && WriteWholeFile(customers, "precious"));
+  std::filesystem::create_directory_symlink(FilesGetDictionaryFolder(), home + "/dictionary");
   const std::pair<std::string, MessageId> cases[] = {
       {folder, Msg::kFolderHoldsCompany},
       {customers, Msg::kCannotCreateFolder},
       {home + "/", Msg::kPathCannotBeUsed},
+      {home + "/.", Msg::kPathCannotBeUsed},
+      {home + "/ZQACDICT", Msg::kPathCannotBeUsed},
+      {home + "/ZQA4BASE/../ZQACDICT/.", Msg::kPathCannotBeUsed},
+      {FilesGetBaseFolder(), Msg::kPathCannotBeUsed},
+      {home + "/dictionary", Msg::kPathCannotBeUsed},
       {folder + "/no/such", Msg::kPathCannotBeUsed},
       {folder + "/" + std::string(143, 'x'), Msg::kCompanyFolderTooLong},
       {" ", Msg::kFolderIsBlank},
@@ -102,6 +111,20 @@ TEST_F(CreateCompanyTest, MissingTemplateIsNamedAndLeavesTheFolderFitForASecondT
   Create();
   EXPECT_EQ(status, Status::kOk);
   EXPECT_EQ(Listed().size(), 1u);
+}
+
+TEST_F(CreateCompanyTest, ACreationStoppedAtAnyChangeOfNameLeavesNoCompanyOrAWholeOne) {
+  const KilledRuns runs = KillBeforeEachNameChange(
+      [this] { return FilesCheckDataFolder(folder) || CompanyCreateFiles(company) == Status::kOk; },
+      [this](bool) {
+        if (!FilesCheckDataFolder(folder)) {
+          EXPECT_EQ(ZQACFilesInFolder(folder), FileNo::kNone);
+        }
+      });
+  EXPECT_GT(runs.killed, 0);
+  EXPECT_TRUE(runs.finished);
+  EXPECT_EQ(FilesDetectVersion(folder).version, FolderVersion::kCurrent);
+  EXPECT_FALSE(ZqFxFileAccess(home + "/.acme.unfinished"));
 }
 
 TEST_F(CreateCompanyTest, DamagedTemplatesStopTheCreation) {

@@ -331,4 +331,21 @@ TEST_F(EarlierCompanyTest, OpeningTheCompanyConvertsItFirst) {
   EXPECT_EQ(FilesDetectVersion(folder).version, FolderVersion::kCurrent);
 }
 
+TEST(ConvertVersionNameTest, EachCodeHasTheNameOfItsVersion) {
+  const std::pair<FolderVersion, std::string_view> cases[] = {
+      {FolderVersion::kVersion4, "N/A"},
+      {FolderVersion::kVersion43, "N/A"},
+      {FolderVersion::kVersion43WithCustomers, "N/A"},
+      {FolderVersion::kVersion43WithQueries, "5.0"},
+      {FolderVersion::kShortCompanyRecord, "6.0"},
+      {FolderVersion::kLongCompanyRecord, "7.0"},
+      {FolderVersion::kVersion8, "8.0"},
+      {FolderVersion::kVersion11, "11.0"},
+      {FolderVersion::kDamaged, "N/A"},
+  };
+  for (const auto& [version, name] : cases) {
+    EXPECT_EQ(ConvertVersionName(version), name) << static_cast<int>(version);
+  }
+}
+
 }  // namespace

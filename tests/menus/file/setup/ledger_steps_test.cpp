@@ -1,5 +1,12 @@
 #include "base/include/accounts.h"
 #include "base/include/fiscal_year_rules.h"
+#include "base/include/periods.h"
+#include "base/include/records/arap_transaction.h"
+#include "base/include/records/assembly.h"
+#include "base/include/records/cash_transaction.h"
+#include "base/include/records/document.h"
+#include "base/include/records/document_line.h"
+#include "base/include/records/product_transaction.h"
 #include "base/include/records/setup_checklist.h"
 #include "messages/common.h"
 #include "messages/company.h"
@@ -110,6 +117,56 @@ TEST_F(LedgerStepsTest, PostedAmountsFixTheirYear) {
   EXPECT_TRUE(user.CanChange("Next last day 1"));
   user.Enter("Number of periods:", "13");
   user.Dismiss(Msg::kPeriodNumberOutOfRange);
+}
+
+// Each transaction and document on file is found in the period that holds its date once the year
+// begins on another day: the save that stores the periods stamps them again from their dates.
+TEST_F(LedgerStepsTest, ANewFirstDayStampsTheTransactionsOnFileAgain) {
+  const Date date(2026, 3, 10);
+  const int32_t before = PeriodStampOfDate(date, books.Settings<TagPeriods>());
+  const TagDocKey invoice{.docClass = DocClass::kInvoice, .number = Text<11>("1001")};
+  books.Add(FileNo::kBillingHeaders,
+            TagDocHdr{.key = invoice, .periodStamp = before, .date = date});
+  books.Add(FileNo::kBillingLines, TagDocLine{.key = invoice, .line = 1, .periodStamp = before});
+  books.Add(FileNo::kReceivablesTranHeaders, TagARAPTranHdr{.date = date, .periodStamp = before});
+  books.Add(FileNo::kCashTranHeaders, TagCashTranHdr{.date = date, .periodStamp = before});
+  books.Add(FileNo::kAssemblyTranHeaders, TagAsmTranHdr{.date = date, .periodStamp = before});
+  books.Add(FileNo::kProductActivity, TagProdTran{.periodStamp = before, .date = date});
+
+  Pick("Enter accounting periods");
+  user.Fill(kBeginning, "03/01/2026");
+  user.Press(Key::kF10);
+  user.Answer(Msg::kAskPeriodsStepDone, "Yes");
+
+  const int32_t after = PeriodStampOfDate(date, books.Settings<TagPeriods>());
+  ASSERT_NE(after, before);
+  EXPECT_EQ(books.All<TagDocHdr>(FileNo::kBillingHeaders).at(0).periodStamp, after);
+  EXPECT_EQ(books.All<TagDocLine>(FileNo::kBillingLines).at(0).periodStamp, after);
+  EXPECT_EQ(books.All<TagARAPTranHdr>(FileNo::kReceivablesTranHeaders).at(0).periodStamp, after);
+  EXPECT_EQ(books.All<TagCashTranHdr>(FileNo::kCashTranHeaders).at(0).periodStamp, after);
+  EXPECT_EQ(books.All<TagAsmTranHdr>(FileNo::kAssemblyTranHeaders).at(0).periodStamp, after);
+  EXPECT_EQ(books.All<TagProdTran>(FileNo::kProductActivity).at(0).periodStamp, after);
+}
+
+TEST_F(LedgerStepsTest, AFileThatCannotBeStampedLeavesThePeriodsAsTheyWere) {
+  const Date date(2026, 3, 10);
+  const int32_t before = PeriodStampOfDate(date, books.Settings<TagPeriods>());
+  books.Add(FileNo::kReceivablesTranHeaders, TagARAPTranHdr{.date = date, .periodStamp = before});
+  const TagDocKey invoice{.docClass = DocClass::kInvoice, .number = Text<11>("1001")};
+  books.Add(FileNo::kBillingHeaders,
+            TagDocHdr{.key = invoice, .periodStamp = before, .date = date});
+  books.Damage<TagDocHdr>(FileNo::kBillingHeaders,
+                          {invoice.docClass, invoice.number, invoice.sequence});
+
+  Pick("Enter accounting periods");
+  user.Fill(kBeginning, "03/01/2026");
+  user.Press(Key::kF10);
+  user.Dismiss("ZQAINHD");
+  user.Press(Key::kEsc);
+  user.Answer(Msg::kAskPeriodsStepDone, "No");
+
+  EXPECT_EQ(*books.Settings<TagPeriods>().entries[kThisYear].firstDay, Date(2026, 1, 1));
+  EXPECT_EQ(books.All<TagARAPTranHdr>(FileNo::kReceivablesTranHeaders).at(0).periodStamp, before);
 }
 
 TEST_F(LedgerStepsTest, TypedBalancesBecomeOneEntry) {
