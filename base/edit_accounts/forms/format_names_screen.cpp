@@ -11,6 +11,7 @@
 #include "base/include/report.h"
 #include "base/include/screen.h"
 #include "base/include/settings.h"
+#include "base/include/settings_replace.h"
 #include "base/include/special_lookups.h"
 #include "base/include/users.h"
 #include "layouts/RSEditFormatNames.h"
@@ -154,6 +155,7 @@ class FormatNamesScreen {
   Hook Save();
 
   TagFormatFiles& formats_;
+  TagFormatFiles read_{};  // as the screen showed them
   std::optional<TagTransInfo> callersInfo_;
   TagTransInfo info_{};
   SettingsFile general_;
@@ -188,7 +190,7 @@ void FormatNamesScreen::Run() {
 Hook FormatNamesScreen::Show() {
   const auto stored = FormFormatRead(general_);
   if (!stored) return Hook::kEndForm;
-  formats_ = *stored;
+  formats_ = read_ = *stored;
   for (const NameField& name : kNameFields) {
     form_.SetText(name.field, TrimView(formats_.names[name.slot].view().substr(0, kLongestName)));
   }
@@ -246,18 +248,17 @@ Hook FormatNamesScreen::CopyFormat() {
 }
 
 Hook FormatNamesScreen::Save() {
-  const auto stored = FormFormatRead(general_);
-  if (!stored) return Hook::kRefuse;
-  formats_ = *stored;
+  TagFormatFiles edited = read_;
   for (const NameField& name : kNameFields) {
     const std::string typed = ZqFxStrTrim(form_.Text(name.field));
     if (!FormFormatNameIsPlain(typed)) {
       MsgShow(Msg::kFileNameIsInvalid);
       return form_.GoTo(name.field);
     }
-    formats_.names[name.slot] = typed;
+    edited.names[name.slot] = typed;
   }
-  static_cast<void>(Succeeded(general_.Update(formats_)));
+  if (const auto failure = SettingsReplace(general_, SettingsEdit{read_, edited})) return *failure;
+  formats_ = edited;
   return Hook::kEndForm;
 }
 

@@ -3,6 +3,8 @@
 #include "base/include/account_screens.h"
 #include "base/include/code_screens.h"
 #include "base/include/company_screens.h"
+#include "base/include/form_formats.h"
+#include "base/include/forms_setup.h"
 #include "base/include/party_screens.h"
 #include "base/include/product_screens.h"
 #include "base/include/records/company.h"
@@ -49,6 +51,17 @@ TEST_F(SettingsReplaceTest, ASaveAfterAnotherStationsChangeKeepsItAndSaysSo) {
              [](auto& defaults) { defaults.product.department = "77"; });
        },
        "77"},
+      {"format names",
+       [] {
+         TagFormatFiles formats = FormFormatDefaults();
+         EditFormatNames(formats);
+       },
+       "Invoice", "MINE",
+       [](Books& books) {
+         books.ChangeSettings<TagFormatFiles>(
+             [](auto& formats) { formats.names[FormatSlot::kInvoice] = "THEIRS"; });
+       },
+       "THEIRS"},
       // The other station's change is to another order; this station's is dropped all the same.
       {"lookup orders", EditSystemLookups, "Customers:", "Name",
        [](Books& books) {
