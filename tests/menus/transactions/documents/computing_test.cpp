@@ -113,6 +113,31 @@ TEST(StockRulesTest, AReturnNeverLeavesStockWorthLessThanNothing) {
     EXPECT_GE(stock.product.averageCost, 0);
   }
 
+  // A return taken back puts back what it took: all of the value of the stock that it emptied, at
+  // whatever price it went back, and its amount where the stock kept some worth.
+  const struct {
+    double returned, extended, valueAfter;
+  } takenBack[] = {{40, 200, 90}, {40, 80, 90}, {20, 30, 90}};
+  for (const auto& c : takenBack) {
+    SCOPED_TRACE(c.extended);
+    LineStock stock;
+    stock.line.kind = DocLineKind::kProduct;
+    stock.line.unitCost = 2.25;
+    stock.product.tracking = InventoryTracking::kNormal;
+    stock.product.purchaseFraction = 1;
+    stock.product.onHand = 40;
+    stock.product.valueOnHand = 90;
+    const TagDocLine before = stock.line;
+    StockOnOrderedChange(DocKind::kPurchaseReturn, stock, c.returned);
+    stock.line.extendedAmount = c.extended;
+    stock.line.extendedCost = c.returned * stock.line.unitCost;
+    CostUpdateOnReceipt(DocKind::kPurchaseReturn, HistorySlot::kThisYear, stock, before);
+    DocLineReverseStock(DocKind::kPurchaseReturn, HistorySlot::kThisYear, stock);
+    EXPECT_EQ(stock.product.onHand, 40);
+    EXPECT_NEAR(stock.product.valueOnHand, c.valueAfter, 0.005);
+    EXPECT_NEAR(stock.product.averageCost, 2.25, 0.00005);
+  }
+
   // A receipt taken back after a return emptied what it brought in.
   LineStock received;
   received.line.kind = DocLineKind::kProduct;
