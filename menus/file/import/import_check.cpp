@@ -107,8 +107,15 @@ bool ImportCheck::DeptAccountsValid(std::string_view department) {
 }
 
 void ImportCheck::CheckDepartment(Departmentalization method, std::string_view department) {
+  using enum InterfaceAccount;
   if (interface.departmentalization != method) return;
   if (ZqFxStrIsBlank(department)) return Problem(Res::kImportDepartmentIsBlank);
+  // Cut to ten characters, its accounts would be another department's.
+  for (const InterfaceAccount base : {kSales, kCostOfGoods, kSalesReturns}) {
+    if (!AcctDeptNumberFits(interface.accounts[base], department)) {
+      return Problem(Res::kImportDepartmentAccountTooLong);
+    }
+  }
   if (DeptAccountsValid(department) || failed) return;
   report.ImportReportProblem(ZqFxResString(Res::kImportDepartmentHasNoAccounts),
                              RelatedName(FileNo::kAccounts), department);

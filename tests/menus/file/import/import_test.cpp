@@ -4,6 +4,7 @@
 
 #include "base/include/records/cust_vend.h"
 #include "base/include/records/fixed_asset.h"
+#include "base/include/records/interface_accounts.h"
 #include "base/include/records/tax_table.h"
 #include "base/include/records/terms.h"
 #include "messages/import.h"
@@ -252,6 +253,19 @@ TEST_F(ImportTest, StockFiguresAndTheOtherKindsCodesAreProtected) {
   Import("Service", "52:1,12,14.", "FIT,1,45.5");
   user.Dismiss(Msg::kImportFinished);
   EXPECT_EQ(*ServiceOnFile("FIT").price, 45.5);
+}
+
+// Cut to the ten characters of an account, EAST1 and EAST2 would both post to 410100EAST.
+TEST_F(ImportTest, ADepartmentWhoseAccountWouldBeCutIsAProblem) {
+  books.ChangeSettings<TagInterface>([](TagInterface& interface) {
+    interface.departmentalization = Departmentalization::kByInventory;
+    interface.accounts[InterfaceAccount::kSales] = "410100";
+  });
+  Import("Service", "52:1,3.", "FIT,EAST1\nFIX,EAST2");
+  const PrintedReport report = PreviewReport(user);
+  EXPECT_THAT(report.Line("FIT"), HasSubstr("would be longer than ten characters"));
+  EXPECT_THAT(report.Line("FIX"), HasSubstr("would be longer than ten characters"));
+  EXPECT_EQ(books.Count(FileNo::kServices), 0);
 }
 
 TEST_F(ImportTest, AnAssetGetsItsRetireDateAndBookValue) {
