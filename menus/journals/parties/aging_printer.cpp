@@ -49,19 +49,17 @@ constexpr TagRepColumn kAuditColumns[] = {
 };
 constexpr size_t kAuditSalesperson = 8;
 constexpr size_t kAuditSalespersonHeading = 7;
-// As over the detail, the first heading stands at its column and the others in the middle of
-// theirs.
 constexpr TagRepColumn kAuditHeadings[] = {
     {.heading = "Invoice No.", .column = 0, .format = "%-13s"},
-    {.heading = "Date", .column = 14, .format = "%-10s", .align = Align::kCentre},
-    {.heading = "Due Date", .column = 25, .format = "%-10s", .align = Align::kCentre},
-    {.heading = "DiscDate", .column = 36, .format = "%-10s", .align = Align::kCentre},
-    {.heading = "Code", .column = 47, .format = "%-6s", .align = Align::kCentre},
-    {.heading = "Amount", .column = 54, .format = "%-11s", .align = Align::kCentre},
-    {.heading = "Reference", .column = 66, .format = "%-15s", .align = Align::kCentre},
-    {.heading = "Salesperson", .column = 82, .format = "%-15s", .align = Align::kCentre},
-    {.heading = "Status", .column = 98, .format = "%-12s", .align = Align::kCentre},
-    {.heading = "Order No", .column = 111, .format = "%-10s", .align = Align::kCentre},
+    {.heading = "Date", .column = 14, .format = "%-10s"},
+    {.heading = "Due Date", .column = 25, .format = "%-10s"},
+    {.heading = "DiscDate", .column = 36, .format = "%-10s"},
+    {.heading = "Code", .column = 47, .format = "%-6s"},
+    {.heading = "Amount", .column = 54, .format = "%-11s"},
+    {.heading = "Reference", .column = 66, .format = "%-15s"},
+    {.heading = "Salesperson", .column = 82, .format = "%-15s"},
+    {.heading = "Status", .column = 98, .format = "%-12s"},
+    {.heading = "Order No", .column = 111, .format = "%-10s"},
 };
 
 constexpr TagRepColumn kTotalLabelColumn{.column = 14, .format = "%-8s"};
