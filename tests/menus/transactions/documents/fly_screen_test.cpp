@@ -64,8 +64,6 @@ TEST_F(FlyScreenTest, AKitIsBuiltAndPostedFromTheInvoiceLine) {
   EXPECT_THAT(Items(), ElementsAre("KIT", "D", "D"));
 }
 
-// The line keeps what it ships; it is costed as the kit now stands, and its components are
-// described for that quantity.
 // The mark of a deleted assembly is no reference for a new one.
 TEST_F(FlyScreenTest, TheReferenceMayNotReadAsDeleted) {
   user.Press(Key::kShiftF5);
@@ -79,6 +77,8 @@ TEST_F(FlyScreenTest, TheReferenceMayNotReadAsDeleted) {
   EXPECT_EQ(books.All<TagAsmTranHdr>(FileNo::kAssemblyTranHeaders).at(0).reference, "fly");
 }
 
+// The line keeps what it ships; it is costed as the kit now stands, and its components are
+// described for that quantity.
 TEST_F(FlyScreenTest, TheBuiltKitsAreDescribedUnderTheLineForWhatItShips) {
   Keys({"", "30"});
   EXPECT_EQ(user.Read("Shipped"), "25");
