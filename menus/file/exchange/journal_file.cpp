@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "messages/import.h"
-#include "messages/ledger.h"
 #include "platform/values/calendar.h"
 #include "platform/values/code_page.h"
 #include "platform/values/numbers.h"
@@ -187,7 +186,7 @@ TagGLTranHdr JournalFile::CommaHeader() {
   header.journal = TakeCode(decltype(header.journal)::kLength, ",.");
   const std::string_view reference = TakeField().substr(0, kReferenceLength);
   // Read back, that reference would make the entry one that was deleted.
-  if (IsReservedReference(reference) && !fault_) fault_ = Msg::kReferenceIsReserved;
+  if (IsReservedReference(reference) && !fault_) fault_ = Msg::kImportReferenceIsReserved;
   header.reference.SetUnpadded(AlignLeft(reference, kReferenceLength));
   header.date = TakeDate();
   return header;
