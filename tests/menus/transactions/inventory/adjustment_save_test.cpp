@@ -219,10 +219,11 @@ TEST_F(AdjustmentSaveTest, TheNextEntryPassesOverTheNumbersOnFile) {
   Adjustment first = Of(ProdTranKind::kIncreaseQuantity, 1, 4, 4);
   ASSERT_TRUE(InvAdjSave(files, first));
   size_t saved = 1;
-  for (const auto& [done, onScreen] : cases) {
+  for (const auto& each : cases) {
+    const char* const done = each.done;
     user.Start([] { EditJournalCodes(); });
     user.Enter("Journal code:", "IA");
-    onScreen();
+    each.onScreen();
     user.Press(Key::kEsc);
 
     Adjustment next = Of(ProdTranKind::kIncreaseQuantity, 1, 4, 4);
