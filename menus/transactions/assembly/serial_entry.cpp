@@ -21,6 +21,7 @@ using namespace layouts::RSSerialNumEntry;
 
 enum class Flow { kNone, kReceipt, kIssue };
 enum class Linking { kOneIdForAll, kOneIdEach };
+enum class Editing { kOpen, kLookOnly };
 
 Flow FlowOf(DocKind kind) {
   switch (kind) {
@@ -40,7 +41,8 @@ SerialAction ActionOf(Flow flow, bool reversed) {
 class SerialEntry {
  public:
   // `defaults` is what every new row starts from. Its link id is 0 until a row needs one.
-  SerialEntry(const TagSerialDetail& defaults, Flow flow, Linking linking)
+  SerialEntry(const TagSerialDetail& defaults, Flow flow, Linking linking,
+              Editing editing = Editing::kOpen)
       : defaults_(defaults), flow_(flow), linking_(linking) {
     form_.onStart = [] { return Hook::kEnterLines; };
     form_.onEscape = [] { return ScreenConfirmExit(); };
@@ -64,6 +66,7 @@ class SerialEntry {
     keys.Bind(Key::kF6, [this] { return DeleteRow(); });
     keys.SetChecksField(Key::kF6, false);
     keys.Bind(Key::kF10, [] { return Hook::kEndForm; });
+    if (editing == Editing::kLookOnly) LookOnly();
   }
 
   bool Run() {
@@ -88,6 +91,15 @@ class SerialEntry {
     rows_.SetNumber(kNo, index + 1);
     rows_.SetText(kSerialNumber, detail.serial);
     rows_.SetText(kProductService, detail.item);
+  }
+
+  // The rows are shown as they are on file: none is written, deleted or added.
+  void LookOnly() {
+    rows_.SetBlankLine(false);
+    rows_.Protect({kSerialNumber, kProductService});
+    rows_.onLeaveLine = [] { return Hook::kContinue; };
+    for (const Key key : {Key::kF3, Key::kF5, Key::kF6}) form_.keys().Enable(key, false);
+    form_.onEscape = [] { return Hook::kEndForm; };
   }
 
   const TagSerialDetail& current() { return rows_.current() ? rows_.current()->detail : defaults_; }
@@ -226,6 +238,10 @@ bool SerialNumberEntry(DocKind kind, const TagDocHdr& header, TagDocLine& line) 
       .action = ActionOf(FlowOf(kind), *line.shipped < 0),
       .date = header.date,
       .linkId = line.serialLinkId};
+  // The units of a posted document have left or entered the stock for good.
+  if (header.posted) {
+    return SerialEntry(defaults, FlowOf(kind), Linking::kOneIdForAll, Editing::kLookOnly).Run();
+  }
   SerialEntry entry(defaults, FlowOf(kind), Linking::kOneIdForAll);
   if (!entry.Run()) return false;
 

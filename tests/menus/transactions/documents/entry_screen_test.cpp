@@ -687,8 +687,30 @@ TEST_F(DocScreenTest, APostedInvoiceShowsTheSerialNumbersOfItsLines) {
   user.Press(Key::kF9);
   user.Dismiss(Msg::kPostedLineHasNoSerials);
   user.Press(Key::kUp);
+  const auto onFile = [this] {
+    std::vector<std::string> serials;
+    for (const auto& detail : books.All<TagSerialDetail>(FileNo::kSerialTranLines)) {
+      serials.push_back("line " + detail.serial.str());
+    }
+    for (const auto& number : books.All<TagSerialNumber>(FileNo::kSerialNumbers)) {
+      serials.push_back(number.serial.str() + (number.available ? " in" : " out"));
+    }
+    return serials;
+  };
+  ASSERT_THAT(onFile(), ElementsAre("line S-100", "S-100 out"));
   user.Press(Key::kF9);
   EXPECT_TRUE(user.Sees("S-100"));
+
+  // The sold unit stays sold: its row can be neither deleted nor changed, and none is added.
+  for (const Key key : {Key::kF3, Key::kF6}) EXPECT_FALSE(user.CanPress(key)) << KeyName(key);
+  EXPECT_FALSE(user.CanChange("Serial Number"));
+  user.Press(Key::kDown);
+  user.Type("S-200");
+  user.Press(Key::kEnter);
+  user.Press(Key::kCtrlHome);
+  user.Press(Key::kF6);
+  user.Press(Key::kF10);
+  EXPECT_THAT(onFile(), ElementsAre("line S-100", "S-100 out"));
 }
 
 // F1 in each field of a line gives the topic of that field on that kind of document.
