@@ -256,7 +256,7 @@ void PrintLabelAlign(const LabelJob& job, const TagRepSetup& setup) {
                      .fixedLinesPerPage = kFormLinesPerInch,
                      .fontList = kLabelFonts});
   report.setup = setup;
-  auto lines = FormLayoutRead(job.layoutFile);
+  auto lines = FormLayoutRead(job.layoutFile, Msg::kOutOfMemory);
   if (lines) std::erase_if(*lines, IsMarkerLine);
   LabelRows rows;
   if (!lines || !LabelRowsAlloc(rows, entry) || !ReportOpen(report, job.title)) return;
