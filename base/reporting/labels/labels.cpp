@@ -6,6 +6,7 @@
 #include "base/include/form_printing.h"
 #include "base/include/messages.h"
 #include "base/include/settings.h"
+#include "base/include/settings_replace.h"
 #include "messages/common.h"
 #include "messages/reports.h"
 
@@ -132,6 +133,22 @@ Status LabelDefaultsSave(SettingsFile& general, const TagLabelDefaults& record) 
   TagLabelDefaults stored;
   if (const Status read = LabelDefaultsRead(general, stored); read != Status::kOk) return read;
   return Reported(general.Update(record));
+}
+
+std::optional<Hook> LabelStockSave(SettingsFile& general, LabelKind kind, TagLabelStock& read,
+                                   TagLabelStock& edited) {
+  const auto stockOf = [kind](TagLabelDefaults& defaults) -> TagLabelStock& {
+    return defaults.stocks[kind];
+  };
+  const auto failed =
+      SettingsReplacePart<TagLabelDefaults>(general, stockOf, SettingsEdit{read, edited});
+  if (!failed) {
+    read = edited;
+  } else if (TagLabelDefaults theirs;
+             *failed == Hook::kStartOver && LabelDefaultsRead(general, theirs) == Status::kOk) {
+    read = edited = stockOf(theirs);
+  }
+  return failed;
 }
 
 void LabelLayoutMeasure(TagLabelStock& entry, std::span<const std::string> layoutLines) {
