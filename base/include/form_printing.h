@@ -9,9 +9,13 @@
 #include "base/include/records/trans_info.h"
 #include "base/include/report.h"
 #include "platform/recmgr/status.h"
+#include "platform/values/message_id.h"
 
 // The lines of a layout file, named as by FormFormatFileName. A failure is shown.
 std::optional<std::vector<std::string>> FormLayoutRead(std::string_view formatFile);
+// The same, saying `missing` for a file that is not there.
+std::optional<std::vector<std::string>> FormLayoutRead(std::string_view formatFile,
+                                                       MessageId missing);
 // The same, quietly.
 Result<std::vector<std::string>> FormLayoutLoad(std::string_view formatFile);
 

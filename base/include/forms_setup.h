@@ -10,9 +10,10 @@ struct TagTransInfo;
 
 // How each kind of form is numbered and printed, and its layout file.
 void EditFormSetup();
-// The geometry of one stock of the caller's record, saved whole into the company's record. True
-// when it was saved.
-bool EditLabelLayout(SettingsFile& general, LabelKind stock, TagLabelDefaults& defaults);
+// The geometry of one stock of the caller's record, saved into the company's record over that
+// stock as the caller `read` it (see LabelStockSave). True when it was saved.
+bool EditLabelLayout(SettingsFile& general, LabelKind stock, TagLabelDefaults& defaults,
+                     TagLabelStock& read);
 
 // The names of the company's format files, and the tools for the files themselves. The caller's
 // record is read afresh and saved by the screen. With the caller's working form options, which

@@ -8,6 +8,7 @@
 //   then the next place across, and LabelPageBreak when the rows of a page are used up.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 
 #include "base/include/records/label_defaults.h"
 #include "base/include/report.h"
+#include "platform/framework/hook.h"
 #include "platform/recmgr/status.h"
 
 class SettingsFile;
@@ -39,6 +41,12 @@ void LabelStockLookup(TagLabelStock& entry, int key);
 // place of one of an earlier, longer form. Failures are shown.
 Status LabelDefaultsRead(SettingsFile& general, TagLabelDefaults& record);
 Status LabelDefaultsSave(SettingsFile& general, const TagLabelDefaults& record);
+// Saves `edited` as the stock of `kind`, over the defaults as other stations left them, and it
+// becomes what was `read`. Gives nothing on success. When another station has changed that stock
+// since it was read, nothing is saved, that is said (80), and `read` and `edited` take theirs: the
+// form is to start over. Any other failure is said too.
+std::optional<Hook> LabelStockSave(SettingsFile& general, LabelKind kind, TagLabelStock& read,
+                                   TagLabelStock& edited);
 Status LabelDefaultsDelete(SettingsFile& general);
 
 // The lines per label, width and print mode that a layout file asks for.

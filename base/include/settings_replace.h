@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <type_traits>
 
 #include "base/include/messages.h"
 #include "base/include/settings.h"
@@ -65,19 +66,27 @@ std::optional<Hook> SettingsReplace(SettingsFile& general, const SettingsEdit<Re
   return settings_replace::Finish(transaction, outcome, Hook::kEndForm);
 }
 
-// The same for a screen that edits one part of a record: the other parts are kept as other
-// stations left them, and only a change to this part since the screen read it is refused. A
-// record that cannot be read starts the form over, which makes it anew.
-template <class Record, class Part>
-std::optional<Hook> SettingsReplacePart(SettingsFile& general, Part Record::*part,
-                                        const SettingsEdit<Part>& edit) {
+// The same for a screen that edits one part of a record, the one that `part` gives of it: the
+// other parts are kept as other stations left them, and only a change to this part since the
+// screen read it is refused. A record that cannot be read starts the form over, which makes it
+// anew.
+template <class Record, class Part, class Select>
+requires std::is_invocable_r_v<Part&, Select, Record&> std::optional<Hook> SettingsReplacePart(
+    SettingsFile& general, Select part, const SettingsEdit<Part>& edit) {
   RecMgrTransaction transaction;
   auto stored = general.Read<Record>();
-  Outcome outcome = stored ? settings_replace::Unchanged(general, *stored.*part, edit.read)
+  Outcome outcome = stored ? settings_replace::Unchanged(general, part(*stored), edit.read)
                            : Outcome(stored.error());
   if (outcome) {
-    *stored.*part = edit.edited;
+    part(*stored) = edit.edited;
     outcome = general.Update(*stored);
   }
   return settings_replace::Finish(transaction, outcome, Hook::kStartOver);
+}
+
+template <class Record, class Part>
+std::optional<Hook> SettingsReplacePart(SettingsFile& general, Part Record::*part,
+                                        const SettingsEdit<Part>& edit) {
+  return SettingsReplacePart<Record>(
+      general, [part](Record& record) -> Part& { return record.*part; }, edit);
 }

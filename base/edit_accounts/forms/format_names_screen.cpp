@@ -243,7 +243,9 @@ Hook FormatNamesScreen::Compile() {
 }
 
 Hook FormatNamesScreen::CopyFormat() {
-  FormatCopyScreen(formats_.names[NameFieldOf(form_.field()).slot].view()).Run();
+  const FormatSlot slot = NameFieldOf(form_.field()).slot;
+  if (!FormFormatFileName(slot, formats_)) return Hook::kRefuse;
+  FormatCopyScreen(formats_.names[slot].view()).Run();
   return Hook::kRefuse;
 }
 

@@ -1,5 +1,3 @@
-#include <utility>
-
 #include "base/include/forms_setup.h"
 #include "base/include/labels.h"
 #include "base/include/messages.h"
@@ -14,7 +12,8 @@ using namespace layouts::RSEditLabelLayout;
 
 class LabelLayoutScreen {
  public:
-  LabelLayoutScreen(SettingsFile& general, TagLabelStock& entry, TagLabelDefaults& defaults);
+  LabelLayoutScreen(SettingsFile& general, LabelKind kind, TagLabelStock& entry,
+                    TagLabelStock& read);
   bool Run();
 
  private:
@@ -22,17 +21,18 @@ class LabelLayoutScreen {
   Hook Save();
 
   SettingsFile& general_;
+  LabelKind kind_;
   TagLabelStock& entry_;
-  TagLabelDefaults& defaults_;
+  TagLabelStock& read_;
   TagLabelStock edited_;
   Window window_{kLayoutName};
   Form form_{window_};
   bool saved_ = false;
 };
 
-LabelLayoutScreen::LabelLayoutScreen(SettingsFile& general, TagLabelStock& entry,
-                                     TagLabelDefaults& defaults)
-    : general_(general), entry_(entry), defaults_(defaults), edited_(entry) {
+LabelLayoutScreen::LabelLayoutScreen(SettingsFile& general, LabelKind kind, TagLabelStock& entry,
+                                     TagLabelStock& read)
+    : general_(general), kind_(kind), entry_(entry), read_(read), edited_(entry) {
   form_.Bind(kNumberOfLabelsAcross, edited_.across);
   form_.Bind(kNumberOfLabelsDown, edited_.down);
   form_.Bind(kStartingRowOfFirstLabel, edited_.topLines);
@@ -69,27 +69,22 @@ Hook LabelLayoutScreen::CheckAboveZero(int field) {
 
 Hook LabelLayoutScreen::Save() {
   form_.Collect();
-  TagLabelDefaults stored;
-  if (LabelDefaultsRead(general_, stored) != Status::kOk) return Hook::kRefuse;
-  const TagLabelStock before = std::exchange(entry_, edited_);
-  const Outcome updated = general_.Update(defaults_);
-  if (updated) {
+  const auto failed = LabelStockSave(general_, kind_, read_, edited_);
+  if (!failed) {
+    entry_ = edited_;
     saved_ = true;
     return Hook::kEndForm;
   }
-  MsgFileError(updated.error());
-  entry_ = before;
-  if (updated.status() != Status::kChangedByOtherStation &&
-      updated.status() != Status::kDuplicateKey) {
-    return Hook::kRefuse;
+  if (*failed == Hook::kStartOver) {
+    entry_ = edited_;
+    form_.Show();
   }
-  edited_ = entry_;
-  form_.Show();
-  return Hook::kStartOver;
+  return *failed;
 }
 
 }  // namespace
 
-bool EditLabelLayout(SettingsFile& general, LabelKind stock, TagLabelDefaults& defaults) {
-  return LabelLayoutScreen(general, defaults.stocks[stock], defaults).Run();
+bool EditLabelLayout(SettingsFile& general, LabelKind stock, TagLabelDefaults& defaults,
+                     TagLabelStock& read) {
+  return LabelLayoutScreen(general, stock, defaults.stocks[stock], read).Run();
 }

@@ -6,6 +6,7 @@
 #include "base/include/merge_variables.h"
 #include "base/include/messages.h"
 #include "base/include/settings.h"
+#include "messages/common.h"
 #include "messages/reports.h"
 #include "platform/framework/paths.h"
 #include "platform/framework/text_file.h"
@@ -103,11 +104,16 @@ Result<std::vector<std::string>> FormLayoutLoad(std::string_view formatFile) {
   return lines;
 }
 
-std::optional<std::vector<std::string>> FormLayoutRead(std::string_view formatFile) {
+std::optional<std::vector<std::string>> FormLayoutRead(std::string_view formatFile,
+                                                       MessageId missing) {
   auto lines = FormLayoutLoad(formatFile);
   if (lines) return std::move(*lines);
-  MsgShow(Msg::kCannotOpenFormLayout);
+  MsgShow(lines.status() == Status::kFileNotFound ? missing : Msg::kCannotOpenFormLayout);
   return std::nullopt;
+}
+
+std::optional<std::vector<std::string>> FormLayoutRead(std::string_view formatFile) {
+  return FormLayoutRead(formatFile, Msg::kCannotOpenFormLayout);
 }
 
 bool FormPrintBegin(TagRepInfo& report, TransKind form, const TagFormOptions& options,
@@ -148,7 +154,7 @@ void ReportWriteLayoutLine(TagRepInfo& report, std::string_view line) {
 }
 
 void FormPrintFormatFile(TagRepInfo& report, std::string_view formatFile, FormListing listing) {
-  const auto lines = FormLayoutRead(formatFile);
+  const auto lines = FormLayoutRead(formatFile, Msg::kOutOfMemory);
   if (!lines || !ReportOpen(report, "Custom Format")) return;
   if (listing == FormListing::kLaser && !LaserPrint(report, formatFile)) {
     report.discard = true;

@@ -6,6 +6,7 @@
 #include "base/include/form_printing.h"
 #include "base/include/messages.h"
 #include "base/include/settings.h"
+#include "base/include/settings_replace.h"
 #include "messages/common.h"
 #include "messages/reports.h"
 
@@ -134,6 +135,22 @@ Status LabelDefaultsSave(SettingsFile& general, const TagLabelDefaults& record) 
   return Reported(general.Update(record));
 }
 
+std::optional<Hook> LabelStockSave(SettingsFile& general, LabelKind kind, TagLabelStock& read,
+                                   TagLabelStock& edited) {
+  const auto stockOf = [kind](TagLabelDefaults& defaults) -> TagLabelStock& {
+    return defaults.stocks[kind];
+  };
+  const auto failed =
+      SettingsReplacePart<TagLabelDefaults>(general, stockOf, SettingsEdit{read, edited});
+  if (!failed) {
+    read = edited;
+  } else if (TagLabelDefaults theirs;
+             *failed == Hook::kStartOver && LabelDefaultsRead(general, theirs) == Status::kOk) {
+    read = edited = stockOf(theirs);
+  }
+  return failed;
+}
+
 void LabelLayoutMeasure(TagLabelStock& entry, std::span<const std::string> layoutLines) {
   int count = 0;
   int widest = 0;
@@ -256,7 +273,7 @@ void PrintLabelAlign(const LabelJob& job, const TagRepSetup& setup) {
                      .fixedLinesPerPage = kFormLinesPerInch,
                      .fontList = kLabelFonts});
   report.setup = setup;
-  auto lines = FormLayoutRead(job.layoutFile);
+  auto lines = FormLayoutRead(job.layoutFile, Msg::kOutOfMemory);
   if (lines) std::erase_if(*lines, IsMarkerLine);
   LabelRows rows;
   if (!lines || !LabelRowsAlloc(rows, entry) || !ReportOpen(report, job.title)) return;

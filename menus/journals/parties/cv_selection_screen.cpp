@@ -214,6 +214,7 @@ class CVSelectionScreen {
 
   TagCVSelection& selection_;
   CVSelectionFiles& files_ = selection_.files;
+  TagLabelStock labelRead_ = selection_.labelDefaults.stocks[selection_.labelEntry];
   Window window_;
   Form form_{window_};
   ChoiceTable choices_;
@@ -263,7 +264,7 @@ CVSelectionScreen::CVSelectionScreen(TagCVSelection& selection)
   form_.keys().Bind(Key::kF9, [] { return FormatNamesKey(); });
   if (forLabels) {
     form_.keys().Bind(Key::kF7, [this] {
-      EditLabelLayout(files_.general, selection_.labelEntry, selection_.labelDefaults);
+      EditLabelLayout(files_.general, selection_.labelEntry, selection_.labelDefaults, labelRead_);
       return Hook::kRefuse;
     });
   }

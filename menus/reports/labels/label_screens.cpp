@@ -167,7 +167,9 @@ LabelStockFields::LabelStockFields(Form& form, LabelKind kind, int typeField, in
 }
 
 bool LabelStockFields::Read(SettingsFile& general) {
-  return LabelDefaultsRead(general, defaults_) == Status::kOk;
+  if (LabelDefaultsRead(general, defaults_) != Status::kOk) return false;
+  read_ = entry();
+  return true;
 }
 
 void LabelStockFields::Show() {
@@ -186,14 +188,18 @@ Hook LabelStockFields::CheckType() {
 
 Hook LabelStockFields::EditLayout(SettingsFile& general) {
   CheckType();
-  EditLabelLayout(general, kind_, defaults_);
+  EditLabelLayout(general, kind_, defaults_, read_);
   return Hook::kRefuse;
 }
 
-bool LabelStockFields::SaveMode(SettingsFile& general) {
+std::optional<Hook> LabelStockFields::SaveMode(SettingsFile& general) {
   CheckType();
   entry().isCondensed = form_.Choice(modeField_) == kSmallFonts ? 1 : 0;
-  return LabelDefaultsSave(general, defaults_) == Status::kOk;
+  const auto failed = LabelStockSave(general, kind_, read_, entry());
+  if (!failed) return std::nullopt;
+  if (*failed != Hook::kStartOver) return Hook::kEndForm;
+  Show();
+  return Hook::kRefuse;
 }
 
 void LabelBindKeys(Form& form, LabelStockFields& stock, SettingsFile& general,

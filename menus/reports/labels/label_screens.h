@@ -50,8 +50,10 @@ class LabelStockFields {
   Hook CheckType();
   // F7: the geometry of the entry's stock.
   Hook EditLayout(SettingsFile& general);
-  // Keeps the print mode shown in the entry and saves the defaults. False after a failure.
-  bool SaveMode(SettingsFile& general);
+  // Keeps the print mode shown in the entry and saves the entry's stock. Gives nothing on success;
+  // after another station's change to the stock, which is said and shown, the screen stays, and
+  // after any other failure it ends.
+  std::optional<Hook> SaveMode(SettingsFile& general);
 
   const TagLabelStock& stock() const { return defaults_.stocks[kind_]; }
 
@@ -63,6 +65,7 @@ class LabelStockFields {
   int typeField_;
   int modeField_;
   TagLabelDefaults defaults_;
+  TagLabelStock read_;  // the entry's stock as stored when read
 };
 
 // The keys of a label screen: F3 edits the template of `slot` with the variables of `context` on

@@ -170,7 +170,7 @@ Hook ProductLabelScreen::LookUp() {
 }
 
 Hook ProductLabelScreen::Print() {
-  if (!stock_.SaveMode(general_)) return Hook::kEndForm;
+  if (const auto failed = stock_.SaveMode(general_)) return *failed;
   const auto file = LabelTemplateFile(FormatSlot::kProductLabel);
   if (!file) return Hook::kRefuse;
   const LabelRun run{
@@ -345,7 +345,7 @@ Hook DocProductLabelScreen::LookUp() {
 }
 
 Hook DocProductLabelScreen::Print() {
-  if (!stock_.SaveMode(general_)) return Hook::kEndForm;
+  if (const auto failed = stock_.SaveMode(general_)) return *failed;
   const auto file = LabelTemplateFile(FormatSlot::kDocumentProductLabel);
   if (!file) return Hook::kRefuse;
   const LabelRun run{.command = command_, .templateFile = *file, .stock = stock_.stock()};

@@ -155,7 +155,7 @@ std::optional<TagDocHdr> ShippingLabelScreen::LookUpDocument(std::string_view st
 }
 
 Hook ShippingLabelScreen::Print() {
-  if (!stock_.SaveMode(general_)) return Hook::kEndForm;
+  if (const auto failed = stock_.SaveMode(general_)) return *failed;
   DataFile<TagDocHdr>& headers = FromOrders() ? orders_ : headers_;
   if (!headers.isOpen() && !Succeeded(headers.Open())) return Hook::kEndForm;
   const auto file = LabelTemplateFile(FormatSlot::kShippingLabel);

@@ -178,6 +178,23 @@ TEST_F(FormatCopyTest, AFolderWithBlanksAndPointsTakesTheCopyAndTheNamesStay) {
   EXPECT_EQ(Stored().names[FormatSlot::kInvoice].view(), "INVOICE");
 }
 
+// A stored name that leads out of the company folder is refused as a typed one is, and offers no
+// copy from or to where it leads.
+TEST_F(FormatCopyTest, AStoredNameOutOfTheFolderIsRefused) {
+  for (const char* stored : {"../OUT", "SUB/../../O"}) {
+    SCOPED_TRACE(stored);
+    books.ChangeSettings<TagFormatFiles>(
+        [&](auto& formats) { formats.names[FormatSlot::kPurchaseOrder] = stored; });
+    StartNames();
+    ASSERT_EQ(user.CursorField(), "Purchase order");
+    user.Press(Key::kShiftF3);
+    user.Dismiss(Msg::kFileNameIsInvalid);
+    EXPECT_EQ(user.Title(), "Format File Names");
+    user.Press(Key::kEsc);
+    user.Answer("Yes");
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -70,8 +70,9 @@ TEST_F(FormsSetupTest, ALabelStockNeedsLabelsButMayHaveNoPitch) {
   ASSERT_TRUE(general.Open());
   TagLabelDefaults defaults;
   ASSERT_EQ(LabelDefaultsRead(general, defaults), Status::kOk);
+  TagLabelStock read = defaults.stocks[LabelKind::kCustVend];
   bool saved = false;
-  user.Start([&] { saved = EditLabelLayout(general, LabelKind::kCustVend, defaults); });
+  user.Start([&] { saved = EditLabelLayout(general, LabelKind::kCustVend, defaults, read); });
   user.Fill("Number of labels across", "0");
   user.Press(Key::kEnter);
   user.Dismiss(Msg::kNumberMustBeAboveZero);

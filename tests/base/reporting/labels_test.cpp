@@ -1,11 +1,14 @@
 #include "base/include/labels.h"
 
+#include "base/include/form_printing.h"
 #include "base/include/label_template.h"
 #include "base/include/records/document.h"
 #include "base/include/records/product.h"
 #include "platform/framework/paths.h"
 
 #include <fmt/core.h>
+
+#include <functional>
 
 #include "messages/common.h"
 #include "messages/reports.h"
@@ -211,6 +214,30 @@ TEST_F(LabelsTest, MeasuringTheLayoutsGoesOnPastAMissingOrUnreadableOne) {
   std::vector<int> lines;
   for (const TagLabelStock& entry : defaults.stocks) lines.push_back(entry.linesPerLabel);
   EXPECT_THAT(lines, ElementsAre(6, 6, 6, 4, 6));
+}
+
+// The alignment sheet and the layout listing say that a layout is not there as such, and keep
+// "cannot be opened" for one that is there but cannot be read.
+TEST_F(LabelsTest, ALayoutThatIsNotThereIsSaidApartFromOneThatCannotBeRead) {
+  ASSERT_TRUE(ZqFxDirCreate(JoinPath(FilesGetDataFolder(), "LOCKED.FMT")));
+  const struct {
+    const char* layout;
+    MessageId shown;
+  } kLayouts[] = {{"GONE.FMT", Msg::kOutOfMemory}, {"LOCKED.FMT", Msg::kCannotOpenFormLayout}};
+  const std::function<void(const char*)> kPrints[] = {
+      [](const char* layout) { PrintLabelAlign({.layoutFile = layout, .title = "Labels"}, {}); },
+      [](const char* layout) {
+        TagRepInfo report;
+        FormPrintFormatFile(report, layout);
+      }};
+  for (const auto& print : kPrints) {
+    for (const auto& [layout, shown] : kLayouts) {
+      SCOPED_TRACE(layout);
+      user.Start([&] { print(layout); });
+      user.Dismiss(shown);
+      EXPECT_TRUE(user.Finished());
+    }
+  }
 }
 
 // The alignment sheet: a sheet of labels on the printer, each showing its fields as runs of X.

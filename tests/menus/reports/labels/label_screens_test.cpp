@@ -93,6 +93,57 @@ TEST_F(LabelScreensTest, PassingThroughLabelTypeKeepsTheLayoutEditedForTheStock)
   EXPECT_EQ(*StoredDefaults().stocks[LabelKind::kProduct].stockKey, 4);
 }
 
+// The layout of a stock is saved over the defaults as another station left them: a change of
+// theirs to another stock stays, and one to this stock since the screen read it is said and shown.
+TEST_F(LabelScreensTest, TheLayoutIsSavedOnlyOverTheStockThatThisStationRead) {
+  WriteTemplate("INVPROD.FMT", "{CODE..........}\n");
+  AddProduct({.code = "MUG"});
+  user.Start(ProductLabels);
+  books.ChangeSettings<TagLabelDefaults>([](auto& defaults) {
+    defaults.stocks[LabelKind::kProduct].across = 5;
+    defaults.stocks[LabelKind::kCustVend].across = 4;
+  });
+  user.Press(Key::kF7);
+  user.Fill("Number of labels across", "2");
+  user.Press(Key::kF10);
+  user.Dismiss("Error #  80");
+  EXPECT_EQ(user.Read("Number of labels across"), "5");
+  user.Fill("Number of labels across", "2");
+  user.Press(Key::kF10);
+  EXPECT_EQ(*StoredDefaults().stocks[LabelKind::kProduct].across, 2);
+
+  books.ChangeSettings<TagLabelDefaults>(
+      [](auto& defaults) { defaults.stocks[LabelKind::kCustVend].across = 3; });
+  user.Fill("Scope", "All");
+  user.Fill("Print mode", "Large fonts");
+  user.Press(Key::kF10);
+  PreviewReport(user);
+  EXPECT_TRUE(user.Finished());
+  EXPECT_EQ(*StoredDefaults().stocks[LabelKind::kProduct].across, 2);
+  EXPECT_EQ(*StoredDefaults().stocks[LabelKind::kCustVend].across, 3);
+}
+
+// Printing saves the print mode; another station's change to the stock meanwhile is said and
+// shown, and nothing is printed until the run is asked for again.
+TEST_F(LabelScreensTest, PrintingAfterAnotherStationChangedTheStockSaysSo) {
+  WriteTemplate("INVPROD.FMT", "{CODE..........}\n");
+  AddProduct({.code = "MUG"});
+  user.Start(ProductLabels);
+  user.Fill("Scope", "All");
+  user.Fill("Label type", "Standard Label");
+  user.Fill("Print mode", "Small fonts");
+  books.ChangeSettings<TagLabelDefaults>(
+      [](auto& defaults) { LabelStockLookup(defaults.stocks[LabelKind::kProduct], 4); });
+  user.Press(Key::kF10);
+  user.Dismiss("Error #  80");
+  EXPECT_EQ(user.Read("Label type"), "Avery 5160 Laser");
+  EXPECT_EQ(StoredDefaults().stocks[LabelKind::kProduct].isCondensed, 0);
+  user.Press(Key::kF10);
+  PreviewReport(user);
+  EXPECT_TRUE(user.Finished());
+  EXPECT_EQ(*StoredDefaults().stocks[LabelKind::kProduct].stockKey, 4);
+}
+
 TEST_F(LabelScreensTest, F9RenamesTheTemplateThatTheRunThenUses) {
   WriteTemplate("SHELF.FMT", "Shelf {CODE..........}\n");
   AddProduct({.code = "MUG"});
