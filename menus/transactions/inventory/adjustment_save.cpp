@@ -135,9 +135,14 @@ bool WriteAdjustment(AdjustmentBooks& books, Adjustment& adjustment, std::string
   TakeProductCodes(record, *product);
   if (KeepsStock(*product)) {
     const bool updatePrice = SettingsSystemYes(&TagSystemPref::updatePriceAtTransfer);
+    if (record.kind == ProdTranKind::kDecreaseQuantity) {
+      record.amount = InvAdjDecreaseAmount(*product, adjustment);
+    }
     const auto changed = InvAdjApply(*product, adjustment, updatePrice);
     if (!changed) return Decline(Msg::kStockBelowCommitted);
-    if (record.kind == ProdTranKind::kDecreaseValue && ProdWorthLessThanNothing(*changed)) {
+    // Stock that was worth less than nothing before may be mended a step at a time.
+    if (ProdWorthLessThanNothing(*changed) &&
+        ZqFxNumIsNegative(changed->valueOnHand - product->valueOnHand)) {
       return Decline(Msg::kStockWorthLessThanNothing);
     }
     if (Outcome updated = books.products.Update(*changed); !updated) return Failed(updated);
@@ -222,6 +227,18 @@ Status AdjustmentBooks::Open() {
 double InvAdjExtended(double quantity, double unitCost, int purchaseFraction) {
   if (purchaseFraction == 0) return 0;
   return ZqFxNumRound(quantity * ZqFxNumDivide(unitCost, purchaseFraction));
+}
+
+double InvAdjDecreaseAmount(const TagProduct& product, const Adjustment& adjustment) {
+  const TagProdTran& record = adjustment.record;
+  const double amount = ZqFxNumRound(std::fabs(record.amount));
+  const auto& opened = adjustment.opened;
+  // What the stock is worth with the opened record's figures put back.
+  const double onHand = ZqFxNumRound(product.onHand + (opened ? std::fabs(opened->quantity) : 0));
+  const double value = ZqFxNumRound(product.valueOnHand + (opened ? std::fabs(opened->amount) : 0));
+  if (ZqFxNumIsNegative(value)) return amount;
+  const bool empties = ZqFxNumIsZero(onHand - ZqFxNumRound(std::fabs(record.quantity)));
+  return empties || amount > value ? value : amount;
 }
 
 std::optional<TagProduct> InvAdjApply(TagProduct product, const Adjustment& adjustment,

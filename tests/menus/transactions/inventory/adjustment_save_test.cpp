@@ -138,6 +138,42 @@ TEST_F(AdjustmentSaveTest, ADecreaseOfValueNeverLeavesTheStockWorthLessThanNothi
   EXPECT_EQ(*ProductOnFile("MUG").averageCost, 0);
 }
 
+// 7000 units worth 100.00 stand at 0.0143 each, so that their rounded worth is 100.10.
+TEST_F(AdjustmentSaveTest, ADecreaseOfQuantityTakesNoMoreThanTheStockIsWorth) {
+  const struct {
+    double units, taken, left;
+  } cases[] = {{7000, 100, 0}, {6999, 100, 0}, {10, 0.14, 99.86}};
+  for (const auto& [units, taken, left] : cases) {
+    SCOPED_TRACE(units);
+    ChangeProduct("MUG", [](TagProduct& mug) {
+      mug.onHand = 7000;
+      mug.valueOnHand = 100;
+      mug.averageCost = 0.0143;
+    });
+    Adjustment adjustment =
+        Of(ProdTranKind::kDecreaseQuantity, units, 0.0143, InvAdjExtended(units, 0.0143, 1));
+    ASSERT_TRUE(InvAdjSave(files, adjustment));
+    EXPECT_EQ(*ProductOnFile("MUG").onHand, 7000 - units);
+    EXPECT_EQ(*ProductOnFile("MUG").valueOnHand, left);
+    EXPECT_EQ(*Adjustments().back().amount, -taken);
+    EXPECT_EQ(EntryLines().back(), fmt::format("10000 1310 C {} Found in the back room b", taken));
+  }
+}
+
+TEST_F(AdjustmentSaveTest, AnOpenedChangeThatWouldLeaveTheStockWorthLessThanNothingIsRefused) {
+  Adjustment increase = Of(ProdTranKind::kIncreaseValue, 0, 0, 50);
+  ASSERT_TRUE(InvAdjSave(files, increase));
+  Adjustment decrease = Of(ProdTranKind::kDecreaseValue, 0, 0, 60);
+  ASSERT_TRUE(InvAdjSave(files, decrease));
+
+  Adjustment edit{.record = increase.record, .opened = increase.record};
+  edit.record.amount = 10;
+  user.Start([&] { EXPECT_FALSE(InvAdjSave(files, edit)); });
+  user.Dismiss(Msg::kStockWorthLessThanNothing);
+  EXPECT_EQ(*ProductOnFile("MUG").valueOnHand, 30);
+  EXPECT_EQ(*Adjustments().at(0).amount, 50);
+}
+
 TEST_F(AdjustmentSaveTest, ATransferMovesBothProductsWithoutALedgerEntry) {
   Adjustment transfer = Of(ProdTranKind::kTransfer, 4, 4, 16);
   transfer.toItem = "CUP";
