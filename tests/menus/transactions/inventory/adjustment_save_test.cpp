@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <set>
 
 #include "base/include/account_screens.h"
@@ -139,17 +140,18 @@ TEST_F(AdjustmentSaveTest, ADecreaseOfValueNeverLeavesTheStockWorthLessThanNothi
 }
 
 // 7000 units worth 100.00 stand at 0.0143 each, so that their rounded worth is 100.10.
-TEST_F(AdjustmentSaveTest, ADecreaseOfQuantityTakesNoMoreThanTheStockIsWorth) {
+TEST_F(AdjustmentSaveTest, UnitsTakenOutCarryNoMoreThanTheStockIsWorth) {
   const struct {
     double units, taken, left;
   } cases[] = {{7000, 100, 0}, {6999, 100, 0}, {10, 0.14, 99.86}};
+  const auto stockOf7000 = [](TagProduct& mug) {
+    mug.onHand = 7000;
+    mug.valueOnHand = 100;
+    mug.averageCost = 0.0143;
+  };
   for (const auto& [units, taken, left] : cases) {
     SCOPED_TRACE(units);
-    ChangeProduct("MUG", [](TagProduct& mug) {
-      mug.onHand = 7000;
-      mug.valueOnHand = 100;
-      mug.averageCost = 0.0143;
-    });
+    ChangeProduct("MUG", stockOf7000);
     Adjustment adjustment =
         Of(ProdTranKind::kDecreaseQuantity, units, 0.0143, InvAdjExtended(units, 0.0143, 1));
     ASSERT_TRUE(InvAdjSave(files, adjustment));
@@ -157,6 +159,19 @@ TEST_F(AdjustmentSaveTest, ADecreaseOfQuantityTakesNoMoreThanTheStockIsWorth) {
     EXPECT_EQ(*ProductOnFile("MUG").valueOnHand, left);
     EXPECT_EQ(*Adjustments().back().amount, -taken);
     EXPECT_EQ(EntryLines().back(), fmt::format("10000 1310 C {} Found in the back room b", taken));
+  }
+
+  // A transfer of all of it moves what it was worth.
+  ChangeProduct("MUG", stockOf7000);
+  Adjustment transfer = Of(ProdTranKind::kTransfer, 7000, 0.0143, 100.10);
+  transfer.toItem = "CUP";
+  ASSERT_TRUE(InvAdjSave(files, transfer));
+  EXPECT_EQ(*ProductOnFile("MUG").valueOnHand, 0);
+  EXPECT_EQ(*ProductOnFile("CUP").valueOnHand, 106);
+  for (const TagProdTran& record : Movements()) {
+    if (record.kind == ProdTranKind::kTransferOut || record.kind == ProdTranKind::kTransferIn) {
+      EXPECT_EQ(std::fabs(*record.amount), 100);
+    }
   }
 }
 
