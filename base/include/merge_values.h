@@ -77,6 +77,8 @@ struct MergeDocument {
   const TagDocLine& line;
   RecordFile<TagTerms>& terms;
   QuantityForm quantities = QuantityForm::kFraction;
+  // What the document's open item stored, which stands once its terms are deleted.
+  double storedDiscountPercent = 0;
 };
 std::string MergeDocumentVarValue(const TagColumnVar& variable, size_t length,
                                   const MergeDocument& document);

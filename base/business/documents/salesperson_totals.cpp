@@ -14,15 +14,14 @@ namespace {
 
 bool TrackingIsOn() { return SettingsSystemYes(&TagSystemPref::trackSalespeople); }
 
-// A removal never makes a record: a salesperson who is gone holds nothing to take off.
+// A removal never makes a record: a salesperson who is gone holds nothing to take off, whether a
+// document is taken away or a return takes its sales off.
 Result<TagSalesperson> ReadOrCreate(RecordFile<TagSalesperson>& salespeople, std::string_view code,
-                                    SalespAction action) {
+                                    bool adds) {
   auto salesperson = salespeople.Find(code);
   // One that was created for this code is on file in upper case.
   if (salesperson.missing()) salesperson = salespeople.Find(ToUpper(code));
-  if (salesperson.missing()) {
-    return action == SalespAction::kAdd ? SalespCreate(salespeople, code) : salesperson;
-  }
+  if (salesperson.missing()) return adds ? SalespCreate(salespeople, code) : salesperson;
   if (!salesperson) MsgFileError(salesperson.error());
   return salesperson;
 }
@@ -59,15 +58,16 @@ Status SalespPostDocument(RecordFile<TagSalesperson>& salespeople, SalespAction 
                           const TagDocHdr& header) {
   if (header.salesperson.blank() || !TrackingIsOn()) return Status::kOk;
   const bool removing = action == SalespAction::kRemove;
-  auto salesperson = ReadOrCreate(salespeople, header.salesperson, action);
-  if (removing && salesperson.missing()) return Status::kOk;
+  const DocClass adding = removing ? DocClass::kReturn : DocClass::kInvoice;
+  const double sign = header.key.docClass == adding ? 1 : -1;
+  const bool adds = !removing && sign > 0;
+  auto salesperson = ReadOrCreate(salespeople, header.salesperson, adds);
+  if (!adds && salesperson.missing()) return Status::kOk;
   if (!salesperson) return salesperson.status();
 
   const auto slot = PeriodIndexOfDate(removing ? openInvoice.date : header.date, periods);
   if (!slot) return Status::kEndOfFile;
 
-  const DocClass adding = removing ? DocClass::kReturn : DocClass::kInvoice;
-  const double sign = header.key.docClass == adding ? 1 : -1;
   auto& sales = salesperson->sales[slot->index];
   auto& commissionable = salesperson->commissionable[slot->index];
   sales = ZqFxNumRound(sales + sign * header.subtotal);

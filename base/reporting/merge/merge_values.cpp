@@ -160,7 +160,10 @@ std::string FootingValue(const TagColumnVar& variable, size_t length,
   const TagDocHdr& header = document.header;
   switch (MergeFieldId<FootingField>(variable)) {
     case FootingField::kLessTermsDiscount: {
-      const double percent = WidenFloat(document.terms.Find(header.termsCode)->discountPercent);
+      const auto terms = document.terms.Find(header.termsCode);
+      const bool termsGone = terms.missing() && !header.termsCode.blank();
+      const double percent =
+          termsGone ? document.storedDiscountPercent : WidenFloat(terms->discountPercent);
       return AmountValue(variable, length,
                          header.netToPay - percent / 100 * header.discountableTotal);
     }

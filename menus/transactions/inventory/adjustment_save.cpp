@@ -34,6 +34,16 @@ double AverageOf(const TagProduct& product) {
   return ZqFxNumRound(ZqFxNumDivide(product.valueOnHand, measures), kCostDecimals);
 }
 
+// Units taken out at a rounded cost carry no more than the stock is worth, and all of it when
+// they leave nothing on hand.
+double ValueTaken(double onHand, double value, double quantity, double amount) {
+  const double taken = ZqFxNumRound(std::fabs(amount));
+  const double worth = ZqFxNumRound(value);
+  if (ZqFxNumIsNegative(worth)) return taken;
+  const bool empties = ZqFxNumIsZero(ZqFxNumRound(onHand) - ZqFxNumRound(quantity));
+  return empties || taken > worth ? worth : taken;
+}
+
 bool Decline(MessageId message) {
   MsgShow(message);
   return false;
@@ -135,9 +145,14 @@ bool WriteAdjustment(AdjustmentBooks& books, Adjustment& adjustment, std::string
   TakeProductCodes(record, *product);
   if (KeepsStock(*product)) {
     const bool updatePrice = SettingsSystemYes(&TagSystemPref::updatePriceAtTransfer);
+    if (record.kind == ProdTranKind::kDecreaseQuantity) {
+      record.amount = InvAdjDecreaseAmount(*product, adjustment);
+    }
     const auto changed = InvAdjApply(*product, adjustment, updatePrice);
     if (!changed) return Decline(Msg::kStockBelowCommitted);
-    if (record.kind == ProdTranKind::kDecreaseValue && ProdWorthLessThanNothing(*changed)) {
+    // Stock that was worth less than nothing before may be mended a step at a time.
+    if (ProdWorthLessThanNothing(*changed) &&
+        ZqFxNumIsNegative(changed->valueOnHand - product->valueOnHand)) {
       return Decline(Msg::kStockWorthLessThanNothing);
     }
     if (Outcome updated = books.products.Update(*changed); !updated) return Failed(updated);
@@ -161,7 +176,8 @@ bool MoveStock(AdjustmentBooks& books, TagProdTran& giving, TagProdTran& receivi
   auto from = books.products.Find(giving.product, Lock::kSingle);
   if (!from) return Failed(from);
   const double q = std::fabs(giving.quantity);
-  const double a = std::fabs(giving.amount);
+  const double a = ValueTaken(from->onHand, from->valueOnHand, q, giving.amount);
+  giving.amount = receiving.amount = a;
   if (from->onHand - q < from->committed) return Decline(Msg::kStockBelowCommitted);
   TagProduct changed = *from;
   changed.onHand -= q;
@@ -222,6 +238,15 @@ Status AdjustmentBooks::Open() {
 double InvAdjExtended(double quantity, double unitCost, int purchaseFraction) {
   if (purchaseFraction == 0) return 0;
   return ZqFxNumRound(quantity * ZqFxNumDivide(unitCost, purchaseFraction));
+}
+
+double InvAdjDecreaseAmount(const TagProduct& product, const Adjustment& adjustment) {
+  const TagProdTran& record = adjustment.record;
+  const auto& opened = adjustment.opened;
+  // What the stock is worth with the opened record's figures put back.
+  const double onHand = product.onHand + (opened ? std::fabs(opened->quantity) : 0);
+  const double value = product.valueOnHand + (opened ? std::fabs(opened->amount) : 0);
+  return ValueTaken(onHand, value, std::fabs(record.quantity), record.amount);
 }
 
 std::optional<TagProduct> InvAdjApply(TagProduct product, const Adjustment& adjustment,

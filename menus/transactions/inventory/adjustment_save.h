@@ -33,9 +33,12 @@ struct Adjustment {
 
 // Quantity in parts, unit cost of a measure.
 double InvAdjExtended(double quantity, double unitCost, int purchaseFraction);
+// What a decrease of quantity takes off the stock's value: its amount, but no more than the stock
+// is worth, and all that it is worth when it leaves nothing on hand.
+double InvAdjDecreaseAmount(const TagProduct& product, const Adjustment& adjustment);
 // The product after a change of its stock by a kind other than a transfer; nullopt when it would
-// leave less on hand than is committed. A decrease of value that leaves the stock worth less than
-// nothing is refused by the save.
+// leave less on hand than is committed. A change that leaves the stock worth less than nothing is
+// refused by the save.
 std::optional<TagProduct> InvAdjApply(TagProduct product, const Adjustment& adjustment,
                                       bool updatePrice);
 

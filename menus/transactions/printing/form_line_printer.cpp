@@ -97,7 +97,8 @@ class LinePrinter {
     return MergeDocumentVarValue(
         field.variable, length,
         {values_.header, values_.line ? *values_.line : TagDocLine{}, values_.terms,
-         decimal ? QuantityForm::kDecimal : QuantityForm::kFraction});
+         decimal ? QuantityForm::kDecimal : QuantityForm::kFraction,
+         values_.storedDiscountPercent});
   }
 
   // The wider description takes the place of everything up to the next field that it leaves whole.

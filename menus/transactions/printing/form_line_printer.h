@@ -15,6 +15,7 @@ struct FormValues {
   const TagDocHdr& header;
   const TagDocLine* line = nullptr;  // the next to print; null once all have been
   bool itemsBegun = false;
+  double storedDiscountPercent = 0;  // of the document's open item
 };
 
 // Code, description and message lines have no quantities, and print as a single row.

@@ -3,9 +3,11 @@
 #include "base/include/address_lines.h"
 #include "base/include/form_formats.h"
 #include "base/include/messages.h"
+#include "base/include/open_invoices.h"
 #include "base/include/settings.h"
 #include "base/include/users.h"
 #include "messages/reports.h"
+#include "platform/values/numbers.h"
 
 TransKind DocFormOf(DocKind kind, bool packingList) {
   if (!packingList) return TransKindOf(kind);
@@ -18,7 +20,7 @@ bool IsMarkConflict(Status status) {
 
 bool FormPrintRun::Open() {
   SettingsFile general;
-  if (FileOpenList(general, terms_) != Status::kOk || !lines_.Open()) return false;
+  if (FileOpenList(general, terms_, openItems_) != Status::kOk || !lines_.Open()) return false;
   const auto transInfo = SettingsRead<TagTransInfo>(general);
   if (!transInfo) return false;
   const auto company = SettingsRead<TagCompany>(general);
@@ -59,12 +61,31 @@ FormResult FormPrintRun::FormPrintDocument(const TagDocHdr& header, FormPass pas
   const auto lines = lines_.Read(header.key);
   if (!lines) return FormResult::kNotPrinted;
 
+  const auto percent = StoredDiscountPercent(header);
+  if (!percent) return FormResult::kNotPrinted;
+
   anyPrinted_ = true;
   const TagDocHdr copy = FormPrepareHeader(header, options_, template_.addresses);
-  const bool whole =
-      FormPrintPages(report_, template_, {options_, company_, terms_, copy}, *lines, pass);
+  const FormValues values{.options = options_,
+                          .company = company_,
+                          .terms = terms_,
+                          .header = copy,
+                          .storedDiscountPercent = *percent};
+  const bool whole = FormPrintPages(report_, template_, values, *lines, pass);
   if (report_.stopped) return FormResult::kNotPrinted;
   return whole ? FormResult::kPrinted : FormResult::kInterrupted;
+}
+
+// Terms deleted since leave the document the discount that its open item stored.
+std::optional<double> FormPrintRun::StoredDiscountPercent(const TagDocHdr& header) {
+  if (header.openInvoiceId == 0) return 0;
+  const auto item = OpenInvFind(openItems_, header.openInvoiceId);
+  if (item.missing()) return 0;
+  if (!item) {
+    MsgFileError(item.error());
+    return std::nullopt;
+  }
+  return WidenFloat(item->discountPercent);
 }
 
 FormResult FormPrintRun::PrintCopies(const TagDocHdr& header, int copies) {

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
+#include "base/include/doc_kind.h"
 #include "base/include/form_printing.h"
 #include "base/include/records/company.h"
+#include "base/include/records/open_invoice.h"
 #include "base/include/records/terms.h"
 #include "menus/transactions/printing/form_document.h"
 #include "menus/transactions/printing/form_pages.h"
@@ -29,7 +32,8 @@ enum class RangePlace { kInside, kOutside, kPastTheEnd };
 
 class FormPrintRun {
  public:
-  FormPrintRun(DocKind kind, TransKind form) : form_(form), lines_(kind) {}
+  FormPrintRun(DocKind kind, TransKind form)
+      : form_(form), lines_(kind), openItems_(DocSideOf(kind).openInvoices) {}
 
   // Reads the settings and the layout. All failures, here and below, are shown.
   [[nodiscard]] bool Open();
@@ -46,10 +50,12 @@ class FormPrintRun {
  private:
   bool MayPrint() const;
   FormResult PrintCopies(const TagDocHdr& header, int copies);
+  std::optional<double> StoredDiscountPercent(const TagDocHdr& header);
 
   TransKind form_;
   FormLineReader lines_;
   DataFile<TagTerms> terms_{FileNo::kTerms};
+  DataFile<TagOpenInvoice> openItems_;
   TagFormOptions options_;
   TagCompany company_;
   std::string formatFile_;

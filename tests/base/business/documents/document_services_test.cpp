@@ -147,6 +147,7 @@ TEST_F(DocumentServicesTest, SalespeopleGainAndLoseTheirDocuments) {
   SettingsSystemSet(&TagSystemPref::trackSalespeople, true);
   DataFile<TagSalesperson> people{FileNo::kSalespeople};
   Books::Require(people.Open());
+  for (const std::string_view code : {"ANN", "BOB"}) ASSERT_TRUE(SalespCreate(people, code));
   const auto periods = books.Settings<TagPeriods>();
   TagDocHdr header = Header(DocClass::kReturn, "1", {2027, 3, 9});
   header.salesperson = "ann";
@@ -166,6 +167,15 @@ TEST_F(DocumentServicesTest, SalespeopleGainAndLoseTheirDocuments) {
   header.date = Date(2028, 1, 1);
   EXPECT_EQ(SalespPostDocument(people, SalespAction::kAdd, periods, item, header),
             Status::kEndOfFile);
+
+  // Only sales make a salesperson who is not on file; a return's take nothing off anyone.
+  header.date = Date(2027, 3, 9);
+  header.salesperson = "cy";
+  EXPECT_EQ(SalespPostDocument(people, SalespAction::kAdd, periods, item, header), Status::kOk);
+  EXPECT_TRUE(people.Find("CY").missing());
+  header.key.docClass = DocClass::kInvoice;
+  EXPECT_EQ(SalespPostDocument(people, SalespAction::kAdd, periods, item, header), Status::kOk);
+  EXPECT_EQ(people.Find("CY")->sales[kNextMarch], 80);
 }
 
 }  // namespace

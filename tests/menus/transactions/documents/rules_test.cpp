@@ -81,6 +81,10 @@ TEST_F(DocRulesTest, ItemsAndSalespeopleDeletedSinceStandInTheWayOfNoRemoval) {
   EXPECT_TRUE(NumberedItems(kInvoice).empty());
   EXPECT_EQ(books.Get<TagProduct>(FileNo::kProducts, "MUG").committed, 0);
   EXPECT_FALSE(books.Find<TagSalesperson>(FileNo::kSalespeople, "DM"));
+
+  // A return takes sales off the salesperson, so it makes none either.
+  Enter(kSalesReturn, {{"MUG", 1}});
+  EXPECT_FALSE(books.Find<TagSalesperson>(FileNo::kSalespeople, "DM"));
 }
 
 TEST_F(DocRulesTest, InsertedLinesHalveTheGapAndThenRenumber) {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <set>
 
 #include "base/include/account_screens.h"
@@ -136,6 +137,56 @@ TEST_F(AdjustmentSaveTest, ADecreaseOfValueNeverLeavesTheStockWorthLessThanNothi
   ASSERT_TRUE(InvAdjSave(files, all));
   EXPECT_EQ(*ProductOnFile("MUG").valueOnHand, 0);
   EXPECT_EQ(*ProductOnFile("MUG").averageCost, 0);
+}
+
+// 7000 units worth 100.00 stand at 0.0143 each, so that their rounded worth is 100.10.
+TEST_F(AdjustmentSaveTest, UnitsTakenOutCarryNoMoreThanTheStockIsWorth) {
+  const struct {
+    double units, taken, left;
+  } cases[] = {{7000, 100, 0}, {6999, 100, 0}, {10, 0.14, 99.86}};
+  const auto stockOf7000 = [](TagProduct& mug) {
+    mug.onHand = 7000;
+    mug.valueOnHand = 100;
+    mug.averageCost = 0.0143;
+  };
+  for (const auto& [units, taken, left] : cases) {
+    SCOPED_TRACE(units);
+    ChangeProduct("MUG", stockOf7000);
+    Adjustment adjustment =
+        Of(ProdTranKind::kDecreaseQuantity, units, 0.0143, InvAdjExtended(units, 0.0143, 1));
+    ASSERT_TRUE(InvAdjSave(files, adjustment));
+    EXPECT_EQ(*ProductOnFile("MUG").onHand, 7000 - units);
+    EXPECT_EQ(*ProductOnFile("MUG").valueOnHand, left);
+    EXPECT_EQ(*Adjustments().back().amount, -taken);
+    EXPECT_EQ(EntryLines().back(), fmt::format("10000 1310 C {} Found in the back room b", taken));
+  }
+
+  // A transfer of all of it moves what it was worth.
+  ChangeProduct("MUG", stockOf7000);
+  Adjustment transfer = Of(ProdTranKind::kTransfer, 7000, 0.0143, 100.10);
+  transfer.toItem = "CUP";
+  ASSERT_TRUE(InvAdjSave(files, transfer));
+  EXPECT_EQ(*ProductOnFile("MUG").valueOnHand, 0);
+  EXPECT_EQ(*ProductOnFile("CUP").valueOnHand, 106);
+  for (const TagProdTran& record : Movements()) {
+    if (record.kind == ProdTranKind::kTransferOut || record.kind == ProdTranKind::kTransferIn) {
+      EXPECT_EQ(std::fabs(*record.amount), 100);
+    }
+  }
+}
+
+TEST_F(AdjustmentSaveTest, AnOpenedChangeThatWouldLeaveTheStockWorthLessThanNothingIsRefused) {
+  Adjustment increase = Of(ProdTranKind::kIncreaseValue, 0, 0, 50);
+  ASSERT_TRUE(InvAdjSave(files, increase));
+  Adjustment decrease = Of(ProdTranKind::kDecreaseValue, 0, 0, 60);
+  ASSERT_TRUE(InvAdjSave(files, decrease));
+
+  Adjustment edit{.record = increase.record, .opened = increase.record};
+  edit.record.amount = 10;
+  user.Start([&] { EXPECT_FALSE(InvAdjSave(files, edit)); });
+  user.Dismiss(Msg::kStockWorthLessThanNothing);
+  EXPECT_EQ(*ProductOnFile("MUG").valueOnHand, 30);
+  EXPECT_EQ(*Adjustments().at(0).amount, 50);
 }
 
 TEST_F(AdjustmentSaveTest, ATransferMovesBothProductsWithoutALedgerEntry) {

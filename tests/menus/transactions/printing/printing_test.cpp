@@ -7,6 +7,7 @@
 #include "base/include/document_totals.h"
 #include "base/include/form_formats.h"
 #include "base/include/records/company.h"
+#include "base/include/records/open_invoice.h"
 #include "base/include/records/user.h"
 #include "base/include/system_preferences.h"
 #include "base/include/users.h"
@@ -202,6 +203,25 @@ TEST_F(PrintingTest, MarkersSerialNumbersAndTextLines) {
       ElementsAre("209.93 top over", "MUG-1 Stoneware x 10", "Each", "MUG-2 Stoneware x 10", "Each",
                   "MUG-3 Stoneware x 10", "Each", "S/N:AAAAAAAAAA,BBBBBBBBBB,CCCCCCCCCC",
                   "S/N:DDDDDDDDDD", "Page 1", "top over", "Lid Qty 2.5", "Page 2 end 189.93"));
+}
+
+TEST_F(PrintingTest, TermsDeletedSinceLeaveTheDiscountThatTheOpenItemStored) {
+  UseLayout("{INVNO} {DISC_TOTAL}\n");
+  TagDocHdr header = HeaderFor({});
+  header.termsCode = "GONE";
+  header.openInvoiceId = 41;
+  header.netToPay = 108;
+  header.discountableTotal = 100;
+  books.Add(FileNo::kBillingHeaders, header);
+  TagOpenInvoice item;
+  item.lineId = 41;
+  item.code = "HARBOUR";
+  item.invoice = header.key.number;
+  item.discountPercent = 1.3F;
+  books.Add(FileNo::kReceivablesOpenInvoices, item);
+
+  PickInvoices();
+  EXPECT_THAT(Print().Lines(), ElementsAre("1 106.70"));
 }
 
 TEST_F(PrintingTest, InvoicesAreSortedRankedAndReprinted) {
