@@ -144,14 +144,14 @@ StockAnswer DocLineReverseStock(DocKind kind, HistorySlot year, LineStock& stock
   }
   const DocKindInfo& info = DocKindOf(kind);
   const MovementKind movement = TranBiPoMovementKind(info.lines, info.docClass);
-  // Stock that a return left worth nothing took less than the return's amount from the value,
-  // so taking the return back puts back what its units stood at, not what they went back at.
+  // Stock that a return left worth nothing gave it all it was worth, so taking the return back
+  // sets the stock at what a unit stood at when the return was made, not at what it went back at.
   const bool leftWorthNothing =
       kind == DocKind::kPurchaseReturn && ZqFxNumIsZero(product.valueOnHand);
   if (TranBiPoApplyLineToProduct(movement, year, product, line) != PostingCode::kNone) {
     return kBelowCommitted;
   }
-  if (leftWorthNothing) product.valueOnHand += line.extendedCost - line.extendedAmount;
+  if (leftWorthNothing) product.valueOnHand = ZqFxNumRound(product.onHand * line.unitCost);
   if (orderLine) AddOnOrder(product, Fill(*orderLine, -line.shipped));
   if (IsPurchasing(kind)) {
     KeepWorthAboveNothing(product);

@@ -93,32 +93,12 @@ TEST(StockRulesTest, AnOrderPutsOnOrderOnlyWhatIsStillToCome) {
 }
 
 TEST(StockRulesTest, AReturnNeverLeavesStockWorthLessThanNothing) {
-  // 40 on hand worth 90.00, returned at the price of the return.
+  // 40 on hand worth 90.00, returned at the price of the return; taken back, the return gives the
+  // stock back what it took, whatever the price it went back at.
   const struct {
     double returned, extended, onHandAfter, valueAfter;
   } cases[] = {{40, 200, 0, 0}, {40, 80, 0, 0}, {20, 100, 20, 0}, {20, 30, 20, 60}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.extended);
-    LineStock stock;
-    stock.product.tracking = InventoryTracking::kNormal;
-    stock.product.purchaseFraction = 1;
-    stock.product.onHand = 40;
-    stock.product.valueOnHand = 90;
-    const TagDocLine before = stock.line;
-    StockOnOrderedChange(DocKind::kPurchaseReturn, stock, c.returned);
-    stock.line.extendedAmount = c.extended;
-    CostUpdateOnReceipt(DocKind::kPurchaseReturn, HistorySlot::kThisYear, stock, before);
-    EXPECT_EQ(stock.product.onHand, c.onHandAfter);
-    EXPECT_EQ(stock.product.valueOnHand, c.valueAfter);
-    EXPECT_GE(stock.product.averageCost, 0);
-  }
-
-  // A return taken back puts back what it took: all of the value of the stock that it emptied, at
-  // whatever price it went back, and its amount where the stock kept some worth.
-  const struct {
-    double returned, extended, valueAfter;
-  } takenBack[] = {{40, 200, 90}, {40, 80, 90}, {20, 30, 90}};
-  for (const auto& c : takenBack) {
     SCOPED_TRACE(c.extended);
     LineStock stock;
     stock.line.kind = DocLineKind::kProduct;
@@ -130,11 +110,14 @@ TEST(StockRulesTest, AReturnNeverLeavesStockWorthLessThanNothing) {
     const TagDocLine before = stock.line;
     StockOnOrderedChange(DocKind::kPurchaseReturn, stock, c.returned);
     stock.line.extendedAmount = c.extended;
-    stock.line.extendedCost = c.returned * stock.line.unitCost;
     CostUpdateOnReceipt(DocKind::kPurchaseReturn, HistorySlot::kThisYear, stock, before);
+    EXPECT_EQ(stock.product.onHand, c.onHandAfter);
+    EXPECT_EQ(stock.product.valueOnHand, c.valueAfter);
+    EXPECT_GE(stock.product.averageCost, 0);
+
     DocLineReverseStock(DocKind::kPurchaseReturn, HistorySlot::kThisYear, stock);
     EXPECT_EQ(stock.product.onHand, 40);
-    EXPECT_NEAR(stock.product.valueOnHand, c.valueAfter, 0.005);
+    EXPECT_NEAR(stock.product.valueOnHand, 90, 0.005);
     EXPECT_NEAR(stock.product.averageCost, 2.25, 0.00005);
   }
 
