@@ -231,10 +231,11 @@ TEST_F(LabelsTest, ALayoutThatIsNotThereIsSaidApartFromOneThatCannotBeRead) {
         FormPrintFormatFile(report, layout);
       }};
   for (const auto& print : kPrints) {
-    for (const auto& [layout, shown] : kLayouts) {
+    for (const auto& each : kLayouts) {
+      const char* const layout = each.layout;
       SCOPED_TRACE(layout);
       user.Start([&] { print(layout); });
-      user.Dismiss(shown);
+      user.Dismiss(each.shown);
       EXPECT_TRUE(user.Finished());
     }
   }
