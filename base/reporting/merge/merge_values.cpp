@@ -160,6 +160,7 @@ std::string FootingValue(const TagColumnVar& variable, size_t length,
   const TagDocHdr& header = document.header;
   switch (MergeFieldId<FootingField>(variable)) {
     case FootingField::kLessTermsDiscount: {
+      // Terms deleted since the document was saved leave it the discount that its open item stored.
       const auto terms = document.terms.Find(header.termsCode);
       const bool termsGone = terms.missing() && !header.termsCode.blank();
       const double percent =
