@@ -33,7 +33,7 @@ struct HistSource {
   bool given = false;
   std::string journal;
   std::string number;
-  CashType cashType{};  // tells customers from vendors in a cash run
+  CashApplication cashApplication{};  // tells customers from vendors in a cash run
   double tax1 = 0;
   double tax2 = 0;
 };

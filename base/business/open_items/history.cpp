@@ -31,11 +31,11 @@ bool SetsSalesperson(HistKind kind, FileNo ledger, const TagOpenInvoice& line) {
 HistSource::HistSource(const TagARAPTranHdr& transaction) : HistSource({}, transaction.number) {}
 
 HistSource::HistSource(const TagCashTranHdr& transaction) : HistSource({}, transaction.number) {
-  cashType = transaction.type;
+  cashApplication = transaction.application;
 }
 
 HistSource::HistSource(const TagCashTranLine& line) : HistSource({}, line.number) {
-  cashType = line.type;
+  cashApplication = line.application;
 }
 
 HistSource::HistSource(const TagDocHdr& document) : HistSource({}, document.key.number) {
@@ -71,9 +71,11 @@ void OpenItemHistory::HistClose() {
 // Null when no history is kept for the side that the source belongs to.
 OpenItemHistory::Files* OpenItemHistory::TrackedFiles(const HistSource& source) {
   bool customer = kind_ == HistKind::kReceivables || kind_ == HistKind::kBilling;
+  // Cash goes to the side of the ledger that it applies to, whichever way the money went: a
+  // refund check to a customer is the customer's, a refund deposited from a vendor the vendor's.
   if (kind_ == HistKind::kCash) {
-    customer = source.cashType == CashType::kReceipt;
-    if (!customer && source.cashType != CashType::kPayment) return nullptr;
+    customer = source.cashApplication == CashApplication::kReceivables;
+    if (!customer && source.cashApplication != CashApplication::kPayables) return nullptr;
   }
   Files& files = customer ? customers_ : vendors_;
   return files.tracked ? &files : nullptr;

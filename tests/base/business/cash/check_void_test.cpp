@@ -1,6 +1,7 @@
 #include "base/include/check_void.h"
 #include "base/include/open_invoices.h"
 #include "base/include/records/vendor_1099.h"
+#include "base/include/system_preferences.h"
 #include "messages/cash.h"
 #include "platform/values/numbers.h"
 #include "tests/base/business/cash/cash_test.h"
@@ -197,6 +198,50 @@ TEST_F(CheckVoidTest, APaymentWhoseLineWasPurgedIsGivenBackByAMemo) {
   }
   EXPECT_THAT(items, UnorderedElementsAre("I P 300 20260115", "C P 100 20260315"));
   EXPECT_EQ(*Payable("PAPER", "A1").netBalance, 400);
+}
+
+// A refund check to a customer, or a refund deposited from a vendor, keeps its history on the
+// side of the party it was for.
+TEST_F(CheckVoidTest, TheMemoOfAPurgedRefundGoesToThePartysOwnHistory) {
+  SettingsSystemSet(&TagSystemPref::trackCustomerHistory, true);
+  SettingsSystemSet(&TagSystemPref::trackVendorHistory, true);
+  AddParties();
+  const struct {
+    TestCash cash;
+    FileNo lines;
+    FileNo history;
+  } cases[] = {
+      {{.type = CashType::kPayment,
+        .method = CashMethod::kManualCheck,
+        .code = "ACME",
+        .check = "904",
+        .lines = {{.invoice = "100", .amount = 25}}},
+       FileNo::kReceivablesOpenInvoices,
+       FileNo::kCustomerHistoryDetail},
+      {{.payeeKind = PayeeKind::kVendor,
+        .application = CashApplication::kPayables,
+        .code = "PAPER",
+        .check = "905",
+        .lines = {{.invoice = "A1", .amount = 30}}},
+       FileNo::kPayablesOpenInvoices,
+       FileNo::kVendorHistoryDetail},
+  };
+  for (const auto& [cash, file, history] : cases) {
+    SCOPED_TRACE(cash.check);
+    const TagCashTranHdr refund = EnterCash(cash);
+    Post();
+    const auto line = books.Get<TagCashTranLine>(FileNo::kCashTranLines, {"", refund.number, 10});
+    {
+      DataFile<TagOpenInvoice> lines{file};
+      Books::Require(lines.Open());
+      Books::Require(OpenInvDelete(lines, file, line.openInvoiceId));
+    }
+    const int64_t before = books.Count(history);
+    Void(cash.check);
+    EXPECT_EQ(books.Count(history), before + 1);
+  }
+  EXPECT_EQ(books.Count(FileNo::kCustomerHistoryDetail), 1);
+  EXPECT_EQ(books.Count(FileNo::kVendorHistoryDetail), 1);
 }
 
 TEST_F(CheckVoidTest, AVoidIsRefusedWhenThereIsNothingToVoid) {

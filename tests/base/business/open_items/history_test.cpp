@@ -74,15 +74,25 @@ TEST_F(HistoryTest, ARenumberedLineTakesOnlyItsOwnAmountsAlong) {
 TEST_F(HistoryTest, GoesToTheSideOfItsSourceAndOnlyForOpenItemAccounts) {
   ASSERT_EQ(history.HistOpen(HistKind::kCash), Status::kOk);
   const TestOpenItem memo{.code = "A", .invoice = "1", .amount = 5, .type = kCreditMemo};
-  Enter(memo, TagCashTranHdr{.number = Text<6>("00007"), .type = CashType::kPayment});
-  Enter(memo, TagCashTranHdr{.type = CashType::kAdjustment});
+  // Whichever way the money went, the side is the ledger that the cash applies to.
+  Enter(memo, TagCashTranHdr{.number = Text<6>("00007"),
+                             .type = CashType::kReceipt,
+                             .application = CashApplication::kPayables});
+  Enter(memo, TagCashTranHdr{.type = CashType::kPayment,
+                             .application = CashApplication::kGeneralLedger});
+  Enter(memo, TagCashTranLine{.number = Text<6>("00008"),
+                              .type = CashType::kPayment,
+                              .application = CashApplication::kReceivables});
   customer.accountType = CustVendAccountType::kBalanceForward;
-  Enter(memo, TagCashTranHdr{.type = CashType::kReceipt});
+  Enter(memo, TagCashTranHdr{.type = CashType::kReceipt,
+                             .application = CashApplication::kReceivables});
 
-  EXPECT_FALSE(Summary("1"));
   EXPECT_EQ(*books.Get<TagHistSummary>(FileNo::kVendorHistorySummary, {"A", "1"}).charges, 5);
-  const auto detail = books.All<TagHistDetail>(FileNo::kVendorHistoryDetail).at(0);
-  EXPECT_EQ(detail.journal.str() + detail.sourceNumber.str(), "CH00007");
+  const auto vendorDetail = books.All<TagHistDetail>(FileNo::kVendorHistoryDetail).at(0);
+  EXPECT_EQ(vendorDetail.journal.str() + vendorDetail.sourceNumber.str(), "CH00007");
+  ASSERT_EQ(books.Count(FileNo::kCustomerHistoryDetail), 1);
+  EXPECT_EQ(books.All<TagHistDetail>(FileNo::kCustomerHistoryDetail).at(0).sourceNumber, "00008");
+  EXPECT_EQ(*Summary("1")->balance, -5);
 }
 
 TEST_F(HistoryTest, RemovingATransactionTakesOnlyTheOpenInvoiceThatIsStillItsOwn) {
