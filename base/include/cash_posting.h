@@ -93,6 +93,10 @@ struct CashPostWork {
 
 // The bank is debited by a deposit, and credited by any other check.
 Side CashBankSide(const TagCashTranHdr& header);
+// Whether the cash changes what its customer or vendor owes: only cash of a named customer or
+// vendor that goes to their open invoices does. Cash straight to ledger accounts pays nothing that
+// is owed, so it leaves the balance as the open items, the aging and the control account have it.
+bool CashChangesBalance(const TagCashTranHdr& header);
 // The type's name in messages: "Receipt", "Payment" or "Adjustment".
 std::string_view CashTypeName(CashType type);
 

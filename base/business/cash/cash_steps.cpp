@@ -114,6 +114,11 @@ CashOpenItems::CashOpenItems(CashFiles& files)
 
 bool CashOpenItems::Init() { return payables_.Init() && receivables_.Init(); }
 
+bool CashChangesBalance(const TagCashTranHdr& header) {
+  return header.payeeKind != PayeeKind::kGeneral &&
+         header.application != CashApplication::kGeneralLedger;
+}
+
 Side CashBankSide(const TagCashTranHdr& header) {
   return IsDeposit(header) ? Side::kDebit : Side::kCredit;
 }
@@ -396,9 +401,9 @@ PostOutcome CashPostUpdateCustVend(CashPostWork& work) {
   if (!party) return CashDbError(party.error(), PostOutcome::kAbort);
 
   if (customer) {
-    ChangeCustomer(work, *party, cash.payeeKind == PayeeKind::kCustomer);
+    ChangeCustomer(work, *party, CashChangesBalance(cash));
   } else {
-    ChangeVendor(work, *party, cash.payeeKind == PayeeKind::kVendor);
+    ChangeVendor(work, *party, CashChangesBalance(cash));
     // A refund straight to accounts is no payment.
     const bool refund = IsDeposit(cash) && cash.application == CashApplication::kGeneralLedger;
     if (!refund && VendAdd1099Payment(cash, *party) != Status::kOk) return PostOutcome::kAbort;

@@ -122,7 +122,7 @@ class CheckVoider {
       return false;
     }
     master_ = *party;
-    ownBalance_ = !general;
+    ownBalance_ = CashChangesBalance(header);
     return true;
   }
 

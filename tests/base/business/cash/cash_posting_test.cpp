@@ -246,6 +246,37 @@ TEST_F(CashPostingTest, ARefundFromAVendorIsNo1099Payment) {
   EXPECT_EQ(books.Count(FileNo::kVendor1099Payments), 0);
 }
 
+// Cash of a named customer or vendor that goes straight to ledger accounts pays no open item, so
+// what they owe stays as their open items and the control accounts have it.
+TEST_F(CashPostingTest, CashToLedgerAccountsLeavesWhatIsOwedAlone) {
+  AddCustomer({.code = "ACME", .balance = 500});
+  AddReceivable({.code = "ACME", .invoice = "100", .amount = 500});
+  AddVendor({.code = "PAPER", .balance = 300});
+  AddPayable({.code = "PAPER", .invoice = "A1", .amount = 300});
+  EnterCash({.application = CashApplication::kGeneralLedger,
+             .code = "ACME",
+             .lines = {{.account = "4410", .amount = 60}}});
+  EnterCash({.type = CashType::kPayment,
+             .method = CashMethod::kManualCheck,
+             .payeeKind = PayeeKind::kVendor,
+             .application = CashApplication::kGeneralLedger,
+             .code = "PAPER",
+             .lines = {{.account = "6210", .amount = 75}}});
+  Post();
+
+  const TagCustVend acme = Customer("ACME");
+  EXPECT_EQ(*acme.currentBalance, 500);
+  EXPECT_EQ(*acme.periodCredits, 0);
+  EXPECT_EQ(*acme.payments[HistorySlot::kThisYear], 60);
+  EXPECT_EQ(*Receivable("ACME", "100").netBalance, 500);
+  const TagCustVend paper = Vendor("PAPER");
+  EXPECT_EQ(*paper.currentBalance, 300);
+  EXPECT_EQ(*paper.periodDebits, 0);
+  EXPECT_EQ(*paper.payments[HistorySlot::kThisYear], 75);
+  EXPECT_EQ(books.Balance("1210"), 0);
+  EXPECT_EQ(books.Balance("2110"), 0);
+}
+
 // Receipts and payments at random against random open items; what the books say afterwards.
 struct Expected {
   std::map<std::string, double> customers, vendors, invoices, bills;
