@@ -371,6 +371,8 @@ void AutoPayApplyPayment(const TagAutoPay& run, TagAutoPayInvoice& invoice, doub
     invoice.payment = toPay;
   } else if (run.partial && ZqFxNumIsPositive(available)) {
     invoice.payment = ZqFxNumRound(available);
+    // A part payment earns the discount on the part that it pays, never the whole of it.
+    invoice.discountTaken = ZqFxNumRound(invoice.discountTaken * invoice.payment / toPay);
   }
   invoice.selected = ZqFxNumIsPositive(invoice.payment) ? 1 : 0;
 }

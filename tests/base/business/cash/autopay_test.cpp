@@ -88,6 +88,12 @@ TEST_F(AutoPayTest, TheMoneyAvailableGoesToTheInvoicesDueFirst) {
        false,
        {"V1 A 980 20", "V1 B 120 0", "V1 CR 0 0 unpaid"}},
       {"credits used", payday, 1100, true, true, {"V1 A 980 20", "V1 B 220 0", "V1 CR -100 0"}},
+      {"part of a discounted invoice earns part of its discount",
+       payday,
+       300,
+       true,
+       false,
+       {"V1 A 300 6.12", "V1 B 0 0 unpaid", "V1 CR 0 0 unpaid"}},
   };
   AddVendor({.code = "V1", .balance = 1300});
   AddPayable({.code = "V1",
