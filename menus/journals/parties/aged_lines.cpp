@@ -56,22 +56,33 @@ std::optional<int> BucketOf(const AgingRules& rules, const TagOpenInvoice& first
   return std::nullopt;
 }
 
+// What an invoice's lines are set against takes the column of its first line. Another invoice
+// line under the same number, such as a second receipt of one purchase order, falls due on its
+// own date and is aged from it.
+std::optional<int> LineBucket(const AgingRules& rules, Items invoice, const TagOpenInvoice& item,
+                              std::optional<int> invoiceBucket) {
+  const bool another = &item != &invoice.front() && item.type == OpenInvoiceType::kInvoice;
+  return another ? BucketOf(rules, item) : invoiceBucket;
+}
+
 void AddInvoice(const AgingRules& rules, Items invoice, std::vector<AgedLine>& lines) {
   const std::optional<int> bucket = BucketOf(rules, invoice.front());
   const size_t first = lines.size();
   double balance = 0;
-  const auto add = [&](const TagOpenInvoice& item) {
+  const auto add = [&](const TagOpenInvoice& item, std::optional<int> column) {
     const bool reduces =
         item.type == OpenInvoiceType::kDiscount || OpenInvIsReducing(rules.ledger, item);
-    lines.push_back({item, reduces, reduces ? -item.amount : *item.amount, bucket});
+    lines.push_back({item, reduces, reduces ? -item.amount : *item.amount, column});
     balance += lines.back().amount;
   };
-  for (TagOpenInvoice item : invoice) {
-    add(item);
-    if (ZqFxNumIsZero(item.discountTaken)) continue;
-    item.type = OpenInvoiceType::kDiscount;
-    item.amount = item.discountTaken;
-    add(item);
+  for (const TagOpenInvoice& line : invoice) {
+    const std::optional<int> column = LineBucket(rules, invoice, line, bucket);
+    add(line, column);
+    if (ZqFxNumIsZero(line.discountTaken)) continue;
+    TagOpenInvoice discount = line;
+    discount.type = OpenInvoiceType::kDiscount;
+    discount.amount = line.discountTaken;
+    add(discount, column);
   }
   lines[first].beginsInvoice = true;
   lines.back().invoiceBalance = balance;

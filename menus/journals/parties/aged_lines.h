@@ -32,7 +32,7 @@ struct AgedLine {
   TagOpenInvoice item;
   bool reduces = false;
   double amount = 0;          // with its sign
-  std::optional<int> bucket;  // its invoice's; none for an age that the schedule does not cover
+  std::optional<int> bucket;  // none for an age that the schedule does not cover
   bool beginsInvoice = false;
   std::optional<double> invoiceBalance;  // on an invoice's last line
 };

@@ -77,3 +77,25 @@ TEST_F(AgedLinesTest, ConsolidatingAdvancesKeepsTheirSum) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two receipts of one purchase order share its number, but each falls due on its own date.
+TEST_F(AgedLinesTest, EachInvoiceUnderOneNumberIsAgedFromItsOwnDate) {
+  rules.ledger = FileNo::kPayablesOpenInvoices;
+  rules.buckets = schedule.payables;
+  rules.closingDate = {2026, 12, 31};
+  AgingTotals totals;
+  const auto lines = Age({{.invoice = "PO1", .amount = 200, .due = {2026, 6, 3}},
+                          {.invoice = "PO1", .amount = 400, .due = {2027, 1, 11}},
+                          {.invoice = "PO1", .amount = 50, .type = kPayment}});
+  for (const AgedLine& line : lines) totals.Add(line);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_NE(lines[0].bucket, lines[1].bucket);
+  EXPECT_EQ(lines[2].bucket, lines[0].bucket);
+  EXPECT_EQ(totals.buckets[*lines[0].bucket], 150);
+  EXPECT_EQ(totals.buckets[*lines[1].bucket], 400);
+  EXPECT_EQ(totals.total, 550);
+}
+
+}  // namespace
