@@ -16,5 +16,7 @@ struct TagCustVend;
 Status VendAdd1099Payment(const TagCashTranHdr& payment);
 Status VendAdd1099Payment(const TagCashTranHdr& payment, const TagCustVend& vendor);
 Status VendAdd1099Amount(std::string_view vendor, int year, double amount);
+// Whether the payment counts for the vendor's 1099, by the vendor's box as it stands.
+bool VendCounts1099(const TagCashTranHdr& payment, const TagCustVend& vendor);
 // A blank vendor means all vendors, and no year all years. True when it ran to the end.
 bool VendPurge1099(std::string_view vendor, std::optional<int> year);

@@ -277,16 +277,27 @@ class CheckVoider {
       AddTo(party.currentBalance, (deposit == customer_) ? g : -g);
       AddTo(deposit ? party.periodCredits : party.periodDebits, -g);
     }
-    if (!customer_) {
-      TagCashTranHdr reversed = cash();
-      reversed.amount = -reversed.amount;
-      if (VendAdd1099Payment(reversed, party) != Status::kOk) return false;
-    }
+    if (!customer_ && !TakeBack1099(party)) return false;
     auto& parties = customer_ ? files_.customers : files_.vendors;
     const auto stored = parties.Find(party.code);
     if (!stored) return Failed(stored);
     const Outcome updated = parties.Update(party);
     return updated ? true : Failed(updated);
+  }
+
+  // What the posting added to the vendor's 1099 payments, and nothing else. Of a transaction posted
+  // before that was kept, the vendor's box as it now stands tells.
+  bool TakeBack1099(const TagCustVend& vendor) const {
+    switch (cash().counted1099) {
+      case Counted1099::kNotCounted: return true;
+      case Counted1099::kCounted:
+        return VendAdd1099Amount(vendor.code, (*cash().date).year(), -cash().amount) ==
+               Status::kOk;
+      case Counted1099::kUnknown: break;
+    }
+    TagCashTranHdr reversed = cash();
+    reversed.amount = -reversed.amount;
+    return VendAdd1099Payment(reversed, vendor) == Status::kOk;
   }
 
   bool MarkCash() {

@@ -32,10 +32,12 @@ Status AddAmount(RecordFile<TagVendor1099>* given, std::string_view vendor, int 
   }));
 }
 
+bool IsPaymentToVendor(const TagCashTranHdr& payment) {
+  return payment.type == CashType::kPayment && payment.payeeKind != PayeeKind::kCustomer;
+}
+
 Status AddPayment(const TagCashTranHdr& payment, const TagCustVend* vendor) {
-  if (payment.type != CashType::kPayment || payment.payeeKind == PayeeKind::kCustomer) {
-    return Status::kOk;
-  }
+  if (!IsPaymentToVendor(payment)) return Status::kOk;
   TagCustVend payee = vendor != nullptr ? *vendor : TagCustVend{};
   if (vendor == nullptr && !payment.payeeCode.blank()) {
     const Outcome read =
@@ -57,6 +59,10 @@ Status VendAdd1099Payment(const TagCashTranHdr& payment) { return AddPayment(pay
 
 Status VendAdd1099Payment(const TagCashTranHdr& payment, const TagCustVend& vendor) {
   return AddPayment(payment, &vendor);
+}
+
+bool VendCounts1099(const TagCashTranHdr& payment, const TagCustVend& vendor) {
+  return IsPaymentToVendor(payment) && vendor.contractLabor;
 }
 
 Status VendAdd1099Amount(std::string_view vendor, int year, double amount) {

@@ -26,6 +26,11 @@ enum class CashMethod : char {
 
 enum class PayeeKind : char { kCustomer = 'C', kVendor = 'V', kGeneral = 'G' };
 
+// Whether posting added a payment to its vendor's 1099 payments, so that a void takes back exactly
+// that, whatever the vendor's 1099 box says by then. Transactions posted before the mark was kept
+// have none.
+enum class Counted1099 : char { kUnknown = 0, kCounted = 'Y', kNotCounted = 'N' };
+
 // Where the money goes: to open invoices, or straight to accounts.
 enum class CashApplication : char { kReceivables = 'R', kPayables = 'P', kGeneralLedger = 'G' };
 
@@ -52,7 +57,8 @@ struct TagCashTranHdr {
   Stored<double> amount;
   Stored<double> discount;
   TagAddress payee;
-  Reserved<9> reserved;
+  Counted1099 counted1099{};
+  Reserved<8> reserved;
 };
 static_assert(sizeof(TagCashTranHdr) == 484);
 static_assert(offsetof(TagCashTranHdr, type) == 79);

@@ -257,6 +257,44 @@ TEST_F(CheckVoidTest, TheMemoOfAPurgedRefundGoesToThePartysOwnHistory) {
   EXPECT_EQ(books.Count(FileNo::kVendorHistoryDetail), 1);
 }
 
+// A void takes off the vendor's 1099 payments what its payment added there, even when the vendor's
+// 1099 box was changed in between.
+TEST_F(CheckVoidTest, AVoidTakesBackWhatThePaymentCountedFor1099) {
+  AddParties();
+  const auto check = [](std::string_view number, double amount) {
+    return TestCash{.type = CashType::kPayment,
+                    .method = CashMethod::kManualCheck,
+                    .payeeKind = PayeeKind::kVendor,
+                    .application = CashApplication::kGeneralLedger,
+                    .code = "PAPER",
+                    .check = number,
+                    .lines = {{.account = "6210", .amount = amount}}};
+  };
+  const auto tick = [this](bool on) {
+    books.Change<TagCustVend>(FileNo::kVendors, "PAPER",
+                              [on](auto& vendor) { vendor.contractLabor = on; });
+  };
+  const auto paid1099 = [this] {
+    const auto total = books.Find<TagVendor1099>(FileNo::kVendor1099Payments, {"PAPER", 2026});
+    return total ? *total->amount : 0.0;
+  };
+
+  tick(false);
+  EnterCash(check("901", 500));
+  Post();
+  tick(true);
+  EnterCash(check("902", 700));
+  Post();
+  Void("901");
+  EXPECT_EQ(paid1099(), 700);
+
+  EnterCash(check("903", 40));
+  Post();
+  tick(false);
+  Void("903");
+  EXPECT_EQ(paid1099(), 700);
+}
+
 TEST_F(CheckVoidTest, AVoidIsRefusedWhenThereIsNothingToVoid) {
   AddParties();
   const TagCashTranHdr payment = EnterCash({.type = CashType::kPayment,
