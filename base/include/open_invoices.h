@@ -10,6 +10,8 @@
 #include "base/include/records/trans_info.h"
 #include "base/include/settings.h"
 
+struct TagCashTranHdr;
+struct TagCashTranLine;
 struct TagCustVend;
 struct TagDocHdr;
 
@@ -42,6 +44,12 @@ std::string OpenInvNumberOfDoc(TransKind kind, const TagDocHdr& document);
 // Saving a document writes them, and the rebuild of the open-invoice files makes them again.
 TagOpenInvoice DocFillOpenInvoice(DocKind kind, const TagDocHdr& header, double discountPercent);
 TagOpenInvoice DocFillPayment(DocKind kind, const TagDocHdr& header);
+// The payment line through which a cash line pays or adjusts its invoice, without its id. Its
+// amount is what it takes off the invoice: an adjustment's as the line holds it, so that a negative
+// one adds to the invoice; a refund's (a check to a customer, a deposit from a vendor) negated,
+// since it pays out what was owed the other way. Whatever writes cash, and the rebuild of the
+// open-invoice files, make the line by this one rule.
+TagOpenInvoice OpenInvFillCash(const TagCashTranHdr& header, const TagCashTranLine& line);
 
 // Writing. Without a header object one is made for the call.
 

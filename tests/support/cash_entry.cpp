@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/include/open_invoices.h"
 #include "base/include/periods.h"
 #include "base/include/records/open_invoice.h"
 #include "tests/support/books.h"
@@ -9,13 +10,16 @@
 
 namespace {
 
-TagOpenInvoice PaymentLine(const TestCash& cash, const TestCashLine& line) {
+// As the program writes it: a refund adds to what is owed.
+TagOpenInvoice PaymentLine(const TestCash& cash, const TagCashTranHdr& header,
+                           const TagCashTranLine& line) {
+  const TagOpenInvoice paid = OpenInvFillCash(header, line);
   const TestOpenItem item{.code = cash.code,
-                          .invoice = line.invoice,
-                          .amount = line.amount,
+                          .invoice = line.invoice.view(),
+                          .amount = paid.amount,
                           .type = OpenInvoiceType::kPayment,
                           .date = cash.date,
-                          .discountTaken = line.discount,
+                          .discountTaken = paid.discountTaken,
                           .status = OpenInvoiceStatus::kFromCash};
   return cash.application == CashApplication::kReceivables ? AddReceivable(item) : AddPayable(item);
 }
@@ -58,7 +62,7 @@ TagCashTranHdr EnterCash(const TestCash& cash) {
     cashLine.amount = line.amount;
     cashLine.discount = line.discount;
     if (cash.application != CashApplication::kGeneralLedger) {
-      cashLine.openInvoiceId = PaymentLine(cash, line).lineId;
+      cashLine.openInvoiceId = PaymentLine(cash, header, cashLine).lineId;
     }
     header.amount = header.amount + line.amount;
     header.discount = header.discount + line.discount;

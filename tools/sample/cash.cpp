@@ -125,17 +125,7 @@ class CashEntry {
     }
     const FileNo file =
         receivables ? FileNo::kReceivablesOpenInvoices : FileNo::kPayablesOpenInvoices;
-    TagOpenInvoice payment;
-    payment.code = header.payeeCode;
-    payment.invoice = line.invoice;
-    payment.type = OpenInvoiceType::kPayment;
-    payment.status = OpenInvoiceStatus::kFromCash;
-    payment.precedenceClass = PrecedenceClass::kPayment;
-    payment.date = payment.dueDate = payment.discountDate = header.date;
-    payment.amount = line.amount;
-    payment.discountTaken = line.discount;
-    payment.sourceNumber = header.number;
-    payment.source = OpenInvoiceSource::kCash;
+    TagOpenInvoice payment = OpenInvFillCash(header, line);
     const Status inserted =
         OpenInvInsert(general_, receivables ? files_.receivables : files_.payables, file, payment);
     line.openInvoiceId = payment.lineId;

@@ -1,4 +1,5 @@
 #include "base/include/open_invoices.h"
+#include "base/include/records/cash_transaction.h"
 #include "base/include/records/document.h"
 #include "platform/values/code_page.h"
 #include "platform/values/numbers.h"
@@ -70,4 +71,23 @@ std::string OpenInvNumberOfDoc(TransKind kind, const TagDocHdr& document) {
       return OpenInvPickNumber(document.ourReference, document.yourReference, document.key.number);
     default: return document.key.number.str();
   }
+}
+
+TagOpenInvoice OpenInvFillCash(const TagCashTranHdr& header, const TagCashTranLine& cash) {
+  const bool adjustment = header.type == CashType::kAdjustment;
+  const bool deposit = header.method == CashMethod::kDeposit;
+  const bool refund = !adjustment && (deposit ? header.payeeKind == PayeeKind::kVendor
+                                              : header.payeeKind == PayeeKind::kCustomer);
+  const double sign = refund ? -1 : 1;
+  TagOpenInvoice line{.type = OpenInvoiceType::kPayment, .status = OpenInvoiceStatus::kFromCash};
+  line.precedenceClass = PrecedenceClass::kPayment;
+  line.amount = ZqFxNumRound(sign * cash.amount);
+  line.discountTaken = adjustment ? 0 : ZqFxNumRound(sign * cash.discount);
+  line.code = header.payeeCode;
+  line.invoice = cash.invoice;
+  line.reference = std::string_view(cash.description).substr(0, line.reference.kLength);
+  line.date = line.dueDate = line.discountDate = header.date;
+  line.source = OpenInvoiceSource::kCash;
+  line.sourceNumber = header.number;
+  return line;
 }

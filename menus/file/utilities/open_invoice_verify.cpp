@@ -78,36 +78,6 @@ TagOpenInvoice FromEntry(const TagARAPTranHdr& header) {
   return line;
 }
 
-// A receipt or payment applied to an invoice, or an adjustment of one.
-TagOpenInvoice FromCash(const TagCashTranHdr& header, const TagCashTranLine& cash) {
-  TagOpenInvoice line{.status = OpenInvoiceStatus::kFromCash};
-  double amount = cash.amount;
-  if (header.type == CashType::kAdjustment) {
-    const bool raises = header.payeeKind == PayeeKind::kCustomer ? amount < 0 : amount > 0;
-    line.type = raises ? OpenInvoiceType::kCreditMemo : OpenInvoiceType::kDebitMemo;
-    if (header.payeeKind == PayeeKind::kCustomer ? raises : !raises) amount = -amount;
-  } else {
-    double discount = cash.discount;
-    const bool deposit = header.method == CashMethod::kDeposit;
-    if ((deposit && header.payeeKind == PayeeKind::kVendor) ||
-        (!deposit && header.payeeKind == PayeeKind::kCustomer)) {
-      amount = -amount;
-      discount = -discount;
-    }
-    line.type = OpenInvoiceType::kPayment;
-    line.discountTaken = discount;
-  }
-  line.precedenceClass = OpenInvClassOf(line.type);
-  line.amount = amount;
-  line.code = header.payeeCode;
-  line.invoice = cash.invoice;
-  line.reference = std::string_view(cash.description).substr(0, line.reference.kLength);
-  line.date = line.dueDate = line.discountDate = header.date;
-  line.source = OpenInvoiceSource::kCash;
-  line.sourceNumber = header.number;
-  return line;
-}
-
 // Both files are built anew beside the old ones, which they replace only when all went well.
 class Rebuild {
  public:
@@ -259,8 +229,8 @@ class Rebuild {
       auto lines = cashLines_.Matching({header.journal, header.number});
       for (const TagCashTranLine& line : lines) {
         if (line.openInvoiceId == 0) continue;
-        const Status inserted =
-            OpenInvRebuildInsert(line.openInvoiceId, FromCash(header, line), kind, header.number);
+        const Status inserted = OpenInvRebuildInsert(
+            line.openInvoiceId, OpenInvFillCash(header, line), kind, header.number);
         if (inserted != Status::kOk) return inserted;
       }
       if (lines.failed()) return Failed(lines.outcome());

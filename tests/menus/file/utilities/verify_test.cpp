@@ -29,8 +29,10 @@
 #include "platform/framework/files.h"
 #include "platform/recmgr/engine/sqlite.h"
 #include "platform/values/numbers.h"
+#include "tests/support/cash_entry.h"
 #include "tests/support/company_test.h"
 #include "tests/support/killed_runs.h"
+#include "tests/support/parties.h"
 #include "tests/support/printed_report.h"
 
 namespace {
@@ -404,6 +406,63 @@ TEST_F(OpenInvoiceVerifyTest, ARebuiltPaymentOfAReceiptCarriesNoSequence) {
   }
   EXPECT_THAT(lines, ElementsAre(testing::Pair(51, testing::Pair(80, 3)),
                                  testing::Pair(52, testing::Pair(20, 0))));
+}
+
+// Cash whose open-invoice lines are lost is given them again as cash writes them: an adjustment
+// that moves 100.00 from one invoice to another, a refund to a customer of its credit, and a
+// vendor's adjustment. What each invoice owes comes back to what it was.
+TEST_F(OpenInvoiceVerifyTest, LostCashLinesComeBackWithTheirOwnEffect) {
+  const struct {
+    FileNo lines;
+    FileNo headers;
+  } ledgers[] = {{FileNo::kReceivablesOpenInvoices, FileNo::kReceivablesOpenHeaders},
+                 {FileNo::kPayablesOpenInvoices, FileNo::kPayablesOpenHeaders}};
+  AddCustomer({.code = "MARLOW"});
+  AddReceivable({.code = "MARLOW", .invoice = "8612", .amount = 1388.20});
+  AddReceivable({.code = "MARLOW", .invoice = "8675", .amount = 964.55});
+  AddReceivable(
+      {.code = "MARLOW", .invoice = "CR1", .amount = 25, .type = OpenInvoiceType::kCreditMemo});
+  AddVendor({.code = "PAPER"});
+  AddPayable({.code = "PAPER", .invoice = "A1", .amount = 300});
+  EnterCash({.type = CashType::kAdjustment,
+             .code = "MARLOW",
+             .lines = {{.invoice = "8612", .amount = 100}, {.invoice = "8675", .amount = -100}}});
+  EnterCash({.type = CashType::kPayment,
+             .method = CashMethod::kManualCheck,
+             .code = "MARLOW",
+             .lines = {{.invoice = "CR1", .amount = 25}}});
+  EnterCash({.type = CashType::kAdjustment,
+             .payeeKind = PayeeKind::kVendor,
+             .application = CashApplication::kPayables,
+             .code = "PAPER",
+             .lines = {{.invoice = "A1", .amount = 50}}});
+  const std::map<std::string, double> owed = {
+      {"8612", 1288.20}, {"8675", 1064.55}, {"CR1", 0}, {"A1", 250}};
+  const auto balances = [&] {
+    std::map<std::string, double> found;
+    for (const auto& [lines, headers] : ledgers) {
+      for (const auto& header : books.All<TagOpenInvoiceHdr>(headers)) {
+        found[header.invoice.str()] = ZqFxNumRound(header.netBalance);
+      }
+    }
+    return found;
+  };
+  ASSERT_EQ(balances(), owed);
+
+  for (const auto& [file, headers] : ledgers) {
+    DataFile<TagOpenInvoice> lines{file};
+    Books::Require(lines.Open());
+    for (const auto& line : books.All<TagOpenInvoice>(file)) {
+      if (line.status == OpenInvoiceStatus::kFromCash) {
+        Books::Require(OpenInvDelete(lines, file, line.lineId));
+      }
+    }
+    lines.Close();
+    Verify(file);
+    EXPECT_THAT(ReadPreview(user).Lines("An open invoice was missing"), testing::Not(IsEmpty()));
+    EXPECT_TRUE(user.Finished());
+  }
+  EXPECT_EQ(balances(), owed);
 }
 
 // A rebuild that brings back the line of invoice 0000000007 and drops that of 0000000009, whose
