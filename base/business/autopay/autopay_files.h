@@ -25,9 +25,9 @@ struct AutoPayFiles {
         vendors(FileNo::kVendors, mode),
         headers(FileNo::kPayablesOpenHeaders, mode) {}
 
-  // The four that selection reads.
-  Status OpenReading() { return FileOpenList(general, accounts, vendors, headers); }
-  void CloseReading() { FileCloseList(general, accounts, vendors, headers); }
+  // Those that selection reads.
+  Status OpenReading() { return FileOpenList(general, accounts, vendors, headers, details); }
+  void CloseReading() { FileCloseList(general, accounts, vendors, headers, details); }
   // And those that the payments write.
   Status OpenAll() {
     return FileOpenList(general, accounts, vendors, headers, details, cashHeaders, cashLines);

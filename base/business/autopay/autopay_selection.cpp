@@ -97,9 +97,10 @@ bool PassesRank(const TagAutoPay& run, const TagCustVend& vendor) {
   return to.empty() || Compare(value, to) <= 0;
 }
 
-bool IsDue(const TagAutoPay& run, const TagOpenInvoiceHdr& header) {
+template <class Dated>
+bool IsDue(const TagAutoPay& run, const Dated& item) {
   const Date date =
-      run.selectBy == AutoPaySelectBy::kDiscountDate ? *header.discountDate : *header.dueDate;
+      run.selectBy == AutoPaySelectBy::kDiscountDate ? *item.discountDate : *item.dueDate;
   return date <= run.throughDate;
 }
 
@@ -154,8 +155,48 @@ class Selection {
     return Ended(walk.outcome());
   }
 
+  // One number can hold more than one invoice, such as two receipts of one purchase order, and
+  // each falls due on its own date. What is not yet due by the through date waits, with its
+  // discount; the dates of the record are those of the invoices that are due.
+  struct DuePart {
+    int invoices = 0;
+    double laterAmount = 0;
+    double dueDiscount = 0;
+    Date dueDate;
+    Date discountDate;
+  };
+  Result<DuePart> DueOf(const TagOpenInvoiceHdr& header) {
+    auto& lines = files_.details;
+    const LookState state(lines, OpenInvoiceKey::kCodeInvoice);
+    DuePart part;
+    auto walk = lines.Matching({header.code, header.invoice});
+    for (const TagOpenInvoice& line : walk) {
+      if (line.type != OpenInvoiceType::kInvoice) continue;
+      ++part.invoices;
+      if (IsDue(run_, line)) {
+        if (part.dueDate.none() || line.dueDate < part.dueDate) part.dueDate = line.dueDate;
+        if (part.discountDate.none() || line.discountDate < part.discountDate) {
+          part.discountDate = line.discountDate;
+        }
+        part.dueDiscount = ZqFxNumRound(part.dueDiscount + line.discountAvailable);
+        continue;
+      }
+      part.laterAmount = ZqFxNumRound(part.laterAmount + line.amount);
+    }
+    if (walk.failed()) return walk.outcome().error();
+    return part;
+  }
+
   Status Take(const TagOpenInvoiceHdr& header) {
-    if (!IsDue(run_, header)) return Status::kOk;
+    const auto part = DueOf(header);
+    if (!part) return Reported(part);
+    if (part->invoices < 2) {
+      if (!IsDue(run_, header)) return Status::kOk;
+    } else if (part->dueDate.none()) {
+      return Status::kOk;
+    }
+    const double balance = ZqFxNumRound(header.netBalance - part->laterAmount);
+    if (!ZqFxNumIsPositive(balance) && ZqFxNumIsPositive(part->laterAmount)) return Status::kOk;
     const auto vendor = files_.vendors.Peek(header.code);
     if (!vendor) {
       if (vendor.failed()) MsgFileError(vendor.error());
@@ -166,11 +207,12 @@ class Selection {
     record.invoice = header.invoice.view().substr(0, sizeof(record.invoice) - 1);
     record.vendor = header.code;
     record.vendorName = vendor->address.name;
-    record.dueDate = header.dueDate;
-    record.discountDate = header.discountDate;
-    record.balance = header.netBalance;
-    record.discountAvailable =
-        std::max(0.0, ZqFxNumRound(header.discountAvailable - header.discountTaken));
+    const bool split = part->invoices > 1;
+    record.dueDate = split ? part->dueDate : *header.dueDate;
+    record.discountDate = split ? part->discountDate : *header.discountDate;
+    record.balance = balance;
+    const double available = split ? part->dueDiscount : *header.discountAvailable;
+    record.discountAvailable = std::max(0.0, ZqFxNumRound(available - header.discountTaken));
     names_[header.code.str()] = vendor->address.name.str();
     return Reported(files_.table.Insert(record));
   }

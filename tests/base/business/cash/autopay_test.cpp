@@ -154,6 +154,32 @@ TEST_F(AutoPayTest, SelectionTakesWhatIsDueWithinTheRank) {
   EXPECT_EQ(AutoPaySortInvoices(run, 3), Status::kInvalidKeyNumber);
 }
 
+// Two receipts of one order share its number; the one not yet due waits, with its discount.
+TEST_F(AutoPayTest, OnlyWhatIsDueOfAnInvoiceNumberIsPaid) {
+  AddVendor({.code = "V2", .balance = 1000});
+  AddPayable({.code = "V2",
+              .invoice = "PO7",
+              .amount = 200,
+              .due = {2026, 3, 10},
+              .discountDate = {2026, 3, 20},
+              .discountAvailable = 4});
+  AddPayable({.code = "V2",
+              .invoice = "PO7",
+              .amount = 400,
+              .due = {2026, 4, 30},
+              .discountDate = {2026, 4, 20},
+              .discountAvailable = 8});
+  AddPayable({.code = "V2", .invoice = "PO8", .amount = 300, .due = {2026, 5, 30}});
+  AddPayable({.code = "V2", .invoice = "PO8", .amount = 100, .due = {2026, 3, 1}});
+  AddPayable({.code = "V2", .invoice = "PO8", .amount = 100, .type = OpenInvoiceType::kPayment});
+  Start("throughdate='03/15/26'");
+  run.limit = AutoPayLimit::kNoLimit;
+  run.paymentDate = kTestToday;
+  ASSERT_EQ(AutoPaySelectInvoices(run), Status::kOk);
+  ASSERT_EQ(AutoPayApplyPayments(run), Status::kOk);
+  EXPECT_THAT(Selection(), ElementsAre("V2 PO7 196 4"));
+}
+
 TEST_F(AutoPayTest, ChecksHoldFourteenInvoicesUnlessWrittenByHand) {
   AddVendor({.code = "V1"});
   for (int invoice = 1; invoice <= 15; ++invoice) {
@@ -192,6 +218,7 @@ TEST_F(AutoPayTest, CheckNumbersStayWithTheirPayments) {
   }
   Start();
   run.limit = AutoPayLimit::kNoLimit;
+  run.paymentDate = kTestToday;
   ASSERT_EQ(AutoPaySelectInvoices(run), Status::kOk);
   ASSERT_EQ(AutoPayApplyPayments(run), Status::kOk);
   TagAutoPayment payment;
@@ -272,6 +299,7 @@ TEST_F(AutoPayTest, APaymentThatFailsLeavesNothingAndTheOthersAreMade) {
              .lines = {{.account = "4410", .amount = 5}}});
   Start();
   run.limit = AutoPayLimit::kNoLimit;
+  run.paymentDate = kTestToday;
   ASSERT_EQ(AutoPaySelectInvoices(run), Status::kOk);
   ASSERT_EQ(AutoPayApplyPayments(run), Status::kOk);
   Status generated = Status::kOk;
@@ -318,6 +346,7 @@ TEST_F(AutoPayTest, AGoneInvoiceInThePreselectionIsPassedOver) {
   }
   Start();
   run.limit = AutoPayLimit::kNoLimit;
+  run.paymentDate = kTestToday;
   ASSERT_EQ(AutoPaySelectInvoices(run), Status::kOk);
   ASSERT_EQ(AutoPayApplyPayments(run), Status::kOk);
   const std::string earlier = folder + "/earlier.sel";
