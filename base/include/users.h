@@ -42,6 +42,7 @@ bool UserMayRunCommand(CommandId command, Refusal refusal = Refusal::kShown);
 // For dispatchers: the same for the current command, but opening a company always passes.
 bool UserCheckCommandAccess();
 bool UserHasAccessRight(SecurityFunction function, Refusal refusal = Refusal::kShown);
+// About the user named, whoever is logged in; the controller holds every right.
 bool UserHasAccessRight(SecurityFunction function, std::string_view userId, Refusal refusal);
 // Whether the user is limited to certain warehouses, as is one whose record cannot be read.
 bool UserWarehouseRightsOn(Refusal refusal = Refusal::kSilent);
