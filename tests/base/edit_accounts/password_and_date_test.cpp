@@ -76,6 +76,10 @@ TEST_F(PasswordScreenTest, APasswordIsWhatWasTypedOrIsRefused) {
   Save("a•b", "a•b");
   EXPECT_TRUE(user.Finished());
   EXPECT_TRUE(PasswordCheck(Stored(), std::string{'a', '\x95', 'b'}));  // as records hold it
+  // Over a stored password too, where dots stand in for it.
+  Save("••c", "••c");
+  EXPECT_TRUE(user.Finished());
+  EXPECT_TRUE(PasswordCheck(Stored(), std::string{'\x95', '\x95', 'c'}));
 }
 
 // Else anyone could log in as the controller without a password.
