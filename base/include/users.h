@@ -13,6 +13,7 @@
 #include "platform/values/password.h"
 
 class RawFile;
+struct TagProduct;
 struct TagUserRecord;
 
 inline constexpr std::string_view kControllerId = "CONTROLLER";
@@ -48,6 +49,9 @@ bool UserHasAccessRight(SecurityFunction function, std::string_view userId, Refu
 bool UserWarehouseRightsOn(Refusal refusal = Refusal::kSilent);
 // A blank code is always allowed.
 bool UserHasWarehouseRight(std::string_view warehouse, Refusal refusal = Refusal::kShown);
+// Every screen that moves stock asks this of each product it moves, commits or counts: the user
+// needs the right to the product's warehouse, and is told so.
+bool UserMayMoveStockOf(const TagProduct& product, Refusal refusal = Refusal::kShown);
 
 // A company whose preferences or users file cannot be had counts as protected.
 bool UserSecurityActive();

@@ -8,6 +8,7 @@
 #include "base/include/product_services.h"
 #include "base/include/records/document.h"
 #include "base/include/records/physical_count.h"
+#include "base/include/users.h"
 #include "menus/transactions/assembly/assembly_build.h"
 #include "messages/assembly.h"
 #include "messages/common.h"
@@ -171,6 +172,7 @@ std::optional<TagProduct> AsmEntryCheckProduct(AssemblyBooks& books, std::string
                        product->tracking == InventoryTracking::kNegative;
   if (!stocked) return Nothing<TagProduct>(Msg::kProductMustBeStocked);
   if (!product->hasComponents) return Nothing<TagProduct>(Msg::kNoComponentList);
+  if (!UserMayMoveStockOf(*product)) return std::nullopt;
   return *product;
 }
 

@@ -3,6 +3,7 @@
 #include "menus/transactions/assembly/assembly_entry_rules.h"
 #include "messages/assembly.h"
 #include "messages/common.h"
+#include "messages/documents.h"
 #include "messages/inventory.h"
 #include "platform/recmgr/engine/sqlite.h"
 #include "platform/recmgr/recmgr.h"
@@ -116,6 +117,33 @@ TEST_F(AssemblyEntryTest, TakingApartCommitsTheBuiltUnits) {
 
   ChangeProduct("KIT", [](TagProduct& kit) { kit.tracking = InventoryTracking::kNegative; });
   EXPECT_FALSE(AsmEntryDisassemblyLimit(AsmEntryStart(kTestToday), ProductOnFile("KIT")));
+}
+
+// The clerk may use TOP only: neither a kit kept in RIV nor one that takes RIV's pans is built.
+TEST_F(AssemblyEntryTest, OnlyTheStockOfTheUsersOwnWarehousesIsCommitted) {
+  const auto keep = [&](std::string_view code, std::string_view warehouse) {
+    ChangeProduct(code, [&](TagProduct& product) { product.warehouse = warehouse; });
+  };
+  keep("KIT", "TOP");
+  keep("PAN", "RIV");
+  LimitClerkTo("TOP");
+  AsmEntry entry = AsmEntryStart(kTestToday);
+  entry.header.product = "KIT";
+  entry.header.purchaseFraction = 12;
+  entry.header.quantity = 2;
+  user.Start([&] { EXPECT_FALSE(AsmEntryBuildLines(files, entry, CostingMethod::kAverage)); });
+  user.Dismiss(Msg::kLineWarehouseDenied);
+  EXPECT_EQ(Committed("PAN"), 0);
+
+  keep("KIT", "RIV");
+  user.Start([&] { EXPECT_FALSE(AsmEntryCheckProduct(files, "KIT")); });
+  user.Dismiss(Msg::kLineWarehouseDenied);
+
+  keep("KIT", "TOP");
+  keep("PAN", "TOP");
+  AsmEntry own = Entered(2);
+  ASSERT_TRUE(AsmEntrySave(files, own));
+  EXPECT_EQ(Committed("PAN"), 4);
 }
 
 TEST_F(AssemblyEntryTest, DeletingANewTransactionKeepsItsNumber) {

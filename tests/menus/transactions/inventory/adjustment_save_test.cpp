@@ -213,6 +213,36 @@ TEST_F(AdjustmentSaveTest, ATransferMovesBothProductsWithoutALedgerEntry) {
   EXPECT_FALSE(stored[0].madeLedgerEntry);
 }
 
+// The clerk may use warehouse E only: no kind of adjustment moves stock kept in W, nor a transfer
+// either way between the two.
+TEST_F(AdjustmentSaveTest, OnlyTheStockOfTheUsersOwnWarehousesMoves) {
+  ChangeProduct("MUG", [](TagProduct& mug) { mug.warehouse = "W"; });
+  ChangeProduct("CUP", [](TagProduct& cup) { cup.warehouse = "E"; });
+  LimitClerkTo("E");
+  std::vector<Adjustment> refused;
+  for (const ProdTranKind kind : {ProdTranKind::kIncreaseQuantity, ProdTranKind::kDecreaseQuantity,
+                                  ProdTranKind::kIncreaseValue, ProdTranKind::kDecreaseValue}) {
+    refused.push_back(Of(kind, 10, 4, 40));
+  }
+  for (const auto& [from, to] : {std::pair{"MUG", "CUP"}, std::pair{"CUP", "MUG"}}) {
+    refused.push_back(Of(ProdTranKind::kTransfer, 2, 4, 8, from));
+    refused.back().toItem = to;
+  }
+  for (Adjustment& adjustment : refused) {
+    SCOPED_TRACE(static_cast<int>(adjustment.record.kind));
+    user.Start([&] { EXPECT_FALSE(InvAdjSave(files, adjustment)); });
+    user.Dismiss(Msg::kLineWarehouseDenied);
+  }
+  EXPECT_EQ(*ProductOnFile("MUG").onHand, 10);
+  EXPECT_EQ(*ProductOnFile("CUP").onHand, 2);
+  EXPECT_TRUE(Adjustments().empty());
+  EXPECT_TRUE(EntryLines().empty());
+
+  Adjustment own = Of(ProdTranKind::kDecreaseQuantity, 1, 3, 3, "CUP");
+  ASSERT_TRUE(InvAdjSave(files, own));
+  EXPECT_EQ(*ProductOnFile("CUP").onHand, 1);
+}
+
 TEST_F(AdjustmentSaveTest, ASaveThatFailsLateChangesNothing) {
   Adjustment toNowhere = Of(ProdTranKind::kTransfer, 4, 4, 16);
   toNowhere.toItem = "GONE";
