@@ -225,8 +225,12 @@ bool WriteTransfer(AdjustmentBooks& books, Adjustment& adjustment, std::string_v
   return true;
 }
 
-bool AsksSerialNumbers(AdjustmentBooks& books, std::string_view code) {
-  const auto product = books.products.Peek(code);
+// Serial numbers go with units: a change of value alone moves none into or out of stock.
+bool AsksSerialNumbers(AdjustmentBooks& books, const TagProdTran& record) {
+  if (record.kind == ProdTranKind::kIncreaseValue || record.kind == ProdTranKind::kDecreaseValue) {
+    return false;
+  }
+  const auto product = books.products.Peek(record.product);
   return product && product->serialNumbers;
 }
 
@@ -295,7 +299,7 @@ bool InvAdjSave(AdjustmentBooks& books, Adjustment& adjustment) {
 
   // The serial numbers wait for the user, so they come once the save stands.
   for (const TagProdTran& record : saved) {
-    if (AsksSerialNumbers(books, record.product)) (void)SerialNumberEntry(record);
+    if (AsksSerialNumbers(books, record)) (void)SerialNumberEntry(record);
   }
   return true;
 }

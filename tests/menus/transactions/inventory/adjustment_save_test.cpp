@@ -243,6 +243,28 @@ TEST_F(AdjustmentSaveTest, OnlyTheStockOfTheUsersOwnWarehousesMoves) {
   EXPECT_EQ(*ProductOnFile("CUP").onHand, 1);
 }
 
+// Only the kinds that move units ask which numbers moved.
+TEST_F(AdjustmentSaveTest, SerialNumbersAreAskedOnlyOfUnitsThatMove) {
+  AddProduct({.code = "SAW", .units = 5, .cost = 20, .serialNumbers = true});
+  const struct {
+    ProdTranKind kind;
+    bool asks;
+  } kKinds[] = {{ProdTranKind::kIncreaseQuantity, true},
+                {ProdTranKind::kDecreaseQuantity, true},
+                {ProdTranKind::kIncreaseValue, false},
+                {ProdTranKind::kDecreaseValue, false}};
+  for (const auto& [kind, asks] : kKinds) {
+    SCOPED_TRACE(static_cast<char>(kind));
+    Adjustment adjustment = Of(kind, 1, 20, 20, "SAW");
+    user.Start([&] { EXPECT_TRUE(InvAdjSave(files, adjustment)); });
+    EXPECT_EQ(user.Finished(), !asks);
+    if (asks) {
+      EXPECT_EQ(user.Title(), "Enter Serial Numbers");
+      user.Press(Key::kF10);
+    }
+  }
+}
+
 TEST_F(AdjustmentSaveTest, ASaveThatFailsLateChangesNothing) {
   Adjustment toNowhere = Of(ProdTranKind::kTransfer, 4, 4, 16);
   toNowhere.toItem = "GONE";
