@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "base/include/account_screens.h"
@@ -263,6 +264,22 @@ TEST_F(AdjustmentSaveTest, SerialNumbersAreAskedOnlyOfUnitsThatMove) {
       user.Press(Key::kF10);
     }
   }
+}
+
+// The window has a row for each unit moved, from 2 to 10.
+TEST_F(AdjustmentSaveTest, TheSerialWindowIsAsTallAsTheUnitsMovedWithinLimits) {
+  AddProduct({.code = "SAW", .units = 100, .cost = 20, .serialNumbers = true});
+  std::map<int, int> heights;
+  for (const int units : {1, 2, 5, 10, 30}) {
+    Adjustment adjustment = Of(ProdTranKind::kIncreaseQuantity, units, 20, 20.0 * units, "SAW");
+    user.Start([&] { EXPECT_TRUE(InvAdjSave(files, adjustment)); });
+    heights[units] = user.Size().height;
+    user.Press(Key::kF10);
+  }
+  EXPECT_EQ(heights[1], heights[2]);
+  EXPECT_LT(heights[2], heights[5]);
+  EXPECT_LT(heights[5], heights[10]);
+  EXPECT_EQ(heights[10], heights[30]);
 }
 
 TEST_F(AdjustmentSaveTest, ASaveThatFailsLateChangesNothing) {
