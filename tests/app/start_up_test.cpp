@@ -173,6 +173,9 @@ TEST_F(SecuredExecutableTest, ACommandRunsOnlyWithThePasswordAndTheRight) {
   EXPECT_EQ(printActivity(clerk), 1);
   EXPECT_THAT(output, HasSubstr("not allowed to this user"));
   EXPECT_THAT(output, Not(HasSubstr("input='default'")));
+  EXPECT_EQ(Run("TESTCO --embedded --command 411 " + clerk), 1);
+  EXPECT_THAT(output, HasSubstr("not allowed to this user"));
+  EXPECT_THAT(output, Not(HasSubstr("input='default'")));
   EXPECT_EQ(Run("TESTCO --embedded --command 701 " + clerk), 1);
   EXPECT_THAT(output, HasSubstr("not allowed to this user"));
   EXPECT_THAT(output, Not(HasSubstr("input='default'")));
