@@ -5,6 +5,7 @@
 #include "base/include/app_state.h"
 #include "base/include/calculator.h"
 #include "base/include/shell.h"
+#include "base/include/users.h"
 #include "messages/common.h"
 #include "platform/framework/application.h"
 #include "platform/framework/events.h"
@@ -160,6 +161,11 @@ bool MainLoop::AppRunSibling(CommandId command) {
   const auto path = ModulesProgramPath(command);
   if (!path) return true;
   if (path->empty()) return false;
+  // Each program of the Modules menu needs its right, as the menus' commands do.
+  if (UserLoadPasswords() != Status::kOk || !UserMayRunCommand(command)) {
+    if (command == pending_) pendingCommandFailed_ = true;
+    return true;
+  }
 
   const StartResult result = ZqFxFileAccess(*path)
                                  ? StartProgram({.path = *path, .folder = PathFolder(*path)})

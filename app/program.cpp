@@ -110,7 +110,10 @@ ExitStatus StartAndRun() {
   StartCompanionProgram();
 
   loop.Run();
-  if (line.embedded && ZqFxUserWasNeeded()) SayWhatTheRunLacked(line);
+  // A command that was refused, or is unknown, lacked nothing that its arguments could give.
+  if (line.embedded && ZqFxUserWasNeeded() && !loop.pendingCommandFailed()) {
+    SayWhatTheRunLacked(line);
+  }
   if (!line.embedded || !loop.pendingCommandFailed()) return kExitSuccess;
   fmt::print(stderr, "zqa12: Command {} is unknown, or not allowed to this user.\n", line.command);
   return kExitFailure;

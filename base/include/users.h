@@ -13,6 +13,7 @@
 #include "platform/values/password.h"
 
 class RawFile;
+struct TagProduct;
 struct TagUserRecord;
 
 inline constexpr std::string_view kControllerId = "CONTROLLER";
@@ -42,11 +43,15 @@ bool UserMayRunCommand(CommandId command, Refusal refusal = Refusal::kShown);
 // For dispatchers: the same for the current command, but opening a company always passes.
 bool UserCheckCommandAccess();
 bool UserHasAccessRight(SecurityFunction function, Refusal refusal = Refusal::kShown);
+// About the user named, whoever is logged in; the controller holds every right.
 bool UserHasAccessRight(SecurityFunction function, std::string_view userId, Refusal refusal);
 // Whether the user is limited to certain warehouses, as is one whose record cannot be read.
 bool UserWarehouseRightsOn(Refusal refusal = Refusal::kSilent);
 // A blank code is always allowed.
 bool UserHasWarehouseRight(std::string_view warehouse, Refusal refusal = Refusal::kShown);
+// Every screen that moves stock asks this of each product it moves, commits or counts: the user
+// needs the right to the product's warehouse, and is told so.
+bool UserMayMoveStockOf(const TagProduct& product, Refusal refusal = Refusal::kShown);
 
 // A company whose preferences or users file cannot be had counts as protected.
 bool UserSecurityActive();

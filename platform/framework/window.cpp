@@ -15,6 +15,10 @@ Window::~Window() = default;
 
 void Window::SetTitle(std::string_view title) { state_->layout.title = title; }
 void Window::SetHelpId(int helpId) { state_->layout.helpId = helpId; }
+void Window::SetRowsShown(int rows) {
+  state_->layout.rowCount = rows;
+  state_->grid.SetRowCount(rows);
+}
 
 void Window::Update() {
   if (KeepResponsive()) state_->view().Present();

@@ -22,6 +22,9 @@ class Window {
 
   void SetTitle(std::string_view title);
   void SetHelpId(int helpId);
+  // The rows of its lines on show when it first appears, in place of the layout's number. They do
+  // not limit the lines, and the user may still make the window taller.
+  void SetRowsShown(int rows);
   // Shows the window as it now stands, without waiting. Cheap enough to call per record.
   void Update();
   // The same at once, for a window beneath the one the program waits in, whose fields would

@@ -171,6 +171,14 @@ TEST_F(SecuredExecutableTest, ACommandRunsOnlyWithThePasswordAndTheRight) {
   EXPECT_EQ(printActivity("--user CONTROLLER"), 1);
   EXPECT_EQ(printActivity("--user CONTROLLER --password - <secret"), 0);
   EXPECT_EQ(printActivity(clerk), 1);
+  EXPECT_THAT(output, HasSubstr("not allowed to this user"));
+  EXPECT_THAT(output, Not(HasSubstr("input='default'")));
+  EXPECT_EQ(Run("TESTCO --embedded --command 411 " + clerk), 1);
+  EXPECT_THAT(output, HasSubstr("not allowed to this user"));
+  EXPECT_THAT(output, Not(HasSubstr("input='default'")));
+  EXPECT_EQ(Run("TESTCO --embedded --command 701 " + clerk), 1);
+  EXPECT_THAT(output, HasSubstr("not allowed to this user"));
+  EXPECT_THAT(output, Not(HasSubstr("input='default'")));
   Grant(CommandId::kAccountActivity);
   EXPECT_EQ(printActivity(clerk), 0);
   // As the log-in prompt takes it.

@@ -34,11 +34,9 @@ bool PasswordEntry::Confirm() {
     MsgShow(Msg::kPasswordIsOnlyBlanks);
     return false;
   }
-  // What is left of the dots would become part of a password that nobody can type. Without a
-  // stored password no dots were shown, and a dot is a character like any other.
-  const bool halfEdited =
-      PasswordIsSet(stored_) && !Untouched() && typed.find(kDot) != std::string::npos;
-  if (!halfEdited && typed == fields_.Text(confirmation_)) return true;
+  // A dot is a character like any other. Dots left over from the stand-in in one field alone do
+  // not agree with the other, which still shows the stand-in or what was typed there.
+  if (typed == fields_.Text(confirmation_)) return true;
 
   fields_.SetText(confirmation_, "");
   MsgShow(Msg::kPasswordsDiffer);

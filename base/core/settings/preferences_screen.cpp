@@ -206,8 +206,10 @@ Hook PreferencesScreen::Save() {
                                            SettingsEdit{countersRead_, counters_}))
     return *failure;
 
-  // Whoever switches security on has not logged in, and must not be locked out by it.
-  if (!preferences_.userAccessRights || !before_.userAccessRights) {
+  // Whoever switches security on has not logged in, and must not be locked out by it. Switched
+  // off, it needs nothing raised: the rights follow the company's security as it stands, so a
+  // station that turns it on again finds this session as it would find any other.
+  if (preferences_.userAccessRights && !before_.userAccessRights) {
     AppGetState().userLevel = UserLevel::kUnrestricted;
   }
   ModulesMenuEnable();

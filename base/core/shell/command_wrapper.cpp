@@ -24,9 +24,15 @@ bool IsRescue(CommandId command, Status failure) {
                      command == CommandId::kBackupRestore);
 }
 
+// The commands on the way into a company, which its rights cannot yet be asked about. Every
+// other command, the hidden ones too, needs its right.
+bool OnTheWayIn(CommandId command) {
+  return command >= CommandId::kShowMessage && command <= CommandId::kConvertCompany;
+}
+
 bool MayRun(MenuSlot slot, CommandId command) {
   const bool fileMenu = slot == MenuSlot::kFile;
-  if (fileMenu && command <= CommandId::kConvertCompany) return true;
+  if (fileMenu && OnTheWayIn(command)) return true;
   const Status loaded = UserLoadPasswords();
   return loaded == Status::kOk ? UserCheckCommandAccess() : fileMenu && IsRescue(command, loaded);
 }

@@ -72,8 +72,11 @@ Hook PasswordScreen::Save() {
     return *failure;
   }
 
-  // Whoever sets the first password is the controller, and must not be locked out by it.
-  if (wasBlank_ && !password_.blank()) AppGetState().userLevel = UserLevel::kUnrestricted;
+  // Whoever sets the first password while security is on is the controller, and must not be
+  // locked out by it. With security off the rights follow it as it stands, when it is turned on.
+  if (wasBlank_ && !password_.blank() && UserSecurityActive()) {
+    AppGetState().userLevel = UserLevel::kUnrestricted;
+  }
   return Hook::kEndForm;
 }
 

@@ -121,6 +121,10 @@ class ComponentAdjustmentScreen {
       adjustment.quantity = *quantity;
     }
 
+    // Another station may have stored an assembly since the screen was opened.
+    const auto pending = files_.HasPendingAssembly();
+    if (!Succeeded(pending)) return Hook::kRefuse;
+    if (*pending) return Refuse(Msg::kAssembliesPending);
     const auto assemblies = AdjustRange(adjustment);
     if (Succeeded(assemblies) && *assemblies == 0) MsgShow(Msg::kNothingToReport);
     return Hook::kStartOver;

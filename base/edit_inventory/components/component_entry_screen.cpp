@@ -148,6 +148,10 @@ class ComponentEntryScreen {
   }
 
   Hook Finish(std::string_view notice, const ComponentList& list) {
+    // Another station may have stored an assembly of the product since the list was opened.
+    const auto pending = files_.HasPendingAssembly(product_);
+    if (!Succeeded(pending)) return Hook::kRefuse;
+    if (*pending) return Refuse(Msg::kProductAssemblyPending);
     const ProgressWindow progress(notice);
     return Succeeded(files_.WriteList(product_, list)) ? Hook::kEndForm : Hook::kRefuse;
   }

@@ -7,6 +7,7 @@
 #include "base/include/product_services.h"
 #include "base/include/screen.h"
 #include "base/include/stock_setup.h"
+#include "base/include/users.h"
 #include "layouts/RSEditProdBal.h"
 #include "messages/common.h"
 #include "messages/inventory.h"
@@ -109,7 +110,8 @@ class StockBalanceScreen {
 
 bool EditProdBal(DataFile<TagProduct>& products, std::string_view code, const Preview& preview) {
   const auto product = products.Find(code, Lock::kMultiple);
-  const bool done = Succeeded(product) && StockBalanceScreen(products, *product, preview).Run();
+  const bool done = Succeeded(product) && UserMayMoveStockOf(*product) &&
+                    StockBalanceScreen(products, *product, preview).Run();
   products.Unlock();
   return done;
 }

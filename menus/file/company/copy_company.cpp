@@ -53,10 +53,11 @@ class SessionKeeper {
   const TagAppState before_;
 };
 
-// A copy with cleared balances leaves the passwords behind, so another company is copied only by
-// a user who may enter it.
+// A copy leaves the passwords behind and security off, so another company is copied only by a
+// user who holds the Copy Company right there, as the open company's own gate asks.
 bool MayCopy(const Source& source, const std::string& openFolder) {
-  return source.folder == openFolder || UserLoginPrompt();
+  return source.folder == openFolder ||
+         (UserLoginPrompt() && UserMayRunCommand(CommandId::kCopyCompany));
 }
 
 // The row that the user picks; choosing it opens it only until the session is restored.

@@ -50,6 +50,7 @@ void OpenDefaultCompany() {
   TagAppState& state = AppGetState();
   state.exitCode = kExitRequested;
   state.userLevel = UserLevel::kChecked;
+  state.userId = Text<15>();
 
   Opening opening = CompanyOpenDefault();
   if (opening == Opening::kRestoreFirst) return ChainRestore(state);
@@ -71,7 +72,9 @@ void OpenAnotherCompany() {
     const TagAppState before = state;
     if (CompanyOpen() != Opening::kOpened) return;
     PrepareCompany();
+    // Nobody is logged in to it yet, whoever was to the company before.
     state.userLevel = UserLevel::kChecked;
+    state.userId = Text<15>();
     RefreshCompanyDisplay();
     if (UserLoginPrompt()) {
       GLTransferAutoImport();

@@ -27,6 +27,7 @@
 #include "base/include/settings.h"
 #include "base/include/shell.h"
 #include "base/include/users.h"
+#include "messages/company.h"
 #include "platform/framework/application.h"
 #include "platform/framework/files.h"
 #include "platform/framework/paths.h"
@@ -109,9 +110,10 @@ int Lookup(FileNo file, Result* result,
   return kTrue;
 }
 
+// One invoice's header: a blank code or number would name every invoice of the ledger.
 int RebuildHeader(FileNo headers, const char* code, const char* invoice) {
   if (code == nullptr || invoice == nullptr || std::strlen(code) > kCodeLength ||
-      std::strlen(invoice) > kCodeLength) {
+      std::strlen(invoice) > kCodeLength || ZqFxStrIsBlank(code) || ZqFxStrIsBlank(invoice)) {
     return kBadArguments;
   }
   DataFile<TagOpenInvoiceHdr> file{headers};
@@ -127,6 +129,15 @@ int RebuildHeader(FileNo headers, const char* code, const char* invoice) {
     return static_cast<int>(header.GetResult());
   }
   return static_cast<int>(Status::kOk);
+}
+
+// Every station's list of companies shows what is added, so only a company's folder is.
+std::optional<MessageId> WhyNotListed(std::string_view folder) {
+  if (!folder.starts_with('/')) return Msg::kCompanyFolderNotFull;
+  if (FilesDetectVersion(folder).version != FolderVersion::kCurrent) {
+    return Msg::kFolderHoldsNoCompany;
+  }
+  return std::nullopt;
 }
 
 // The libraries lie in the "lib" folder of the program's folder, so a program that loads this one
@@ -327,6 +338,10 @@ int ZQACUpdateAppCID(const char* name, const char* folder) {
     if (ToUpper(entry.folder.view()) == wanted) return kTrue;
   }
   if (walk.failed()) return kFalse;
+  if (const auto refusal = WhyNotListed(TextOf(folder))) {
+    MsgShow(*refusal);
+    return kFalse;
+  }
   return CompanyListAdd(list, TextOf(name).substr(0, sizeof(TagCompanyListEntry::name) - 1),
                         TextOf(folder)) == Status::kOk
              ? kTrue

@@ -4,6 +4,7 @@
 #include "base/include/numbering.h"
 #include "base/include/periods.h"
 #include "base/include/settings.h"
+#include "base/include/users.h"
 #include "messages/assembly.h"
 #include "messages/documents.h"
 #include "messages/inventory.h"
@@ -51,9 +52,10 @@ Outcome AsmCommit(AssemblyBooks& books, std::string_view component, double units
 std::optional<AsmComponent> AsmReadComponent(AssemblyBooks& books, std::string_view code) {
   const auto product = books.products.Find(code, Lock::kMultiple);
   if (product) {
-    if (product->tracking != InventoryTracking::kNonInventory) return *product;
+    const bool stocked = product->tracking != InventoryTracking::kNonInventory;
+    if (!stocked) MsgShow(Msg::kProductMustBeStocked);
+    if (stocked && UserMayMoveStockOf(*product)) return *product;
     books.products.Unlock(books.products.position());
-    MsgShow(Msg::kProductMustBeStocked);
     return std::nullopt;
   }
   if (product.failed()) {

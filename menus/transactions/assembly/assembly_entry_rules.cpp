@@ -1,5 +1,6 @@
 #include "menus/transactions/assembly/assembly_entry_rules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/include/messages.h"
@@ -8,6 +9,7 @@
 #include "base/include/product_services.h"
 #include "base/include/records/document.h"
 #include "base/include/records/physical_count.h"
+#include "base/include/users.h"
 #include "menus/transactions/assembly/assembly_build.h"
 #include "messages/assembly.h"
 #include "messages/common.h"
@@ -37,8 +39,8 @@ bool HasUnpostedDocument(FileNo file) {
   return !Succeeded(walk.outcome());
 }
 
-// What the transaction as stored holds of a product: the units its lines take from stock, or
-// for taking apart the built units.
+// What the transaction as stored holds of a product: the units its stored lines take from stock,
+// or for taking apart the built units.
 double StoredCommitment(const AsmEntry& entry, std::string_view product) {
   if (!entry.stored) return 0;
   double units = 0;
@@ -48,10 +50,8 @@ double StoredCommitment(const AsmEntry& entry, std::string_view product) {
     }
     return units;
   }
-  for (const AsmEntryLine& line : entry.lines) {
-    if (line.stored && line.stored->component == product) {
-      units += line.stored->available - line.stored->newOnHand;
-    }
+  for (const TagAsmTranLine& line : entry.storedLines) {
+    if (line.component == product) units += line.available - line.newOnHand;
   }
   return units;
 }
@@ -74,13 +74,12 @@ double NewCommitment(const AsmEntry& entry, std::string_view product) {
 // Every product whose commitment the save or the deletion may change, once each.
 std::vector<std::string> Products(const AsmEntry& entry) {
   std::vector<std::string> codes{entry.header.product.str()};
-  for (const AsmEntryLine& line : entry.lines) {
-    for (const auto* record : {&line.line, line.stored ? &*line.stored : nullptr}) {
-      if (!record) continue;
-      const std::string code = record->component.str();
-      if (std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
-    }
-  }
+  const auto add = [&codes](const TagAsmTranLine& line) {
+    const std::string code = line.component.str();
+    if (std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
+  };
+  for (const AsmEntryLine& line : entry.lines) add(line.line);
+  for (const TagAsmTranLine& line : entry.storedLines) add(line);
   return codes;
 }
 
@@ -94,13 +93,34 @@ Outcome MoveCommitments(AssemblyBooks& books, const AsmEntry& entry, bool deleti
   return {};
 }
 
-Outcome WriteLine(AssemblyBooks& books, const AsmEntryLine& line) {
-  const TagAsmTranLine& record = line.line;
-  if (!line.stored) return books.lines.Insert(record);
-  const auto stored = books.lines.Find({record.number, *record.line});
-  if (stored.missing()) return books.lines.Insert(record);
-  if (!stored) return stored;
-  return books.lines.Update(record);
+// The stored lines go, whichever place their components now have in the list, or none.
+Outcome DeleteStoredLines(AssemblyBooks& books, const AsmEntry& entry) {
+  for (const TagAsmTranLine& line : entry.storedLines) {
+    const auto stored = books.lines.Find({line.number, *line.line});
+    if (stored.missing()) continue;
+    if (!stored) return stored;
+    if (Outcome removed = books.lines.Delete(); !removed) return removed;
+  }
+  return {};
+}
+
+Result<std::vector<TagAsmTranLine>> ReadStoredLines(AssemblyBooks& books, std::string_view number) {
+  std::vector<TagAsmTranLine> lines;
+  auto walk = books.lines.Matching(number);
+  for (const TagAsmTranLine& line : walk) lines.push_back(line);
+  if (walk.failed()) return walk.error();
+  return lines;
+}
+
+// The stored line of the component, each stored line going to one line of the list at most.
+std::optional<TagAsmTranLine> TakeStoredLine(std::vector<TagAsmTranLine>& unmatched,
+                                             std::string_view component) {
+  const auto found = std::ranges::find(
+      unmatched, component, [](const TagAsmTranLine& line) { return line.component.view(); });
+  if (found == unmatched.end()) return std::nullopt;
+  const TagAsmTranLine line = *found;
+  unmatched.erase(found);
+  return line;
 }
 
 // A new transaction's number is its own, even if another station has stored it meanwhile.
@@ -153,9 +173,15 @@ std::optional<AsmEntry> AsmEntryOpen(AssemblyBooks& books, std::string_view numb
   }
   if (header->reference == kDeletedReference) return Nothing<AsmEntry>(Msg::kTransactionDeleted);
   if (header->posted) return Nothing<AsmEntry>(Msg::kPostedCannotChange);
+  const auto lines = ReadStoredLines(books, number);
+  if (!lines) {
+    MsgFileError(lines.error());
+    return std::nullopt;
+  }
   AsmEntry entry;
   entry.header = *header;
   entry.stored = *header;
+  entry.storedLines = *lines;
   return entry;
 }
 
@@ -171,6 +197,7 @@ std::optional<TagProduct> AsmEntryCheckProduct(AssemblyBooks& books, std::string
                        product->tracking == InventoryTracking::kNegative;
   if (!stocked) return Nothing<TagProduct>(Msg::kProductMustBeStocked);
   if (!product->hasComponents) return Nothing<TagProduct>(Msg::kNoComponentList);
+  if (!UserMayMoveStockOf(*product)) return std::nullopt;
   return *product;
 }
 
@@ -192,8 +219,8 @@ bool AsmEntryBuildLines(AssemblyBooks& books, AsmEntry& entry, CostingMethod met
     if (!number) return false;  // the error box has said why
     entry.header.number = *number;
   }
-  std::vector<AsmEntryLine> previous = std::move(entry.lines);
   entry.lines.clear();
+  std::vector<TagAsmTranLine> unmatched = entry.storedLines;
   bool any = false;
   auto walk = books.components.Matching(entry.header.product);
   for (const TagAssemblyComponent& part : walk) {
@@ -203,15 +230,10 @@ bool AsmEntryBuildLines(AssemblyBooks& books, AsmEntry& entry, CostingMethod met
 
     AsmEntryLine line;
     line.isService = std::holds_alternative<TagService>(*component);
-    if (entry.stored) {
-      const auto stored = books.lines.Peek({entry.header.number, *part.line});
-      if (stored) line.stored = *stored;
-      if (stored.failed()) return Failed(stored);
-    }
+    line.stored = TakeStoredLine(unmatched, part.component.view());
     if (auto* product = std::get_if<TagProduct>(&*component)) {
       // What this transaction holds already is there for it.
-      product->committed -=
-          StoredCommitment(AsmEntry{.stored = entry.stored, .lines = {line}}, product->code);
+      product->committed -= StoredCommitment(entry, product->code);
       line.unitCost = ProdUnitCost(*product, method);
     } else {
       line.unitCost = std::get<TagService>(*component).price;
@@ -235,11 +257,12 @@ void AsmEntrySetOverride(AsmEntryLine& line, bool accepted) {
 
 bool AsmEntrySave(AssemblyBooks& books, AsmEntry& entry) {
   RecMgrTransaction transaction;
+  if (Outcome removed = DeleteStoredLines(books, entry); !removed) return Failed(removed);
   entry.header.totalCost = 0;
   for (AsmEntryLine& line : entry.lines) {
     line.line.number = entry.header.number;
     line.line.kind = entry.header.kind;
-    if (Outcome written = WriteLine(books, line); !written) return Failed(written);
+    if (Outcome written = books.lines.Insert(line.line); !written) return Failed(written);
     entry.header.totalCost = ZqFxNumRound(entry.header.totalCost + line.line.cost);
   }
   if (Outcome moved = MoveCommitments(books, entry, false); !moved) return Failed(moved);
@@ -249,19 +272,17 @@ bool AsmEntrySave(AssemblyBooks& books, AsmEntry& entry) {
   if (Outcome written = WriteHeader(books, entry, entry.header); !written) return Failed(written);
   transaction.Commit();
   entry.stored = entry.header;
-  for (AsmEntryLine& line : entry.lines) line.stored = line.line;
+  entry.storedLines.clear();
+  for (AsmEntryLine& line : entry.lines) {
+    line.stored = line.line;
+    entry.storedLines.push_back(line.line);
+  }
   return true;
 }
 
 bool AsmEntryDelete(AssemblyBooks& books, AsmEntry& entry) {
   RecMgrTransaction transaction;
-  for (const AsmEntryLine& line : entry.lines) {
-    if (!line.stored) continue;
-    const auto stored = books.lines.Find({entry.header.number, *line.stored->line});
-    if (stored.missing()) continue;
-    if (!stored) return Failed(stored);
-    if (Outcome removed = books.lines.Delete(); !removed) return Failed(removed);
-  }
+  if (Outcome removed = DeleteStoredLines(books, entry); !removed) return Failed(removed);
   if (Outcome moved = MoveCommitments(books, entry, true); !moved) return Failed(moved);
   TagAsmTranHdr deleted = entry.header;
   deleted.reference = kDeletedReference;
@@ -273,5 +294,6 @@ bool AsmEntryDelete(AssemblyBooks& books, AsmEntry& entry) {
   if (Outcome written = WriteHeader(books, entry, deleted); !written) return Failed(written);
   transaction.Commit();
   entry.header = deleted;
+  entry.storedLines.clear();
   return true;
 }

@@ -14,7 +14,7 @@
 // invoices wait to be posted.
 bool AsmEntryAllowed();
 
-// A component as the screen shows it, with what it stored when the transaction was opened.
+// A component as the screen shows it, with the stored line of the same component, if any.
 struct AsmEntryLine {
   TagAsmTranLine line;  // available, needed, shortage, new on hand and cost as they stand now
   double unitCost = 0;  // of a measure
@@ -25,9 +25,12 @@ struct AsmEntryLine {
   bool isShort() const { return line.shortage > 0 && !line.overridden; }
 };
 
+// A stored transaction is what its stored lines say, whatever its product's component list has
+// become since: they are what it commits, and what a save or a deletion replaces.
 struct AsmEntry {
   TagAsmTranHdr header;
   std::optional<TagAsmTranHdr> stored;
+  std::vector<TagAsmTranLine> storedLines;
   std::vector<AsmEntryLine> lines;
 };
 
@@ -42,12 +45,13 @@ std::optional<TagProduct> AsmEntryCheckProduct(AssemblyBooks& books, std::string
 std::optional<double> AsmEntryDisassemblyLimit(const AsmEntry& entry, const TagProduct& product);
 
 // The lines from the product's component list for the header's quantity, with the stock that the
-// transaction itself holds counted as available. A new transaction takes its number first.
+// stored lines hold counted as available. A new transaction takes its number first.
 bool AsmEntryBuildLines(AssemblyBooks& books, AsmEntry& entry, CostingMethod method);
 // Accepting a shortage takes what is there; refusing it leaves the line short.
 void AsmEntrySetOverride(AsmEntryLine& line, bool accepted);
 
-// The lines, their commitments and the header: all of it or, after a failure, nothing.
+// The lines in place of the stored ones, their commitments and the header: all of it or, after a
+// failure, nothing.
 bool AsmEntrySave(AssemblyBooks& books, AsmEntry& entry);
-// Marks the header deleted and removes the lines, with what they committed.
+// Marks the header deleted and removes the stored lines, with what they committed.
 bool AsmEntryDelete(AssemblyBooks& books, AsmEntry& entry);

@@ -1,5 +1,8 @@
 #include "menus/transactions/assembly/serial_entry.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/include/item_files.h"
 #include "base/include/lookups.h"
 #include "base/include/messages.h"
@@ -38,12 +41,16 @@ SerialAction ActionOf(Flow flow, bool reversed) {
   return (flow == Flow::kReceipt) != reversed ? SerialAction::kAdd : SerialAction::kRemove;
 }
 
+// A row for each unit moved, from 2 to 10; more may be typed all the same.
+int RowsShown(double units) { return std::clamp(static_cast<int>(std::fabs(units)), 2, 10); }
+
 class SerialEntry {
  public:
   // `defaults` is what every new row starts from. Its link id is 0 until a row needs one.
-  SerialEntry(const TagSerialDetail& defaults, Flow flow, Linking linking,
+  SerialEntry(const TagSerialDetail& defaults, double units, Flow flow, Linking linking,
               Editing editing = Editing::kOpen)
       : defaults_(defaults), flow_(flow), linking_(linking) {
+    window_.SetRowsShown(RowsShown(units));
     form_.onStart = [] { return Hook::kEnterLines; };
     form_.onEscape = [] { return ScreenConfirmExit(); };
     rows_.onShowLine = [this](const StoredSerialDetail& row) {
@@ -240,9 +247,11 @@ bool SerialNumberEntry(DocKind kind, const TagDocHdr& header, TagDocLine& line) 
       .linkId = line.serialLinkId};
   // The units of a posted document have left or entered the stock for good.
   if (header.posted) {
-    return SerialEntry(defaults, FlowOf(kind), Linking::kOneIdForAll, Editing::kLookOnly).Run();
+    return SerialEntry(defaults, line.shipped, FlowOf(kind), Linking::kOneIdForAll,
+                       Editing::kLookOnly)
+        .Run();
   }
-  SerialEntry entry(defaults, FlowOf(kind), Linking::kOneIdForAll);
+  SerialEntry entry(defaults, line.shipped, FlowOf(kind), Linking::kOneIdForAll);
   if (!entry.Run()) return false;
 
   const bool abandoned = !entry.accepted() && *line.serialLinkId == 0;
@@ -262,5 +271,7 @@ bool SerialNumberEntry(const TagProdTran& adjustment) {
       .party = adjustment.reference,
       .action = comesIn ? SerialAction::kAdd : SerialAction::kRemove,
       .date = adjustment.date};
-  return SerialEntry(defaults, comesIn ? Flow::kReceipt : Flow::kIssue, Linking::kOneIdEach).Run();
+  return SerialEntry(defaults, adjustment.quantity, comesIn ? Flow::kReceipt : Flow::kIssue,
+                     Linking::kOneIdEach)
+      .Run();
 }

@@ -11,6 +11,7 @@
 #include "base/include/records/interface_accounts.h"
 #include "base/include/settings.h"
 #include "base/include/system_preferences.h"
+#include "base/include/users.h"
 #include "keys/inventory.h"
 #include "menus/transactions/assembly/serial_entry.h"
 #include "messages/documents.h"
@@ -142,6 +143,7 @@ bool WriteAdjustment(AdjustmentBooks& books, Adjustment& adjustment, std::string
   TagProdTran& record = adjustment.record;
   auto product = books.products.Find(record.product, Lock::kSingle);
   if (!product) return Failed(product);
+  if (!UserMayMoveStockOf(*product)) return false;
   TakeProductCodes(record, *product);
   if (KeepsStock(*product)) {
     const bool updatePrice = SettingsSystemYes(&TagSystemPref::updatePriceAtTransfer);
@@ -175,6 +177,7 @@ bool WriteAdjustment(AdjustmentBooks& books, Adjustment& adjustment, std::string
 bool MoveStock(AdjustmentBooks& books, TagProdTran& giving, TagProdTran& receiving) {
   auto from = books.products.Find(giving.product, Lock::kSingle);
   if (!from) return Failed(from);
+  if (!UserMayMoveStockOf(*from)) return false;
   const double q = std::fabs(giving.quantity);
   const double a = ValueTaken(from->onHand, from->valueOnHand, q, giving.amount);
   giving.amount = receiving.amount = a;
@@ -187,6 +190,7 @@ bool MoveStock(AdjustmentBooks& books, TagProdTran& giving, TagProdTran& receivi
 
   auto to = books.products.Find(receiving.product, Lock::kSingle);
   if (!to) return Failed(to);
+  if (!UserMayMoveStockOf(*to)) return false;
   TakeProductCodes(receiving, *to);
   changed = *to;
   changed.onHand += q;
@@ -221,8 +225,12 @@ bool WriteTransfer(AdjustmentBooks& books, Adjustment& adjustment, std::string_v
   return true;
 }
 
-bool AsksSerialNumbers(AdjustmentBooks& books, std::string_view code) {
-  const auto product = books.products.Peek(code);
+// Serial numbers go with units: a change of value alone moves none into or out of stock.
+bool AsksSerialNumbers(AdjustmentBooks& books, const TagProdTran& record) {
+  if (record.kind == ProdTranKind::kIncreaseValue || record.kind == ProdTranKind::kDecreaseValue) {
+    return false;
+  }
+  const auto product = books.products.Peek(record.product);
   return product && product->serialNumbers;
 }
 
@@ -291,7 +299,7 @@ bool InvAdjSave(AdjustmentBooks& books, Adjustment& adjustment) {
 
   // The serial numbers wait for the user, so they come once the save stands.
   for (const TagProdTran& record : saved) {
-    if (AsksSerialNumbers(books, record.product)) (void)SerialNumberEntry(record);
+    if (AsksSerialNumbers(books, record)) (void)SerialNumberEntry(record);
   }
   return true;
 }

@@ -15,6 +15,7 @@
 #include "base/include/records/master_item.h"
 #include "base/include/screen.h"
 #include "base/include/settings.h"
+#include "base/include/users.h"
 #include "layouts/RSInvTran.h"
 #include "menus/transactions/documents/rules/inventory_guards.h"
 #include "menus/transactions/inventory/adjustment_save.h"
@@ -204,6 +205,7 @@ class AdjustmentScreen {
     if (product->tracking == InventoryTracking::kNonInventory) {
       return Refuse(Msg::kProductNotStocked);
     }
+    if (!UserMayMoveStockOf(*product)) return Hook::kRefuse;
     const bool transfer = record().kind == ProdTranKind::kTransfer;
     const int other = field == kFromItem ? kToItem : kFromItem;
     if (transfer && !form_.IsBlank(other)) {

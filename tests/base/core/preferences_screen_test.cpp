@@ -8,6 +8,7 @@
 #include "base/include/records/product_transaction.h"
 #include "base/include/records/system_preferences.h"
 #include "base/include/records/trans_info.h"
+#include "base/include/users.h"
 #include "messages/company.h"
 #include "messages/security.h"
 #include "platform/values/password.h"
@@ -71,6 +72,23 @@ TEST_F(PreferencesScreenTest, SecurityNeedsAControllerPasswordAndDoesNotLockItsU
   user.Press(Key::kF10);
   EXPECT_TRUE(Stored().userAccessRights);
   EXPECT_EQ(AppGetState().userLevel, UserLevel::kUnrestricted);
+}
+
+// Saved with security off, the preferences leave the session as it was: once another station
+// turns security on, its user is asked for rights as any other.
+TEST_F(PreferencesScreenTest, ASaveWithSecurityOffLeavesNoRightsBehindForWhenItIsOn) {
+  AppGetState().userLevel = UserLevel::kChecked;
+  AppGetState().userId = "CLERK";
+  books.ChangeSettings<TagPasswords>(
+      [](auto& record) { record.controllerPassword = PasswordMake("boss"); });
+  user.Start(SystemPrefsEdit);
+  user.Press(Key::kF10);
+  ASSERT_TRUE(user.Finished());
+  EXPECT_EQ(AppGetState().userLevel, UserLevel::kChecked);
+
+  books.ChangeSettings<TagSystemPref>([](auto& record) { record.userAccessRights = true; });
+  ASSERT_EQ(UserLoadPasswords(), Status::kOk);
+  EXPECT_FALSE(UserMayRunCommand(CommandId::kTerms, Refusal::kSilent));
 }
 
 TEST_F(PreferencesScreenTest, NothingIsSavedUntilEveryRulePasses) {

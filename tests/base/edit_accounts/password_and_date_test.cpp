@@ -49,16 +49,22 @@ TEST_F(PasswordScreenTest, OnlyTheFirstPasswordMakesItsUserTheController) {
   EXPECT_EQ(user.Read("Confirm password:"), "");
   EXPECT_FALSE(PasswordIsSet(Stored()));
 
+  // Security on, with no users and no password yet: open to all, until this one is set.
+  books.ChangeSettings<TagSystemPref>([](auto& record) { record.userAccessRights = true; });
   Save("Boss", "Boss");
   EXPECT_TRUE(PasswordCheck(Stored(), "Boss"));
   EXPECT_EQ(AppGetState().userLevel, UserLevel::kUnrestricted);
 
+  // With security off nothing is raised, lest another station turn it on under this session.
+  books.ChangeSettings<TagSystemPref>([](auto& record) { record.userAccessRights = false; });
   Save("Chief", "Chief");
   EXPECT_TRUE(PasswordCheck(Stored(), "Chief"));
   EXPECT_EQ(AppGetState().userLevel, UserLevel::kChecked);
-
   Save("", "");
   EXPECT_FALSE(PasswordIsSet(Stored()));
+  Save("Boss", "Boss");
+  EXPECT_TRUE(PasswordCheck(Stored(), "Boss"));
+  EXPECT_EQ(AppGetState().userLevel, UserLevel::kChecked);
 }
 
 TEST_F(PasswordScreenTest, APasswordIsWhatWasTypedOrIsRefused) {
@@ -70,6 +76,10 @@ TEST_F(PasswordScreenTest, APasswordIsWhatWasTypedOrIsRefused) {
   Save("a•b", "a•b");
   EXPECT_TRUE(user.Finished());
   EXPECT_TRUE(PasswordCheck(Stored(), std::string{'a', '\x95', 'b'}));  // as records hold it
+  // Over a stored password too, where dots stand in for it.
+  Save("••c", "••c");
+  EXPECT_TRUE(user.Finished());
+  EXPECT_TRUE(PasswordCheck(Stored(), std::string{'\x95', '\x95', 'c'}));
 }
 
 // Else anyone could log in as the controller without a password.

@@ -169,11 +169,7 @@ ItemFrom ItemFromOf(DocLineKind kind) {
   }
 }
 
-bool ItemWarehouseCheck(const TagProduct& product) {
-  if (UserHasWarehouseRight(product.warehouse, Refusal::kSilent)) return true;
-  MsgShow(Msg::kLineWarehouseDenied);
-  return false;
-}
+bool ItemWarehouseCheck(const TagProduct& product) { return UserMayMoveStockOf(product); }
 
 std::string ItemTextOf(const TagProduct& product) {
   return product.recallBy == RecallBy::kVendorCode ? product.vendorProduct.str()

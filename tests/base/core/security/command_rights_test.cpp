@@ -4,6 +4,8 @@
 #include "app/menu_tables.h"
 #include "base/include/printer_alignment.h"
 #include "base/include/report.h"
+#include "base/include/router.h"
+#include "messages/common.h"
 #include "platform/framework/application.h"
 #include "tests/base/core/security/secured_company_test.h"
 #include "tests/support/items.h"
@@ -50,6 +52,32 @@ TEST_F(CommandRightsTest, TheCommandLineRunsNoMenuCommandWithoutItsRight) {
     ASSERT_TRUE(user.Finished());
     EXPECT_TRUE(loop.pendingCommandFailed());
   }
+}
+
+// The Modules programs start from the main loop, not from a menu library, and the column
+// variables have no menu item; each needs its right all the same.
+TEST_F(CommandRightsTest, AModulesProgramAndAHiddenCommandNeedTheirRights) {
+  for (const CommandId program : {CommandId::kPayroll, CommandId::kOrderEntry,
+                                  CommandId::kPointOfSale, CommandId::kJobCosting}) {
+    SCOPED_TRACE(static_cast<int>(program));
+    for (const MessageId says : {Msg::kAccessDenied, Msg::kProgramNotInstalled}) {
+      MainLoop loop;
+      ZqFxAppSetCommandLine({.command = static_cast<int>(program)});
+      user.Start([&] { loop.RunPass(); });
+      user.Dismiss(says);
+      ASSERT_TRUE(user.Finished());
+      EXPECT_EQ(loop.pendingCommandFailed(), says == Msg::kAccessDenied);
+      Grant(program);
+    }
+  }
+
+  user.Start([] { MenuDispatchCommand(CommandId::kEditColumnVariables); });
+  EXPECT_TRUE(user.Finished());
+  AppGetState().userLevel = UserLevel::kUnrestricted;  // the controller
+  user.Start([] { MenuDispatchCommand(CommandId::kEditColumnVariables); });
+  EXPECT_TRUE(user.SeesField("Field Name:"));
+  user.Press(Key::kEsc);
+  if (user.SeesBox()) user.Answer("Yes");
 }
 
 TEST_F(CommandRightsTest, AMenuItemOpensOnceItsRightIsGranted) {

@@ -100,16 +100,21 @@ TEST_F(UserAccessScreenTest, CopyingTakesTheRightsButNotThePassword) {
   EXPECT_FALSE(PasswordIsSet(Stored("ANN").password));
 }
 
-TEST_F(UserAccessScreenTest, APasswordLeftAloneIsKeptAndAHalfEditedOneRefused) {
+TEST_F(UserAccessScreenTest, APasswordLeftAloneIsKeptAndOneTypedInBothIsSavedDotsAndAll) {
   Edit("CLERK");
   user.Press(Key::kF10);
   EXPECT_TRUE(PasswordCheck(Stored("CLERK").password, kClerkPassword));
 
   Edit("CLERK");
-  TypePassword("Password:", "•••x");
+  user.Fill("Password:", "•••x");  // the confirmation still shows the stand-in
   user.Press(Key::kF10);
   user.Dismiss(Msg::kPasswordsDiffer);
   EXPECT_EQ(user.CursorField(), "Confirm password");
+  user.Fill("Confirm password:", "•••x");
+  user.Press(Key::kF10);
+  EXPECT_EQ(CheckSilentUserId("CLERK", "\x95\x95\x95x"), LoginAnswer::kAccepted);
+
+  Edit("CLERK");
   TypePassword("Password:", "");
   user.Press(Key::kF10);
   EXPECT_FALSE(PasswordIsSet(Stored("CLERK").password));

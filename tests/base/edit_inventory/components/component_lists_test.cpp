@@ -6,6 +6,7 @@
 #include "messages/common.h"
 #include "messages/inventory.h"
 #include "messages/reports.h"
+#include "platform/framework/events.h"
 #include "tests/support/company_test.h"
 #include "tests/support/items.h"
 
@@ -119,6 +120,30 @@ TEST_F(ComponentListsTest, AnUnpostedAssemblyBarsBothScreens) {
   user.Start(EditAssmAdj);
   user.Dismiss(Msg::kAssembliesPending);
   EXPECT_TRUE(user.Finished());
+}
+
+// Both screens ask again as they save, since another station may store an assembly meanwhile.
+TEST_F(ComponentListsTest, AnAssemblyStoredWhileAListIsOpenBarsItsSave) {
+  ASSERT_TRUE(files_.WriteList("KIT", {Line("KIT", 0, "LID")}));
+  user.Start([] { EditProdAssm("KIT"); });
+  AddLine("CUP", "1");
+  ASSERT_TRUE(files_.assemblies.Insert({.number = Text<6>("1"), .product = Text<15>("KIT")}));
+  ASSERT_TRUE(ZqFxCommit());
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kProductAssemblyPending);
+  user.Press(Key::kEsc);
+  user.Answer(Msg::kAskLeaveScreen, "Yes");
+
+  ASSERT_TRUE(files_.assemblies.Find("1") && files_.assemblies.Delete());
+  ASSERT_TRUE(ZqFxCommit());
+  user.Start(EditAssmAdj);
+  user.Enter("Component", "LID");
+  user.Fill("Units", "4");
+  ASSERT_TRUE(files_.assemblies.Insert({.number = Text<6>("2"), .product = Text<15>("SET")}));
+  ASSERT_TRUE(ZqFxCommit());
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kAssembliesPending);
+  EXPECT_EQ(ListOf("KIT"), "0:LIDx1 ");
 }
 
 }  // namespace

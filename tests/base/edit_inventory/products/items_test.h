@@ -1,10 +1,13 @@
 #pragma once
 
 #include "base/include/accounts.h"
+#include "base/include/app_state.h"
 #include "base/include/records/assembly.h"
 #include "base/include/records/item_description.h"
 #include "base/include/records/product_transaction.h"
+#include "base/include/records/user.h"
 #include "base/include/system_preferences.h"
+#include "base/include/users.h"
 #include "messages/inventory.h"
 #include "tests/support/company_test.h"
 #include "tests/support/items.h"
@@ -46,4 +49,15 @@ class ItemsTest : public CompanyTest {
     books.Add(FileNo::kItemDescriptions, line);
   }
   std::vector<TagProdTran> Movements() { return books.All<TagProdTran>(FileNo::kProductActivity); }
+
+  // Security on, and the clerk logged in, with every right but only the one warehouse.
+  void LimitClerkTo(std::string_view warehouse) {
+    TagUserRecord clerk{.userId = Text<15>("CLERK"), .limitWarehouses = {'Y'}};
+    UserSetAllRights(clerk, true);
+    books.Add(FileNo::kUsers, clerk);
+    books.Add(FileNo::kWarehouseRights, TagWarehouseRight{Text<15>("CLERK"), Text<4>(warehouse)});
+    books.ChangeSettings<TagSystemPref>([](auto& system) { system.userAccessRights = true; });
+    AppGetState().userLevel = UserLevel::kChecked;
+    AppGetState().userId = "CLERK";
+  }
 };

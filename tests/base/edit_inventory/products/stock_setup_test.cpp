@@ -6,6 +6,7 @@
 #include "base/include/records/gl_transaction.h"
 #include "base/include/records/interface_accounts.h"
 #include "messages/common.h"
+#include "messages/documents.h"
 #include "platform/values/numbers.h"
 #include "tests/base/edit_inventory/products/items_test.h"
 
@@ -50,6 +51,17 @@ class StockBalanceTest : public ItemsTest {
     user.Answer(Msg::kAskLeaveScreen, "Yes");
   }
 };
+
+TEST_F(StockBalanceTest, OnlyTheStockOfTheUsersOwnWarehouseIsSetUp) {
+  AddProduct({.code = "PAN", .units = 5, .cost = 3});
+  ChangeProduct("PAN", [](TagProduct& pan) { pan.warehouse = "RIV"; });
+  LimitClerkTo("TOP");
+  OpenProduct("PAN");
+  user.Press(Key::kF7);
+  user.Dismiss(Msg::kLineWarehouseDenied);
+  EXPECT_EQ(user.Title(), "Edit Product");
+  EXPECT_EQ(*ProductOnFile("PAN").onHand, 5);
+}
 
 TEST_F(StockBalanceTest, SetUpsGiveTheWeightedAverageAndReachTheLedgerAndTheHistory) {
   OpenProduct("PLATE");

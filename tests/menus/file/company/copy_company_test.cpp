@@ -11,11 +11,14 @@
 #include "base/include/records/passwords.h"
 #include "base/include/records/periods.h"
 #include "base/include/records/system_preferences.h"
+#include "base/include/records/user.h"
 #include "base/include/settings.h"
+#include "base/include/users.h"
 #include "menus/file/company/company_staging.h"
 #include "menus/file/company/copy_files.h"
 #include "messages/common.h"
 #include "messages/company.h"
+#include "messages/security.h"
 #include "platform/framework/events.h"
 #include "platform/framework/files.h"
 #include "platform/values/password.h"
@@ -296,7 +299,24 @@ TEST_F(CopyCompanyTest, AnotherCompanyWithSecurityIsCopiedOnlyByWhoMayEnterIt) {
     passwords->controllerPassword = PasswordMake("secret");
     Books::Require(general.Update(*passwords));
   }
-  ASSERT_TRUE(ZqFxCommit());
+  const auto addClerk = [&](bool mayCopy) {
+    DataFile<TagUserRecord> users{FileNo::kUsers};
+    Books::Require(users.OpenIn(locked));
+    TagUserRecord clerk{Text<15>("CLERK"), PasswordMake("quiet")};
+    UserSetAllRights(clerk, false);
+    for (const auto& function : books.All<TagSecurityFunction>(FileNo::kSecurityFunctions)) {
+      if (function.command == static_cast<int>(CommandId::kCopyCompany)) {
+        UserSetRight(clerk, SecurityFunction{*function.id}, mayCopy);
+      }
+    }
+    if (users.Find("CLERK")) {
+      Books::Require(users.Update(clerk));
+    } else {
+      Books::Require(users.Insert(clerk));
+    }
+    ASSERT_TRUE(ZqFxCommit());
+  };
+  addClerk(false);
 
   user.Pick("File", "Copy");
   user.Choose("Locked Books");
@@ -305,6 +325,20 @@ TEST_F(CopyCompanyTest, AnotherCompanyWithSecurityIsCopiedOnlyByWhoMayEnterIt) {
   user.Answer("Cancel");
   EXPECT_EQ(user.Title(), "Larkfield Kitchen Supply - Quillet Accounting");
   ExpectOriginalStillOpen();
+
+  // A user who may log in there, but not copy it, is refused.
+  for (const bool mayCopy : {false, true}) {
+    addClerk(mayCopy);
+    user.Pick("File", "Copy");
+    user.Choose("Locked Books");
+    user.Enter("User ID:", "CLERK");
+    user.Enter("Password:", "quiet");
+    if (!mayCopy) user.Dismiss(Msg::kAccessDenied);
+    EXPECT_EQ(user.Title(),
+              mayCopy ? "Copy Company" : "Larkfield Kitchen Supply - Quillet Accounting");
+    ExpectOriginalStillOpen();
+    if (mayCopy) user.Press(Key::kEsc);
+  }
 
   user.Pick("File", "Copy");
   user.Choose("Locked Books");

@@ -13,8 +13,10 @@
 #include "base/include/records/company.h"
 #include "base/include/records/passwords.h"
 #include "base/include/records/system_preferences.h"
+#include "base/include/records/user.h"
 #include "base/include/users.h"
 #include "menus/file/outside/outside_interface.h"
+#include "messages/company.h"
 #include "platform/framework/events.h"
 #include "platform/values/calendar.h"
 #include "platform/values/password.h"
@@ -74,6 +76,21 @@ TEST_F(OutsideProgramTest, RegistersACompanyAndFindsEveryCompanyInTheList) {
   EXPECT_EQ(version(outside.c_str(), nullptr), 12);
   ASSERT_EQ(update("Outside Books", outside.c_str()), 1);
   EXPECT_EQ(update("Again", (home + "/OUTSIDE").c_str()), 1);
+  const std::string empty = home + "/EMPTY";
+  std::filesystem::create_directory(empty);
+  const struct {
+    std::string folder;
+    MessageId why;
+  } kRefused[] = {
+      {"", Msg::kCompanyFolderNotFull},        {" ", Msg::kCompanyFolderNotFull},
+      {"OUTSIDE", Msg::kCompanyFolderNotFull}, {"/", Msg::kFolderHoldsNoCompany},
+      {empty, Msg::kFolderHoldsNoCompany},     {home + "/NOWHERE", Msg::kFolderHoldsNoCompany}};
+  for (const auto& [refused, why] : kRefused) {
+    int result = -1;
+    user.Start([&] { result = update("Stray", refused.c_str()); });
+    user.Dismiss(why);
+    EXPECT_EQ(result, 0) << refused;
+  }
 
   std::vector<std::string> names;
   char name[19];
@@ -87,6 +104,7 @@ TEST_F(OutsideProgramTest, RegistersACompanyAndFindsEveryCompanyInTheList) {
   }
   EXPECT_THAT(names, testing::Contains("Outside Books"));
   EXPECT_EQ(std::ranges::count(names, "Again"), 0);
+  EXPECT_EQ(std::ranges::count(names, "Stray"), 0);
   EXPECT_EQ(date, ZqFxDateCurrent().number());
   EXPECT_EQ(next(nullptr, name, sizeof name, folder, sizeof folder, &date, &state), 0);
 }
@@ -101,6 +119,21 @@ TEST_F(OutsideProgramTest, AUserAndARightAreCheckedWithTheCompanysPasswordsLoade
   TurnSecurityOn(true);
   EXPECT_EQ(permit(kProgramDateRight, "ANYONE"), 0);
   EXPECT_EQ(check("ANYONE", "guess"), static_cast<int>(LoginAnswer::kUnknownUser));
+
+  // Each permit is about the user it names, whoever logged in last.
+  for (const auto& [id, granted] : {std::pair{"CLERK", false}, std::pair{"CASHIER", true}}) {
+    TagUserRecord user{Text<15>(id), PasswordMake("quiet")};
+    UserSetAllRights(user, false);
+    UserSetRight(user, SecurityFunction::kProgramDate, granted);
+    books.Add(FileNo::kUsers, user);
+  }
+  ASSERT_EQ(check("CONTROLLER", "secret"), static_cast<int>(LoginAnswer::kAccepted));
+  EXPECT_EQ(permit(kProgramDateRight, "CLERK"), 0);
+  EXPECT_EQ(permit(kProgramDateRight, "CASHIER"), 1);
+  EXPECT_EQ(permit(kProgramDateRight, "NOBODY"), 0);
+  EXPECT_EQ(permit(kProgramDateRight, "CONTROLLER"), 1);
+  ASSERT_EQ(check("CASHIER", "quiet"), static_cast<int>(LoginAnswer::kAccepted));
+  EXPECT_EQ(permit(kProgramDateRight, "CLERK"), 0);
 }
 
 TEST_F(OutsideProgramTest, ACustomersCreditIsCheckedAsThePreferencesSay) {
@@ -140,6 +173,11 @@ TEST_F(OutsideProgramTest, TheInformationOfTheCompanyIsWrittenWithinItsFields) {
   auto* rebuild = EXPORT(ZQACUpdateArOiHeader);
   EXPECT_EQ(rebuild("ALDER", "12345678901"), -1);
   EXPECT_EQ(rebuild(nullptr, "1"), -1);
+  auto* rebuildPayables = EXPORT(ZQACUpdateApOiHeader);
+  for (const auto& [code, invoice] : {std::pair{"", "0000000001"}, std::pair{"ALDER", "  "}}) {
+    EXPECT_EQ(rebuild(code, invoice), -1) << code << invoice;
+    EXPECT_EQ(rebuildPayables(code, invoice), -1) << code << invoice;
+  }
   auto* generalVersion = EXPORT(ZQACGetGeneralFileVer);
   int version = -1;
   EXPECT_EQ(generalVersion((home + "/NOWHERE").c_str(), &version), 0);

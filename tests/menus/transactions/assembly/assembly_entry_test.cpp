@@ -3,7 +3,9 @@
 #include "menus/transactions/assembly/assembly_entry_rules.h"
 #include "messages/assembly.h"
 #include "messages/common.h"
+#include "messages/documents.h"
 #include "messages/inventory.h"
+#include "platform/framework/events.h"
 #include "platform/recmgr/engine/sqlite.h"
 #include "platform/recmgr/recmgr.h"
 #include "tests/menus/transactions/assembly/assembly_test.h"
@@ -31,6 +33,17 @@ class AssemblyEntryTest : public AssemblyTest {
     return *entry;
   }
   double Committed(std::string_view code) { return ProductOnFile(code).committed; }
+  void RemoveComponent(int16_t place) {
+    ASSERT_TRUE(files.components.Find({std::string_view("KIT"), place}));
+    ASSERT_TRUE(files.components.Delete());
+    ASSERT_TRUE(ZqFxCommit());
+  }
+  // The component and the place of each line on file.
+  std::vector<std::pair<std::string, int>> StoredLines() {
+    std::vector<std::pair<std::string, int>> lines;
+    for (const auto& line : AssemblyLines()) lines.emplace_back(line.component.str(), *line.line);
+    return lines;
+  }
 };
 
 TEST_F(AssemblyEntryTest, ASavedAssemblyCommitsWhatItTakesFromStock) {
@@ -89,6 +102,39 @@ TEST_F(AssemblyEntryTest, AComponentAddedSinceIsStoredAndDeletedWithTheRest) {
   for (const char* code : {"PAN", "LID", "KNOB"}) EXPECT_EQ(Committed(code), 0) << code;
 }
 
+// A stored assembly is what its stored lines say, not what stands in its product's list today at
+// their places: a pan moved in the list, or taken off it, moves or goes with its line.
+TEST_F(AssemblyEntryTest, AStoredAssemblyFollowsItsLinesWhereverTheListHasMovedThem) {
+  using Lines = std::vector<std::pair<std::string, int>>;
+  AsmEntry entry = Entered(2);
+  ASSERT_TRUE(AsmEntrySave(files, entry));
+  ASSERT_EQ(Committed("PAN"), 4);
+
+  RemoveComponent(1);
+  AddComponent("KIT", "PAN", 5, 2);
+  AsmEntry moved = Reopened("00001", 2);
+  ASSERT_TRUE(AsmEntrySave(files, moved));
+  EXPECT_EQ(Committed("PAN"), 4);
+  EXPECT_EQ(StoredLines(), (Lines{{"LABOR", 2}, {"PAN", 5}}));
+
+  RemoveComponent(5);
+  AsmEntry without = Reopened("00001", 2);
+  ASSERT_TRUE(AsmEntrySave(files, without));
+  EXPECT_EQ(Committed("PAN"), 0);
+  EXPECT_EQ(StoredLines(), (Lines{{"LABOR", 2}}));
+  EXPECT_EQ(*Assembly("00001").totalCost, 10);
+
+  AddComponent("KIT", "PAN", 1, 2);
+  AsmEntry again = Reopened("00001", 2);
+  ASSERT_TRUE(AsmEntrySave(files, again));
+  ASSERT_EQ(Committed("PAN"), 4);
+  RemoveComponent(1);
+  AsmEntry deleted = Reopened("00001", 2);
+  ASSERT_TRUE(AsmEntryDelete(files, deleted));
+  EXPECT_EQ(Committed("PAN"), 0);
+  EXPECT_TRUE(AssemblyLines().empty());
+}
+
 TEST_F(AssemblyEntryTest, ASaveThatFailsWritesNothing) {
   AsmEntry entry = Entered(2);
   TagAsmTranHdr theirs;  // another station took the number meanwhile
@@ -116,6 +162,33 @@ TEST_F(AssemblyEntryTest, TakingApartCommitsTheBuiltUnits) {
 
   ChangeProduct("KIT", [](TagProduct& kit) { kit.tracking = InventoryTracking::kNegative; });
   EXPECT_FALSE(AsmEntryDisassemblyLimit(AsmEntryStart(kTestToday), ProductOnFile("KIT")));
+}
+
+// The clerk may use TOP only: neither a kit kept in RIV nor one that takes RIV's pans is built.
+TEST_F(AssemblyEntryTest, OnlyTheStockOfTheUsersOwnWarehousesIsCommitted) {
+  const auto keep = [&](std::string_view code, std::string_view warehouse) {
+    ChangeProduct(code, [&](TagProduct& product) { product.warehouse = warehouse; });
+  };
+  keep("KIT", "TOP");
+  keep("PAN", "RIV");
+  LimitClerkTo("TOP");
+  AsmEntry entry = AsmEntryStart(kTestToday);
+  entry.header.product = "KIT";
+  entry.header.purchaseFraction = 12;
+  entry.header.quantity = 2;
+  user.Start([&] { EXPECT_FALSE(AsmEntryBuildLines(files, entry, CostingMethod::kAverage)); });
+  user.Dismiss(Msg::kLineWarehouseDenied);
+  EXPECT_EQ(Committed("PAN"), 0);
+
+  keep("KIT", "RIV");
+  user.Start([&] { EXPECT_FALSE(AsmEntryCheckProduct(files, "KIT")); });
+  user.Dismiss(Msg::kLineWarehouseDenied);
+
+  keep("KIT", "TOP");
+  keep("PAN", "TOP");
+  AsmEntry own = Entered(2);
+  ASSERT_TRUE(AsmEntrySave(files, own));
+  EXPECT_EQ(Committed("PAN"), 4);
 }
 
 TEST_F(AssemblyEntryTest, DeletingANewTransactionKeepsItsNumber) {

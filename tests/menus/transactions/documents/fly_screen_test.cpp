@@ -1,8 +1,11 @@
 #include "base/include/records/assembly.h"
 #include "base/include/records/gl_transaction.h"
+#include "base/include/records/user.h"
 #include "base/include/router.h"
+#include "base/include/users.h"
 #include "messages/assembly.h"
 #include "messages/common.h"
+#include "messages/documents.h"
 #include "messages/inventory.h"
 #include "messages/ledger.h"
 #include "tests/support/document_fixture.h"
@@ -62,6 +65,23 @@ TEST_F(FlyScreenTest, AKitIsBuiltAndPostedFromTheInvoiceLine) {
   EXPECT_THAT(Items(), ElementsAre("KIT"));
   user.Press(Key::kDown);
   EXPECT_THAT(Items(), ElementsAre("KIT", "D", "D"));
+}
+
+// The kit may be sold from TOP, but its mugs are kept in RIV, where the clerk may not go.
+TEST_F(FlyScreenTest, AKitTakesNoComponentFromAWarehouseTheUserMayNotUse) {
+  ChangeProduct("KIT", [](TagProduct& kit) { kit.warehouse = "TOP"; });
+  ChangeProduct("MUG", [](TagProduct& mug) { mug.warehouse = "RIV"; });
+  books.Add(FileNo::kWarehouseRights, TagWarehouseRight{Text<15>("CLERK"), Text<4>("TOP")});
+  LimitUserToGrantedWarehouses();
+  books.Change<TagUserRecord>(FileNo::kUsers, "CLERK",
+                              [](TagUserRecord& clerk) { UserSetAllRights(clerk, true); });
+  user.Press(Key::kShiftF5);
+  user.Enter("Reference:", "fly");
+  user.Enter("Quantity:", "3");
+  user.Dismiss(Msg::kLineWarehouseDenied);
+  EXPECT_EQ(*ProductOnFile("MUG").committed, 0);
+  EXPECT_EQ(*ProductOnFile("MUG").onHand, 40);
+  EXPECT_TRUE(books.All<TagAsmTranLine>(FileNo::kAssemblyTranLines).empty());
 }
 
 // The mark of a deleted assembly is no reference for a new one.

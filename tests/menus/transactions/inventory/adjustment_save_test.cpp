@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "base/include/account_screens.h"
@@ -211,6 +212,74 @@ TEST_F(AdjustmentSaveTest, ATransferMovesBothProductsWithoutALedgerEntry) {
   EXPECT_EQ(std::stoi(stored[0].number.str()), std::stoi(stored[1].number.str()) + 1);
   EXPECT_EQ(stored[0].account, kInventoryAccount);
   EXPECT_FALSE(stored[0].madeLedgerEntry);
+}
+
+// The clerk may use warehouse E only: no kind of adjustment moves stock kept in W, nor a transfer
+// either way between the two.
+TEST_F(AdjustmentSaveTest, OnlyTheStockOfTheUsersOwnWarehousesMoves) {
+  ChangeProduct("MUG", [](TagProduct& mug) { mug.warehouse = "W"; });
+  ChangeProduct("CUP", [](TagProduct& cup) { cup.warehouse = "E"; });
+  LimitClerkTo("E");
+  std::vector<Adjustment> refused;
+  for (const ProdTranKind kind : {ProdTranKind::kIncreaseQuantity, ProdTranKind::kDecreaseQuantity,
+                                  ProdTranKind::kIncreaseValue, ProdTranKind::kDecreaseValue}) {
+    refused.push_back(Of(kind, 10, 4, 40));
+  }
+  for (const auto& [from, to] : {std::pair{"MUG", "CUP"}, std::pair{"CUP", "MUG"}}) {
+    refused.push_back(Of(ProdTranKind::kTransfer, 2, 4, 8, from));
+    refused.back().toItem = to;
+  }
+  for (Adjustment& adjustment : refused) {
+    SCOPED_TRACE(static_cast<int>(adjustment.record.kind));
+    user.Start([&] { EXPECT_FALSE(InvAdjSave(files, adjustment)); });
+    user.Dismiss(Msg::kLineWarehouseDenied);
+  }
+  EXPECT_EQ(*ProductOnFile("MUG").onHand, 10);
+  EXPECT_EQ(*ProductOnFile("CUP").onHand, 2);
+  EXPECT_TRUE(Adjustments().empty());
+  EXPECT_TRUE(EntryLines().empty());
+
+  Adjustment own = Of(ProdTranKind::kDecreaseQuantity, 1, 3, 3, "CUP");
+  ASSERT_TRUE(InvAdjSave(files, own));
+  EXPECT_EQ(*ProductOnFile("CUP").onHand, 1);
+}
+
+// Only the kinds that move units ask which numbers moved.
+TEST_F(AdjustmentSaveTest, SerialNumbersAreAskedOnlyOfUnitsThatMove) {
+  AddProduct({.code = "SAW", .units = 5, .cost = 20, .serialNumbers = true});
+  const struct {
+    ProdTranKind kind;
+    bool asks;
+  } kKinds[] = {{ProdTranKind::kIncreaseQuantity, true},
+                {ProdTranKind::kDecreaseQuantity, true},
+                {ProdTranKind::kIncreaseValue, false},
+                {ProdTranKind::kDecreaseValue, false}};
+  for (const auto& [kind, asks] : kKinds) {
+    SCOPED_TRACE(static_cast<char>(kind));
+    Adjustment adjustment = Of(kind, 1, 20, 20, "SAW");
+    user.Start([&] { EXPECT_TRUE(InvAdjSave(files, adjustment)); });
+    EXPECT_EQ(user.Finished(), !asks);
+    if (asks) {
+      EXPECT_EQ(user.Title(), "Enter Serial Numbers");
+      user.Press(Key::kF10);
+    }
+  }
+}
+
+// The window has a row for each unit moved, from 2 to 10.
+TEST_F(AdjustmentSaveTest, TheSerialWindowIsAsTallAsTheUnitsMovedWithinLimits) {
+  AddProduct({.code = "SAW", .units = 100, .cost = 20, .serialNumbers = true});
+  std::map<int, int> heights;
+  for (const int units : {1, 2, 5, 10, 30}) {
+    Adjustment adjustment = Of(ProdTranKind::kIncreaseQuantity, units, 20, 20.0 * units, "SAW");
+    user.Start([&] { EXPECT_TRUE(InvAdjSave(files, adjustment)); });
+    heights[units] = user.Size().height;
+    user.Press(Key::kF10);
+  }
+  EXPECT_EQ(heights[1], heights[2]);
+  EXPECT_LT(heights[2], heights[5]);
+  EXPECT_LT(heights[5], heights[10]);
+  EXPECT_EQ(heights[10], heights[30]);
 }
 
 TEST_F(AdjustmentSaveTest, ASaveThatFailsLateChangesNothing) {

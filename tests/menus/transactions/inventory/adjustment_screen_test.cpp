@@ -125,6 +125,22 @@ TEST_F(AdjustmentScreenTest, AnItemComesFromTheProductList) {
   EXPECT_FALSE(user.CanChange("Quantity:"));
 }
 
+// As on a document, an item of a warehouse that the clerk may not use is refused as it is typed,
+// on either side of a transfer.
+TEST_F(AdjustmentScreenTest, AnItemOfAnotherWarehouseIsRefusedAsItIsTyped) {
+  ChangeProduct("MUG", [](TagProduct& mug) { mug.warehouse = "W"; });
+  ChangeProduct("CUP", [](TagProduct& cup) { cup.warehouse = "E"; });
+  LimitClerkTo("E");
+  Begin("Transfer Quantity", "MUG");
+  user.Dismiss(Msg::kLineWarehouseDenied);
+  EXPECT_EQ(user.CursorField(), "From Item");
+  user.Enter("From Item:", "CUP");
+  user.Enter("To Item:", "MUG");
+  user.Dismiss(Msg::kLineWarehouseDenied);
+  EXPECT_EQ(user.CursorField(), "To Item");
+  EXPECT_EQ(*ProductOnFile("MUG").onHand, 10);
+}
+
 TEST_F(AdjustmentScreenTest, RefusesWhatWouldTakeTheCommittedStock) {
   ChangeProduct("MUG", [](TagProduct& mug) { mug.committed = 8; });
   Begin("Decrease Quantity", "MUG");
