@@ -136,8 +136,8 @@ bool DocumentSplit::AddProduct(const TagDocLine& line) {
   }
   const bool costed = line.kind != DocLineKind::kNonInventoryProduct;
   const double cost = costed ? ZqFxNumRound(run_.UnitCost(*product) * line.shipped) : 0;
-  if (product->tracking == InventoryTracking::kNormal ||
-      product->tracking == InventoryTracking::kNegative) {
+  if (product->Tracking() == InventoryTracking::kNormal ||
+      product->Tracking() == InventoryTracking::kNegative) {
     product->valueOnHand -= toParty_ * cost;
     product->onHand -= toParty_ * line.shipped;
   }

@@ -50,7 +50,7 @@ PostingCode TranBiPoApplyLineToProduct(MovementKind movement, HistorySlot year, 
   const double quantity =
       movement == kReceived || movement == kInvoiced ? line.shipped : line.ordered;
   const bool lowersAvailable = movement == kReceived || movement == kSalesReturn;
-  if (lowersAvailable && product.tracking == InventoryTracking::kNormal &&
+  if (lowersAvailable && product.Tracking() == InventoryTracking::kNormal &&
       ZqFxNumCompare(product.onHand - quantity, product.committed, kCostDecimals) < 0) {
     return PostingCode::kBelowCommitted;
   }

@@ -26,8 +26,8 @@ bool IsDecrease(ProdTranKind kind) {
   return kind == ProdTranKind::kDecreaseQuantity || kind == ProdTranKind::kDecreaseValue;
 }
 bool KeepsStock(const TagProduct& product) {
-  return product.tracking == InventoryTracking::kNormal ||
-         product.tracking == InventoryTracking::kNegative;
+  return product.Tracking() == InventoryTracking::kNormal ||
+         product.Tracking() == InventoryTracking::kNegative;
 }
 double AverageOf(const TagProduct& product) {
   const double measures = ZqFxNumDivide(product.onHand, product.purchaseFraction);

@@ -15,7 +15,7 @@ using enum StockAnswer;
 constexpr double kQuantityTolerance = 0.001;
 
 bool MayGoNegative(const TagProduct& product) {
-  return product.tracking != InventoryTracking::kNormal;
+  return product.Tracking() != InventoryTracking::kNormal;
 }
 
 StockAnswer CheckCommitted(const TagProduct& product) {
@@ -80,8 +80,8 @@ void UpdateAverageCost(TagProduct& product) {
 }  // namespace
 
 bool KeepsStock(const TagProduct& product) {
-  return product.tracking != InventoryTracking::kNonInventory &&
-         product.tracking != InventoryTracking::kService;
+  return product.Tracking() != InventoryTracking::kNonInventory &&
+         product.Tracking() != InventoryTracking::kService;
 }
 
 int FractionOf(DocKind kind, const TagDocLine& line) {

@@ -41,14 +41,19 @@ TEST(PriceBreakTest, EachKindOfBreakAndRounding) {
 
 TEST(StockRulesTest, AnInvoiceShipsWhatIsAvailable) {
   using enum InventoryTracking;
+  // Earlier versions' books can hold bytes that no choice names, which the screen shows as Normal.
+  constexpr auto kUnnamed = InventoryTracking{0}, kOtherUnnamed = InventoryTracking{4};
   const struct {
     InventoryTracking tracking;
     double onHand, committed, ordered, shipped, committedAfter;
   } cases[] = {
-      {kNormal, 4, 1, 10, 3, 4},   {kNormal, 20, 1, 10, 10, 11},  {kNormal, 30, 35, 10, 0, 35},
-      {kNormal, 0, 0, -2, -2, -2}, {kNegative, 4, 1, 10, 10, 11}, {kNonInventory, 0, 0, 10, 10, 0},
+      {kNormal, 4, 1, 10, 3, 4},     {kNormal, 20, 1, 10, 10, 11},
+      {kNormal, 30, 35, 10, 0, 35},  {kNormal, 0, 0, -2, -2, -2},
+      {kNegative, 4, 1, 10, 10, 11}, {kNonInventory, 0, 0, 10, 10, 0},
+      {kUnnamed, 2, 0, 10, 2, 2},    {kOtherUnnamed, 2, 0, 10, 2, 2},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.tracking));
     const LineStock start{
         .product = {.tracking = c.tracking, .onHand = c.onHand, .committed = c.committed}};
     LineStock ordered = start, typed = start;
