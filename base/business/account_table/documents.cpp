@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/business/account_table/ledgers.h"
+#include "base/include/document_totals.h"
 #include "platform/values/numbers.h"
 
 namespace {
@@ -62,7 +63,6 @@ class DocumentSplit {
   void PostTotals();
   void PostSales(double amount, double cost, std::string_view department);
   std::string PartyAccount();
-  TagProduct* ProductTableRead(std::string_view code);
 
   TableRun& run_;
   BiPoLedger& ledger_;
@@ -105,15 +105,6 @@ bool DocumentSplit::AddLine(const TagDocLine& line) {
   return line.kind != DocLineKind::kCode || AddCode(line);
 }
 
-TagProduct* DocumentSplit::ProductTableRead(std::string_view code) {
-  const std::string key(code);
-  if (const auto known = ledger_.products.find(key); known != ledger_.products.end()) {
-    return &known->second;
-  }
-  const auto product = run_.products.Find(code);
-  return Succeeded(product) ? &(ledger_.products[key] = *product) : nullptr;
-}
-
 void TakeReceiptCosts(TagProduct& product, const TagDocLine& line) {
   const auto perMeasure = [&](double value, double parts) {
     const double measures = ZqFxNumDivide(parts, product.purchaseFraction);
@@ -126,7 +117,7 @@ void TakeReceiptCosts(TagProduct& product, const TagDocLine& line) {
 }
 
 bool DocumentSplit::AddProduct(const TagDocLine& line) {
-  TagProduct* product = ProductTableRead(line.item);
+  TagProduct* product = ProductTableRead(run_, ledger_.products, line.item);
   if (product == nullptr) return false;
   if (!ledger_.billing) {
     TakeReceiptCosts(*product, line);
@@ -134,8 +125,7 @@ bool DocumentSplit::AddProduct(const TagDocLine& line) {
     inventory_ -= toParty_ * line.extendedAmount;
     return true;
   }
-  const bool costed = line.kind != DocLineKind::kNonInventoryProduct;
-  const double cost = costed ? ZqFxNumRound(run_.UnitCost(*product) * line.shipped) : 0;
+  const double cost = DocLineCostOfSale(line);
   if (product->Tracking() == InventoryTracking::kNormal ||
       product->Tracking() == InventoryTracking::kNegative) {
     product->valueOnHand -= toParty_ * cost;
