@@ -59,6 +59,7 @@ class DocumentSplit {
   bool AddTax();
   void AddPayment();
   void AddSale(double amount, double cost, std::string_view department);
+  void AddCostOfGoods(double cost, std::string_view department);
   void Charge(std::string_view account, double amount);
   void PostTotals();
   void PostSales(double amount, double cost, std::string_view department);
@@ -122,7 +123,8 @@ bool DocumentSplit::AddProduct(const TagDocLine& line) {
   if (!ledger_.billing) {
     TakeReceiptCosts(*product, line);
     party_ += toParty_ * line.extendedAmount;
-    inventory_ -= toParty_ * line.extendedAmount;
+    inventory_ -= toParty_ * line.StockValue();
+    AddCostOfGoods(-line.beyondWorth, product->department);
     return true;
   }
   const double cost = DocLineCostOfSale(line);
@@ -176,6 +178,16 @@ void DocumentSplit::AddSale(double amount, double cost, std::string_view departm
     PostSales(amount, cost, department);
   } else {
     sales_ += amount;
+    cost_ += cost;
+  }
+}
+
+// What a receipt or a purchase return moved beyond the stock's worth: inventory takes only what
+// the stock took, so that the two stay together.
+void DocumentSplit::AddCostOfGoods(double cost, std::string_view department) {
+  if (run_.DepartmentsBy(Departmentalization::kByInventory)) {
+    run_.PostDebit(run_.DeptAccount(kCostOfGoods, department), toParty_ * cost);
+  } else {
     cost_ += cost;
   }
 }

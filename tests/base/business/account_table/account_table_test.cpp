@@ -24,6 +24,16 @@ using Debits = std::map<std::string, double>;
 
 constexpr Date kDay{2026, 2, 10};
 
+// A document's line as entry leaves it.
+struct Line {
+  DocLineKind kind;
+  std::string_view item;
+  double amount;
+  double quantity = 0;
+  double unitCost = 0;  // what a unit stood at when the line took its item
+  double beyondWorth = 0;
+};
+
 class AccountTableTest : public CompanyTest {
  protected:
   void SetUp() override {
@@ -70,13 +80,6 @@ class AccountTableTest : public CompanyTest {
     return Added();
   }
 
-  struct Line {
-    DocLineKind kind;
-    std::string_view item;
-    double amount;
-    double quantity = 0;
-    double unitCost = 0;  // what a unit stood at when the line took its item
-  };
   static TagDocHdr Document(DocClass docClass, std::string_view party,
                             std::string_view taxCode = "NONE", double tax = 0) {
     TagDocHdr header{.key = {docClass, Text<11>("1")}, .party = Text<11>(party), .date = kDay};
@@ -95,7 +98,8 @@ class AccountTableTest : public CompanyTest {
                            .item = Text<15>(line.item),
                            .extendedAmount = line.amount,
                            .shipped = line.quantity,
-                           .unitCost = line.unitCost});
+                           .unitCost = line.unitCost,
+                           .beyondWorth = line.beyondWorth});
     }
   }
 
@@ -216,6 +220,13 @@ TEST_F(AccountTableTest, ReceiptMayBypassPayables) {
   Enter(receipt, {kTenMugs});
   Enter(Document(DocClass::kReturn, "MILL"), {{DocLineKind::kProduct, "MUG", 10, 1}});
   EXPECT_EQ(Built(), (Debits{{"1310", 90}, {"1430", 6}, {"2110", 10}, {"2120", -106}}));
+}
+
+// Forty mugs worth 240.00 returned for 300.00: inventory gives up what the stock was worth, and
+// the rest of the price is a gain on their cost.
+TEST_F(AccountTableTest, AReturnBeyondTheStocksWorthTakesInventoryOnlyWhatTheStockGave) {
+  Enter(Document(DocClass::kReturn, "MILL"), {{DocLineKind::kProduct, "MUG", 300, 40, 0, 60}});
+  EXPECT_EQ(Built(), (Debits{{"1310", -240}, {"2110", 300}, {"5101", -60}}));
 }
 
 TEST_F(AccountTableTest, CashAndReceivablesGoToTheirAccounts) {
