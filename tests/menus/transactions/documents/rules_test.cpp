@@ -199,6 +199,27 @@ TEST_F(DocRulesTest, ADeletionThatStockForbidsChangesNothing) {
   ExpectBooksAgree();
 }
 
+// Books of earlier versions can hold tracking bytes that no choice names; the product screen shows
+// them as Normal, and so they sell.
+TEST_F(DocRulesTest, AProductWhoseTrackingNoChoiceNamesSellsAsANormalOne) {
+  for (const uint8_t byte : {0, 4}) {
+    SCOPED_TRACE(byte);
+    ChangeProduct("MUG", [byte](TagProduct& mug) {
+      mug.tracking = InventoryTracking{byte};
+      mug.onHand = 2;
+      mug.committed = 0;
+    });
+    const TagDocKey invoice = Enter(kInvoice, {{"MUG", 10}});
+    Clerk clerk(kInvoice);
+    ASSERT_TRUE(clerk.Open(invoice));
+    const TagDocLine line = clerk.Lines().at(0);
+    EXPECT_EQ(line.kind, DocLineKind::kProduct);
+    EXPECT_EQ(line.shipped, 2);
+    EXPECT_EQ(line.backOrdered, 8);
+    ASSERT_TRUE(DocDelete(clerk.state));
+  }
+}
+
 // The inventory account with all that is unposted, less what the products are worth.
 double InventoryApartFromStock() {
   DocBooks files(kInvoice);
