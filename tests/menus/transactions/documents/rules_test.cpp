@@ -267,6 +267,22 @@ TEST_F(DocRulesTest, AReturnKeepsTheStockAndTheInventoryAccountTogether) {
   }
 }
 
+// Twenty mugs returned at 10.00 took all that the stock was worth, the receipt's 20.00 too, so the
+// receipt cannot be taken back.
+TEST_F(DocRulesTest, AReceiptWhoseWorthAReturnTookIsNotDeleted) {
+  const TagDocKey receipt = Enter(kMerchandiseReceived, {{"EGG", 12}, {"MUG", 10}});
+  ReturnMugs(20, 10);
+  Clerk clerk(kMerchandiseReceived);
+  ASSERT_TRUE(clerk.Open(receipt));
+  user.Start([&] { EXPECT_FALSE(DocDelete(clerk.state)); });
+  user.Dismiss(Msg::kReceiptWorthGoneSince);
+
+  EXPECT_EQ(clerk.Lines().size(), 2u);
+  EXPECT_EQ(ProductOnFile("MUG").onHand, 30);
+  EXPECT_EQ(ProductOnFile("EGG").onHand, 132);
+  ExpectBooksAgree();
+}
+
 TEST_F(DocRulesTest, ALineThatCannotBeUndoneOrWrittenLeavesStockAndTotalsAlone) {
   const TagDocKey receipt = Enter(kMerchandiseReceived, {{"MUG", 10}, {"D"}});
   Enter(kInvoice, {{"MUG", 45}});
