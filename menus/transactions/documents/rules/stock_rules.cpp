@@ -1,7 +1,6 @@
 #include "menus/transactions/documents/rules/stock_rules.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "base/include/product_services.h"
 #include "base/include/transactions.h"
