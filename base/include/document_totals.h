@@ -11,6 +11,9 @@
 bool DocLineCompute(DocKind kind, TagDocLine& line);
 // The grams of one sales measure; 0 for a product or a weight unit that is not on file.
 double DocLineUnitWeight(std::string_view product);
+// What the units that a billing line ships cost: a unit at what it stood at when the line took its
+// item, so that no later stock changes what a past sale cost.
+double DocLineCostOfSale(const TagDocLine& line);
 // The tax on `amount`, not rounded; 0 when it does not apply.
 void DocLineTax(TagLineTax& tax, double amount);
 // The same on the line's extended amount, but a tax that does not apply keeps its amount.

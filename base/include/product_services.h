@@ -31,6 +31,9 @@ double ProdAvailable(const TagProduct& product);
 // Whether stock that is not itself below nothing is valued below nothing: a change that leaves a
 // product so is refused, or stops at nothing.
 bool ProdWorthLessThanNothing(const TagProduct& product);
+// What units taken out of stock at a rounded amount carry off its worth: no more than the stock is
+// worth, and all of it when they leave nothing on hand.
+double ProdValueTaken(double onHand, double value, double quantity, double amount);
 TagService ServRecordInit();
 
 // What a new product starts from in the open company. Shows nothing.

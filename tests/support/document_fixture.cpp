@@ -179,7 +179,7 @@ void Count(DocKind kind, const TagDocLine& line, Moved& moved) {
   if (kind == kPurchaseOrder) moved.onOrder += std::max(0.0, line.ordered - line.shipped);
   const int sign = kind == kMerchandiseReceived ? 1 : kind == kPurchaseReturn ? -1 : 0;
   moved.received += sign * line.shipped;
-  moved.value += sign * line.extendedAmount;
+  moved.value += sign * line.StockValue();
 }
 
 void ExpectOpenItem(std::map<int32_t, TagOpenInvoice>& items, int32_t id, const TagDocHdr& header,
@@ -228,11 +228,6 @@ void DocumentTest::ExpectBooksAgree() {
   }
   for (const auto& [file, left] : items) EXPECT_EQ(left.size(), 0u) << "open items of no document";
 
-  const DocKindInfo& returns = DocKindOf(kPurchaseReturn);
-  const bool returnsMade = std::ranges::any_of(
-      books.All<TagDocHdr>(returns.headers),
-      [&](const TagDocHdr& header) { return header.key.docClass == returns.docClass; });
-
   for (const TagProduct& opening : openingStock_) {
     const TagProduct product = ProductOnFile(opening.code);
     SCOPED_TRACE(product.code.str());
@@ -240,11 +235,8 @@ void DocumentTest::ExpectBooksAgree() {
     EXPECT_NEAR(product.committed, wanted.committed, kCent);
     EXPECT_NEAR(product.onOrder, wanted.onOrder, kCent);
     EXPECT_NEAR(product.onHand, opening.onHand + wanted.received, kCent);
-    // A return takes no more than the stock is worth and leaves emptied stock worth nothing, so
-    // after returns the documents no longer add up to the value; it is never below nothing.
-    if (!returnsMade) {
-      EXPECT_NEAR(product.valueOnHand, opening.valueOnHand + wanted.value, kCent);
-    } else if (product.onHand > -kCent) {
+    EXPECT_NEAR(product.valueOnHand, opening.valueOnHand + wanted.value, kCent);
+    if (product.onHand > -kCent) {
       EXPECT_GE(product.valueOnHand, -kCent);
     }
   }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/business/account_table/ledgers.h"
+#include "base/include/document_totals.h"
 #include "platform/values/numbers.h"
 
 namespace {
@@ -58,11 +59,11 @@ class DocumentSplit {
   bool AddTax();
   void AddPayment();
   void AddSale(double amount, double cost, std::string_view department);
+  void AddCostOfGoods(double cost, std::string_view department);
   void Charge(std::string_view account, double amount);
   void PostTotals();
   void PostSales(double amount, double cost, std::string_view department);
   std::string PartyAccount();
-  TagProduct* ProductTableRead(std::string_view code);
 
   TableRun& run_;
   BiPoLedger& ledger_;
@@ -105,15 +106,6 @@ bool DocumentSplit::AddLine(const TagDocLine& line) {
   return line.kind != DocLineKind::kCode || AddCode(line);
 }
 
-TagProduct* DocumentSplit::ProductTableRead(std::string_view code) {
-  const std::string key(code);
-  if (const auto known = ledger_.products.find(key); known != ledger_.products.end()) {
-    return &known->second;
-  }
-  const auto product = run_.products.Find(code);
-  return Succeeded(product) ? &(ledger_.products[key] = *product) : nullptr;
-}
-
 void TakeReceiptCosts(TagProduct& product, const TagDocLine& line) {
   const auto perMeasure = [&](double value, double parts) {
     const double measures = ZqFxNumDivide(parts, product.purchaseFraction);
@@ -126,18 +118,18 @@ void TakeReceiptCosts(TagProduct& product, const TagDocLine& line) {
 }
 
 bool DocumentSplit::AddProduct(const TagDocLine& line) {
-  TagProduct* product = ProductTableRead(line.item);
+  TagProduct* product = ProductTableRead(run_, ledger_.products, line.item);
   if (product == nullptr) return false;
   if (!ledger_.billing) {
     TakeReceiptCosts(*product, line);
     party_ += toParty_ * line.extendedAmount;
-    inventory_ -= toParty_ * line.extendedAmount;
+    inventory_ -= toParty_ * line.StockValue();
+    AddCostOfGoods(-line.beyondWorth, product->department);
     return true;
   }
-  const bool costed = line.kind != DocLineKind::kNonInventoryProduct;
-  const double cost = costed ? ZqFxNumRound(run_.UnitCost(*product) * line.shipped) : 0;
-  if (product->tracking == InventoryTracking::kNormal ||
-      product->tracking == InventoryTracking::kNegative) {
+  const double cost = DocLineCostOfSale(line);
+  if (product->Tracking() == InventoryTracking::kNormal ||
+      product->Tracking() == InventoryTracking::kNegative) {
     product->valueOnHand -= toParty_ * cost;
     product->onHand -= toParty_ * line.shipped;
   }
@@ -186,6 +178,16 @@ void DocumentSplit::AddSale(double amount, double cost, std::string_view departm
     PostSales(amount, cost, department);
   } else {
     sales_ += amount;
+    cost_ += cost;
+  }
+}
+
+// What a receipt or a purchase return moved beyond the stock's worth: inventory takes only what
+// the stock took, so that the two stay together.
+void DocumentSplit::AddCostOfGoods(double cost, std::string_view department) {
+  if (run_.DepartmentsBy(Departmentalization::kByInventory)) {
+    run_.PostDebit(run_.DeptAccount(kCostOfGoods, department), toParty_ * cost);
+  } else {
     cost_ += cost;
   }
 }

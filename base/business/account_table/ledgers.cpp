@@ -53,7 +53,15 @@ bool AcctTableAssemblyLedgerPost(TableRun& run, AssemblyFiles& files) {
   return true;
 }
 
-bool AcctTablePhysInventoryPost(TableRun& run, RecordFile<TagPhysicalCount>& counts) {
+TagProduct* ProductTableRead(TableRun& run, ProductTable& products, std::string_view code) {
+  const std::string key(code);
+  if (const auto known = products.find(key); known != products.end()) return &known->second;
+  const auto product = run.products.Find(code);
+  return Succeeded(product) ? &(products[key] = *product) : nullptr;
+}
+
+bool AcctTablePhysInventoryPost(TableRun& run, RecordFile<TagPhysicalCount>& counts,
+                                ProductTable& products) {
   const auto first = counts.First();
   if (first.missing()) return true;
   std::string costOfGoods = run.interface.accounts[kCostOfGoods].str();
@@ -64,8 +72,8 @@ bool AcctTablePhysInventoryPost(TableRun& run, RecordFile<TagPhysicalCount>& cou
   auto walk = counts.All();
   for (const TagPhysicalCount& count : walk) {
     if (!run.AcctTableMessage(count.product)) return false;
-    const auto product = run.products.Find(count.product);
-    if (!Succeeded(product)) return false;
+    const TagProduct* product = ProductTableRead(run, products, count.product);
+    if (product == nullptr) return false;
     if (ZqFxNumEqual(product->onHand, count.quantity, kCostDecimals)) continue;
     const double lost = ZqFxNumRound((product->onHand - count.quantity) * run.UnitCost(*product));
     if (byProduct) run.PostDebit(run.DeptAccount(kCostOfGoods, product->department), lost);

@@ -34,13 +34,18 @@ using AssemblyFiles = DatedFiles<TagAsmTranHdr, TagAsmTranLine>;
 using CashFiles = DatedFiles<TagCashTranHdr, TagCashTranLine>;
 using DocumentFiles = DatedFiles<TagDocHdr, TagDocLine>;
 
-bool AcctTableAssemblyLedgerPost(TableRun& run, AssemblyFiles& files);
-// Counts have no date: they all go into the current period.
-bool AcctTablePhysInventoryPost(TableRun& run, RecordFile<TagPhysicalCount>& counts);
-bool AcctTableCashLedgerPost(TableRun& run, CashFiles& files);
-
 // The products as the documents so far would leave them, by code.
 using ProductTable = std::map<std::string, TagProduct>;
+// The product from the table, or from the products file the first time. Null after a failure,
+// which has been shown.
+TagProduct* ProductTableRead(TableRun& run, ProductTable& products, std::string_view code);
+
+bool AcctTableAssemblyLedgerPost(TableRun& run, AssemblyFiles& files);
+// Counts have no date: they all go into the current period, against the stock that the documents
+// up to its end leave, which have booked the cost of what they took already.
+bool AcctTablePhysInventoryPost(TableRun& run, RecordFile<TagPhysicalCount>& counts,
+                                ProductTable& products);
+bool AcctTableCashLedgerPost(TableRun& run, CashFiles& files);
 
 // Billing or purchasing.
 struct BiPoLedger {

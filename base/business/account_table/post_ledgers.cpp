@@ -65,7 +65,8 @@ void Ledgers::ReadAhead(const TagPeriods& periods, int firstPeriod, int lastPeri
   payables_.ReadAhead(periods, firstPeriod, lastPeriod);
 }
 
-// Purchasing comes before billing, so that invoices see the costs of the period's receipts.
+// Purchasing comes before billing, so that invoices see the costs of the period's receipts, and
+// counts come after both, so that they meet the stock that the period's documents leave.
 bool Ledgers::PostPeriod(TableRun& run, int period, bool withCounts) {
   const auto in = [&run](std::string_view ledger) -> TableRun& {
     run.BeginLedger(ledger);
@@ -75,9 +76,10 @@ bool Ledgers::PostPeriod(TableRun& run, int period, bool withCounts) {
          receivables_.PostPeriod(in("Receivables Ledger"), period) &&
          payables_.PostPeriod(in("Payables Ledger"), period) &&
          AcctTableAssemblyLedgerPost(in("Assembly Ledger"), assemblies_) &&
-         (!withCounts || AcctTablePhysInventoryPost(in("Physical Inventory"), counts_)) &&
          AcctTableBiPoLedgerPost(in("Purchasing"), purchasing_) &&
          AcctTableBiPoLedgerPost(in("Billing"), billing_) &&
+         (!withCounts ||
+          AcctTablePhysInventoryPost(in("Physical Inventory"), counts_, products_)) &&
          AcctTableCashLedgerPost(in("Cash"), cash_);
 }
 

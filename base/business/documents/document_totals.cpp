@@ -71,6 +71,11 @@ bool DocLineCompute(DocKind kind, TagDocLine& line) {
   return true;
 }
 
+double DocLineCostOfSale(const TagDocLine& line) {
+  if (line.kind == DocLineKind::kNonInventoryProduct) return 0;
+  return ZqFxNumRound(line.shipped * line.unitCost);
+}
+
 void DocLineTax(TagLineTax& tax, double amount) {
   tax.amount = tax.applies ? PercentOf(amount, tax.rate) : 0;
 }

@@ -1,4 +1,7 @@
 #include "base/include/product_services.h"
+
+#include <cmath>
+
 #include "base/include/records/defaults.h"
 #include "base/include/records/service.h"
 #include "base/include/settings.h"
@@ -32,6 +35,14 @@ void ProdNormalizeFlags(TagProduct& product) {
 bool ProdWorthLessThanNothing(const TagProduct& product) {
   return ZqFxNumIsNegative(product.valueOnHand) &&
          !ZqFxNumIsNegative(product.onHand, kCostDecimals);
+}
+
+double ProdValueTaken(double onHand, double value, double quantity, double amount) {
+  const double taken = ZqFxNumRound(std::fabs(amount));
+  const double worth = ZqFxNumRound(value);
+  if (ZqFxNumIsNegative(worth)) return taken;
+  const bool empties = ZqFxNumIsZero(ZqFxNumRound(onHand) - ZqFxNumRound(quantity));
+  return empties || taken > worth ? worth : taken;
 }
 
 TagService ServRecordInit() {

@@ -73,7 +73,7 @@ Outcome PostedStockRebuild::BackOutLine(const TagDocLine& line) {
 
   const double sign = line.key.docClass == DocClass::kInvoice ? -1 : 1;
   product->savedOnHand += sign * line.shipped;
-  product->savedValueOnHand = ZqFxNumRound(product->savedValueOnHand + sign * line.extendedAmount);
+  product->savedValueOnHand = ZqFxNumRound(product->savedValueOnHand + sign * line.StockValue());
   return products_.Update(*product);
 }
 

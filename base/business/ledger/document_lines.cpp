@@ -11,11 +11,13 @@ namespace {
 
 using enum MovementKind;
 
-void AddStock(TagProduct& product, HistorySlot year, double quantity, double value) {
-  product.onHand += quantity;
-  product.purchaseUnits[year] += quantity;
-  product.valueOnHand += value;
-  product.purchaseDollars[year] += value;
+// The units and the value that the line moved, and what it cost in the year's purchases.
+void AddStock(TagProduct& product, HistorySlot year, double sign, double quantity,
+              const TagDocLine& line) {
+  product.onHand += sign * quantity;
+  product.purchaseUnits[year] += sign * quantity;
+  product.valueOnHand += sign * line.StockValue();
+  product.purchaseDollars[year] += sign * line.extendedAmount;
 }
 
 void AddOnOrder(TagProduct& product, double quantity) {
@@ -50,19 +52,19 @@ PostingCode TranBiPoApplyLineToProduct(MovementKind movement, HistorySlot year, 
   const double quantity =
       movement == kReceived || movement == kInvoiced ? line.shipped : line.ordered;
   const bool lowersAvailable = movement == kReceived || movement == kSalesReturn;
-  if (lowersAvailable && product.tracking == InventoryTracking::kNormal &&
+  if (lowersAvailable && product.Tracking() == InventoryTracking::kNormal &&
       ZqFxNumCompare(product.onHand - quantity, product.committed, kCostDecimals) < 0) {
     return PostingCode::kBelowCommitted;
   }
   switch (movement) {
     case kOrdered: AddOnOrder(product, -quantity); break;
     case kReceived:
-      AddStock(product, year, -quantity, -line.extendedAmount);
+      AddStock(product, year, -1, quantity, line);
       if (link.line) {
         AddOnOrder(product, std::min(quantity, link.line->ordered - link.line->shipped));
       }
       break;
-    case kPurchaseReturn: AddStock(product, year, quantity, line.extendedAmount); break;
+    case kPurchaseReturn: AddStock(product, year, 1, quantity, line); break;
     case kInvoiced: product.committed -= quantity; break;
     case kSalesReturn: product.committed += quantity; break;
   }

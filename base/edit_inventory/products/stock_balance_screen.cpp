@@ -23,7 +23,8 @@ using Preview = std::function<void(const TagProduct&)>;
 // Why the product cannot be left with this stock.
 std::optional<MessageId> FaultOfStock(const TagProduct& product) {
   const bool isShort = ZqFxNumIsNegative(product.onHand - product.committed, kCostDecimals);
-  if (isShort && product.tracking == InventoryTracking::kNormal) return Msg::kBalanceBelowCommitted;
+  if (isShort && product.Tracking() == InventoryTracking::kNormal)
+    return Msg::kBalanceBelowCommitted;
   if (ZqFxNumDivide(product.onHand, product.purchaseFraction) > kMaxStockUnits) {
     return Msg::kTooManyPurchaseUnits;
   }

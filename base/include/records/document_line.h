@@ -40,6 +40,8 @@ struct TagDocLine {
   }
   // Only these lines carry quantities, price, discount and cost.
   constexpr bool IsAmountLine() const { return IsProduct() || kind == DocLineKind::kService; }
+  // What a receipt gave its stock's worth, or a purchase return took from it.
+  constexpr double StockValue() const { return extendedAmount - beyondWorth; }
   // The code of a code or message line, whose item is a letter, a blank and the code.
   constexpr std::string_view Code() const {
     constexpr size_t kStart = 2, kLength = 5;
@@ -74,10 +76,14 @@ struct TagDocLine {
   Stored<double> price;     // per measure
   Stored<double> unitCost;  // per unit
   Stored<double> weight;
-  Reserved<8> reserved2;
+  // On a receipt or a purchase return, the part of the extended amount that the stock's worth did
+  // not give or take, which goes to cost of goods instead: a return dearer than the stock stood
+  // takes no more than it is worth, and all of it when it empties the stock. Zero on other lines.
+  Stored<double> beyondWorth;
 };
 static_assert(sizeof(TagDocLine) == 260);
 static_assert(offsetof(TagDocLine, party) == 90);
 static_assert(offsetof(TagDocLine, periodStamp) == 127);
 static_assert(offsetof(TagDocLine, discount) == 175);
 static_assert(offsetof(TagDocLine, backOrdered) == 220);
+static_assert(offsetof(TagDocLine, beyondWorth) == 252);

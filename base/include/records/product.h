@@ -19,6 +19,17 @@ enum class RecallBy : char { kUnset = 0, kYourCode = 'Y', kVendorCode = 'V', kBo
 // Quantities are in parts, of which a measure holds as many as its fraction says. Costs and prices
 // are per whole measure.
 struct TagProduct {
+  // How the stock is kept. Books of earlier versions can hold a byte that no choice names: it reads
+  // as Normal, which is what the product screen shows for it.
+  constexpr InventoryTracking Tracking() const {
+    switch (tracking) {
+      case InventoryTracking::kNonInventory:
+      case InventoryTracking::kNegative:
+      case InventoryTracking::kService: return tracking;
+      default: return InventoryTracking::kNormal;
+    }
+  }
+
   Text<15> code;
   Text<31> description;
   Text<6> extraCode;  // on no screen, like the tax code

@@ -42,7 +42,7 @@ double ListPrice(const TagDocLine& line, const ExportItems& items) {
 int TrackingOf(const TagDocLine& line, const ExportItems& items) {
   if (!line.IsProduct()) return 0;
   if (items.product.code.blank()) return static_cast<int>(InventoryTracking::kNegative);
-  return static_cast<int>(items.product.tracking);
+  return static_cast<int>(items.product.Tracking());
 }
 
 }  // namespace

@@ -193,8 +193,8 @@ bool ReleaseComponents(const TagAsmTranHdr& header, RecordFile<TagAsmTranLine>& 
       continue;
     }
     if (!Done(product)) return false;
-    if (product->tracking == InventoryTracking::kNormal ||
-        product->tracking == InventoryTracking::kNegative) {
+    if (product->Tracking() == InventoryTracking::kNormal ||
+        product->Tracking() == InventoryTracking::kNegative) {
       const double taken = line.needed - line.shortage;
       TagProduct changed = *product;
       changed.committed += header.kind == AssemblyKind::kAssemble ? -taken : taken;

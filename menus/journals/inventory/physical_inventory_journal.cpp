@@ -139,10 +139,13 @@ class PhysicalInventoryJournalRun {
         method_ == CostingMethod::kAverage || method_ == CostingMethod::kLastPurchasePrice;
     return ProdUnitCost(product, known ? method_ : CostingMethod::kStandard);
   }
+  // What the books hold once the committed units have gone: an unposted invoice lowers on hand
+  // only when it is posted, while the count is of a shelf that its goods have left already.
+  static double Perpetual(const TagProduct& product) { return product.onHand - product.committed; }
   // Of the difference between the books and the count, in the books' favour.
   double Shrinkage(const TagPhysicalCount& count, const TagProduct& product) const {
     const double measures =
-        ZqFxNumDivide(product.onHand - count.quantity, product.purchaseFraction);
+        ZqFxNumDivide(Perpetual(product) - count.quantity, product.purchaseFraction);
     return ZqFxNumRound(measures * UnitCost(product));
   }
 
@@ -228,12 +231,12 @@ class PhysicalInventoryJournalRun {
     const TagProduct product = ProductOf(count, true);
     const int fraction = product.purchaseFraction;
     const double counted = fraction != 0 ? *count.quantity : 0;
-    const double difference = fraction != 0 ? product.onHand - count.quantity : 0;
+    const double difference = fraction != 0 ? Perpetual(product) - count.quantity : 0;
     if (fraction != 0) netValue_ -= Shrinkage(count, product);
     ReportWriteColumns(
         report_, kCountColumns,
         {product.warehouse, count.product, product.description, product.purchaseMeasure, fraction,
-         product.department, product.bin, QuantityToField(product.onHand, fraction),
+         product.department, product.bin, QuantityToField(Perpetual(product), fraction),
          QuantityToField(counted, fraction), QuantityToField(difference, fraction),
          UnitCost(product)});
     count.printed = true;
@@ -295,7 +298,7 @@ class PhysicalInventoryJournalRun {
         if (ReportCheckBreak()) return;
         DistributionRoom();
         // The quantities choose the line, whatever the difference is worth.
-        const double missing = product.onHand - count.quantity;
+        const double missing = Perpetual(product) - count.quantity;
         if (ZqFxNumIsZero(missing, kCostDecimals) || (missing > 0) != (side == Side::kDebit)) {
           continue;
         }

@@ -193,8 +193,8 @@ std::optional<TagProduct> AsmEntryCheckProduct(AssemblyBooks& books, std::string
     MsgFileError(product.error());
     return std::nullopt;
   }
-  const bool stocked = product->tracking == InventoryTracking::kNormal ||
-                       product->tracking == InventoryTracking::kNegative;
+  const bool stocked = product->Tracking() == InventoryTracking::kNormal ||
+                       product->Tracking() == InventoryTracking::kNegative;
   if (!stocked) return Nothing<TagProduct>(Msg::kProductMustBeStocked);
   if (!product->hasComponents) return Nothing<TagProduct>(Msg::kNoComponentList);
   if (!UserMayMoveStockOf(*product)) return std::nullopt;
@@ -202,7 +202,7 @@ std::optional<TagProduct> AsmEntryCheckProduct(AssemblyBooks& books, std::string
 }
 
 std::optional<double> AsmEntryDisassemblyLimit(const AsmEntry& entry, const TagProduct& product) {
-  if (product.tracking != InventoryTracking::kNormal || product.purchaseFraction <= 0) {
+  if (product.Tracking() != InventoryTracking::kNormal || product.purchaseFraction <= 0) {
     return std::nullopt;
   }
   const double available = std::max(0.0, product.onHand - product.committed);

@@ -27,22 +27,12 @@ bool IsDecrease(ProdTranKind kind) {
   return kind == ProdTranKind::kDecreaseQuantity || kind == ProdTranKind::kDecreaseValue;
 }
 bool KeepsStock(const TagProduct& product) {
-  return product.tracking == InventoryTracking::kNormal ||
-         product.tracking == InventoryTracking::kNegative;
+  return product.Tracking() == InventoryTracking::kNormal ||
+         product.Tracking() == InventoryTracking::kNegative;
 }
 double AverageOf(const TagProduct& product) {
   const double measures = ZqFxNumDivide(product.onHand, product.purchaseFraction);
   return ZqFxNumRound(ZqFxNumDivide(product.valueOnHand, measures), kCostDecimals);
-}
-
-// Units taken out at a rounded cost carry no more than the stock is worth, and all of it when
-// they leave nothing on hand.
-double ValueTaken(double onHand, double value, double quantity, double amount) {
-  const double taken = ZqFxNumRound(std::fabs(amount));
-  const double worth = ZqFxNumRound(value);
-  if (ZqFxNumIsNegative(worth)) return taken;
-  const bool empties = ZqFxNumIsZero(ZqFxNumRound(onHand) - ZqFxNumRound(quantity));
-  return empties || taken > worth ? worth : taken;
 }
 
 bool Decline(MessageId message) {
@@ -179,7 +169,7 @@ bool MoveStock(AdjustmentBooks& books, TagProdTran& giving, TagProdTran& receivi
   if (!from) return Failed(from);
   if (!UserMayMoveStockOf(*from)) return false;
   const double q = std::fabs(giving.quantity);
-  const double a = ValueTaken(from->onHand, from->valueOnHand, q, giving.amount);
+  const double a = ProdValueTaken(from->onHand, from->valueOnHand, q, giving.amount);
   giving.amount = receiving.amount = a;
   if (from->onHand - q < from->committed) return Decline(Msg::kStockBelowCommitted);
   TagProduct changed = *from;
@@ -254,7 +244,7 @@ double InvAdjDecreaseAmount(const TagProduct& product, const Adjustment& adjustm
   // What the stock is worth with the opened record's figures put back.
   const double onHand = product.onHand + (opened ? std::fabs(opened->quantity) : 0);
   const double value = product.valueOnHand + (opened ? std::fabs(opened->amount) : 0);
-  return ValueTaken(onHand, value, std::fabs(record.quantity), record.amount);
+  return ProdValueTaken(onHand, value, std::fabs(record.quantity), record.amount);
 }
 
 std::optional<TagProduct> InvAdjApply(TagProduct product, const Adjustment& adjustment,

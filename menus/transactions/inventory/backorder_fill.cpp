@@ -83,7 +83,7 @@ class Generation {
 
   // What a Normal product can ship now; the others ship all.
   static double Shippable(const TagProduct& product, double wanted) {
-    if (product.tracking != InventoryTracking::kNormal) return wanted;
+    if (product.Tracking() != InventoryTracking::kNormal) return wanted;
     return std::min(wanted, std::max(0.0, product.onHand - product.committed));
   }
 

@@ -197,7 +197,7 @@ class FillScreen {
     if (!product)
       return product.missing() ? Refuse(Msg::kProductNotFound) : Refuse(product.error());
     double ship = *typed;
-    if (product->tracking == InventoryTracking::kNormal) {
+    if (product->Tracking() == InventoryTracking::kNormal) {
       const double available = product->onHand - product->committed - ShippedElsewhere(*row);
       if (available < kSmallestUnit) {
         row->ship = 0;

@@ -21,7 +21,8 @@ class PreferencesScreenTest : public CompanyTest {
   TagSystemPref Stored() { return books.Settings<TagSystemPref>(); }
 
   void AddPurchase(DocClass docClass, std::string_view number, double units,
-                   YesNo TagDocHdr::*flag = nullptr, DocLineKind kind = DocLineKind::kProduct) {
+                   YesNo TagDocHdr::*flag = nullptr, DocLineKind kind = DocLineKind::kProduct,
+                   double beyondWorth = 0) {
     TagDocHdr header{.key{docClass, Text<11>(number)}};
     if (flag) header.*flag = true;
     books.Add(FileNo::kPurchasingHeaders, header);
@@ -29,7 +30,8 @@ class PreferencesScreenTest : public CompanyTest {
                                                    .kind = kind,
                                                    .item = Text<15>("BOLT"),
                                                    .extendedAmount = units * 1.1,
-                                                   .shipped = units});
+                                                   .shipped = units,
+                                                   .beyondWorth = beyondWorth});
   }
 };
 
@@ -129,7 +131,8 @@ TEST_F(PreferencesScreenTest, ProductHistoryStartsFromTheStockWithoutUnpostedPur
             TagProduct{.code = Text<15>("BOLT"), .valueOnHand = 110.0, .onHand = 100.0});
   books.Add(FileNo::kProductActivity, TagProdTran{});
   AddPurchase(DocClass::kInvoice, "1", 30);
-  AddPurchase(DocClass::kReturn, "1", 4);
+  // A return that the stock's worth cut short took 3.40 of its 4.40.
+  AddPurchase(DocClass::kReturn, "1", 4, nullptr, DocLineKind::kProduct, 1);
   AddPurchase(DocClass::kInvoice, "2", 7, &TagDocHdr::posted);
   AddPurchase(DocClass::kInvoice, "3", 9, &TagDocHdr::deleted);
   AddPurchase(DocClass::kInvoice, "4", 11, nullptr, DocLineKind::kNonInventoryProduct);
@@ -151,7 +154,7 @@ TEST_F(PreferencesScreenTest, ProductHistoryStartsFromTheStockWithoutUnpostedPur
 
   const auto bolt = books.Get<TagProduct>(FileNo::kProducts, "BOLT");
   EXPECT_EQ(bolt.savedOnHand, 74);
-  EXPECT_EQ(bolt.savedValueOnHand, 81.40);
+  EXPECT_EQ(bolt.savedValueOnHand, 80.40);
   EXPECT_TRUE(Stored().trackProductHistory);
 }
 

@@ -21,9 +21,9 @@ constexpr std::string_view kDescriptionItem = "D";
 constexpr std::string_view kHiddenTextItem = "H";
 
 DocLineKind KindOf(const TagProduct& product) {
-  if (product.tracking == InventoryTracking::kNormal) return kProduct;
-  return product.tracking == InventoryTracking::kNonInventory ? kNonInventoryProduct
-                                                              : kNegativeProduct;
+  if (product.Tracking() == InventoryTracking::kNormal) return kProduct;
+  return product.Tracking() == InventoryTracking::kNonInventory ? kNonInventoryProduct
+                                                                : kNegativeProduct;
 }
 
 Result<DocItem> FindProduct(DocBooks& books, std::string_view text, ProductKey key, Recall recall) {

@@ -63,9 +63,10 @@ bool DocLineReverse(DocBooks& books, HistorySlot year, const TagDocLine& line) {
   if (!*gone) {
     auto stock = LineStockRead(books, line);
     if (!stock) return false;
-    if (DocLineReverseStock(books.kind, year, *stock) == StockAnswer::kBelowCommitted) {
-      MsgShow(Msg::kStockBelowCommitted);
-      return false;
+    switch (DocLineReverseStock(books.kind, year, *stock)) {
+      case StockAnswer::kBelowCommitted: MsgShow(Msg::kStockBelowCommitted); return false;
+      case StockAnswer::kWorthBelowNothing: MsgShow(Msg::kReceiptWorthGoneSince); return false;
+      default: break;
     }
     if (!LineStockWrite(books, *stock)) return false;
   }
@@ -75,7 +76,7 @@ bool DocLineReverse(DocBooks& books, HistorySlot year, const TagDocLine& line) {
 TagDocLine DocLineEmptied(TagDocLine line) {
   line.ordered = line.shipped = line.backOrdered = 0;
   line.price = line.unitCost = line.weight = 0;
-  line.extendedAmount = line.extendedCost = line.discount.amount = 0;
+  line.extendedAmount = line.extendedCost = line.discount.amount = line.beyondWorth = 0;
   for (TagLineTax& tax : line.taxes) tax.amount = 0;
   line.serialLinkId = 0;
   return line;

@@ -1,7 +1,6 @@
 #include "menus/transactions/documents/rules/stock_rules.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "base/include/product_services.h"
 #include "base/include/transactions.h"
@@ -15,7 +14,7 @@ using enum StockAnswer;
 constexpr double kQuantityTolerance = 0.001;
 
 bool MayGoNegative(const TagProduct& product) {
-  return product.tracking != InventoryTracking::kNormal;
+  return product.Tracking() != InventoryTracking::kNormal;
 }
 
 StockAnswer CheckCommitted(const TagProduct& product) {
@@ -66,10 +65,21 @@ StockAnswer Receive(LineStock& stock, double received) {
   return CheckCommitted(product);
 }
 
-// A purchase that is returned or taken back dearer than the stock stood takes no more than the
-// stock was worth.
-void KeepWorthAboveNothing(TagProduct& product) {
-  if (ProdWorthLessThanNothing(product)) product.valueOnHand = 0;
+// What a receipt's amount gives the stock that stood without it: all of it, unless the stock had
+// gone on to be worth less than nothing without the receipt, as a return or a write-down since can
+// leave it, when it gives no more than brings the stock to nothing.
+double ValueGiven(const TagProduct& without, double quantity, double amount) {
+  TagProduct with = without;
+  with.onHand += quantity;
+  with.valueOnHand += amount;
+  return ProdWorthLessThanNothing(with) ? -without.valueOnHand : amount;
+}
+
+// What a return's amount takes from the stock that stood without it. A negative amount gives
+// value back, and cannot take too much.
+double ValueTaken(const TagProduct& without, double quantity, double amount) {
+  if (amount < 0) return amount;
+  return ProdValueTaken(without.onHand, without.valueOnHand, quantity, amount);
 }
 
 void UpdateAverageCost(TagProduct& product) {
@@ -80,8 +90,8 @@ void UpdateAverageCost(TagProduct& product) {
 }  // namespace
 
 bool KeepsStock(const TagProduct& product) {
-  return product.tracking != InventoryTracking::kNonInventory &&
-         product.tracking != InventoryTracking::kService;
+  return product.Tracking() != InventoryTracking::kNonInventory &&
+         product.Tracking() != InventoryTracking::kService;
 }
 
 int FractionOf(DocKind kind, const TagDocLine& line) {
@@ -122,16 +132,20 @@ StockAnswer StockOnShippedChange(DocKind kind, LineStock& stock, double shipped)
 void CostUpdateOnReceipt(DocKind kind, HistorySlot year, LineStock& stock,
                          const TagDocLine& before) {
   auto& [line, product, orderLine] = stock;
-  const double sign = kind == DocKind::kMerchandiseReceived ? 1 : -1;
-  const double value = ZqFxNumRound(sign * (line.extendedAmount - before.extendedAmount));
-  product.valueOnHand += value;
-  product.purchaseDollars[year] += value;
+  const bool receives = kind == DocKind::kMerchandiseReceived;
+  const double sign = receives ? 1 : -1;
+  // The line's units have moved already; its value is worked out anew from the stock without it,
+  // so that a line corrected before it is left ends as the same line typed at once.
+  TagProduct without = product;
+  without.onHand -= sign * line.shipped;
+  without.valueOnHand -= sign * before.StockValue();
+  const double amount = line.extendedAmount;
+  const double moved = receives ? ValueGiven(without, line.shipped, amount)
+                                : ValueTaken(without, line.shipped, amount);
+  line.beyondWorth = ZqFxNumRound(amount - moved);
+  product.valueOnHand = without.valueOnHand + sign * moved;
+  product.purchaseDollars[year] += ZqFxNumRound(sign * (amount - before.extendedAmount));
   product.purchaseUnits[year] += sign * (line.shipped - before.shipped);
-  // Stock that a return empties is worth nothing, whatever the price it went back at.
-  if (kind == DocKind::kPurchaseReturn && std::abs(product.onHand) <= kQuantityTolerance) {
-    product.valueOnHand = 0;
-  }
-  KeepWorthAboveNothing(product);
   UpdateAverageCost(product);
 }
 
@@ -144,18 +158,16 @@ StockAnswer DocLineReverseStock(DocKind kind, HistorySlot year, LineStock& stock
   }
   const DocKindInfo& info = DocKindOf(kind);
   const MovementKind movement = TranBiPoMovementKind(info.lines, info.docClass);
-  // Stock that a return left worth nothing gave it all it was worth, so taking the return back
-  // sets the stock at what a unit stood at when the return was made, not at what it went back at.
-  const bool leftWorthNothing =
-      kind == DocKind::kPurchaseReturn && ZqFxNumIsZero(product.valueOnHand);
+  // The line gives back exactly the value that it gave or took, whatever the stock has done since.
   if (TranBiPoApplyLineToProduct(movement, year, product, line) != PostingCode::kNone) {
     return kBelowCommitted;
   }
-  if (leftWorthNothing) product.valueOnHand = ZqFxNumRound(product.onHand * line.unitCost);
-  if (orderLine) AddOnOrder(product, Fill(*orderLine, -line.shipped));
-  if (IsPurchasing(kind)) {
-    KeepWorthAboveNothing(product);
-    UpdateAverageCost(product);
+  // A receipt whose worth has gone since, by a return or a write-down, would take with it more
+  // than the stock is worth.
+  if (kind == DocKind::kMerchandiseReceived && ProdWorthLessThanNothing(product)) {
+    return kWorthBelowNothing;
   }
+  if (orderLine) AddOnOrder(product, Fill(*orderLine, -line.shipped));
+  if (IsPurchasing(kind)) UpdateAverageCost(product);
   return kAccepted;
 }

@@ -25,12 +25,13 @@ int FractionOf(DocKind kind, const TagDocLine& line);
 // Whether the digits after the point are fewer parts than make up a measure.
 bool QtyFractionCheck(int fraction, std::string_view text);
 
-// After kBelowCommitted the records are half changed, and must be dropped.
-enum class StockAnswer { kAccepted, kCutToAvailable, kBelowCommitted };
+// After kBelowCommitted and kWorthBelowNothing the records are half changed, and must be dropped.
+enum class StockAnswer { kAccepted, kCutToAvailable, kBelowCommitted, kWorthBelowNothing };
 StockAnswer StockOnOrderedChange(DocKind kind, LineStock& stock, double ordered);
 StockAnswer StockOnShippedChange(DocKind kind, LineStock& stock, double shipped);
 
-// For a receipt or purchase return whose line has been extended anew.
+// For a receipt or purchase return whose line has been extended anew, and whose units have moved:
+// the stock's worth, and what of the line's amount goes beyond it.
 void CostUpdateOnReceipt(DocKind kind, HistorySlot year, LineStock& stock,
                          const TagDocLine& before);
 // Takes back all that the line did to its product and its order line.

@@ -24,6 +24,16 @@ using Debits = std::map<std::string, double>;
 
 constexpr Date kDay{2026, 2, 10};
 
+// A document's line as entry leaves it.
+struct Line {
+  DocLineKind kind;
+  std::string_view item;
+  double amount;
+  double quantity = 0;
+  double unitCost = 0;  // what a unit stood at when the line took its item
+  double beyondWorth = 0;
+};
+
 class AccountTableTest : public CompanyTest {
  protected:
   void SetUp() override {
@@ -70,12 +80,6 @@ class AccountTableTest : public CompanyTest {
     return Added();
   }
 
-  struct Line {
-    DocLineKind kind;
-    std::string_view item;
-    double amount;
-    double quantity = 0;
-  };
   static TagDocHdr Document(DocClass docClass, std::string_view party,
                             std::string_view taxCode = "NONE", double tax = 0) {
     TagDocHdr header{.key = {docClass, Text<11>("1")}, .party = Text<11>(party), .date = kDay};
@@ -93,11 +97,13 @@ class AccountTableTest : public CompanyTest {
                            .kind = line.kind,
                            .item = Text<15>(line.item),
                            .extendedAmount = line.amount,
-                           .shipped = line.quantity});
+                           .shipped = line.quantity,
+                           .unitCost = line.unitCost,
+                           .beyondWorth = line.beyondWorth});
     }
   }
 
-  static constexpr Line kTenMugs{DocLineKind::kProduct, "MUG", 100, 10};
+  static constexpr Line kTenMugs{DocLineKind::kProduct, "MUG", 100, 10, 6};
   AcctTable table;
   bool built = false;
 
@@ -216,6 +222,13 @@ TEST_F(AccountTableTest, ReceiptMayBypassPayables) {
   EXPECT_EQ(Built(), (Debits{{"1310", 90}, {"1430", 6}, {"2110", 10}, {"2120", -106}}));
 }
 
+// Forty mugs worth 240.00 returned for 300.00: inventory gives up what the stock was worth, and
+// the rest of the price is a gain on their cost.
+TEST_F(AccountTableTest, AReturnBeyondTheStocksWorthTakesInventoryOnlyWhatTheStockGave) {
+  Enter(Document(DocClass::kReturn, "MILL"), {{DocLineKind::kProduct, "MUG", 300, 40, 0, 60}});
+  EXPECT_EQ(Built(), (Debits{{"1310", -240}, {"2110", 300}, {"5101", -60}}));
+}
+
 TEST_F(AccountTableTest, CashAndReceivablesGoToTheirAccounts) {
   TagCashTranHdr cash{.number = Text<6>("1"),
                       .bankAccount = Text<11>("1110"),
@@ -264,6 +277,35 @@ TEST_F(AccountTableTest, AssemblyAddsItsLaborAndACountItsShortage) {
   }
   books.Add(FileNo::kPhysicalCounts, TagPhysicalCount{.product = Text<15>("MUG"), .quantity = 38});
   EXPECT_EQ(Built(), (Debits{{"1310", 23}, {"5101", 12}, {"5400", -35}}));
+}
+
+// Ten mugs sold in February at 6.00 cost 60.00 in February's books, whatever comes in later.
+TEST_F(AccountTableTest, ASaleCostsWhatItsUnitsStoodAtWhenItWasMade) {
+  Enter(Document(DocClass::kInvoice, "ACME"), {kTenMugs});
+  TagDocHdr receipt = Document(DocClass::kInvoice, "MILL");
+  receipt.date = Date{2026, 9, 10};
+  Enter(receipt, {{DocLineKind::kProduct, "MUG", 400, 40}});
+  books.Change<TagProduct>(FileNo::kProducts, "MUG", [](TagProduct& mug) {
+    mug.onHand = 80;
+    mug.valueOnHand = 640;
+    mug.averageCost = mug.lastPurchasePrice = 8;
+  });
+
+  EXPECT_EQ(Built(), (Debits{{"1210", 100}, {"1310", -60}, {"4101", -100}, {"5101", 60}}));
+  EXPECT_EQ(Built(9),
+            (Debits{{"1210", 100}, {"1310", 340}, {"2110", -400}, {"4101", -100}, {"5101", 60}}));
+}
+
+// A count after an invoice meets the shelf that the invoice's mugs have left, so their cost is
+// booked once, by the invoice.
+TEST_F(AccountTableTest, ACountMeetsTheStockThatTheDocumentsLeave) {
+  Enter(Document(DocClass::kInvoice, "ACME"), {kTenMugs});
+  books.Add(FileNo::kPhysicalCounts, TagPhysicalCount{.product = Text<15>("MUG"), .quantity = 30});
+  EXPECT_EQ(Built(), (Debits{{"1210", 100}, {"1310", -60}, {"4101", -100}, {"5101", 60}}));
+
+  books.Change<TagPhysicalCount>(FileNo::kPhysicalCounts, "MUG",
+                                 [](TagPhysicalCount& count) { count.quantity = 28; });
+  EXPECT_EQ(Built(), (Debits{{"1210", 100}, {"1310", -72}, {"4101", -100}, {"5101", 72}}));
 }
 
 TEST(AccountTableHelpers, SummaryChangesSidesAndNamesAreIndented) {

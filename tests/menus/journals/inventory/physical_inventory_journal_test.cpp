@@ -60,6 +60,16 @@ TEST_F(PhysicalInventoryJournalTest, CountsMeetTheBooksAndTheNetGoesToCostOfGood
   }
 }
 
+// Two pans that an invoice not yet posted has shipped are off the shelf that was counted.
+TEST_F(PhysicalInventoryJournalTest, UnitsThatAnInvoiceShippedAreNotShortOnTheShelf) {
+  books.Change<TagProduct>(FileNo::kProducts, "PAN", [](TagProduct& pan) { pan.committed = 2; });
+  const PrintedReport report = Print();
+  EXPECT_EQ(report.Line("PAN"), "PAN PAN Each 1 01 8 8 0 3.0000");
+  EXPECT_THAT(report.Lines("Physical inventory adjustment"),
+              ElementsAre("1310 Inventory Physical inventory adjustment 4.00",
+                          "5101 Cost of Goods - General Physical inventory adjustment 4.00"));
+}
+
 TEST_F(PhysicalInventoryJournalTest, ByInventoryEachDepartmentTakesItsOwnDifference) {
   books.ChangeSettings<TagInterface>([](TagInterface& interface) {
     interface.departmentalization = Departmentalization::kByInventory;

@@ -41,14 +41,19 @@ TEST(PriceBreakTest, EachKindOfBreakAndRounding) {
 
 TEST(StockRulesTest, AnInvoiceShipsWhatIsAvailable) {
   using enum InventoryTracking;
+  // Earlier versions' books can hold bytes that no choice names, which the screen shows as Normal.
+  constexpr auto kUnnamed = InventoryTracking{0}, kOtherUnnamed = InventoryTracking{4};
   const struct {
     InventoryTracking tracking;
     double onHand, committed, ordered, shipped, committedAfter;
   } cases[] = {
-      {kNormal, 4, 1, 10, 3, 4},   {kNormal, 20, 1, 10, 10, 11},  {kNormal, 30, 35, 10, 0, 35},
-      {kNormal, 0, 0, -2, -2, -2}, {kNegative, 4, 1, 10, 10, 11}, {kNonInventory, 0, 0, 10, 10, 0},
+      {kNormal, 4, 1, 10, 3, 4},     {kNormal, 20, 1, 10, 10, 11},
+      {kNormal, 30, 35, 10, 0, 35},  {kNormal, 0, 0, -2, -2, -2},
+      {kNegative, 4, 1, 10, 10, 11}, {kNonInventory, 0, 0, 10, 10, 0},
+      {kUnnamed, 2, 0, 10, 2, 2},    {kOtherUnnamed, 2, 0, 10, 2, 2},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.tracking));
     const LineStock start{
         .product = {.tracking = c.tracking, .onHand = c.onHand, .committed = c.committed}};
     LineStock ordered = start, typed = start;
@@ -92,36 +97,59 @@ TEST(StockRulesTest, AnOrderPutsOnOrderOnlyWhatIsStillToCome) {
   }
 }
 
-TEST(StockRulesTest, AReturnNeverLeavesStockWorthLessThanNothing) {
-  // 40 on hand worth 90.00, returned at the price of the return; taken back, the return gives the
-  // stock back what it took, whatever the price it went back at.
+LineStock FortyMugsWorthNinety() {
+  LineStock stock;
+  stock.line.kind = DocLineKind::kProduct;
+  stock.line.unitCost = 1.5;  // a standard cost, which is no measure of what the stock is worth
+  stock.product.tracking = InventoryTracking::kNormal;
+  stock.product.purchaseFraction = 1;
+  stock.product.onHand = 40;
+  stock.product.valueOnHand = 90;
+  return stock;
+}
+
+void ReturnAt(LineStock& stock, double returned, double extended) {
+  const TagDocLine before = stock.line;
+  StockOnOrderedChange(DocKind::kPurchaseReturn, stock, returned);
+  stock.line.extendedAmount = extended;
+  CostUpdateOnReceipt(DocKind::kPurchaseReturn, HistorySlot::kThisYear, stock, before);
+}
+
+// A return takes no more than the stock is worth, and all of it when it empties the stock; the
+// rest of its amount goes beyond the stock. A line corrected before it is left ends as the line
+// typed at once, and taken back it gives back exactly what it took, whatever came in or was
+// written off since.
+TEST(StockRulesTest, AReturnTakesNoMoreThanTheStockIsWorthAndGivesBackWhatItTook) {
   const struct {
-    double returned, extended, onHandAfter, valueAfter;
-  } cases[] = {{40, 200, 0, 0}, {40, 80, 0, 0}, {20, 100, 20, 0}, {20, 30, 20, 60}};
+    double returned, extended, onHandAfter, valueAfter, beyond;
+  } cases[] = {{40, 200, 0, 0, 110}, {40, 120, 0, 0, 30},  {40, 80, 0, 0, -10},
+               {35, 105, 5, 0, 15},  {20, 100, 20, 0, 10}, {20, 30, 20, 60, 0}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.extended);
-    LineStock stock;
-    stock.line.kind = DocLineKind::kProduct;
-    stock.line.unitCost = 2.25;
-    stock.product.tracking = InventoryTracking::kNormal;
-    stock.product.purchaseFraction = 1;
-    stock.product.onHand = 40;
-    stock.product.valueOnHand = 90;
-    const TagDocLine before = stock.line;
-    StockOnOrderedChange(DocKind::kPurchaseReturn, stock, c.returned);
-    stock.line.extendedAmount = c.extended;
-    CostUpdateOnReceipt(DocKind::kPurchaseReturn, HistorySlot::kThisYear, stock, before);
-    EXPECT_EQ(stock.product.onHand, c.onHandAfter);
-    EXPECT_EQ(stock.product.valueOnHand, c.valueAfter);
-    EXPECT_GE(stock.product.averageCost, 0);
+    for (const bool corrected : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.returned << " for " << c.extended << corrected);
+      LineStock stock = FortyMugsWorthNinety();
+      if (corrected) ReturnAt(stock, 40, 200);
+      ReturnAt(stock, c.returned, c.extended);
+      EXPECT_EQ(stock.product.onHand, c.onHandAfter);
+      EXPECT_NEAR(stock.product.valueOnHand, c.valueAfter, 0.005);
+      EXPECT_NEAR(stock.line.beyondWorth, c.beyond, 0.005);
+      EXPECT_GE(stock.product.averageCost, 0);
 
-    DocLineReverseStock(DocKind::kPurchaseReturn, HistorySlot::kThisYear, stock);
-    EXPECT_EQ(stock.product.onHand, 40);
-    EXPECT_NEAR(stock.product.valueOnHand, 90, 0.005);
-    EXPECT_NEAR(stock.product.averageCost, 2.25, 0.00005);
+      // Ten come in for 20.00, and 5.00 is written off, before the return is taken back.
+      stock.product.onHand += 10;
+      stock.product.valueOnHand += 20 - 5;
+      EXPECT_EQ(DocLineReverseStock(DocKind::kPurchaseReturn, HistorySlot::kThisYear, stock),
+                StockAnswer::kAccepted);
+      EXPECT_EQ(stock.product.onHand, 50);
+      EXPECT_NEAR(stock.product.valueOnHand, 105, 0.005);
+      EXPECT_NEAR(stock.product.averageCost, 2.1, 0.00005);
+    }
   }
+}
 
-  // A receipt taken back after a return emptied what it brought in.
+// Ten received for 200.00 into no stock, and then 150.00 written off: the receipt cannot be taken
+// back, and lowered to 100.00 it gives no more than brings the stock to nothing.
+TEST(StockRulesTest, AReceiptWhoseWorthHasGoneSinceTakesNoMoreThanItIsWorth) {
   LineStock received;
   received.line.kind = DocLineKind::kProduct;
   received.line.shipped = 10;
@@ -129,9 +157,17 @@ TEST(StockRulesTest, AReturnNeverLeavesStockWorthLessThanNothing) {
   received.product.tracking = InventoryTracking::kNormal;
   received.product.purchaseFraction = 1;
   received.product.onHand = 10;
-  DocLineReverseStock(DocKind::kMerchandiseReceived, HistorySlot::kThisYear, received);
-  EXPECT_EQ(received.product.onHand, 0);
-  EXPECT_EQ(received.product.valueOnHand, 0);
+  received.product.valueOnHand = 50;
+  LineStock lowered = received;
+  EXPECT_EQ(DocLineReverseStock(DocKind::kMerchandiseReceived, HistorySlot::kThisYear, received),
+            StockAnswer::kWorthBelowNothing);
+
+  const TagDocLine before = lowered.line;
+  lowered.line.extendedAmount = 100;
+  CostUpdateOnReceipt(DocKind::kMerchandiseReceived, HistorySlot::kThisYear, lowered, before);
+  EXPECT_EQ(lowered.product.valueOnHand, 0);
+  EXPECT_EQ(lowered.line.beyondWorth, -50);
+  EXPECT_EQ(lowered.product.purchaseDollars[HistorySlot::kThisYear], -100);
 }
 
 }  // namespace

@@ -214,7 +214,11 @@ TEST_P(DocSeededTest, TheBooksAgreeAfterEveryDocument) {
   for (int round = 0; round < 120 && !HasFailure(); ++round) {
     SCOPED_TRACE(round);
     user.Start([&] { clerk.WorkOnOneDocument(); });
-    while (!user.Finished()) user.Dismiss(user.Sees("committed") ? "committed" : "available");
+    while (!user.Finished()) {
+      user.Dismiss(user.Sees("committed") ? "committed"
+                   : user.Sees("worth")   ? "worth less than nothing"
+                                          : "available");
+    }
     ExpectBooksAgree();
   }
   double sales = 0;

@@ -1,6 +1,7 @@
 // The rules on real files, without the screen.
 #include <gmock/gmock.h>
 
+#include "base/include/account_table.h"
 #include "base/include/periods.h"
 #include "base/include/records/assembly.h"
 #include "base/include/records/cust_vend_history.h"
@@ -16,6 +17,7 @@
 #include "messages/document_entry.h"
 #include "messages/documents.h"
 #include "platform/framework/events.h"
+#include "platform/values/numbers.h"
 #include "tests/support/document_fixture.h"
 
 namespace {
@@ -194,6 +196,90 @@ TEST_F(DocRulesTest, ADeletionThatStockForbidsChangesNothing) {
 
   EXPECT_EQ(clerk.Lines().size(), 2u);
   EXPECT_FALSE(Header(kMerchandiseReceived, 1, 1).deleted);
+  ExpectBooksAgree();
+}
+
+// Books of earlier versions can hold tracking bytes that no choice names; the product screen shows
+// them as Normal, and so they sell.
+TEST_F(DocRulesTest, AProductWhoseTrackingNoChoiceNamesSellsAsANormalOne) {
+  for (const uint8_t byte : {0, 4}) {
+    SCOPED_TRACE(byte);
+    ChangeProduct("MUG", [byte](TagProduct& mug) {
+      mug.tracking = InventoryTracking{byte};
+      mug.onHand = 2;
+      mug.committed = 0;
+    });
+    const TagDocKey invoice = Enter(kInvoice, {{"MUG", 10}});
+    Clerk clerk(kInvoice);
+    ASSERT_TRUE(clerk.Open(invoice));
+    const TagDocLine line = clerk.Lines().at(0);
+    EXPECT_EQ(line.kind, DocLineKind::kProduct);
+    EXPECT_EQ(line.shipped, 2);
+    EXPECT_EQ(line.backOrdered, 8);
+    ASSERT_TRUE(DocDelete(clerk.state));
+  }
+}
+
+// The inventory account with all that is unposted, less what the products are worth.
+double InventoryApartFromStock() {
+  DocBooks files(kInvoice);
+  AcctTable table;
+  EXPECT_TRUE(files.Open() && AcctTableBuild(table, files.accounts, files.periods,
+                                             2 * files.periods.periodsPerYear, files.interface));
+  auto inventory = files.accounts.Find(files.interface.accounts[InterfaceAccount::kInventory]);
+  EXPECT_TRUE(inventory && AcctTableRead(table, *inventory));
+  double worth = 0;
+  for (const TagProduct& product : files.products.All()) worth += product.valueOnHand;
+  return ZqFxNumRound(inventory->currentBalance - worth);
+}
+
+TagDocKey ReturnMugs(double units, double price) {
+  Clerk clerk(kPurchaseReturn);
+  clerk.Start("MILL");
+  LineEdit edit(clerk.state, kNoLineAbove);
+  EXPECT_TRUE(clerk.SetItem(edit, "MUG") && clerk.SetQuantity(edit, units) &&
+              edit.SetPrice(price, 0) && edit.Accept() && ZqFxCommit());
+  return clerk.Save();
+}
+
+// 40 mugs worth 90.00 go back at more or less than they stood at, in whole or in part; whatever
+// the stock's worth cannot take goes to cost of goods, and a return deleted, even after more came
+// in, gives the stock back what it took.
+TEST_F(DocRulesTest, AReturnKeepsTheStockAndTheInventoryAccountTogether) {
+  const double apart = InventoryApartFromStock();
+  for (const auto& [units, price] :
+       {std::pair{40.0, 3.0}, {40.0, 2.0}, {35.0, 3.0}, {20.0, 5.0}, {20.0, 2.5}}) {
+    SCOPED_TRACE(testing::Message() << units << " at " << price);
+    const TagDocKey returned = ReturnMugs(units, price);
+    EXPECT_EQ(InventoryApartFromStock(), apart);
+    const TagDocKey received = Enter(kMerchandiseReceived, {{"MUG", 10}});
+    EXPECT_EQ(InventoryApartFromStock(), apart);
+
+    Clerk returns(kPurchaseReturn), receipts(kMerchandiseReceived);
+    ASSERT_TRUE(DocDelete(returns.state, returned) && ZqFxCommit());
+    EXPECT_EQ(InventoryApartFromStock(), apart);
+    const TagProduct mugs = ProductOnFile("MUG");
+    EXPECT_EQ(mugs.onHand, 50);
+    EXPECT_NEAR(mugs.valueOnHand, 110, 0.005);  // the 90.00 they stood at and the 20.00 received
+
+    ASSERT_TRUE(DocDelete(receipts.state, received) && ZqFxCommit());
+    ExpectBooksAgree();
+  }
+}
+
+// Twenty mugs returned at 10.00 took all that the stock was worth, the receipt's 20.00 too, so the
+// receipt cannot be taken back.
+TEST_F(DocRulesTest, AReceiptWhoseWorthAReturnTookIsNotDeleted) {
+  const TagDocKey receipt = Enter(kMerchandiseReceived, {{"EGG", 12}, {"MUG", 10}});
+  ReturnMugs(20, 10);
+  Clerk clerk(kMerchandiseReceived);
+  ASSERT_TRUE(clerk.Open(receipt));
+  user.Start([&] { EXPECT_FALSE(DocDelete(clerk.state)); });
+  user.Dismiss(Msg::kReceiptWorthGoneSince);
+
+  EXPECT_EQ(clerk.Lines().size(), 2u);
+  EXPECT_EQ(ProductOnFile("MUG").onHand, 30);
+  EXPECT_EQ(ProductOnFile("EGG").onHand, 132);
   ExpectBooksAgree();
 }
 
