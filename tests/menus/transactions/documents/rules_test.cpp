@@ -334,6 +334,27 @@ TEST_F(DocRulesTest, ASuggestedInvoiceNumberIsNeverOnFile) {
   }
 }
 
+// Typed numbers are blank-padded, so the file sorts "999" after "1000"; the next is taken by value.
+TEST_F(DocRulesTest, ASuggestedInvoiceNumberFollowsTheHighestAsTheNumbersGrowADigit) {
+  Clerk clerk(kInvoice);
+  const struct {
+    std::vector<std::string_view> added;
+    std::string_view blanks;
+  } kCases[] = {
+      {{"8", "9"}, "10        "},
+      {{"98", "99"}, "100       "},
+      {{"998", "999", "1000"}, "1001      "},
+      {{"9999"}, "10000     "},
+  };
+  for (const auto& step : kCases) {
+    for (const auto number : step.added) {
+      books.Add(FileNo::kBillingHeaders, TagDocHdr{.key = {DocClass::kInvoice, Text<11>(number)}});
+    }
+    SCOPED_TRACE(step.blanks);
+    EXPECT_EQ(DocSuggestInvoiceNumber(clerk.state.headers, NumberPadding::kBlanks), step.blanks);
+  }
+}
+
 // As the invoice number field writes a number, unless the company types its invoice numbers.
 TEST_F(DocRulesTest, AReturnNamesItsInvoiceAsTheInvoiceNumberFieldWouldWriteIt) {
   Clerk clerk(kSalesReturn);
