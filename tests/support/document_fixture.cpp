@@ -211,6 +211,9 @@ void DocumentTest::ExpectBooksAgree() {
         EXPECT_FALSE(header.deleted);
         EXPECT_EQ(line.party.view(), header.party.view());
         subtotal += line.extendedAmount;
+        if (line.IsAmountLine() && line.taxes[0].applies) {
+          EXPECT_EQ(*line.taxes[0].rate, *header.taxes[0].rate) << "line " << *line.line;
+        }
         Count(info.kind, line, moved[line.item.str()]);
       }
       EXPECT_NEAR(header.subtotal, subtotal, kCent);

@@ -59,9 +59,9 @@ void ReadMasterRecords(TagDocEntryState& state) {
   document.terms =
       DocRecordFetch(state.termsCodes, header.termsCode, Msg::kTermsNotFound).value_or(TagTerms());
   if (header.taxes[0].code.blank()) return;
+  // The rate stays the one that the lines were taxed at, whatever the code's rate is now.
   if (const auto tax =
           DocRecordFetch(state.taxCodes, header.taxes[0].code, Msg::kTaxCodeNotFound)) {
-    header.taxes[0].rate = DocTaxRateOf(state.kind, *tax);
     document.freightTaxed = static_cast<bool>(tax->taxFreight);
   }
 }

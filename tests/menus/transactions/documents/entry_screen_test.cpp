@@ -573,6 +573,26 @@ TEST_F(DocScreenTest, ATaxCodeAddedDuringTheEntryGivesItsRate) {
   EXPECT_EQ(Header(kInvoice).total, 68.9);
 }
 
+// ACME's 6% becomes 8% after the invoice is saved; the invoice stays at the 6% of its lines.
+TEST_F(DocScreenTest, AStoredDocumentKeepsTheRateItsLinesWereTaxedAt) {
+  Enter(kInvoice, {{"MUG", 10}});
+  books.Change<TagTaxTable>(FileNo::kTaxCodes, "STATE",
+                            [](TagTaxTable& state) { state.salesRate = 8; });
+  OpenLines(kInvoice);
+  Save();
+  EXPECT_EQ(Header(kInvoice).taxes[0].rate, 6);
+  EXPECT_EQ(Header(kInvoice).taxes[0].amount, 3.9);
+
+  Keys({"1"});
+  EXPECT_EQ(user.Read("Tax rate"), "6.000");
+  user.Press(Key::kF10);
+  Keys({"PIN", "", "10"});
+  Save();
+  EXPECT_EQ(Header(kInvoice).taxes[0].rate, 6);
+  EXPECT_EQ(Header(kInvoice).taxes[0].amount, 4.56);
+  ExpectBooksAgree();
+}
+
 TEST_F(DocScreenTest, ReturnsGoAgainstTheirInvoice) {
   Enter(kInvoice, {{"MUG", 35}});
   StartLines(kPurchaseReturn);
