@@ -23,7 +23,13 @@
 namespace {
 
 // The texts of the run's report, from message 365.
-enum RecurringText { kNoRecurringInvoice = 2, kNotMade = 3, kRecurringMissing = 4, kDropped = 5 };
+enum RecurringText {
+  kNoRecurringInvoice = 2,
+  kNotMade = 3,
+  kRecurringMissing = 4,
+  kDropped = 5,
+  kOpenElsewhere = 6
+};
 
 std::string RecurringText(RecurringText entry, std::string_view first,
                           std::string_view second = {}) {
@@ -126,9 +132,10 @@ std::string NumberText(double number) { return ZqFxNumToText(number, 0); }
 
 }  // namespace
 
-std::optional<TagDocHdr> RecurGenReadRecurring(RecurringFiles& recurring,
-                                               const TagCustVend& customer, const RecurringRun& run,
-                                               std::string& reportText) {
+namespace {
+
+std::optional<TagDocHdr> FindRecurring(RecurringFiles& recurring, const TagCustVend& customer,
+                                       const RecurringRun& run, std::string& reportText) {
   if (run.recurringNumber.empty()) {
     const RecMgrDetour detour(recurring.headers, DocHdrKey::kParty);
     const auto own = recurring.headers.Find({DocClass::kInvoice, customer.code});
@@ -148,6 +155,27 @@ std::optional<TagDocHdr> RecurGenReadRecurring(RecurringFiles& recurring,
   }
   if (!typed->party.blank() && typed->party != customer.code) return std::nullopt;
   return *typed;
+}
+
+}  // namespace
+
+std::optional<TagDocHdr> RecurGenReadRecurring(RecurringFiles& recurring,
+                                               const TagCustVend& customer, const RecurringRun& run,
+                                               std::string& reportText) {
+  const auto found = FindRecurring(recurring, customer, run, reportText);
+  if (!found) return std::nullopt;
+  // Held while the invoice is made from it: one that another station has open may be half changed.
+  const RecMgrDetour detour(recurring.headers, DocHdrKey::kDocument);
+  const auto held = recurring.headers.Find(DocKeyValue(found->key), Lock::kSingleWait);
+  if (held.status() == Status::kRecordLocked) {
+    reportText = RecurringText(kOpenElsewhere, found->key.number, customer.code);
+    return std::nullopt;
+  }
+  if (!held) {
+    MsgFileError(held.error());
+    return std::nullopt;
+  }
+  return *held;
 }
 
 RecurResult RecurGenInvoice(TagDocEntryState& state, RecurringFiles& recurring, RecurringRun& run,
@@ -187,6 +215,7 @@ RecurResult RecurGenInvoice(TagDocEntryState& state, RecurringFiles& recurring, 
     return result;
   }
   state.ReleaseItems();
+  recurring.headers.Unlock();
   result.invoice = state.document.header;
   result.step = RecurStep::kMade;
   DocClose(state);

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <csignal>
+
 #include "base/include/records/document.h"
 #include "base/include/records/periods.h"
 #include "base/include/records/physical_count.h"
@@ -333,6 +335,33 @@ TEST_F(RecurringInvoicesTest, AServiceInvoiceDropsTheBackOrderAndSaysSo) {
   const auto invoice = std::ranges::find_if(
       rows, [](const std::string& row) { return row.find("ACME") != row.npos; });
   EXPECT_LT(note, invoice);
+}
+
+// The other station has added 5 PIN to ACME's recurring invoice and still has it open.
+TEST_F(RecurringInvoicesTest, ARecurringInvoiceOpenAtAnotherStationIsLeftOutAndNamed) {
+  for (const auto* code : {"ACME", "BOLT"}) {
+    books.Change<TagCustVend>(FileNo::kCustomers, code,
+                              [](TagCustVend& c) { c.billingGroup = "G1"; });
+  }
+  const TagDocKey acme = Recurring("ACME", {{"MUG", 1}});
+  Recurring("BOLT", {{"PIN", 2}});
+  const pid_t other = StartStation([&] {
+    Clerk clerk(kRecurringInvoice);
+    if (clerk.Open(acme) && clerk.AddLine("PIN", 5)) raise(SIGSTOP);
+  });
+  ASSERT_TRUE(WIFSTOPPED(EndOf(other)));
+  const std::shared_ptr<void> killer(nullptr, [other](void*) { kill(other, SIGKILL); });
+
+  RecurringRunResult result;
+  user.Start([&] { result = RecurGenRun({.date = kTestToday, .billingGroup = "G1"}); });
+  const PrintedReport report = PreviewReport(user);
+  user.Dismiss(Msg::kRecurringInvoicesMade);
+  EXPECT_TRUE(user.Finished()) << user.Screen();
+  EXPECT_EQ(result.made, 1);
+  EXPECT_EQ(Header(kInvoice, 1).party, "BOLT");
+  EXPECT_EQ(report.Line("ACME"), fmt::format("Recurring invoice {} is open at another station; "
+                                             "customer ACME was not billed.",
+                                             acme.number.view()));
 }
 
 TEST_F(RecurringInvoicesTest, ASecondRunFromTheSameTypedNumberMakesNoneAndSaysSo) {
