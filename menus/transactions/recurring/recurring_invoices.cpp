@@ -70,6 +70,17 @@ bool IsText(const TagDocLine& line) {
          line.kind == DocLineKind::kHiddenText;
 }
 
+// A recurring line is priced as its item was chosen, before its quantity was known, so it holds
+// the price before a quantity table, which the generated line then takes from it as a typed line
+// would. The other breaks are in its price already.
+double GeneratedPrice(TagDocEntryState& state, const DocItem& item, const TagDocLine& source,
+                      int fraction) {
+  TagProduct priced = item.product;
+  priced.salesPrice = source.price;
+  return PricingOf(state).PriceForQuantity(priced, source.price, source.ordered, fraction,
+                                           Pricing::Current::kKeep);
+}
+
 // The line again, as the clerk would type it: its item, quantities and price.
 bool AddLine(TagDocEntryState& state, const TagDocLine& source, int& above) {
   if (IsText(source)) {
@@ -90,7 +101,10 @@ bool AddLine(TagDocEntryState& state, const TagDocLine& source, int& above) {
   if (edit.line().IsAmountLine()) {
     if (!state.serviceInvoice && !edit.SetOrdered(source.ordered)) return false;
     if (edit.line().shipped != source.shipped && !edit.SetShipped(source.shipped)) return false;
-    if (!edit.SetPrice(source.price, WidenFloat(source.discount.percent))) return false;
+    if (!edit.SetPrice(GeneratedPrice(state, *found, source, edit.line().salesFraction),
+                       WidenFloat(source.discount.percent))) {
+      return false;
+    }
   } else if (!edit.SetExtended(source.extendedAmount)) {
     return false;
   }

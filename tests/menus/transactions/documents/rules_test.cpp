@@ -126,13 +126,7 @@ TEST_F(DocRulesTest, AKitMakesRoomAmongUnevenlyNumberedLines) {
 }
 
 TEST_F(DocRulesTest, APriceBreakFollowsTheQuantityOnInvoicesOnly) {
-  books.Add(FileNo::kPriceBreaks, TagPriceBreak{.code = Text<6>("VOL"),
-                                                .rounding = PriceRounding::kPenny,
-                                                .steps = {{2, 10}},
-                                                .kind = PriceBreakKind::kQuantity});
-  ChangeProduct("EGG", [](TagProduct& egg) { egg.priceBreaks[1] = "VOL"; });
-  books.Change<TagCustVend>(FileNo::kCustomers, "ACME",
-                            [](TagCustVend& acme) { acme.priceGroup = PriceGroup::kB; });
+  GiveAcmeAQuantityBreakOnEggs();
   Enter(kInvoice, {{"EGG", 23}, {"EGG", 24}});
   Enter(kInvoice, {{"EGG", 24}}, "BOLT");
   Enter(kSalesReturn, {{"EGG", 24}});

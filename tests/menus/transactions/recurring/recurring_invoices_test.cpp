@@ -84,6 +84,38 @@ TEST_F(RecurringInvoicesTest, AGeneratedInvoiceIsTheOneTypedByHand) {
   ExpectBooksAgree();
 }
 
+// Each kind of break gives the generated line of 24 eggs the price of the typed one.
+TEST_F(RecurringInvoicesTest, AGeneratedLineTakesTheCustomersBreakAsATypedOne) {
+  GiveAcmeAQuantityBreakOnEggs();
+  ChangeProduct("EGG", [](TagProduct& egg) { egg.onHand = 240; });
+  const struct {
+    std::string_view customer;
+    PriceBreakKind kind;
+    double amount, price;
+  } kCases[] = {
+      {"QTY", PriceBreakKind::kQuantity, 0, 2.7},
+      {"PCT", PriceBreakKind::kPercentage, 20, 2.4},
+      {"DOL", PriceBreakKind::kDollar, 0.5, 2.5},
+      {"FLAT", PriceBreakKind::kFlatPrice, 2.25, 2.25},
+  };
+  for (const auto& step : kCases) {
+    SCOPED_TRACE(step.customer);
+    AddCustomer({.code = step.customer});
+    books.Change<TagCustVend>(FileNo::kCustomers, step.customer,
+                              [](TagCustVend& c) { c.priceGroup = PriceGroup::kB; });
+    books.Change<TagPriceBreak>(FileNo::kPriceBreaks, "VOL", [&](TagPriceBreak& priceBreak) {
+      priceBreak.kind = step.kind;
+      priceBreak.amount = step.amount;
+    });
+    Recurring(step.customer, {{"EGG", 24}});
+    ASSERT_EQ(Generate(step.customer).step, RecurStep::kMade);
+    Enter(kInvoice, {{"EGG", 24}}, step.customer);
+    const auto lines = books.All<TagDocLine>(FileNo::kBillingLines);
+    EXPECT_EQ(*lines.at(lines.size() - 2).price, step.price);
+    EXPECT_EQ(*lines.back().price, step.price);
+  }
+}
+
 // A line keeps the kind of its item: a product coded D is billed as that product, not as text.
 TEST_F(RecurringInvoicesTest, AProductCodedLikeALineLetterIsBilledAsTheProduct) {
   AddProduct({.code = "D", .price = 2, .units = 5});
