@@ -20,6 +20,7 @@
 #include "messages/parties.h"
 #include "platform/framework/help.h"
 #include "tests/support/document_fixture.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/parties.h"
 #include "tests/support/pdf_text.h"
 
@@ -590,6 +591,29 @@ TEST_F(DocScreenTest, AStoredDocumentKeepsTheRateItsLinesWereTaxedAt) {
   Save();
   EXPECT_EQ(Header(kInvoice).taxes[0].rate, 6);
   EXPECT_EQ(Header(kInvoice).taxes[0].amount, 4.56);
+  ExpectBooksAgree();
+}
+
+// The lines were stored as they were entered; the save of the totals and the open item is lost, at
+// its commit, before anything of it stands.
+TEST_F(DocScreenTest, ASaveThatTheDiskCannotHoldNamesTheDocumentItLeavesUnfinished) {
+  constexpr rlim_t kRoomForTheJournalsOnly = 23 * 1024;
+  StartLines(kInvoice);
+  Keys({"MUG", "", "10"});
+  user.Press(Key::kF10);  // the footer
+  {
+    const FullDisk full(kRoomForTheJournalsOnly);
+    user.Press(Key::kF10);  // saved, and committed as the screen waits again
+  }
+  user.Dismiss("Invoice 0000000001 is on file");
+  EXPECT_TRUE(user.Finished());
+  EXPECT_TRUE(Receivables().empty());
+
+  OpenLines(kInvoice);
+  Save();
+  EXPECT_EQ(books.Count(FileNo::kBillingHeaders), 1);
+  EXPECT_EQ(Header(kInvoice).subtotal, 65);
+  EXPECT_EQ(Receivables().size(), 1u);
   ExpectBooksAgree();
 }
 
