@@ -6,6 +6,7 @@
 
 #include "base/include/records/assembly.h"
 #include "base/include/records/item_description.h"
+#include "base/include/records/periods.h"
 #include "base/include/records/physical_count.h"
 #include "base/include/records/serial_number.h"
 #include "base/include/records/substitute_product.h"
@@ -18,6 +19,7 @@
 #include "messages/inventory.h"
 #include "messages/ledger.h"
 #include "messages/parties.h"
+#include "messages/periods.h"
 #include "platform/framework/help.h"
 #include "tests/support/document_fixture.h"
 #include "tests/support/full_disk.h"
@@ -615,6 +617,21 @@ TEST_F(DocScreenTest, ASaveThatTheDiskCannotHoldNamesTheDocumentItLeavesUnfinish
   EXPECT_EQ(Header(kInvoice).subtotal, 65);
   EXPECT_EQ(Receivables().size(), 1u);
   ExpectBooksAgree();
+}
+
+// Damaged periods that leave March 1 to 19 out: a date there is refused as it is typed.
+TEST_F(DocScreenTest, ADateBetweenTwoPeriodsIsRefusedWhereItIsTyped) {
+  books.ChangeSettings<TagPeriods>(
+      [](TagPeriods& periods) { periods.entries[2].firstDay = Date(2026, 3, 20); });
+  Run(kInvoice);
+  Keys({"", "03/15/26"});
+  user.Dismiss(Msg::kDateBetweenPeriods);
+  Keys({"03/25/26", "ACME"});
+  user.Press(Key::kF10);
+  Keys({"MUG", "", "10"});
+  Save();
+  EXPECT_EQ(Header(kInvoice).subtotal, 65);
+  EXPECT_EQ(*Header(kInvoice).date, Date(2026, 3, 25));
 }
 
 TEST_F(DocScreenTest, ReturnsGoAgainstTheirInvoice) {
