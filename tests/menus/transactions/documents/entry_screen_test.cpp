@@ -718,6 +718,8 @@ TEST_F(DocScreenTest, APostedInvoiceCanOnlyBeLookedAt) {
   user.Press(Key::kF10);
   Keys({"99", "1"});
   user.Dismiss(Msg::kPostedCannotChange);
+  user.Press(Key::kEnter);
+  EXPECT_EQ(user.CursorField(), "Tax amount");
   user.Press(Key::kF10);
   EXPECT_EQ(Header(kInvoice).total, 68.9);
   EXPECT_TRUE(user.CanChange("Name") && user.CanChange("Payment"));
@@ -775,10 +777,13 @@ TEST_F(DocScreenTest, APostedInvoiceShowsTheSerialNumbersOfItsLines) {
 }
 
 // F1 in each field of a line gives the topic of that field on that kind of document.
-TEST_F(DocScreenTest, EachKindHasHelpForTheFieldsOfItsLines) {
+TEST_F(DocScreenTest, EachKindHasHelpForTheFieldsOfItsLinesAndFooter) {
   const EmbeddedText file{"area",
                           "= Order item | 862\n= Receipt item | 868\n= Purchase return item | 874\n"
-                          "= Invoice item | 880\n= Sales return item | 886\n"};
+                          "= Invoice item | 880\n= Sales return item | 886\n"
+                          "= Order tax | 995\n= Receipt tax | 996\n= Purchase return tax | 997\n"
+                          "= Invoice tax | 994\n= Sales return tax | 998\n"
+                          "= Invoice freight | 1229\n= Sales return freight | 1230\n"};
   ZqFxHelpSwitchFile({&file, 1});
   const auto topic = [this] {
     user.Press(Key::kF1);
@@ -788,15 +793,23 @@ TEST_F(DocScreenTest, EachKindHasHelpForTheFieldsOfItsLines) {
   };
   const struct {
     DocKind kind;
-    std::string_view item;
-  } kCases[] = {{kPurchaseOrder, "Help: Order item"},
-                {kMerchandiseReceived, "Help: Receipt item"},
-                {kPurchaseReturn, "Help: Purchase return item"},
-                {kInvoice, "Help: Invoice item"},
-                {kSalesReturn, "Help: Sales return item"}};
-  for (const auto& [kind, item] : kCases) {
+    std::string_view item, freight, tax;
+  } kCases[] = {{kPurchaseOrder, "Help: Order item", "", "Help: Order tax"},
+                {kMerchandiseReceived, "Help: Receipt item", "", "Help: Receipt tax"},
+                {kPurchaseReturn, "Help: Purchase return item", "", "Help: Purchase return tax"},
+                {kInvoice, "Help: Invoice item", "Help: Invoice freight", "Help: Invoice tax"},
+                {kSalesReturn, "Help: Sales return item", "Help: Sales return freight",
+                 "Help: Sales return tax"}};
+  for (const auto& [kind, item, freight, tax] : kCases) {
     StartLines(kind);
     EXPECT_EQ(topic(), item);
+    Keys({"MUG", "", "1"});
+    user.Press(Key::kF10);  // the footer
+    if (!freight.empty()) {
+      EXPECT_EQ(topic(), freight);
+      user.Press(Key::kEnter);
+    }
+    EXPECT_EQ(topic(), tax);
     user.Press(Key::kF6);
     user.Answer(Msg::kAskDeleteTransaction, "Yes");
     user.Press(Key::kEsc);
