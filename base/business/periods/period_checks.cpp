@@ -32,7 +32,7 @@ TagPeriodBlock Describe(Date date, const TagPeriods& periods) {
 
 std::optional<MessageId> Objection(unsigned checks, const TagPeriodBlock& block) {
   // Only damaged or converted periods leave a gap; nothing dated in it can find its period.
-  if ((checks & kCheckInFiscalYears) && block.period.number == kBetweenPeriods) {
+  if ((checks & kCheckPeriodOpen) && block.period.number == kBetweenPeriods) {
     return Msg::kDateBetweenPeriods;
   }
   if ((checks & kCheckPeriodOpen) && block.status == PeriodStatus::kClosed) {
