@@ -14,6 +14,7 @@
 #include "base/include/records/user.h"
 #include "base/include/records/warehouse.h"
 #include "base/include/router.h"
+#include "menus/transactions/documents/rules/header_rules.h"
 #include "messages/common.h"
 #include "messages/documents.h"
 #include "messages/inventory.h"
@@ -576,11 +577,18 @@ TEST_F(DocScreenTest, ATaxCodeAddedDuringTheEntryGivesItsRate) {
   EXPECT_EQ(Header(kInvoice).total, 68.9);
 }
 
-// ACME's 6% becomes 8% after the invoice is saved; the invoice stays at the 6% of its lines.
-TEST_F(DocScreenTest, AStoredDocumentKeepsTheRateItsLinesWereTaxedAt) {
-  Enter(kInvoice, {{"MUG", 10}});
-  books.Change<TagTaxTable>(FileNo::kTaxCodes, "STATE",
-                            [](TagTaxTable& state) { state.salesRate = 8; });
+// After the invoice is saved ACME's 6% becomes 8%, and taxes freight; the invoice stays at the 6%
+// of its lines, on them alone.
+TEST_F(DocScreenTest, AStoredDocumentKeepsTheTaxItsLinesWereTaxedBy) {
+  Clerk clerk(kInvoice);
+  clerk.Start("ACME");
+  ASSERT_TRUE(clerk.AddLine("MUG", 10));
+  DocSetFreight(clerk.state.document, 10);
+  clerk.Save();
+  books.Change<TagTaxTable>(FileNo::kTaxCodes, "STATE", [](TagTaxTable& state) {
+    state.salesRate = 8;
+    state.taxFreight = true;
+  });
   OpenLines(kInvoice);
   Save();
   EXPECT_EQ(Header(kInvoice).taxes[0].rate, 6);
