@@ -1,6 +1,7 @@
 // Numbered messages and questions, and the one box that reports a record-file failure.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,24 @@ inline constexpr std::string_view kContinueCancelHelp = "Continue,Cancel,F1 Help
 int MsgAsk(MessageId message, const Question& question = {});
 // Whether the user chose the first button. Esc never agrees.
 bool MsgConfirm(MessageId message, std::string_view buttons = kYesNo, int defaultButton = 1);
+
+// While it lives, a commit that loses the last changes is explained by the lines that `note` gives,
+// in place of the general text, whenever it gives any: what earlier commits left on file that the
+// lost changes were to finish, and how to finish it.
+class [[nodiscard]] LostSaveNote {
+ public:
+  explicit LostSaveNote(std::function<std::vector<std::string>()> note);
+  ~LostSaveNote();
+  LostSaveNote(const LostSaveNote&) = delete;
+  LostSaveNote& operator=(const LostSaveNote&) = delete;
+
+  // That of the innermost note; none without one.
+  static std::vector<std::string> Current();
+
+ private:
+  std::function<std::vector<std::string>()> note_;
+  LostSaveNote* outer_;
+};
 
 // The message that explains a status.
 MessageId MsgStatusMessage(Status status);

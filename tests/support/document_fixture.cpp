@@ -142,6 +142,16 @@ void DocumentTest::LimitUserToGrantedWarehouses() {
   AppGetState().userId = "CLERK";
 }
 
+void DocumentTest::GiveAcmeAQuantityBreakOnEggs() {
+  books.Add(FileNo::kPriceBreaks, TagPriceBreak{.code = Text<6>("VOL"),
+                                                .rounding = PriceRounding::kPenny,
+                                                .steps = {{2, 10}},
+                                                .kind = PriceBreakKind::kQuantity});
+  ChangeProduct("EGG", [](TagProduct& egg) { egg.priceBreaks[1] = "VOL"; });
+  books.Change<TagCustVend>(FileNo::kCustomers, "ACME",
+                            [](TagCustVend& acme) { acme.priceGroup = PriceGroup::kB; });
+}
+
 pid_t DocumentTest::StartStation(const std::function<void()>& work) {
   for (const FileNo file : FilesAll()) EXPECT_TRUE(RecMgrReleaseFile(FileGetPath(file)).outcome);
   std::fflush(nullptr);
@@ -211,6 +221,9 @@ void DocumentTest::ExpectBooksAgree() {
         EXPECT_FALSE(header.deleted);
         EXPECT_EQ(line.party.view(), header.party.view());
         subtotal += line.extendedAmount;
+        if (line.IsAmountLine() && line.taxes[0].applies) {
+          EXPECT_EQ(*line.taxes[0].rate, *header.taxes[0].rate) << "line " << *line.line;
+        }
         Count(info.kind, line, moved[line.item.str()]);
       }
       EXPECT_NEAR(header.subtotal, subtotal, kCent);

@@ -50,6 +50,8 @@ class DocumentTest : public CompanyTest {
   void ChangeProduct(std::string_view code, Edit edit) {
     books.Change<TagProduct>(FileNo::kProducts, code, edit);
   }
+  // ACME's price group takes 10% off EGG from two dozen on.
+  void GiveAcmeAQuantityBreakOnEggs();
   // From now on the user is CLERK, who has the right to no warehouse.
   void LimitUserToGrantedWarehouses();
 

@@ -2,6 +2,7 @@
 #include "base/include/periods.h"
 #include "base/include/settings.h"
 #include "messages/common.h"
+#include "messages/periods.h"
 #include "platform/values/calendar.h"
 
 namespace {
@@ -30,6 +31,10 @@ TagPeriodBlock Describe(Date date, const TagPeriods& periods) {
 }
 
 std::optional<MessageId> Objection(unsigned checks, const TagPeriodBlock& block) {
+  // Only damaged or converted periods leave a gap; nothing dated in it can find its period.
+  if ((checks & kCheckPeriodOpen) && block.period.number == kBetweenPeriods) {
+    return Msg::kDateBetweenPeriods;
+  }
   if ((checks & kCheckPeriodOpen) && block.status == PeriodStatus::kClosed) {
     return Msg::kPeriodIsClosed;
   }

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "base/core/messages/message_file.h"
 #include "base/include/messages.h"
 #include "base/include/report.h"
@@ -22,6 +24,8 @@ MessageId ExplanationOf(const FileError& error) {
       error.mode == OpenMode::kExclusive || error.mode == OpenMode::kAccelerated;
   return wantedAlone ? Msg::kFileNeededExclusively : Msg::kFileHeldByOtherStation;
 }
+
+LostSaveNote* innermostNote = nullptr;
 
 // A text that cannot be read is left out: reporting that would bring this box up again.
 void Append(MessageBox& box, FileNo file, int number) {
@@ -80,10 +84,25 @@ void MsgFileErrorPath(Status status, Operation operation, std::string_view path,
   MsgFileError({.status = status, .operation = operation, .mode = mode, .path = std::string(path)});
 }
 
+LostSaveNote::LostSaveNote(std::function<std::vector<std::string>()> note)
+    : note_(std::move(note)), outer_(std::exchange(innermostNote, this)) {}
+
+LostSaveNote::~LostSaveNote() { innermostNote = outer_; }
+
+std::vector<std::string> LostSaveNote::Current() {
+  return innermostNote ? innermostNote->note_() : std::vector<std::string>();
+}
+
 void MsgCommitFailure(const CommitResult& result) {
   MessageBox box = ErrorBox(result.outcome.error());
-  Append(box, FileNo::kLineLists,
-         static_cast<int>(result.saveStands ? Lines::kSaveStands : Lines::kSaveLost));
+  const auto note = result.saveStands ? std::vector<std::string>() : LostSaveNote::Current();
+  if (note.empty()) {
+    Append(box, FileNo::kLineLists,
+           static_cast<int>(result.saveStands ? Lines::kSaveStands : Lines::kSaveLost));
+  } else {
+    box.lines.emplace_back();
+    box.lines.insert(box.lines.end(), note.begin(), note.end());
+  }
   ZqFxMsgBoxLines(box);
 }
 

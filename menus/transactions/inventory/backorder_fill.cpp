@@ -26,6 +26,7 @@ namespace {
 constexpr std::string_view kBackOrderReference = "BACK ORDER";
 constexpr int32_t kLastTypedNumber = 99'999'999;
 constexpr int kLineStep = 5;
+constexpr double kSmallestUnit = 0.0001;
 
 class Generation {
  public:
@@ -35,13 +36,17 @@ class Generation {
   std::vector<TagDocKey> Run() {
     std::string number = run_.firstNumber;
     for (next_ = 0; SkipEmpty(); progress_.SetDone(static_cast<int64_t>(next_))) {
-      if (!MakeInvoice(number)) break;
-      made_.push_back(state_.document.header.key);
+      const Made made = MakeInvoice(number);
+      if (made == Made::kFailed) break;
+      if (made == Made::kInvoice) {
+        made_.push_back(state_.document.header.key);
+        number = BackorderNextTypedNumber(number);
+      }
       DocClose(state_);
-      number = BackorderNextTypedNumber(number);
     }
     DocClose(state_);
     state_.ReleaseItems();
+    if (filledMeanwhile_) MsgShow(Msg::kBackOrdersFilledMeanwhile);
     return made_;
   }
 
@@ -87,11 +92,19 @@ class Generation {
     return std::min(wanted, std::max(0.0, product.onHand - product.committed));
   }
 
+  // What the user typed, less what another station has filled since it was typed.
+  double Wanted(const BackorderPick& pick, const TagBackOrder& backOrder) {
+    const double filledElsewhere = pick.listed ? *pick.listed - backOrder.backOrdered : 0;
+    if (filledElsewhere < kSmallestUnit) return pick.ship;
+    filledMeanwhile_ = true;
+    return std::max(0.0, pick.ship - filledElsewhere);
+  }
+
   bool AddLine(const BackorderPick& pick, TagBackOrder& backOrder) {
     const auto product = DocRecordFetch(state_.products, backOrder.product, Msg::kProductNotFound);
     if (!product) return false;
-    const double units = Shippable(*product, pick.ship);
-    if (units <= 0) return true;
+    const double units = Shippable(*product, Wanted(pick, backOrder));
+    if (units < kSmallestUnit) return true;
 
     const auto item =
         ItemResolve(state_, backOrder.product, Recall::kEitherCode, ItemFrom::kProducts);
@@ -107,22 +120,29 @@ class Generation {
     return Succeeded(stored) && Succeeded(books_.backOrders.Update(backOrder));
   }
 
-  // The picks of one customer, from the next on. Undone whole when any step fails.
-  bool MakeInvoice(std::string_view number) {
+  enum class Made { kInvoice, kNothingToShip, kFailed };
+
+  // The picks of one customer, from the next on. Undone whole when any step fails, or when none
+  // of them is left to ship.
+  Made MakeInvoice(std::string_view number) {
     const auto first = Read(picks_[next_].position);
-    if (!first) return false;
+    if (!first) return Made::kFailed;
     RecMgrTransaction transaction;
-    if (!StartInvoice(*first, number)) return false;
+    if (!StartInvoice(*first, number)) return Made::kFailed;
     for (; SkipEmpty(); ++next_) {
       auto backOrder = Read(picks_[next_].position);
-      if (!backOrder) return false;
+      if (!backOrder) return Made::kFailed;
       if (backOrder->customer != first->customer) break;
-      if (ZqFxNumIsZero(backOrder->backOrdered, kCostDecimals)) continue;
-      if (!AddLine(picks_[next_], *backOrder)) return false;
+      if (ZqFxNumIsZero(backOrder->backOrdered, kCostDecimals)) {
+        if (picks_[next_].listed.value_or(0) > kSmallestUnit) filledMeanwhile_ = true;
+        continue;
+      }
+      if (!AddLine(picks_[next_], *backOrder)) return Made::kFailed;
     }
-    if (DocSave(state_) != SaveResult::kSaved) return false;
+    if (lastLine_ == kNoLineAbove) return Made::kNothingToShip;
+    if (DocSave(state_) != SaveResult::kSaved) return Made::kFailed;
     transaction.Commit();
-    return true;
+    return Made::kInvoice;
   }
 
   BackorderBooks& books_;
@@ -132,6 +152,7 @@ class Generation {
   size_t next_ = 0;
   int lastLine_ = kNoLineAbove;
   std::vector<TagDocKey> made_;
+  bool filledMeanwhile_ = false;
   ProgressWindow progress_{"RSMsgBackOrderGeneration", std::ssize(picks_)};
 };
 

@@ -3,6 +3,7 @@
 // back orders, is stored whole or not at all; failures and refusals are shown.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@ struct BackorderBooks {
 struct BackorderPick {
   Position position;
   double ship = 0;  // in parts
+  // What was back-ordered when the quantity was typed. What another station fills after that is
+  // not shipped again.
+  std::optional<double> listed;
 };
 
 struct BackorderRun {
@@ -32,7 +36,8 @@ struct BackorderRun {
 
 // An invoice for each run of picks of one customer, in their order; picks without a quantity are
 // passed over. A Normal product ships no more than is on hand and not committed, and what it
-// cannot ship stays back-ordered. Gives the invoices made; the run stops at the first that fails.
+// cannot ship stays back-ordered. A customer left with nothing to ship gets no invoice. Gives the
+// invoices made; the run stops at the first that fails.
 std::vector<TagDocKey> BackorderGenerate(BackorderBooks& books, const BackorderRun& run,
                                          std::span<const BackorderPick> picks);
 

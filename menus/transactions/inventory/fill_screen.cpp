@@ -64,7 +64,8 @@ class FillScreen {
     if (InvGuardPhysicalCounts() || InvGuardOpenAssemblies()) return;
     if (!books_.Open()) return;
     ZqFxFormRun(form_);
-    books_.invoices.ReleaseItems();
+    invoices().parties.Unlock();
+    invoices().ReleaseItems();
   }
 
  private:
@@ -72,6 +73,8 @@ class FillScreen {
   bool byCustomer() const { return form_.Choice(kGenerateBy) == 1; }
 
   Hook Start() {
+    invoices().parties.Unlock();
+    invoices().ReleaseItems();
     rows_.RemoveAll();
     form_.keys().Enable(Key::kF10, false);  // until the lines are reached
     form_.SetDate(kDate, ZqFxDateCurrent());
@@ -96,7 +99,8 @@ class FillScreen {
     if (form_.lastKey() == Key::kUp) return Hook::kContinue;
     if (form_.lastKey() == Key::kF10) return Decline();
     if (form_.IsBlank(kCustomerCode)) return Refuse(Msg::kCustomerIsBlank);
-    const auto customer = invoices().parties.Peek(form_.Text(kCustomerCode));
+    // Held while its lines are worked, so that no other station fills them meanwhile.
+    const auto customer = invoices().parties.Find(form_.Text(kCustomerCode), Lock::kSingle);
     if (!customer) {
       return customer.missing() ? Refuse(Msg::kCustomerNotFound) : Refuse(customer.error());
     }
@@ -181,6 +185,19 @@ class FillScreen {
     return shipped;
   }
 
+  // What another station has filled since the line was listed is shown, and the quantity is typed
+  // again.
+  Hook CheckFilledElsewhere(FillRow& row) {
+    const auto stored = books_.backOrders.At(row.position);
+    if (!stored) return Refuse(stored.error());
+    const double before = row.backOrder.backOrdered;
+    row.backOrder = *stored;
+    if (stored->backOrdered > before - kSmallestUnit) return Hook::kContinue;
+    row.ship = 0;
+    ShowRow(row);
+    return Refuse(Msg::kBackOrderFilledMeanwhile);
+  }
+
   // A quantity above the back order is shipped as typed; only what is available limits it.
   Hook CheckShipped() {
     FillRow* row = rows_.current();
@@ -193,7 +210,9 @@ class FillScreen {
       ShowRow(*row);
       return *typed < 0 ? Refuse(Msg::kNegativeNotAllowed) : Hook::kContinue;
     }
-    const auto product = invoices().products.Peek(row->backOrder.product);
+    if (const Hook filled = CheckFilledElsewhere(*row); filled != Hook::kContinue) return filled;
+    // Held until the invoices are made, so that no other station fills the product meanwhile.
+    const auto product = invoices().products.Find(row->backOrder.product, Lock::kMultiple);
     if (!product)
       return product.missing() ? Refuse(Msg::kProductNotFound) : Refuse(product.error());
     double ship = *typed;
@@ -249,7 +268,7 @@ class FillScreen {
     if (rows_.empty()) return Hook::kContinue;
     std::vector<BackorderPick> picks;
     for (const FillRow& row : rows_) {
-      if (row.ship > 0) picks.push_back({row.position, row.ship});
+      if (row.ship > 0) picks.push_back({row.position, row.ship, row.backOrder.backOrdered});
     }
     if (picks.empty()) {
       const int answer = MsgAsk(Msg::kNothingToShip, {.buttons = kContinueCancelHelp});

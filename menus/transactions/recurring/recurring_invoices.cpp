@@ -23,7 +23,13 @@
 namespace {
 
 // The texts of the run's report, from message 365.
-enum RecurringText { kNoRecurringInvoice = 2, kNotMade = 3, kRecurringMissing = 4, kDropped = 5 };
+enum RecurringText {
+  kNoRecurringInvoice = 2,
+  kNotMade = 3,
+  kRecurringMissing = 4,
+  kDropped = 5,
+  kOpenElsewhere = 6
+};
 
 std::string RecurringText(RecurringText entry, std::string_view first,
                           std::string_view second = {}) {
@@ -64,6 +70,17 @@ bool IsText(const TagDocLine& line) {
          line.kind == DocLineKind::kHiddenText;
 }
 
+// A recurring line is priced as its item was chosen, before its quantity was known, so it holds
+// the price before a quantity table, which the generated line then takes from it as a typed line
+// would. The other breaks are in its price already.
+double GeneratedPrice(TagDocEntryState& state, const DocItem& item, const TagDocLine& source,
+                      int fraction) {
+  TagProduct priced = item.product;
+  priced.salesPrice = source.price;
+  return PricingOf(state).PriceForQuantity(priced, source.price, source.ordered, fraction,
+                                           Pricing::Current::kKeep);
+}
+
 // The line again, as the clerk would type it: its item, quantities and price.
 bool AddLine(TagDocEntryState& state, const TagDocLine& source, int& above) {
   if (IsText(source)) {
@@ -84,7 +101,10 @@ bool AddLine(TagDocEntryState& state, const TagDocLine& source, int& above) {
   if (edit.line().IsAmountLine()) {
     if (!state.serviceInvoice && !edit.SetOrdered(source.ordered)) return false;
     if (edit.line().shipped != source.shipped && !edit.SetShipped(source.shipped)) return false;
-    if (!edit.SetPrice(source.price, WidenFloat(source.discount.percent))) return false;
+    if (!edit.SetPrice(GeneratedPrice(state, *found, source, edit.line().salesFraction),
+                       WidenFloat(source.discount.percent))) {
+      return false;
+    }
   } else if (!edit.SetExtended(source.extendedAmount)) {
     return false;
   }
@@ -126,9 +146,10 @@ std::string NumberText(double number) { return ZqFxNumToText(number, 0); }
 
 }  // namespace
 
-std::optional<TagDocHdr> RecurGenReadRecurring(RecurringFiles& recurring,
-                                               const TagCustVend& customer, const RecurringRun& run,
-                                               std::string& reportText) {
+namespace {
+
+std::optional<TagDocHdr> FindRecurring(RecurringFiles& recurring, const TagCustVend& customer,
+                                       const RecurringRun& run, std::string& reportText) {
   if (run.recurringNumber.empty()) {
     const RecMgrDetour detour(recurring.headers, DocHdrKey::kParty);
     const auto own = recurring.headers.Find({DocClass::kInvoice, customer.code});
@@ -148,6 +169,27 @@ std::optional<TagDocHdr> RecurGenReadRecurring(RecurringFiles& recurring,
   }
   if (!typed->party.blank() && typed->party != customer.code) return std::nullopt;
   return *typed;
+}
+
+}  // namespace
+
+std::optional<TagDocHdr> RecurGenReadRecurring(RecurringFiles& recurring,
+                                               const TagCustVend& customer, const RecurringRun& run,
+                                               std::string& reportText) {
+  const auto found = FindRecurring(recurring, customer, run, reportText);
+  if (!found) return std::nullopt;
+  // Held while the invoice is made from it: one that another station has open may be half changed.
+  const RecMgrDetour detour(recurring.headers, DocHdrKey::kDocument);
+  const auto held = recurring.headers.Find(DocKeyValue(found->key), Lock::kSingleWait);
+  if (held.status() == Status::kRecordLocked) {
+    reportText = RecurringText(kOpenElsewhere, found->key.number, customer.code);
+    return std::nullopt;
+  }
+  if (!held) {
+    MsgFileError(held.error());
+    return std::nullopt;
+  }
+  return *held;
 }
 
 RecurResult RecurGenInvoice(TagDocEntryState& state, RecurringFiles& recurring, RecurringRun& run,
@@ -187,6 +229,7 @@ RecurResult RecurGenInvoice(TagDocEntryState& state, RecurringFiles& recurring, 
     return result;
   }
   state.ReleaseItems();
+  recurring.headers.Unlock();
   result.invoice = state.document.header;
   result.step = RecurStep::kMade;
   DocClose(state);

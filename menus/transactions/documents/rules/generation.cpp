@@ -62,12 +62,24 @@ bool IsOnFile(RecordFile<TagDocHdr>& invoices, int64_t number) {
       });
 }
 
-// The lowest number that no invoice has; none when every one is taken.
-std::optional<int64_t> LowestFreeNumber(RecordFile<TagDocHdr>& invoices) {
-  std::set<int64_t> used;
+// The whole numbers that invoices have, and the highest number that any of them begins with. By
+// value: a blank-padded "999" sorts after "1000" in the file.
+struct NumbersOnFile {
+  std::set<int64_t> whole;
+  double highest = 0;
+};
+
+NumbersOnFile NumbersOf(RecordFile<TagDocHdr>& invoices) {
+  NumbersOnFile numbers;
   for (const TagDocHdr& invoice : invoices.Matching({DocClass::kInvoice})) {
-    if (const auto number = WholeNumberOf(invoice.key.number)) used.insert(*number);
+    if (const auto number = WholeNumberOf(invoice.key.number)) numbers.whole.insert(*number);
+    numbers.highest = std::max(numbers.highest, LeadingNumber(invoice.key.number));
   }
+  return numbers;
+}
+
+// The lowest number that no invoice has; none when every one is taken.
+std::optional<int64_t> LowestFreeNumber(const std::set<int64_t>& used) {
   int64_t free = 1;
   for (const int64_t number : used) {
     if (number != free) break;
@@ -79,12 +91,13 @@ std::optional<int64_t> LowestFreeNumber(RecordFile<TagDocHdr>& invoices) {
 }  // namespace
 
 std::string DocSuggestInvoiceNumber(RecordFile<TagDocHdr>& invoices, NumberPadding padding) {
-  const auto last = invoices.AtOrBefore({DocClass::kInvoice, kHighest});
-  const bool counts =
-      last && last->key.docClass == DocClass::kInvoice && last->key.number != kHighest;
-  const auto next = static_cast<int64_t>(counts ? LeadingNumber(last->key.number) + 1 : 1);
-  if (next <= kHighestNumber && !IsOnFile(invoices, next)) return NumberText(next, padding);
+  const NumbersOnFile numbers = NumbersOf(invoices);
+  const double next = numbers.highest + 1;
+  if (next <= static_cast<double>(kHighestNumber) &&
+      !IsOnFile(invoices, static_cast<int64_t>(next))) {
+    return NumberText(static_cast<int64_t>(next), padding);
+  }
   // Past the highest, the numbers that no invoice took are used.
-  const auto free = LowestFreeNumber(invoices);
+  const auto free = LowestFreeNumber(numbers.whole);
   return free ? NumberText(*free, padding) : std::string();
 }

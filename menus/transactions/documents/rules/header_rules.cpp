@@ -173,7 +173,11 @@ bool DocTaxCodeRead(TagDocEntryState& state, std::string_view code) {
 bool DocTaxCodeIsTaken(TagDocEntryState& state, std::string_view code) {
   const TagDocTax& slot = state.document.header.taxes[0];
   const auto tax = state.taxCodes.Peek(code);
-  return tax && slot.code == code && *slot.rate == DocTaxRateOf(state.kind, *tax) &&
+  if (!tax || slot.code != code) return false;
+  // A stored document keeps the rate that its lines were taxed at while its code stays.
+  const TagDocTax& stored = state.document.opened.taxes[0];
+  if (state.document.onFile && stored.code == code && *stored.rate == *slot.rate) return true;
+  return *slot.rate == DocTaxRateOf(state.kind, *tax) &&
          state.document.freightTaxed == static_cast<bool>(tax->taxFreight);
 }
 

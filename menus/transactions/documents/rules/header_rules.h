@@ -22,7 +22,8 @@ bool DocHdrSetDate(TagDocEntryState& state, Date date);
 float DocTaxRateOf(DocKind kind, const TagTaxTable& tax);
 // Takes the code and its rate, and works out the tax again.
 bool DocTaxCodeRead(TagDocEntryState& state, std::string_view code);
-// Whether the document already has that code, with the rate and freight rule now on file.
+// Whether the document already has that code, with the rate and freight rule now on file, or, on a
+// stored document, with the rate that it was stored at.
 bool DocTaxCodeIsTaken(TagDocEntryState& state, std::string_view code);
 // Takes the terms, and unless they are those already held, the dates that they give.
 bool DocHdrTermsCheck(TagDocEntryState& state, std::string_view code);

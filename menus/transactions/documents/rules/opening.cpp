@@ -59,11 +59,20 @@ void ReadMasterRecords(TagDocEntryState& state) {
   document.terms =
       DocRecordFetch(state.termsCodes, header.termsCode, Msg::kTermsNotFound).value_or(TagTerms());
   if (header.taxes[0].code.blank()) return;
+  // The rate stays the one that the lines were taxed at, whatever the code's rate is now.
   if (const auto tax =
           DocRecordFetch(state.taxCodes, header.taxes[0].code, Msg::kTaxCodeNotFound)) {
-    header.taxes[0].rate = DocTaxRateOf(state.kind, *tax);
     document.freightTaxed = static_cast<bool>(tax->taxFreight);
   }
+}
+
+// Its taxable amount says whether the freight was taxed, whatever the tax code says now.
+void KeepFreightRule(OpenDocument& document, double taxedLines) {
+  const TagDocHdr& stored = document.header;
+  if (ZqFxNumIsZero(stored.freight)) return;
+  const double taxable = stored.taxes[0].taxable;
+  if (ZqFxNumEqual(taxable, taxedLines + stored.freight)) document.freightTaxed = true;
+  if (ZqFxNumEqual(taxable, taxedLines)) document.freightTaxed = false;
 }
 
 // Lines are written one by one, but the header's totals only at the save.
@@ -71,10 +80,11 @@ void MendTotals(OpenDocument& document, Lines lines) {
   TagDocHdr summed = document.header;
   summed.subtotal = summed.costTotal = summed.totalWeight = 0;
   summed.commissionableTotal = summed.discountableTotal = summed.discountTotal = 0;
-  summed.taxes[0].taxable = document.freightTaxed ? *summed.freight : 0;
-  summed.taxes[1].taxable = 0;
-  DocTotalsReplaceLine(summed, {}, {});
+  summed.taxes[0].taxable = summed.taxes[1].taxable = 0;
   for (const TagDocLine& line : lines) DocTotalsReplaceLine(summed, line, {});
+  KeepFreightRule(document, summed.taxes[0].taxable);
+  if (document.freightTaxed) summed.taxes[0].taxable += summed.freight;
+  DocTotalsReplaceLine(summed, {}, {});
 
   const TagDocHdr& stored = document.header;
   const bool agrees = ZqFxNumEqual(summed.subtotal, stored.subtotal) &&

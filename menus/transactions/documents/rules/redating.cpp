@@ -65,7 +65,8 @@ void TakeTaxCode(TagDocHdr& header, TagDocLine& line) {
 
 bool DocLinesRedate(DocBooks& books, const TagDocHdr& stored, TagDocHdr& header) {
   const bool newDate = *stored.date != *header.date;
-  const bool newTax = stored.taxes[0].code != header.taxes[0].code;
+  const bool newTax = stored.taxes[0].code != header.taxes[0].code ||
+                      *stored.taxes[0].rate != *header.taxes[0].rate;
   if (!newDate && !newTax && stored.party == header.party) return true;
   auto lines = DocLinesRead(books, header.key);
   if (!lines) return false;

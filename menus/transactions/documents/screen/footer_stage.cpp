@@ -26,6 +26,18 @@ static_assert(layouts::DocTotals::kSubtotal == kSubtotal &&
 
 bool HasFreight(const DocBooks& books) { return IsBilling(books.kind) && !books.serviceInvoice; }
 
+// The kind's own help for its tax and its freight; the purchasing kinds have no freight here.
+struct FooterHelp {
+  DocKind kind;
+  int tax;
+  int freight;
+};
+constexpr FooterHelp kFooterHelp[] = {
+    {DocKind::kPurchaseOrder, 995, kNoHelp},  {DocKind::kMerchandiseReceived, 996, kNoHelp},
+    {DocKind::kPurchaseReturn, 997, kNoHelp}, {DocKind::kInvoice, 994, 1229},
+    {DocKind::kSalesReturn, 998, 1230},
+};
+
 class FooterStage {
  public:
   explicit FooterStage(EntryWindow& entry) : entry_(entry) {
@@ -36,6 +48,11 @@ class FooterStage {
     form_.OnExit(kTaxAmount, [this] { return DocFooterTaxExit(); });
     form_.OnExit(kPayment, [this] { return DocFooterRecompute(); });
     form_.OnExit(kReference, [this] { return DocFooterRecompute(); });
+    for (const FooterHelp& help : kFooterHelp) {
+      if (!state_.Is(help.kind)) continue;
+      form_.SetHelpId(kTaxAmount, help.tax);
+      if (HasFreight(state_)) form_.SetHelpId(kFreight, help.freight);
+    }
     SetKeys();
   }
 
@@ -109,6 +126,8 @@ class FooterStage {
       DocFooterShowSummary(state_, form_);
       return Refuse(Msg::kPostedCannotChange);
     }
+    // A posted document has nothing after its tax to go on to.
+    if (posted_ && form_.lastKey() == Key::kEnter) return Hook::kRefuse;
     if (!posted_) DocFooterRecompute();
     return HasFreight(state_) ? Hook::kContinue : LeaveFirstField();
   }

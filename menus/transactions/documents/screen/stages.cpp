@@ -1,5 +1,7 @@
 #include "menus/transactions/documents/screen/stages.h"
 
+#include <fmt/core.h>
+
 #include "base/include/messages.h"
 #include "layouts/RSBIEntry.h"
 #include "layouts/RSBIRecurring.h"
@@ -10,6 +12,7 @@
 #include "layouts/RSServBIEntry.h"
 #include "menus/transactions/documents/rules/saving.h"
 #include "messages/documents.h"
+#include "messages/saving.h"
 
 namespace {
 
@@ -26,10 +29,25 @@ std::string_view LayoutOf(const DocBooks& books) {
   }
 }
 
+// What earlier commits stored of the open document: its header and the lines entered since.
+std::vector<std::string> UnfinishedNote(DocBooks& books, const OpenDocument& document) {
+  const TagDocKey& key = document.header.key;
+  if (!document.onFile || !books.headers.Peek(DocKeyValue(key))) return {};
+  auto lines = ZqFxMsgLoadLines(Lines::kDocumentLeftUnfinished);
+  if (lines.empty()) return lines;
+  const std::string number = books.Is(DocKind::kMerchandiseReceived)
+                                 ? fmt::format("{} MR #{:03}", key.number.view(), *key.sequence)
+                                 : key.number.str();
+  lines.front() = fmt::format(fmt::runtime(lines.front()), DocKindOf(books.kind).name, number);
+  return lines;
+}
+
 }  // namespace
 
 EntryWindow::EntryWindow(TagDocEntryState& entryState)
-    : state(entryState), window(LayoutOf(state)) {}
+    : state(entryState),
+      unfinished([this] { return UnfinishedNote(state, state.document); }),
+      window(LayoutOf(state)) {}
 
 void EntryWindow::ShowTotals() {
   Fields footer(window, Section::kFooter);

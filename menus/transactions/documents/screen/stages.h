@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/include/arg_string.h"
+#include "base/include/messages.h"
 #include "menus/transactions/documents/rules/entry_state.h"
 #include "menus/transactions/documents/screen/line_window.h"
 #include "platform/framework/fields.h"
@@ -27,6 +28,8 @@ struct EntryWindow {
   bool ConfirmDelete();
 
   TagDocEntryState& state;
+  // A document is stored line by line before it is saved.
+  LostSaveNote unfinished;
   Window window;
   LineWindow lines{state, window};
   TranLink link;

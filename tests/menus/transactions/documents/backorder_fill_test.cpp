@@ -10,6 +10,7 @@
 #include "messages/common.h"
 #include "messages/inventory.h"
 #include "tests/support/document_fixture.h"
+#include "tests/support/other_station.h"
 #include "tests/support/progress_watch.h"
 
 namespace {
@@ -278,6 +279,38 @@ TEST_F(BackorderFillTest, TheScreenShipsWhatIsTypedAndWhatIsThere) {
   EXPECT_THAT(Remaining(), ElementsAre(0, 3, 2));
   EXPECT_EQ(books.Count(FileNo::kBillingHeaders), 2);
   EXPECT_EQ(user.Read("Code:"), "");
+}
+
+// This station lists the mugs; the other fills 3 of ACME's 5, and then all of BOLT's 4 after
+// they were typed here. Nothing is shipped twice, and BOLT gets no empty invoice.
+TEST_F(BackorderFillTest, WhatAnotherStationFillsMeanwhileIsNotShippedAgain) {
+  AddBackOrders({{"ACME", "MUG", 5, 6}, {"BOLT", "MUG", 4, 7}});
+  ShowLines("Product", "MUG");
+  ASSERT_EQ(Fill({3, 0}).size(), 1u);
+  user.Enter("Quantity Shipped", "5");
+  user.Dismiss(Msg::kBackOrderFilledMeanwhile);
+  EXPECT_THAT(user.Rows().at(0), ElementsAre("0000000901", "MUG", "ACME", "2", "0"));
+  user.Enter("Quantity Shipped", "2");
+  user.Enter("Quantity Shipped", "4");
+  ASSERT_EQ(Fill({0, 4}).size(), 1u);
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kBackOrdersFilledMeanwhile);
+
+  EXPECT_THAT(Remaining(), ElementsAre(0, 0));
+  EXPECT_EQ(books.Count(FileNo::kBillingHeaders), 3);
+  EXPECT_EQ(*Header(kInvoice, 3).subtotal, 12);
+  EXPECT_EQ(*ProductOnFile("MUG").committed, 9);
+  ExpectBooksAgree();
+}
+
+TEST_F(BackorderFillTest, ACustomerWhoseBackOrdersAnotherStationWorksIsRefused) {
+  AddBackOrders({{"ACME", "MUG", 5, 6}});
+  const HeldByOtherStation<TagCustVend> other(FileNo::kCustomers, "ACME");
+  user.Start(FillBackorders);
+  user.Enter("Generate by:", "Customer");
+  user.Enter("Code:", "ACME");
+  user.Dismiss("84");
+  EXPECT_TRUE(user.Rows().empty());
 }
 
 TEST(BackorderNumbersTest, TypedNumbersCountOnAndStartAgainAtTheTop) {

@@ -6,6 +6,7 @@
 
 #include "base/include/records/assembly.h"
 #include "base/include/records/item_description.h"
+#include "base/include/records/periods.h"
 #include "base/include/records/physical_count.h"
 #include "base/include/records/serial_number.h"
 #include "base/include/records/substitute_product.h"
@@ -13,13 +14,16 @@
 #include "base/include/records/user.h"
 #include "base/include/records/warehouse.h"
 #include "base/include/router.h"
+#include "menus/transactions/documents/rules/header_rules.h"
 #include "messages/common.h"
 #include "messages/documents.h"
 #include "messages/inventory.h"
 #include "messages/ledger.h"
 #include "messages/parties.h"
+#include "messages/periods.h"
 #include "platform/framework/help.h"
 #include "tests/support/document_fixture.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/parties.h"
 #include "tests/support/pdf_text.h"
 
@@ -573,6 +577,71 @@ TEST_F(DocScreenTest, ATaxCodeAddedDuringTheEntryGivesItsRate) {
   EXPECT_EQ(Header(kInvoice).total, 68.9);
 }
 
+// After the invoice is saved ACME's 6% becomes 8%, and taxes freight; the invoice stays at the 6%
+// of its lines, on them alone.
+TEST_F(DocScreenTest, AStoredDocumentKeepsTheTaxItsLinesWereTaxedBy) {
+  Clerk clerk(kInvoice);
+  clerk.Start("ACME");
+  ASSERT_TRUE(clerk.AddLine("MUG", 10));
+  DocSetFreight(clerk.state.document, 10);
+  clerk.Save();
+  books.Change<TagTaxTable>(FileNo::kTaxCodes, "STATE", [](TagTaxTable& state) {
+    state.salesRate = 8;
+    state.taxFreight = true;
+  });
+  OpenLines(kInvoice);
+  Save();
+  EXPECT_EQ(Header(kInvoice).taxes[0].rate, 6);
+  EXPECT_EQ(Header(kInvoice).taxes[0].amount, 3.9);
+
+  Keys({"1"});
+  EXPECT_EQ(user.Read("Tax rate"), "6.000");
+  user.Press(Key::kF10);
+  Keys({"PIN", "", "10"});
+  Save();
+  EXPECT_EQ(Header(kInvoice).taxes[0].rate, 6);
+  EXPECT_EQ(Header(kInvoice).taxes[0].amount, 4.56);
+  ExpectBooksAgree();
+}
+
+// The lines were stored as they were entered; the save of the totals and the open item is lost, at
+// its commit, before anything of it stands.
+TEST_F(DocScreenTest, ASaveThatTheDiskCannotHoldNamesTheDocumentItLeavesUnfinished) {
+  constexpr rlim_t kRoomForTheJournalsOnly = 23 * 1024;
+  StartLines(kInvoice);
+  Keys({"MUG", "", "10"});
+  user.Press(Key::kF10);  // the footer
+  {
+    const FullDisk full(kRoomForTheJournalsOnly);
+    user.Press(Key::kF10);  // saved, and committed as the screen waits again
+  }
+  user.Dismiss("Invoice 0000000001 is on file");
+  EXPECT_TRUE(user.Finished());
+  EXPECT_TRUE(Receivables().empty());
+
+  OpenLines(kInvoice);
+  Save();
+  EXPECT_EQ(books.Count(FileNo::kBillingHeaders), 1);
+  EXPECT_EQ(Header(kInvoice).subtotal, 65);
+  EXPECT_EQ(Receivables().size(), 1u);
+  ExpectBooksAgree();
+}
+
+// Damaged periods that leave March 1 to 19 out: a date there is refused as it is typed.
+TEST_F(DocScreenTest, ADateBetweenTwoPeriodsIsRefusedWhereItIsTyped) {
+  books.ChangeSettings<TagPeriods>(
+      [](TagPeriods& periods) { periods.entries[2].firstDay = Date(2026, 3, 20); });
+  Run(kInvoice);
+  Keys({"", "03/15/26"});
+  user.Dismiss(Msg::kDateBetweenPeriods);
+  Keys({"03/25/26", "ACME"});
+  user.Press(Key::kF10);
+  Keys({"MUG", "", "10"});
+  Save();
+  EXPECT_EQ(Header(kInvoice).subtotal, 65);
+  EXPECT_EQ(*Header(kInvoice).date, Date(2026, 3, 25));
+}
+
 TEST_F(DocScreenTest, ReturnsGoAgainstTheirInvoice) {
   Enter(kInvoice, {{"MUG", 35}});
   StartLines(kPurchaseReturn);
@@ -657,6 +726,8 @@ TEST_F(DocScreenTest, APostedInvoiceCanOnlyBeLookedAt) {
   user.Press(Key::kF10);
   Keys({"99", "1"});
   user.Dismiss(Msg::kPostedCannotChange);
+  user.Press(Key::kEnter);
+  EXPECT_EQ(user.CursorField(), "Tax amount");
   user.Press(Key::kF10);
   EXPECT_EQ(Header(kInvoice).total, 68.9);
   EXPECT_TRUE(user.CanChange("Name") && user.CanChange("Payment"));
@@ -714,10 +785,13 @@ TEST_F(DocScreenTest, APostedInvoiceShowsTheSerialNumbersOfItsLines) {
 }
 
 // F1 in each field of a line gives the topic of that field on that kind of document.
-TEST_F(DocScreenTest, EachKindHasHelpForTheFieldsOfItsLines) {
+TEST_F(DocScreenTest, EachKindHasHelpForTheFieldsOfItsLinesAndFooter) {
   const EmbeddedText file{"area",
                           "= Order item | 862\n= Receipt item | 868\n= Purchase return item | 874\n"
-                          "= Invoice item | 880\n= Sales return item | 886\n"};
+                          "= Invoice item | 880\n= Sales return item | 886\n"
+                          "= Order tax | 995\n= Receipt tax | 996\n= Purchase return tax | 997\n"
+                          "= Invoice tax | 994\n= Sales return tax | 998\n"
+                          "= Invoice freight | 1229\n= Sales return freight | 1230\n"};
   ZqFxHelpSwitchFile({&file, 1});
   const auto topic = [this] {
     user.Press(Key::kF1);
@@ -727,15 +801,23 @@ TEST_F(DocScreenTest, EachKindHasHelpForTheFieldsOfItsLines) {
   };
   const struct {
     DocKind kind;
-    std::string_view item;
-  } kCases[] = {{kPurchaseOrder, "Help: Order item"},
-                {kMerchandiseReceived, "Help: Receipt item"},
-                {kPurchaseReturn, "Help: Purchase return item"},
-                {kInvoice, "Help: Invoice item"},
-                {kSalesReturn, "Help: Sales return item"}};
-  for (const auto& [kind, item] : kCases) {
+    std::string_view item, freight, tax;
+  } kCases[] = {{kPurchaseOrder, "Help: Order item", "", "Help: Order tax"},
+                {kMerchandiseReceived, "Help: Receipt item", "", "Help: Receipt tax"},
+                {kPurchaseReturn, "Help: Purchase return item", "", "Help: Purchase return tax"},
+                {kInvoice, "Help: Invoice item", "Help: Invoice freight", "Help: Invoice tax"},
+                {kSalesReturn, "Help: Sales return item", "Help: Sales return freight",
+                 "Help: Sales return tax"}};
+  for (const auto& [kind, item, freight, tax] : kCases) {
     StartLines(kind);
     EXPECT_EQ(topic(), item);
+    Keys({"MUG", "", "1"});
+    user.Press(Key::kF10);  // the footer
+    if (!freight.empty()) {
+      EXPECT_EQ(topic(), freight);
+      user.Press(Key::kEnter);
+    }
+    EXPECT_EQ(topic(), tax);
     user.Press(Key::kF6);
     user.Answer(Msg::kAskDeleteTransaction, "Yes");
     user.Press(Key::kEsc);

@@ -128,13 +128,7 @@ TEST_F(DocRulesTest, AKitMakesRoomAmongUnevenlyNumberedLines) {
 }
 
 TEST_F(DocRulesTest, APriceBreakFollowsTheQuantityOnInvoicesOnly) {
-  books.Add(FileNo::kPriceBreaks, TagPriceBreak{.code = Text<6>("VOL"),
-                                                .rounding = PriceRounding::kPenny,
-                                                .steps = {{2, 10}},
-                                                .kind = PriceBreakKind::kQuantity});
-  ChangeProduct("EGG", [](TagProduct& egg) { egg.priceBreaks[1] = "VOL"; });
-  books.Change<TagCustVend>(FileNo::kCustomers, "ACME",
-                            [](TagCustVend& acme) { acme.priceGroup = PriceGroup::kB; });
+  GiveAcmeAQuantityBreakOnEggs();
   Enter(kInvoice, {{"EGG", 23}, {"EGG", 24}});
   Enter(kInvoice, {{"EGG", 24}}, "BOLT");
   Enter(kSalesReturn, {{"EGG", 24}});
@@ -416,6 +410,27 @@ TEST_F(DocRulesTest, ASuggestedInvoiceNumberIsNeverOnFile) {
     }
     SCOPED_TRACE(step.zeros);
     EXPECT_EQ(DocSuggestInvoiceNumber(clerk.state.headers, NumberPadding::kZeros), step.zeros);
+    EXPECT_EQ(DocSuggestInvoiceNumber(clerk.state.headers, NumberPadding::kBlanks), step.blanks);
+  }
+}
+
+// Typed numbers are blank-padded, so the file sorts "999" after "1000"; the next is taken by value.
+TEST_F(DocRulesTest, ASuggestedInvoiceNumberFollowsTheHighestAsTheNumbersGrowADigit) {
+  Clerk clerk(kInvoice);
+  const struct {
+    std::vector<std::string_view> added;
+    std::string_view blanks;
+  } kCases[] = {
+      {{"8", "9"}, "10        "},
+      {{"98", "99"}, "100       "},
+      {{"998", "999", "1000"}, "1001      "},
+      {{"9999"}, "10000     "},
+  };
+  for (const auto& step : kCases) {
+    for (const auto number : step.added) {
+      books.Add(FileNo::kBillingHeaders, TagDocHdr{.key = {DocClass::kInvoice, Text<11>(number)}});
+    }
+    SCOPED_TRACE(step.blanks);
     EXPECT_EQ(DocSuggestInvoiceNumber(clerk.state.headers, NumberPadding::kBlanks), step.blanks);
   }
 }

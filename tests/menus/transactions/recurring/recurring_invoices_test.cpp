@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <csignal>
+
 #include "base/include/records/document.h"
 #include "base/include/records/periods.h"
 #include "base/include/records/physical_count.h"
@@ -80,6 +82,38 @@ TEST_F(RecurringInvoicesTest, AGeneratedInvoiceIsTheOneTypedByHand) {
   EXPECT_EQ(ProductOnFile("MUG").committed, 4);
   EXPECT_EQ(SalesOf("DM"), 2 * (*typed.subtotal));
   ExpectBooksAgree();
+}
+
+// Each kind of break gives the generated line of 24 eggs the price of the typed one.
+TEST_F(RecurringInvoicesTest, AGeneratedLineTakesTheCustomersBreakAsATypedOne) {
+  GiveAcmeAQuantityBreakOnEggs();
+  ChangeProduct("EGG", [](TagProduct& egg) { egg.onHand = 240; });
+  const struct {
+    std::string_view customer;
+    PriceBreakKind kind;
+    double amount, price;
+  } kCases[] = {
+      {"QTY", PriceBreakKind::kQuantity, 0, 2.7},
+      {"PCT", PriceBreakKind::kPercentage, 20, 2.4},
+      {"DOL", PriceBreakKind::kDollar, 0.5, 2.5},
+      {"FLAT", PriceBreakKind::kFlatPrice, 2.25, 2.25},
+  };
+  for (const auto& step : kCases) {
+    SCOPED_TRACE(step.customer);
+    AddCustomer({.code = step.customer});
+    books.Change<TagCustVend>(FileNo::kCustomers, step.customer,
+                              [](TagCustVend& c) { c.priceGroup = PriceGroup::kB; });
+    books.Change<TagPriceBreak>(FileNo::kPriceBreaks, "VOL", [&](TagPriceBreak& priceBreak) {
+      priceBreak.kind = step.kind;
+      priceBreak.amount = step.amount;
+    });
+    Recurring(step.customer, {{"EGG", 24}});
+    ASSERT_EQ(Generate(step.customer).step, RecurStep::kMade);
+    Enter(kInvoice, {{"EGG", 24}}, step.customer);
+    const auto lines = books.All<TagDocLine>(FileNo::kBillingLines);
+    EXPECT_EQ(*lines.at(lines.size() - 2).price, step.price);
+    EXPECT_EQ(*lines.back().price, step.price);
+  }
 }
 
 // A line keeps the kind of its item: a product coded D is billed as that product, not as text.
@@ -333,6 +367,33 @@ TEST_F(RecurringInvoicesTest, AServiceInvoiceDropsTheBackOrderAndSaysSo) {
   const auto invoice = std::ranges::find_if(
       rows, [](const std::string& row) { return row.find("ACME") != row.npos; });
   EXPECT_LT(note, invoice);
+}
+
+// The other station has added 5 PIN to ACME's recurring invoice and still has it open.
+TEST_F(RecurringInvoicesTest, ARecurringInvoiceOpenAtAnotherStationIsLeftOutAndNamed) {
+  for (const auto* code : {"ACME", "BOLT"}) {
+    books.Change<TagCustVend>(FileNo::kCustomers, code,
+                              [](TagCustVend& c) { c.billingGroup = "G1"; });
+  }
+  const TagDocKey acme = Recurring("ACME", {{"MUG", 1}});
+  Recurring("BOLT", {{"PIN", 2}});
+  const pid_t other = StartStation([&] {
+    Clerk clerk(kRecurringInvoice);
+    if (clerk.Open(acme) && clerk.AddLine("PIN", 5)) raise(SIGSTOP);
+  });
+  ASSERT_TRUE(WIFSTOPPED(EndOf(other)));
+  const std::shared_ptr<void> killer(nullptr, [other](void*) { kill(other, SIGKILL); });
+
+  RecurringRunResult result;
+  user.Start([&] { result = RecurGenRun({.date = kTestToday, .billingGroup = "G1"}); });
+  const PrintedReport report = PreviewReport(user);
+  user.Dismiss(Msg::kRecurringInvoicesMade);
+  EXPECT_TRUE(user.Finished()) << user.Screen();
+  EXPECT_EQ(result.made, 1);
+  EXPECT_EQ(Header(kInvoice, 1).party, "BOLT");
+  EXPECT_EQ(report.Line("ACME"), fmt::format("Recurring invoice {} is open at another station; "
+                                             "customer ACME was not billed.",
+                                             acme.number.view()));
 }
 
 TEST_F(RecurringInvoicesTest, ASecondRunFromTheSameTypedNumberMakesNoneAndSaysSo) {
