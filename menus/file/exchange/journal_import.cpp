@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <vector>
 
@@ -118,6 +119,11 @@ bool JournalImport::GLImportValidate(AccountFile& accounts) {
   if (file_.fault()) return RefuseField(file_.place().field, *file_.fault());
   if (lines_.empty()) return RefuseEmpty();
   if (!totals.balanced()) return RefuseField(file_.place().field, Msg::kImportOutOfBalance);
+  // Each amount is held to the cent, yet their sum may not be.
+  if (!(std::abs(totals.debits) < JournalFile::kLargestAmount &&
+        std::abs(totals.credits) < JournalFile::kLargestAmount)) {
+    return RefuseField(file_.place().field, Msg::kImportTotalIsTooLarge);
+  }
   header_.total = totals.debits;
   return true;
 }

@@ -69,6 +69,11 @@ TEST_F(JournalImportTest, ACommaFileBecomesOneUnpostedTransaction) {
 TEST_F(JournalImportTest, ARefusedFileSaysWhyAndWritesNothing) {
   std::string tooMany = kHead;
   for (int i = 0; i < 16384; ++i) tooMany += kBody;
+  const auto tenTimes = [](std::string_view line) {
+    std::string lines;
+    for (int i = 0; i < 10; ++i) lines += line;
+    return lines;
+  };
   const struct {
     std::string bytes;
     MessageId message;
@@ -131,6 +136,20 @@ TEST_F(JournalImportTest, ARefusedFileSaysWhyAndWritesNothing) {
        Msg::kFieldHoldsZeroCharacter, "Record No. 1\n Field  No. 3"},
       {TransferHead(1) + TransferLine("1110", "Fees", "0.125", ""), Msg::kAmountHasTooManyDecimals},
       {tooMany, Msg::kCannotReadTransferFile, "Record No. 32768"},
+      {"GJ,Pay \xE2\x82\xB9,20260301\n" + kBody, Msg::kFieldHoldsUnheldCharacter,
+       "Record No. 0\n Field  No. 2"},
+      {kHead + "6210,\"Pay \xF0\x9F\x98\x80\",D,5\n1110,x,C,5\n", Msg::kFieldHoldsUnheldCharacter,
+       "Record No. 1\n Field  No. 2"},
+      {kHead + "6210,x,D,5\n1110,x,C,5\xE2\x82\xB9\n", Msg::kFieldHoldsUnheldCharacter,
+       "Record No. 2\n Field  No. 4"},
+      {" ,Rent,20260301\n" + kBody, Msg::kImportJournalCodeIsBlank, "Record No. 0\n Field  No. 1"},
+      {"\"  \",Rent,20260301\n" + kBody, Msg::kImportJournalCodeIsBlank},
+      {"\t,Rent,20260301\n" + kBody, Msg::kImportJournalCodeIsBlank},
+      {"\"\t\",Rent,20260301\n" + kBody, Msg::kImportJournalCodeIsBlank},
+      {"\x01,Rent,20260301\n" + kBody, Msg::kImportJournalCodeIsBlank},
+      {"GJ,Rent,20260301.5\n" + kBody, Msg::kDateIsInvalid},
+      {kHead + tenTimes("6210,x,D,9999999999999.99\n") + tenTimes("1110,x,C,9999999999999.99\n"),
+       Msg::kImportTotalIsTooLarge},
   };
   const int before = Records();
   for (const auto& [bytes, message, place] : cases) {
