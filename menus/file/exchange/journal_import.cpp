@@ -66,6 +66,7 @@ class JournalImport {
   ImportStart start_;
   TagGLTranHdr header_;
   std::vector<TagGLTranLine> lines_;
+  bool needsDifference_ = false;  // a line names the difference account, which is not on file
 };
 
 bool JournalImport::RefuseEmpty() const {
@@ -96,14 +97,24 @@ bool JournalImport::CheckLine(AccountFile& accounts, const TagGLTranLine& line) 
     ImportErrorBox({file_.place().record, kAccountField}, account.error());
     return false;
   }
-  if (!account) return RefuseField(kAccountField, Msg::kAccountNotFound);
+  // A company's balances passed to its group hold the other side of the company's set-up balances
+  // while those are unfinished. A group that has set up none of its own is given the account, as
+  // set-up would give it.
+  const bool difference = AcctIsDifference(line.account);
+  if (!account && !difference) return RefuseField(kAccountField, Msg::kAccountNotFound);
   if (line.side != Side::kDebit && line.side != Side::kCredit) {
     return RefuseField(kSideField, Msg::kImportSideIsInvalid);
+  }
+  if (!account) {
+    needsDifference_ = true;
+    return true;
   }
   if (account->kind != AccountKind::kDetail) {
     return RefuseField(kAccountField, Msg::kAccountIsGeneral);
   }
-  return !InterfaceIsControlAccount(line.account) ||
+  // A comma file, which may be a company's balances passed whole to its group, may carry the
+  // balances of receivables, payables and stock. What Chronotab bills belongs with customers.
+  return !file_.isTransfer() || !InterfaceIsControlAccount(line.account) ||
          RefuseField(kAccountField, Msg::kAccountIsControl);
 }
 
@@ -130,6 +141,7 @@ bool JournalImport::GLImportValidate(AccountFile& accounts) {
 
 bool JournalImport::Store(LedgerFiles& ledger) {
   RecMgrTransaction transaction;
+  if (needsDifference_ && !AcctEnsureDifference(ledger.accounts)) return false;
   const auto entry = PostNextJournalNumber(ledger.journals, ledger.headers, header_.journal);
   if (!Succeeded(entry)) return false;
   header_.entry = *entry;

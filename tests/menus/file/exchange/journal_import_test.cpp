@@ -93,7 +93,9 @@ TEST_F(JournalImportTest, ARefusedFileSaysWhyAndWritesNothing) {
       {kHead + kBody + "9999,x,D,0\n", Msg::kAccountNotFound, "Record No. 3"},
       {kHead + "6210,x,X,0\n", Msg::kImportSideIsInvalid, "No. 3"},
       {kHead + "6200,x,D,0\n", Msg::kAccountIsGeneral},
-      {kHead + "1210,x,D,0\n", Msg::kAccountIsControl},
+      {TransferHead(2) + TransferLine("1210", "Fees", "5", "") +
+           TransferLine("4410", "Fees", "", "5"),
+       Msg::kAccountIsControl, "Record No. 1\n Field  No. 1"},
       {kHead + "6210,x,D,$5\n", Msg::kNumberFieldIsInvalid, "No. 4"},
       {kHead + "6210,x,D,\"1,5\"\n", Msg::kNumberFieldIsInvalid},
       {kHead + "6210,x,D,\"1234,567\"\n", Msg::kNumberFieldIsInvalid},
@@ -160,6 +162,17 @@ TEST_F(JournalImportTest, ARefusedFileSaysWhyAndWritesNothing) {
     EXPECT_TRUE(user.Finished());
     EXPECT_EQ(Records(), before);
   }
+}
+
+// A company that has not finished its set-up balances passes them on with their other side.
+TEST_F(JournalImportTest, TheDifferenceAccountIsMadeWhereItIsMissing) {
+  ASSERT_FALSE(books.Find<TagAccount>(FileNo::kAccounts, "D"));
+  Import(kHead + "\"D\",Set-up,C,5\n1110,x,D,5\n");
+  user.Answer(Msg::kImportFinished, "Continue");
+  ASSERT_EQ(Lines().size(), 2);
+  EXPECT_EQ(Lines()[0].account, "D");
+  EXPECT_EQ(books.Get<TagAccount>(FileNo::kAccounts, "D").kind, AccountKind::kDetail);
+  EXPECT_EQ(books.Balance("D"), 0);
 }
 
 TEST_F(JournalImportTest, AnAmountComesInToTheCent) {
