@@ -268,7 +268,7 @@ TagGLTranHdr JournalFile::TransferHeader() {
 
   TagGLTranHdr header;
   header.journal = "CT";
-  header.reference.SetUnpadded("Chronotab");
+  header.reference.SetUnpadded(kTransferReference);
   header.date = ZqFxDateFromText(kTransferDate.Of(record));
   return header;
 }

@@ -21,6 +21,7 @@ class JournalFile {
   // Far more than the most lines that a transaction can have.
   static constexpr size_t kLargestFile = 32 << 20;
   static constexpr std::string_view kClearedCount = "     0";
+  static constexpr std::string_view kTransferReference = "Chronotab";
   // Below this, a double holds every cent exactly: an amount, or an entry's total, must be less.
   static constexpr double kLargestAmount = 1e13;
 

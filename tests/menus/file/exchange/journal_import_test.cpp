@@ -15,6 +15,7 @@
 #include "platform/framework/files.h"
 #include "platform/values/strings.h"
 #include "tests/support/company_test.h"
+#include "tests/support/killed_runs.h"
 
 namespace {
 
@@ -229,6 +230,48 @@ TEST_F(JournalImportTest, TheTransferFileIsOfferedUntilItIsImported) {
   ASSERT_EQ(Lines().size(), 2);
   EXPECT_EQ(Lines()[1].side, Side::kCredit);
   EXPECT_EQ(*Lines()[1].amount, 75.5);
+}
+
+// Both stations were asked; the other said Yes first, and booked the file.
+TEST_F(JournalImportTest, ATransferFileBookedAtAnotherStationMeanwhileIsNotBookedAgain) {
+  const std::string file = TransferHead(2) + TransferLine("1110", "Fees", "75.50", "") +
+                           TransferLine("4410", "Fees", "", "75.50");
+  ASSERT_TRUE(WriteWholeFile(Path(), file));
+  user.Start(GLTransferAutoImport);
+  ASSERT_TRUE(user.SeesBox(Msg::kAskImportChronotab));
+  ASSERT_TRUE(WriteWholeFile(Path(), TransferHead(0) + file.substr(TransferHead(0).size())));
+  user.Answer(Msg::kAskImportChronotab, "Yes");
+  user.Dismiss(Msg::kNoEntriesToImport);
+  EXPECT_TRUE(user.Finished());
+  EXPECT_TRUE(Lines().empty());
+}
+
+// Stopped at any moment, the file is either booked with its count cleared, or offered again with
+// nothing of it on file; once the next import has settled what was left.
+TEST_F(JournalImportTest, ATransferFileStoppedWhileBookedIsBookedOnce) {
+  ASSERT_TRUE(WriteWholeFile(Path(), TransferHead(2) + TransferLine("1110", "Fees", "75.50", "") +
+                                         TransferLine("4410", "Fees", "", "75.50")));
+  const auto import = [this] {
+    user.Start([this] { GLJournalImport(Path(), ImportStart::kByUser); });
+    // What a run after one that booked the file is told.
+    if (user.SeesBox(Msg::kNoEntriesToImport)) user.Dismiss(Msg::kNoEntriesToImport);
+    if (user.SeesBox(Msg::kImportFinished)) user.Answer(Msg::kImportFinished, "Continue");
+    return user.Finished();
+  };
+  int notesLeft = 0;
+  const auto bookedOnce = [&](bool) {
+    notesLeft += ZqFxFileAccess(Path() + ".booking");
+    user.Start(GLTransferAutoImport);
+    const bool offered = user.SeesBox(Msg::kAskImportChronotab);
+    if (offered) user.Answer(Msg::kAskImportChronotab, "No");
+    ASSERT_TRUE(user.Finished());
+    EXPECT_EQ(books.Count(FileNo::kGLTranHeaders), offered ? 0 : 1);
+    EXPECT_EQ(books.Count(FileNo::kGLTranLines), offered ? 0 : 2);
+  };
+  const KilledRuns runs = KillBeforeEachNameChange(import, bookedOnce);
+  EXPECT_GT(notesLeft, 0);
+  EXPECT_TRUE(runs.finished);
+  EXPECT_FALSE(ZqFxFileAccess(Path() + ".booking"));
 }
 
 // A mode of read-only does not stop root, so the test watches how the file is opened.
