@@ -173,6 +173,7 @@ std::string_view JournalFile::TakeField(std::string_view separators) {
 }
 
 bool JournalFile::HoldsUnheldCharacter(std::string_view field) const {
+  if (field.empty()) return false;
   const size_t start = static_cast<size_t>(field.data() - bytes_.data());
   const auto found = std::ranges::lower_bound(unheld_, start);
   return found != unheld_.end() && *found < start + field.size();
