@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 #include <sys/inotify.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <random>
 
 #include "base/include/records/account.h"
@@ -13,6 +15,7 @@
 #include "messages/ledger.h"
 #include "messages/periods.h"
 #include "platform/framework/files.h"
+#include "platform/recmgr/recmgr.h"
 #include "platform/values/strings.h"
 #include "tests/support/company_test.h"
 #include "tests/support/killed_runs.h"
@@ -232,11 +235,32 @@ TEST_F(JournalImportTest, TheTransferFileIsOfferedUntilItIsImported) {
   EXPECT_EQ(*Lines()[1].amount, 75.5);
 }
 
-// Both stations were asked; the other said Yes first, and booked the file.
+// Both stations were asked. While the other books the file it holds it; once it has, the file is
+// used up.
 TEST_F(JournalImportTest, ATransferFileBookedAtAnotherStationMeanwhileIsNotBookedAgain) {
   const std::string file = TransferHead(2) + TransferLine("1110", "Fees", "75.50", "") +
                            TransferLine("4410", "Fees", "", "75.50");
   ASSERT_TRUE(WriteWholeFile(Path(), file));
+  user.Start(GLTransferAutoImport);
+  ASSERT_TRUE(user.SeesBox(Msg::kAskImportChronotab));
+  // Alone, so that the two share no lock.
+  ASSERT_TRUE(RecMgrShutdown().outcome);
+  const pid_t other = fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    const auto hold = RecMgrHoldName(Path());
+    if (hold) raise(SIGSTOP);
+    _exit(EXIT_FAILURE);
+  }
+  int held = 0;
+  waitpid(other, &held, WUNTRACED);
+  ASSERT_TRUE(WIFSTOPPED(held));
+  user.Answer(Msg::kAskImportChronotab, "Yes");
+  user.Dismiss(Msg::kCannotOpenTransferFile);
+  kill(other, SIGKILL);
+  waitpid(other, nullptr, 0);
+  EXPECT_TRUE(Lines().empty());
+
   user.Start(GLTransferAutoImport);
   ASSERT_TRUE(user.SeesBox(Msg::kAskImportChronotab));
   ASSERT_TRUE(WriteWholeFile(Path(), TransferHead(0) + file.substr(TransferHead(0).size())));
