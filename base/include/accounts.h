@@ -30,7 +30,7 @@ void AcctApplyAmount(TagAccount& account, Side side, PeriodSlot slot, double amo
 
 enum class AccountBalance { kNone, kBalance, kPeriodAmountsOnly };
 AccountBalance AcctHasBalance(const TagAccount& account);
-// Whether it has an amount for last year, or a budget.
+// Whether it has a historical beginning balance, an amount for last year, or a budget.
 bool AcctHasHistory(const TagAccount& account);
 // Whether the two differ in what the account screen shows, or in last year's first amounts.
 bool AcctCompare(int periodsPerYear, const TagAccount& left, const TagAccount& right);
@@ -74,6 +74,9 @@ bool AcctCheckInUse(std::string_view number);
 // account of an unposted or recurring invoice, or a department in use. If so, or when that cannot
 // be read, the user has been told why.
 bool AcctKeptByWork(std::string_view number);
+// Whether a ledger or cash entry not yet posted names the account, which then has amounts to come.
+// A failure has been shown, and counts as one.
+bool AcctHasEntriesWaiting(std::string_view number);
 // Locks the account and its parents until the caller unlocks the file.
 bool AcctLockParentChain(AccountFile& accounts, std::string_view number);
 Status AcctRemoveBudgetFromParents(AccountFile& accounts, const TagAccount& deleted);

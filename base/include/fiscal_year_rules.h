@@ -31,6 +31,8 @@ struct PostedYears {
   bool thisYear = false;
   bool nextYear = false;
 };
-// The years in which some account has an amount. When that cannot be told, the error box is shown
+// The years that hold amounts, whose periods must then stay as they are: those in which some
+// account has an amount or an entry waits to be posted, and this year also when some account keeps
+// a budget or last year's amounts by its periods. When that cannot be told, the error box is shown
 // and both count as posted.
 PostedYears PeriodsCheckBalances(int periodsPerYear);

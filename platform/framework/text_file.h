@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/recmgr/status.h"
+#include "platform/values/code_page.h"
 
 struct StreamCloser {
   void operator()(std::FILE* stream) const { std::fclose(stream); }
@@ -20,6 +21,8 @@ class TextFileReader {
   // The next line, in the code page (see DecodeText) and without its LF or CR LF. Empty at the end
   // of the file, which a Ctrl+Z also marks, and after a failure: outcome() tells which.
   std::optional<std::string> ReadLine();
+  // The same, with the places where the code page lacked a character.
+  std::optional<DecodedText> ReadLineNoting();
   void Rewind();
 
   const Outcome& outcome() const { return outcome_; }

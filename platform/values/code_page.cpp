@@ -119,9 +119,18 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
-std::string DecodeText(std::string_view bytes) {
-  const std::string_view text = WithoutByteOrderMark(bytes);
-  return IsValidUtf8(text) ? FromUtf8Lossy(text) : std::string(text);
+std::string DecodeText(std::string_view bytes) { return DecodeTextNoting(bytes).text; }
+
+DecodedText DecodeTextNoting(std::string_view bytes) {
+  std::string_view text = WithoutByteOrderMark(bytes);
+  if (!IsValidUtf8(text)) return {.text = std::string(text)};
+  DecodedText decoded;
+  while (!text.empty()) {
+    const auto byte = TakeByte(text);
+    if (!byte) decoded.unheld.push_back(decoded.text.size());
+    decoded.text += byte.value_or('?');
+  }
+  return decoded;
 }
 
 std::string_view WithoutByteOrderMark(std::string_view bytes) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 std::string ToUtf8(std::string_view text);
 // Empty for malformed UTF-8 or a character outside the code page.
@@ -17,6 +18,13 @@ bool IsValidUtf8(std::string_view bytes);
 // For outside text of unknown encoding: valid UTF-8 is converted (lossily), anything else is taken
 // to be in the code page already. A leading byte order mark is dropped either way.
 std::string DecodeText(std::string_view bytes);
+// DecodeText, which also says where it put a '?' for a character that the code page lacks, for a
+// reader that must refuse such text rather than store it changed.
+struct DecodedText {
+  std::string text;
+  std::vector<size_t> unheld;  // places in `text`, in order
+};
+DecodedText DecodeTextNoting(std::string_view bytes);
 std::string_view WithoutByteOrderMark(std::string_view bytes);
 
 // Case covers the accented letters too, and never depends on the locale.

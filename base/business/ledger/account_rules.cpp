@@ -49,7 +49,8 @@ AccountBalance AcctHasBalance(const TagAccount& account) {
 }
 
 bool AcctHasHistory(const TagAccount& account) {
-  return AnyAmount(account.lastYearAmounts) || AnyAmount(account.budgetAmounts);
+  return !ZqFxNumIsZero(account.lastYearBeginningBalance) || AnyAmount(account.lastYearAmounts) ||
+         AnyAmount(account.budgetAmounts);
 }
 
 bool AcctCompare(int periodsPerYear, const TagAccount& left, const TagAccount& right) {

@@ -23,9 +23,7 @@
 
 namespace {
 
-bool Pending(const TagGLTranHdr& header) {
-  return !header.posted && !header.deleted && header.reference != kDeletedReference;
-}
+bool Pending(const TagGLTranHdr& header) { return GLEntryIsWaiting(header); }
 bool Pending(const TagCashTranHdr& header) { return !header.posted && !header.deleted; }
 bool Pending(const TagDocHdr& header) { return !header.posted && !header.deleted; }
 
@@ -58,35 +56,34 @@ bool PendingAt(RecordFile<Record>& headers, const KeyValue& key) {
   return !header.missing() && (!header || Pending(*header));
 }
 
-Use NamedByLedgerEntry(std::string_view number) {
+Use WaitsInLedgerEntry(std::string_view number) {
   DataFile<TagGLTranLine> lines{FileNo::kGLTranLines};
   DataFile<TagGLTranHdr> headers{FileNo::kGLTranHeaders};
-  DataFile<TagGLTranLine> recurring{FileNo::kRecurringGLLines};
-  if (FileOpenList(lines, headers, recurring) != Status::kOk) return Use::kUnreadable;
+  if (FileOpenList(lines, headers) != Status::kOk) return Use::kUnreadable;
   lines.UseKey(GLTranLineKey::kAccountEntry);
-  return FirstOf(
-      [&] {
-        return AnyOf(lines.Matching({number}), [&](const auto& line) {
-          return PendingAt(headers, {line.journal, line.entry});
-        });
-      },
-      [&] {
-        return AnyOf(recurring.All(), [&](const auto& line) { return line.account == number; });
-      });
+  return AnyOf(lines.Matching({number}), [&](const auto& line) {
+    return PendingAt(headers, {line.journal, line.entry});
+  });
 }
 
-Use NamedByCashTransaction(std::string_view number) {
+Use NamedByRecurringEntry(std::string_view number) {
+  DataFile<TagGLTranLine> recurring{FileNo::kRecurringGLLines};
+  if (!Succeeded(recurring.Open())) return Use::kUnreadable;
+  return AnyOf(recurring.All(), [&](const auto& line) { return line.account == number; });
+}
+
+Use NamedByLedgerEntry(std::string_view number) {
+  return FirstOf([&] { return WaitsInLedgerEntry(number); },
+                 [&] { return NamedByRecurringEntry(number); });
+}
+
+Use WaitsInCashTransaction(std::string_view number) {
   DataFile<TagCashTranHdr> headers{FileNo::kCashTranHeaders};
   DataFile<TagCashTranHdr> byBank{FileNo::kCashTranHeaders};
   DataFile<TagCashTranLine> lines{FileNo::kCashTranLines};
-  DataFile<TagCashTranHdr> recurringHeaders{FileNo::kRecurringPaymentHeaders};
-  DataFile<TagCashTranLine> recurringLines{FileNo::kRecurringPaymentLines};
-  if (FileOpenList(headers, byBank, lines, recurringHeaders, recurringLines) != Status::kOk) {
-    return Use::kUnreadable;
-  }
-  for (auto* file : {&byBank, &recurringHeaders}) file->UseKey(CashTranHdrKey::kBank);
-  for (auto* file : {&lines, &recurringLines}) file->UseKey(CashTranLineKey::kAccount);
-  const auto any = [](const auto&) { return true; };
+  if (FileOpenList(headers, byBank, lines) != Status::kOk) return Use::kUnreadable;
+  byBank.UseKey(CashTranHdrKey::kBank);
+  lines.UseKey(CashTranLineKey::kAccount);
   return FirstOf(
       [&] {
         return AnyOf(byBank.Matching({number}), [](const auto& header) { return Pending(header); });
@@ -95,9 +92,23 @@ Use NamedByCashTransaction(std::string_view number) {
         return AnyOf(lines.Matching({number}), [&](const auto& line) {
           return PendingAt(headers, {line.journal, line.number});
         });
-      },
-      [&] { return AnyOf(recurringHeaders.Matching({number}), any); },
-      [&] { return AnyOf(recurringLines.Matching({number}), any); });
+      });
+}
+
+Use NamedByRecurringPayment(std::string_view number) {
+  DataFile<TagCashTranHdr> headers{FileNo::kRecurringPaymentHeaders};
+  DataFile<TagCashTranLine> lines{FileNo::kRecurringPaymentLines};
+  if (FileOpenList(headers, lines) != Status::kOk) return Use::kUnreadable;
+  headers.UseKey(CashTranHdrKey::kBank);
+  lines.UseKey(CashTranLineKey::kAccount);
+  const auto any = [](const auto&) { return true; };
+  return FirstOf([&] { return AnyOf(headers.Matching({number}), any); },
+                 [&] { return AnyOf(lines.Matching({number}), any); });
+}
+
+Use NamedByCashTransaction(std::string_view number) {
+  return FirstOf([&] { return WaitsInCashTransaction(number); },
+                 [&] { return NamedByRecurringPayment(number); });
 }
 
 Use NamedByFixedAsset(std::string_view number) {
@@ -199,4 +210,9 @@ bool AcctKeptByWork(std::string_view number) {
     if (use != Use::kFree) return true;
   }
   return false;
+}
+
+bool AcctHasEntriesWaiting(std::string_view number) {
+  return FirstOf([&] { return WaitsInLedgerEntry(number); },
+                 [&] { return WaitsInCashTransaction(number); }) != Use::kFree;
 }

@@ -70,8 +70,11 @@ int MsgAsk(MessageId message, const Question& question) {
     buttons = lines->back();
     lines->pop_back();
   }
-  MessageBox box = BoxOf(message, std::move(*lines), question.helpId, BoxIcon::kQuestion);
-  box.buttons = Split(TrimView(buttons), ',');
+  std::vector<std::string> choices = Split(TrimView(buttons), ',');
+  // With one button nothing is asked: the box only tells.
+  const BoxIcon icon = choices.size() > 1 ? BoxIcon::kQuestion : BoxIcon::kInformation;
+  MessageBox box = BoxOf(message, std::move(*lines), question.helpId, icon);
+  box.buttons = std::move(choices);
   box.defaultButton = question.defaultButton;
   box.title = question.title;
   return ZqFxMsgBoxLines(box);

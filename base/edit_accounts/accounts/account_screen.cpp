@@ -120,11 +120,12 @@ void AccountScreen::ShowRecord() {
   if (record_.cashFlowGroup == CashFlowGroup{}) record_.cashFlowGroup = CashFlowGroup::kNone;
   form_.Show();
 
-  // Moving an account that has amounts or sub-accounts would falsify the totals above it.
+  // Moving or retyping an account that has amounts, entries still to post or sub-accounts would
+  // falsify the totals above it.
   const bool isDifference = !isNew() && AcctIsDifference(record_.number);
-  const bool fixed =
-      isDifference ||
-      (!isNew() && (HasAmounts(record_) || AcctHasSubAccounts(file_, record_.number)));
+  const bool fixed = isDifference || (!isNew() && (HasAmounts(record_) ||
+                                                   AcctHasSubAccounts(file_, record_.number) ||
+                                                   AcctHasEntriesWaiting(record_.number)));
   form_.Protect({kType, kLevel, kParent}, fixed);
   form_.Protect(kGroup, fixed || (!isNew() && record_.level != TagAccount::kTopLevel));
   form_.Protect({kConsolidationAccount, kReconcilableBankAccount, kCashFlowGroup},

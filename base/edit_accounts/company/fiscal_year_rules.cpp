@@ -6,6 +6,8 @@
 #include "base/include/messages.h"
 #include "base/include/periods.h"
 #include "base/include/records/account.h"
+#include "base/include/records/gl_transaction.h"
+#include "base/include/settings.h"
 #include "messages/periods.h"
 #include "platform/framework/progress.h"
 #include "platform/values/calendar.h"
@@ -59,6 +61,31 @@ bool HasAmounts(const TagAccount& account, int year, int periodsPerYear) {
                              [](double amount) { return !ZqFxNumIsZero(amount); });
 }
 
+// Budgets and last year's amounts are kept by this year's periods too.
+bool HasHistory(const TagAccount& account) {
+  const auto any = [](std::span<const Stored<double>> amounts) {
+    return std::ranges::any_of(amounts, [](double amount) { return !ZqFxNumIsZero(amount); });
+  };
+  return any(account.budgetAmounts) || any(account.lastYearAmounts);
+}
+
+// An entry still to be posted belongs to the year whose periods hold its date today, and would
+// fall into another period, or none, once they change.
+bool AddWaitingEntries(PostedYears& posted) {
+  const auto periods = SettingsRead<TagPeriods>();
+  if (!periods) return false;
+  DataFile<TagGLTranHdr> headers(FileNo::kGLTranHeaders);
+  if (!Succeeded(headers.Open())) return false;
+  auto walk = headers.All();
+  for (const TagGLTranHdr& header : walk) {
+    if (!GLEntryIsWaiting(header)) continue;
+    const auto slot = PeriodIndexOfDate(header.date, *periods);
+    if (slot) (slot->nextYear ? posted.nextYear : posted.thisYear) = true;
+    if (posted.thisYear && posted.nextYear) break;
+  }
+  return Succeeded(walk.outcome());
+}
+
 }  // namespace
 
 std::optional<PeriodFault> PeriodsTableCheck(const TagPeriods& periods) {
@@ -84,9 +111,10 @@ PostedYears PeriodsCheckBalances(int periodsPerYear) {
   auto walk = accounts.All();
   for (const TagAccount& account : walk) {
     progress.Step();
-    posted.thisYear |= HasAmounts(account, kThisYear, periodsPerYear);
+    posted.thisYear |= HasAmounts(account, kThisYear, periodsPerYear) || HasHistory(account);
     posted.nextYear |= HasAmounts(account, kNextYear, periodsPerYear);
     if (posted.thisYear && posted.nextYear) break;
   }
-  return Succeeded(walk.outcome()) ? posted : kBoth;
+  if (!Succeeded(walk.outcome())) return kBoth;
+  return posted.thisYear && posted.nextYear ? posted : AddWaitingEntries(posted) ? posted : kBoth;
 }

@@ -35,6 +35,11 @@ struct TagGLTranHdr {
   Stored<double> total;      // of the debits
 };
 static_assert(sizeof(TagGLTranHdr) == 59);
+
+// Entered, and neither posted nor deleted: its amounts are still to reach the accounts.
+inline bool GLEntryIsWaiting(const TagGLTranHdr& header) {
+  return !header.posted && !header.deleted && header.reference != kDeletedReference;
+}
 static_assert(offsetof(TagGLTranHdr, posted) == 44);
 static_assert(offsetof(TagGLTranHdr, total) == 51);
 

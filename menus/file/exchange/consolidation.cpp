@@ -23,9 +23,17 @@ struct Export {
   GLTotals totals;
 };
 
+// A text that holds a comma, or begins with a quote, goes in quotes with its own quotes doubled, so
+// that the journal import reads it back as it was.
 std::string CommaField(std::string_view text) {
   const std::string trimmed = ZqFxStrTrim(text);
-  return trimmed.find(',') == std::string::npos ? trimmed : '"' + trimmed + '"';
+  if (trimmed.find(',') == std::string::npos && !trimmed.starts_with('"')) return trimmed;
+  std::string quoted = "\"";
+  for (const char character : trimmed) {
+    quoted += character;
+    if (character == '"') quoted += '"';
+  }
+  return quoted + '"';
 }
 
 std::string HeaderLine(const Consolidation& consolidation) {

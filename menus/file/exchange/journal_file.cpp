@@ -47,16 +47,36 @@ constexpr Columns kTransferCredit{65, 12};
 
 bool IsControl(char character) { return static_cast<unsigned char>(character) < ' '; }
 
+// Blanks, tabs and other control characters show as nothing.
+bool IsBlankCode(std::string_view code) {
+  return std::ranges::all_of(
+      code, [](char character) { return character == ' ' || IsControl(character); });
+}
+
 bool StartsWithDigit(std::string_view text) { return text.find_first_of(kDigits) == 0; }
 
-// Where the quote stands that ends a quoted field. One in the midst of its text does not.
+// Where the quote stands that ends a quoted field. One in the midst of its text does not, nor a
+// doubled one, which stands for a quote of the text.
 size_t ClosingQuote(std::string_view text) {
   if (!text.starts_with('"')) return kNowhere;
   for (size_t quote = text.find('"', 1); quote != kNowhere; quote = text.find('"', quote + 1)) {
+    if (text.substr(quote + 1).starts_with('"')) {
+      ++quote;
+      continue;
+    }
     const std::string_view after = TrimView(text.substr(quote + 1));
     if (after.empty() || after.starts_with(',')) return quote;
   }
   return kNowhere;
+}
+
+std::string Undoubled(std::string_view quoted) {
+  std::string text;
+  for (size_t at = 0; at < quoted.size(); ++at) {
+    text += quoted[at];
+    if (quoted[at] == '"' && at + 1 < quoted.size() && quoted[at + 1] == '"') ++at;
+  }
+  return text;
 }
 
 std::optional<double> CommaNumber(std::string_view text) {
@@ -72,15 +92,13 @@ std::optional<double> CommaNumber(std::string_view text) {
 // Nothing when the amount, read from `text`, is one that the books cannot hold as it stands.
 // Zeros after the cents change nothing.
 std::optional<MessageId> AmountFault(std::string_view text, double amount) {
-  // Below this, a double holds every cent exactly.
-  constexpr double kLargestExact = 1e13;
   const size_t point = text.find('.');
   const std::string_view decimals = point == kNowhere ? "" : TrimView(text.substr(point + 1));
   if (decimals.size() > static_cast<size_t>(kMoneyDecimals) &&
       decimals.find_first_not_of('0', kMoneyDecimals) != kNowhere) {
     return Msg::kAmountHasTooManyDecimals;
   }
-  if (!(std::abs(amount) < kLargestExact)) return Msg::kAmountIsTooLarge;
+  if (!(std::abs(amount) < JournalFile::kLargestAmount)) return Msg::kAmountIsTooLarge;
   return std::nullopt;
 }
 
@@ -147,7 +165,18 @@ std::string_view JournalFile::TakeField(std::string_view separators) {
   const std::string_view field =
       quote == kNowhere ? text.substr(0, end) : text.substr(1, quote - 1);
   if (field.find('\0') != kNowhere) fault_ = Msg::kFieldHoldsZeroCharacter;
-  return fault_ ? std::string_view() : field;
+  if (!fault_ && HoldsUnheldCharacter(field)) fault_ = Msg::kFieldHoldsUnheldCharacter;
+  if (fault_) return {};
+  if (quote == kNowhere) return field;
+  field_ = Undoubled(field);
+  return field_;
+}
+
+bool JournalFile::HoldsUnheldCharacter(std::string_view field) const {
+  if (field.empty()) return false;
+  const size_t start = static_cast<size_t>(field.data() - bytes_.data());
+  const auto found = std::ranges::lower_bound(unheld_, start);
+  return found != unheld_.end() && *found < start + field.size();
 }
 
 // A code cut short would be another code; a description may lose its end.
@@ -173,17 +202,24 @@ Date JournalFile::TakeDate() {
   if (lineEnded_ && !fault_) fault_ = Msg::kJournalLineLacksCommas;
   const auto number = CommaNumber(TrimView(TakeField()));
   if (!number && !fault_) fault_ = Msg::kImportDateIsNotANumber;
-  const bool fits = number && std::abs(*number) <= std::numeric_limits<int32_t>::max();
+  // A part of a day is no date, and cut off it would pass for one.
+  const bool fits = number && std::abs(*number) <= std::numeric_limits<int32_t>::max() &&
+                    std::trunc(*number) == *number;
   return fits ? Date(static_cast<int32_t>(*number)) : kUnreadableDate;
 }
 
 TagGLTranHdr JournalFile::CommaHeader() {
-  bytes_ = DecodeText(SkipToText());
+  DecodedText decoded = DecodeTextNoting(SkipToText());
+  bytes_ = std::move(decoded.text);
+  unheld_ = std::move(decoded.unheld);
   position_ = 0;
 
   TagGLTranHdr header;
   if (!TakeCommaLine()) return header;
-  header.journal = TakeCode(decltype(header.journal)::kLength, ",.");
+  const std::string_view journal = TakeCode(decltype(header.journal)::kLength, ",.");
+  // Stored blank, the entry would have no journal to be found in.
+  if (IsBlankCode(journal) && !fault_) fault_ = Msg::kImportJournalCodeIsBlank;
+  header.journal = journal;
   const std::string_view reference = TakeField().substr(0, kReferenceLength);
   // Read back, that reference would make the entry one that was deleted.
   if (IsReservedReference(reference) && !fault_) fault_ = Msg::kImportReferenceIsReserved;
@@ -233,7 +269,7 @@ TagGLTranHdr JournalFile::TransferHeader() {
 
   TagGLTranHdr header;
   header.journal = "CT";
-  header.reference.SetUnpadded("Chronotab");
+  header.reference.SetUnpadded(kTransferReference);
   header.date = ZqFxDateFromText(kTransferDate.Of(record));
   return header;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/include/records/gl_transaction.h"
 #include "platform/values/message_id.h"
@@ -20,6 +21,9 @@ class JournalFile {
   // Far more than the most lines that a transaction can have.
   static constexpr size_t kLargestFile = 32 << 20;
   static constexpr std::string_view kClearedCount = "     0";
+  static constexpr std::string_view kTransferReference = "Chronotab";
+  // Below this, a double holds every cent exactly: an amount, or an entry's total, must be less.
+  static constexpr double kLargestAmount = 1e13;
 
   explicit JournalFile(std::string bytes) : bytes_(std::move(bytes)) {}
 
@@ -41,6 +45,7 @@ class JournalFile {
   std::string_view SkipToText();
   bool TakeCommaLine();
   std::string_view TakeField(std::string_view separators = ",");
+  bool HoldsUnheldCharacter(std::string_view field) const;
   std::string_view TakeCode(size_t length, std::string_view separators = ",");
   double TakeAmount();
   Date TakeDate();
@@ -54,6 +59,8 @@ class JournalFile {
   TagGLTranLine TransferLine();
 
   std::string bytes_;
+  std::vector<size_t> unheld_;  // where a comma file's text has a '?' for a character it lacks
+  std::string field_;           // the field last taken, when quotes had to be undone
   size_t position_ = 0;
   std::string_view fields_;  // what is left of the comma line
   bool lineEnded_ = false;   // at the field last taken, which nothing follows

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <vector>
 
@@ -17,7 +18,9 @@
 #include "platform/framework/events.h"
 #include "platform/framework/files.h"
 #include "platform/framework/progress.h"
+#include "platform/recmgr/recmgr.h"
 #include "platform/values/calendar.h"
+#include "platform/values/strings.h"
 
 namespace {
 
@@ -51,13 +54,15 @@ class JournalImport {
 
   const JournalFile& file() const { return file_; }
   bool ReadHeader();
-  // All or nothing.
-  bool Import(LedgerFiles& ledger) { return GLImportValidate(ledger.accounts) && Store(ledger); }
+  // All or nothing. A transfer file's booking note is written in the same save as the entry.
+  bool Import(LedgerFiles& ledger, std::string_view bookingNote = {}) {
+    return GLImportValidate(ledger.accounts) && Store(ledger, bookingNote);
+  }
 
  private:
   bool GLImportValidate(AccountFile& accounts);
   bool CheckLine(AccountFile& accounts, const TagGLTranLine& line);
-  bool Store(LedgerFiles& ledger);
+  bool Store(LedgerFiles& ledger, std::string_view bookingNote);
   bool RefuseEmpty() const;
   bool RefuseField(int field, MessageId reason) const;
 
@@ -65,6 +70,7 @@ class JournalImport {
   ImportStart start_;
   TagGLTranHdr header_;
   std::vector<TagGLTranLine> lines_;
+  bool needsDifference_ = false;  // a line names the difference account, which is not on file
 };
 
 bool JournalImport::RefuseEmpty() const {
@@ -95,14 +101,24 @@ bool JournalImport::CheckLine(AccountFile& accounts, const TagGLTranLine& line) 
     ImportErrorBox({file_.place().record, kAccountField}, account.error());
     return false;
   }
-  if (!account) return RefuseField(kAccountField, Msg::kAccountNotFound);
+  // A company's balances passed to its group hold the other side of the company's set-up balances
+  // while those are unfinished. A group that has set up none of its own is given the account, as
+  // set-up would give it.
+  const bool difference = AcctIsDifference(line.account);
+  if (!account && !difference) return RefuseField(kAccountField, Msg::kAccountNotFound);
   if (line.side != Side::kDebit && line.side != Side::kCredit) {
     return RefuseField(kSideField, Msg::kImportSideIsInvalid);
+  }
+  if (!account) {
+    needsDifference_ = true;
+    return true;
   }
   if (account->kind != AccountKind::kDetail) {
     return RefuseField(kAccountField, Msg::kAccountIsGeneral);
   }
-  return !InterfaceIsControlAccount(line.account) ||
+  // A comma file, which may be a company's balances passed whole to its group, may carry the
+  // balances of receivables, payables and stock. What Chronotab bills belongs with customers.
+  return !file_.isTransfer() || !InterfaceIsControlAccount(line.account) ||
          RefuseField(kAccountField, Msg::kAccountIsControl);
 }
 
@@ -118,12 +134,18 @@ bool JournalImport::GLImportValidate(AccountFile& accounts) {
   if (file_.fault()) return RefuseField(file_.place().field, *file_.fault());
   if (lines_.empty()) return RefuseEmpty();
   if (!totals.balanced()) return RefuseField(file_.place().field, Msg::kImportOutOfBalance);
+  // Each amount is held to the cent, yet their sum may not be.
+  if (!(std::abs(totals.debits) < JournalFile::kLargestAmount &&
+        std::abs(totals.credits) < JournalFile::kLargestAmount)) {
+    return RefuseField(file_.place().field, Msg::kImportTotalIsTooLarge);
+  }
   header_.total = totals.debits;
   return true;
 }
 
-bool JournalImport::Store(LedgerFiles& ledger) {
+bool JournalImport::Store(LedgerFiles& ledger, std::string_view bookingNote) {
   RecMgrTransaction transaction;
+  if (needsDifference_ && !AcctEnsureDifference(ledger.accounts)) return false;
   const auto entry = PostNextJournalNumber(ledger.journals, ledger.headers, header_.journal);
   if (!Succeeded(entry)) return false;
   header_.entry = *entry;
@@ -141,6 +163,15 @@ bool JournalImport::Store(LedgerFiles& ledger) {
     if (!inserted(ledger.lines.Insert(line), line.line)) return false;
   }
   if (!inserted(ledger.headers.Insert(header_), 0)) return false;
+  if (!bookingNote.empty()) {
+    const Outcome noted =
+        WriteWholeFile(bookingNote, fmt::format("{},{}", TrimView(header_.journal), header_.entry));
+    if (!noted) {
+      transaction.Rollback();
+      MsgFileError(noted.error());
+      return false;
+    }
+  }
   transaction.Commit();
   return ZqFxCommit();
 }
@@ -161,11 +192,70 @@ bool RefuseFile(ImportStart start) {
   return false;
 }
 
-bool ClearCount(std::fstream& stream, const JournalFile& file) {
-  stream.seekp(static_cast<std::streamoff>(file.countOffset()));
-  stream << JournalFile::kClearedCount << std::flush;
-  if (!stream) MsgShow(Msg::kCannotWriteTransferFile);
-  return !stream.fail();
+// Lies beside a transfer file from just before its entry is committed until its count is cleared,
+// and names the entry, so that a station stopped in between leaves a file that is booked once.
+std::string BookingNote(std::string_view path) { return std::string(path) + ".booking"; }
+
+// The file as it was read, with its count cleared, replaces it whole: a cut-off write would leave
+// it offered again, or damaged.
+bool ClearCount(std::string_view path, std::string bytes, const JournalFile& file) {
+  const size_t offset = file.countOffset();
+  const bool cleared = offset + JournalFile::kClearedCount.size() <= bytes.size() &&
+                       WriteWholeFile(path, bytes.replace(offset, JournalFile::kClearedCount.size(),
+                                                          JournalFile::kClearedCount));
+  if (!cleared) MsgShow(Msg::kCannotWriteTransferFile);
+  return cleared;
+}
+
+// Once the entry that the note names is on file, the file was booked and only its count is left
+// to clear; otherwise nothing of it was.
+bool SettleBooking(std::string_view path) {
+  const std::string note = BookingNote(path);
+  const auto named = ReadWholeFile(note);
+  if (!named) return Succeeded(named);
+  const std::vector<std::string> key = Split(*named, ',');
+  DataFile<TagGLTranHdr> headers{FileNo::kGLTranHeaders};
+  if (!Succeeded(headers.Open())) return false;
+  const auto entry = key.size() == 2 ? headers.Find({key[0], key[1]}) : Result(TagGLTranHdr());
+  if (entry.failed()) return Succeeded(entry);
+
+  if (entry && entry->reference == JournalFile::kTransferReference) {
+    auto bytes = ReadStart(path);
+    JournalFile file(bytes.value_or(""));
+    if (bytes && file.GLImportReadHeader() && !file.isUsedUp() &&
+        !ClearCount(path, std::move(*bytes), file)) {
+      return false;
+    }
+  }
+  return Succeeded(ZqFxFileDelete(note));
+}
+
+// What another station left, while none is at work on the file.
+bool SettleTransfer(std::string_view path, ImportStart start) {
+  if (!ZqFxFileAccess(BookingNote(path))) return true;
+  const auto hold = RecMgrHoldName(path);
+  if (!hold) return RefuseFile(start);
+  return SettleBooking(path);
+}
+
+// The file is read again once the user has answered, and held until its count is cleared: another
+// station may have booked it meanwhile, or be booking it now.
+bool ImportTransfer(std::string_view path, ImportStart start) {
+  const auto hold = RecMgrHoldName(path);
+  if (!hold) return RefuseFile(start);
+  auto bytes = ReadStart(path);
+  if (!bytes) return RefuseFile(start);
+  JournalImport import(*bytes, ImportStart::kByUser);
+  if (!import.ReadHeader()) return start != ImportStart::kAutomatic;
+
+  LedgerFiles ledger;
+  if (ledger.Open() != Status::kOk) return false;
+  const std::string note = BookingNote(path);
+  if (import.Import(ledger, note) && ClearCount(path, std::move(*bytes), import.file()) &&
+      Succeeded(ZqFxFileDelete(note))) {
+    MsgAsk(Msg::kImportFinished, {.buttons = "Continue"});
+  }
+  return true;
 }
 
 }  // namespace
@@ -173,24 +263,25 @@ bool ClearCount(std::fstream& stream, const JournalFile& file) {
 bool GLJournalImport(std::string_view path, ImportStart start) {
   const bool automatic = start == ImportStart::kAutomatic;
   if (automatic && !ZqFxFileAccess(path)) return true;
+  if (!SettleTransfer(path, start)) return false;
 
   auto bytes = ReadStart(path);
   if (!bytes) return RefuseFile(start);
   JournalImport import(std::move(*bytes), start);
   if (!import.ReadHeader()) return !automatic;
 
-  // A transfer file whose count cannot be cleared would be imported again and again.
-  const bool transfer = import.file().isTransfer();
-  std::fstream stream;
-  if (transfer) stream.open(std::string(path), std::ios::in | std::ios::out | std::ios::binary);
-  if (!stream) return RefuseFile(start);
-  if (automatic && !(transfer && MsgConfirm(Msg::kAskImportChronotab, {}))) return true;
-
+  if (import.file().isTransfer()) {
+    // A transfer file whose count cannot be cleared would be imported again and again.
+    if (!std::fstream(std::string(path), std::ios::in | std::ios::out | std::ios::binary)) {
+      return RefuseFile(start);
+    }
+    if (automatic && !MsgConfirm(Msg::kAskImportChronotab, {})) return true;
+    return ImportTransfer(path, start);
+  }
+  if (automatic) return true;
   LedgerFiles ledger;
   if (ledger.Open() != Status::kOk) return false;
-  if (import.Import(ledger) && (!transfer || ClearCount(stream, import.file()))) {
-    MsgAsk(Msg::kImportFinished, {.buttons = "Continue"});
-  }
+  if (import.Import(ledger)) MsgAsk(Msg::kImportFinished, {.buttons = "Continue"});
   return true;
 }
 

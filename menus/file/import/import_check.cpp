@@ -40,10 +40,11 @@ void ImportCheck::ImportReportBadField(const ImportedLine& line) {
   const ValueType kind = line.badField->kind;
   const bool isDate = kind == ValueType::kDate || kind == ValueType::kLongDate;
   const std::string problem =
-      ZqFxResString(line.bad == BadValue::kZeroCharacter ? Res::kImportZeroCharacter
-                    : line.bad == BadValue::kTooLong     ? Res::kImportCodeTooLong
-                    : isDate                             ? Res::kImportNoDate
-                                                         : Res::kImportNoNumber);
+      ZqFxResString(line.bad == BadValue::kZeroCharacter     ? Res::kImportZeroCharacter
+                    : line.bad == BadValue::kUnheldCharacter ? Res::kImportUnheldCharacter
+                    : line.bad == BadValue::kTooLong         ? Res::kImportCodeTooLong
+                    : isDate                                 ? Res::kImportNoDate
+                                                             : Res::kImportNoNumber);
   report.ImportReportProblem(problem + ' ' + line.badField->title, {}, line.badText);
 }
 

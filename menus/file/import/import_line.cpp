@@ -88,14 +88,15 @@ std::optional<ImportedLine> ImportParseLine(const ImportSettings& settings, std:
       return std::nullopt;
     }
     using enum BadValue;
-    const BadValue bad = token.text.find('\0') != std::string::npos ? kZeroCharacter
-                         : IsCodeTooLong(field, token.text)         ? kTooLong
-                                                                    : kNoValue;
+    const BadValue bad = token.text.find('\0') != std::string::npos          ? kZeroCharacter
+                         : token.text.find(kUnheldMark) != std::string::npos ? kUnheldCharacter
+                         : IsCodeTooLong(field, token.text)                  ? kTooLong
+                                                                             : kNoValue;
     if (bad == kNoValue && StoreValue(parsed.record, field, token.text)) continue;
     parsed.badField = &field;
     parsed.badText = token.text.substr(0, kShownOfBadText);
     parsed.bad = bad;
-    std::ranges::replace(parsed.badText, '\0', '?');
+    for (const char mark : {'\0', kUnheldMark}) std::ranges::replace(parsed.badText, mark, '?');
   }
   return parsed;
 }

@@ -19,11 +19,16 @@ struct ImportSettings {
   bool FieldInLayout(int fieldNumber) const;
 };
 
+// Stands in a data line for a character that the code page lacks: SUB, which ends a data file
+// where it is found, so that no line holds it otherwise.
+inline constexpr char kUnheldMark = '\x1A';
+
 // Why a text could not be stored.
 enum class BadValue {
-  kNoValue,        // of the field's kind
-  kZeroCharacter,  // which a record cannot keep whole
-  kTooLong,        // for the code field
+  kNoValue,          // of the field's kind
+  kZeroCharacter,    // which a record cannot keep whole
+  kUnheldCharacter,  // which the code page lacks, so that it would be stored as '?'
+  kTooLong,          // for the code field
 };
 
 struct ImportedLine {

@@ -38,10 +38,13 @@ std::optional<std::vector<DataLine>> ReadDataLines(const std::string& path) {
 
   std::vector<DataLine> lines;
   int number = 0;
-  while (auto read = file->ReadLine()) {
+  while (auto read = file->ReadLineNoting()) {
+    std::string& whole = read->text;
+    // Marked, for the field that holds it to be refused rather than stored as '?'.
+    for (const size_t place : read->unheld) whole[place] = kUnheldMark;
     // A carriage return ends a line too, unless it only follows a line feed.
-    if (read->starts_with('\r')) read->erase(0, 1);
-    for (std::string& text : Split(read->empty() ? " " : *read, '\r')) {
+    if (whole.starts_with('\r')) whole.erase(0, 1);
+    for (std::string& text : Split(whole.empty() ? " " : whole, '\r')) {
       if (text.size() > kLongestLine) return refuse(Msg::kImportLineTooLong);
       ++number;
       if (!ZqFxStrIsBlank(text)) lines.push_back({number, std::move(text)});

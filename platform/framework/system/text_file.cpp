@@ -47,6 +47,12 @@ Result<TextFileReader> ZqFxTextFileOpen(std::string_view path) {
 }
 
 std::optional<std::string> TextFileReader::ReadLine() {
+  auto line = ReadLineNoting();
+  if (!line) return std::nullopt;
+  return std::move(line->text);
+}
+
+std::optional<DecodedText> TextFileReader::ReadLineNoting() {
   if (!stream_ || ended_) return std::nullopt;
   std::string line;
   for (int byte; (byte = getc_unlocked(stream_.get())) != '\n'; line += static_cast<char>(byte)) {
@@ -59,7 +65,7 @@ std::optional<std::string> TextFileReader::ReadLine() {
   ++lineNumber_;
   bytesRead_ += line.size() + (ended_ ? 0 : 1);
   if (line.ends_with('\r')) line.pop_back();
-  return DecodeText(line);
+  return DecodeTextNoting(line);
 }
 
 void TextFileReader::Rewind() {

@@ -8,6 +8,7 @@
 #include "messages/company.h"
 #include "messages/periods.h"
 #include "tests/support/company_test.h"
+#include "tests/support/ledger_entry.h"
 
 namespace {
 
@@ -73,16 +74,54 @@ TEST_F(CompanyScreenTest, ANewCompanyGetsItsNameAndTwelveMonths) {
   EXPECT_EQ(*Periods().entries[kNextYear + 1].lastDay, Date(2027, 2, 28));
 }
 
+// Amounts still to be posted, and those kept by this year's periods, hold the periods as posted
+// amounts do: an entry would fall into another period, a budget of twelve months into one.
 TEST_F(CompanyScreenTest, AYearWithAmountsKeepsItsDates) {
-  const auto account = books.All<TagAccount>(FileNo::kAccounts).back();
-  books.Change<TagAccount>(FileNo::kAccounts, account.number,
-                           [](auto& record) { record.periodAmounts[11] = 0.01; });
-  OpenAtPeriods();
+  const std::string number(books.All<TagAccount>(FileNo::kAccounts).back().number.view());
+  const auto change = [&](auto edit) {
+    return [=, this] { books.Change<TagAccount>(FileNo::kAccounts, number, edit); };
+  };
+  const struct {
+    const char* what;
+    std::function<void()> arrange;
+    bool thisYear;
+    bool nextYear = false;
+  } kCases[] = {
+      {"posted", change([](auto& account) { account.periodAmounts[11] = 0.01; }), true},
+      {"posted next year", change([](auto& account) { account.periodAmounts[kNextYear] = 1; }),
+       false, true},
+      {"budget", change([](auto& account) { account.budgetAmounts[0] = 100; }), true},
+      {"last year", change([](auto& account) { account.lastYearAmounts[3] = 1; }), true},
+      {"waiting next year",
+       [] {
+         EnterEntry({2027, 12, 15}, {Debit("6220", 80), Credit("1110", 80)});
+       },
+       false, true},
+      {"waiting this year",
+       [] {
+         EnterEntry({2026, 1, 2}, {Debit("6220", 80), Credit("1110", 80)});
+       },
+       true},
+  };
+  const TagAccount kept = books.Get<TagAccount>(FileNo::kAccounts, number);
+  for (const auto& [what, arrange, thisYear, nextYear] : kCases) {
+    SCOPED_TRACE(what);
+    arrange();
+    OpenAtPeriods();
+    EXPECT_FALSE(user.CanChange("Number of periods:"));
+    EXPECT_EQ(user.CanChange("First day 1"), !thisYear);
+    EXPECT_EQ(user.CanChange("Next first day 2"), !nextYear);
+    EXPECT_FALSE(user.CanChange("Next first day 13"));
+    user.Press(Key::kEsc);
+    if (user.SeesBox()) user.Answer("Yes");
+    ASSERT_TRUE(user.Finished());
 
-  EXPECT_FALSE(user.CanChange("Number of periods:"));
-  EXPECT_FALSE(user.CanChange("First day 1"));
-  EXPECT_TRUE(user.CanChange("Next first day 1"));
-  EXPECT_FALSE(user.CanChange("Next first day 13"));
+    books.Change<TagAccount>(FileNo::kAccounts, number, [&](auto& account) { account = kept; });
+    for (const auto& header : books.All<TagGLTranHdr>(FileNo::kGLTranHeaders)) {
+      books.Change<TagGLTranHdr>(FileNo::kGLTranHeaders, {header.journal, header.entry},
+                                 [](auto& entry) { entry.posted = true; });
+    }
+  }
 }
 
 TEST_F(CompanyScreenTest, AShorterYearIsCheckedAndConfirmed) {

@@ -37,6 +37,11 @@ TEST(CodePage, DecodesOutsideTextOfEitherEncoding) {
   EXPECT_EQ(DecodeText("\xEF\xBB\xBF"
                        "M\xFCller"),
             "M\xFCller");
+  // Only the marks that stand for a character are noted, never a question mark of the text.
+  const DecodedText decoded = DecodeTextNoting("\xEF\xBB\xBF? Pay \xE2\x82\xB9 \xF0\x9F\x98\x80");
+  EXPECT_EQ(decoded.text, "? Pay ? ?");
+  EXPECT_EQ(decoded.unheld, (std::vector<size_t>{6, 8}));
+  EXPECT_TRUE(DecodeTextNoting("? M\xFCller").unheld.empty());
 }
 
 TEST(CodePage, CaseCoversAccentedLettersButNotSigns) {

@@ -12,6 +12,7 @@
 #include "messages/ledger.h"
 #include "tests/support/company_test.h"
 #include "tests/support/items.h"
+#include "tests/support/ledger_entry.h"
 #include "tests/support/parties.h"
 
 namespace {
@@ -83,6 +84,50 @@ TEST_F(AccountScreenTest, SomeAccountsRefuseABalanceOrDeletion) {
   user.Press(Key::kF6);
   user.Answer(Msg::kAskDeleteRecord, "Yes");
   EXPECT_FALSE(books.Find<TagAccount>(FileNo::kAccounts, "6220"));
+}
+
+// Amounts still to be posted, and those of history, hold an account in its place and type as a
+// balance does: as a general account or under another parent it would show them where no detail
+// account below holds them.
+TEST_F(AccountScreenTest, AnAccountWithAmountsOfAnyKindKeepsItsPlaceAndType) {
+  const struct {
+    const char* account;
+    std::function<void(std::string_view)> arrange;
+    MessageId refusal = Msg::kAccountHasAmounts;
+  } kCases[] = {
+      {"6291",
+       [](auto number) {
+         PostEntry(kTestToday, {Debit(number, 80), Credit("1110", 80)});
+       }},
+      {"6292",
+       [](auto number) {
+         EnterEntry(kTestToday, {Debit(number, 80), Credit("1110", 80)});
+       },
+       Msg::kAccountUsedByLedgerEntry},
+      {"6293",
+       [&](auto number) {
+         Change(number, [](TagAccount& account) { account.lastYearBeginningBalance = 500; });
+       }},
+      {"6294",
+       [&](auto number) {
+         Change(number, [](TagAccount& account) { account.budgetAmounts[0] = 100; });
+       }},
+  };
+  for (const auto& [number, arrange, refusal] : kCases) {
+    SCOPED_TRACE(number);
+    TagAccount account = Account("6220");
+    account.number = number;
+    books.Add(FileNo::kAccounts, account);
+    arrange(number);
+
+    OpenOn(number);
+    for (const char* label : {"Type:", "Level:", "Parent:"}) EXPECT_FALSE(user.CanChange(label));
+    user.Press(Key::kF6);
+    user.Dismiss(refusal);
+    user.Press(Key::kEsc);
+    if (user.SeesBox()) user.Answer("Yes");
+    EXPECT_TRUE(books.Find<TagAccount>(FileNo::kAccounts, number));
+  }
 }
 
 // What names the account could not be posted or saved once it was gone.

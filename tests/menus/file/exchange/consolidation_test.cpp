@@ -7,6 +7,7 @@
 #include "messages/ledger.h"
 #include "messages/periods.h"
 #include "platform/framework/files.h"
+#include "platform/values/strings.h"
 #include "tests/support/company_test.h"
 #include "tests/support/ledger_entry.h"
 #include "tests/support/printed_report.h"
@@ -34,9 +35,15 @@ class ConsolidationTest : public CompanyTest {
   }
 };
 
+// The group takes the file whole: the balances of receivables, payables and stock too, and every
+// name as it went out.
 TEST_F(ConsolidationTest, AShareOfTheBalancesCanBeImportedAgain) {
   books.Change<TagAccount>(FileNo::kAccounts, "6210", [](auto& it) { it.name = "Rent, shop"; });
-  PostEntry(kTestToday, {Debit("6210", 100), Credit("1110", 40), Credit("2140", 60)});
+  books.Change<TagAccount>(FileNo::kAccounts, "2140",
+                           [](auto& it) { it.name = "\"Accrued\", owed"; });
+  books.Change<TagAccount>(FileNo::kAccounts, "1110", [](auto& it) { it.name = "\"Main\" till"; });
+  PostEntry(kTestToday, {Debit("6210", 100), Credit("1110", 40), Credit("2140", 60),
+                         Debit("1210", 30), Debit("1310", 20), Credit("2110", 50)});
   Begin();
   user.Enter("Reference", "North, Q1");
   user.Enter("Percentage", "101");
@@ -44,14 +51,23 @@ TEST_F(ConsolidationTest, AShareOfTheBalancesCanBeImportedAgain) {
   user.Enter("Percentage", "50");
   EXPECT_EQ(Finish(),
             "SUB,\"North, Q1\",20260315\r\n"
-            "\"1110\",Checking Account,D,-20.00\r\n"
-            "\"2140\",Accrued Expenses,C,30.00\r\n"
+            "\"1110\",\"\"\"Main\"\" till\",D,-20.00\r\n"
+            "\"1210\",Accounts Receivable,D,15.00\r\n"
+            "\"1310\",Inventory,D,10.00\r\n"
+            "\"2110\",Accounts Payable,C,25.00\r\n"
+            "\"2140\",\"\"\"Accrued\"\", owed\",C,30.00\r\n"
             "\"6210\",\"Rent, shop\",D,50.00\r\n");
 
   user.Start([&] { GLJournalImport(Path(), ImportStart::kByUser); });
   user.Answer(Msg::kImportFinished, "Continue");
   EXPECT_EQ(books.Get<TagGLTranHdr>(FileNo::kGLTranHeaders, {"SUB", "00001"}).reference,
             "North, Q1");
+  std::vector<std::string> names;
+  for (const auto& line : books.All<TagGLTranLine>(FileNo::kGLTranLines)) {
+    if (line.journal == "SUB") names.emplace_back(TrimView(line.description));
+  }
+  EXPECT_THAT(names, testing::ElementsAre("\"Main\" till", "Accounts Receivable", "Inventory",
+                                          "Accounts Payable", "\"Accrued\", owed", "Rent, shop"));
 }
 
 TEST_F(ConsolidationTest, ARangeOfSelectedAccountsReachesIntoNextYear) {

@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 #include <sys/inotify.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <random>
 
 #include "base/include/records/account.h"
@@ -13,8 +15,10 @@
 #include "messages/ledger.h"
 #include "messages/periods.h"
 #include "platform/framework/files.h"
+#include "platform/recmgr/recmgr.h"
 #include "platform/values/strings.h"
 #include "tests/support/company_test.h"
+#include "tests/support/killed_runs.h"
 
 namespace {
 
@@ -69,6 +73,11 @@ TEST_F(JournalImportTest, ACommaFileBecomesOneUnpostedTransaction) {
 TEST_F(JournalImportTest, ARefusedFileSaysWhyAndWritesNothing) {
   std::string tooMany = kHead;
   for (int i = 0; i < 16384; ++i) tooMany += kBody;
+  const auto tenTimes = [](std::string_view line) {
+    std::string lines;
+    for (int i = 0; i < 10; ++i) lines += line;
+    return lines;
+  };
   const struct {
     std::string bytes;
     MessageId message;
@@ -88,7 +97,9 @@ TEST_F(JournalImportTest, ARefusedFileSaysWhyAndWritesNothing) {
       {kHead + kBody + "9999,x,D,0\n", Msg::kAccountNotFound, "Record No. 3"},
       {kHead + "6210,x,X,0\n", Msg::kImportSideIsInvalid, "No. 3"},
       {kHead + "6200,x,D,0\n", Msg::kAccountIsGeneral},
-      {kHead + "1210,x,D,0\n", Msg::kAccountIsControl},
+      {TransferHead(2) + TransferLine("1210", "Fees", "5", "") +
+           TransferLine("4410", "Fees", "", "5"),
+       Msg::kAccountIsControl, "Record No. 1\n Field  No. 1"},
       {kHead + "6210,x,D,$5\n", Msg::kNumberFieldIsInvalid, "No. 4"},
       {kHead + "6210,x,D,\"1,5\"\n", Msg::kNumberFieldIsInvalid},
       {kHead + "6210,x,D,\"1234,567\"\n", Msg::kNumberFieldIsInvalid},
@@ -131,6 +142,20 @@ TEST_F(JournalImportTest, ARefusedFileSaysWhyAndWritesNothing) {
        Msg::kFieldHoldsZeroCharacter, "Record No. 1\n Field  No. 3"},
       {TransferHead(1) + TransferLine("1110", "Fees", "0.125", ""), Msg::kAmountHasTooManyDecimals},
       {tooMany, Msg::kCannotReadTransferFile, "Record No. 32768"},
+      {"GJ,Pay \xE2\x82\xB9,20260301\n" + kBody, Msg::kFieldHoldsUnheldCharacter,
+       "Record No. 0\n Field  No. 2"},
+      {kHead + "6210,\"Pay \xF0\x9F\x98\x80\",D,5\n1110,x,C,5\n", Msg::kFieldHoldsUnheldCharacter,
+       "Record No. 1\n Field  No. 2"},
+      {kHead + "6210,x,D,5\n1110,x,C,5\xE2\x82\xB9\n", Msg::kFieldHoldsUnheldCharacter,
+       "Record No. 2\n Field  No. 4"},
+      {" ,Rent,20260301\n" + kBody, Msg::kImportJournalCodeIsBlank, "Record No. 0\n Field  No. 1"},
+      {"\"  \",Rent,20260301\n" + kBody, Msg::kImportJournalCodeIsBlank},
+      {"\t,Rent,20260301\n" + kBody, Msg::kImportJournalCodeIsBlank},
+      {"\"\t\",Rent,20260301\n" + kBody, Msg::kImportJournalCodeIsBlank},
+      {"\x01,Rent,20260301\n" + kBody, Msg::kImportJournalCodeIsBlank},
+      {"GJ,Rent,20260301.5\n" + kBody, Msg::kDateIsInvalid},
+      {kHead + tenTimes("6210,x,D,9999999999999.99\n") + tenTimes("1110,x,C,9999999999999.99\n"),
+       Msg::kImportTotalIsTooLarge},
   };
   const int before = Records();
   for (const auto& [bytes, message, place] : cases) {
@@ -141,6 +166,17 @@ TEST_F(JournalImportTest, ARefusedFileSaysWhyAndWritesNothing) {
     EXPECT_TRUE(user.Finished());
     EXPECT_EQ(Records(), before);
   }
+}
+
+// A company that has not finished its set-up balances passes them on with their other side.
+TEST_F(JournalImportTest, TheDifferenceAccountIsMadeWhereItIsMissing) {
+  ASSERT_FALSE(books.Find<TagAccount>(FileNo::kAccounts, "D"));
+  Import(kHead + "\"D\",Set-up,C,5\n1110,x,D,5\n");
+  user.Answer(Msg::kImportFinished, "Continue");
+  ASSERT_EQ(Lines().size(), 2);
+  EXPECT_EQ(Lines()[0].account, "D");
+  EXPECT_EQ(books.Get<TagAccount>(FileNo::kAccounts, "D").kind, AccountKind::kDetail);
+  EXPECT_EQ(books.Balance("D"), 0);
 }
 
 TEST_F(JournalImportTest, AnAmountComesInToTheCent) {
@@ -197,6 +233,69 @@ TEST_F(JournalImportTest, TheTransferFileIsOfferedUntilItIsImported) {
   ASSERT_EQ(Lines().size(), 2);
   EXPECT_EQ(Lines()[1].side, Side::kCredit);
   EXPECT_EQ(*Lines()[1].amount, 75.5);
+}
+
+// Both stations were asked. While the other books the file it holds it; once it has, the file is
+// used up.
+TEST_F(JournalImportTest, ATransferFileBookedAtAnotherStationMeanwhileIsNotBookedAgain) {
+  const std::string file = TransferHead(2) + TransferLine("1110", "Fees", "75.50", "") +
+                           TransferLine("4410", "Fees", "", "75.50");
+  ASSERT_TRUE(WriteWholeFile(Path(), file));
+  user.Start(GLTransferAutoImport);
+  ASSERT_TRUE(user.SeesBox(Msg::kAskImportChronotab));
+  // Alone, so that the two share no lock.
+  ASSERT_TRUE(RecMgrShutdown().outcome);
+  const pid_t other = fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    const auto hold = RecMgrHoldName(Path());
+    if (hold) raise(SIGSTOP);
+    _exit(EXIT_FAILURE);
+  }
+  int held = 0;
+  waitpid(other, &held, WUNTRACED);
+  ASSERT_TRUE(WIFSTOPPED(held));
+  user.Answer(Msg::kAskImportChronotab, "Yes");
+  user.Dismiss(Msg::kCannotOpenTransferFile);
+  kill(other, SIGKILL);
+  waitpid(other, nullptr, 0);
+  EXPECT_TRUE(Lines().empty());
+
+  user.Start(GLTransferAutoImport);
+  ASSERT_TRUE(user.SeesBox(Msg::kAskImportChronotab));
+  ASSERT_TRUE(WriteWholeFile(Path(), TransferHead(0) + file.substr(TransferHead(0).size())));
+  user.Answer(Msg::kAskImportChronotab, "Yes");
+  user.Dismiss(Msg::kNoEntriesToImport);
+  EXPECT_TRUE(user.Finished());
+  EXPECT_TRUE(Lines().empty());
+}
+
+// Stopped at any moment, the file is either booked with its count cleared, or offered again with
+// nothing of it on file; once the next import has settled what was left.
+TEST_F(JournalImportTest, ATransferFileStoppedWhileBookedIsBookedOnce) {
+  ASSERT_TRUE(WriteWholeFile(Path(), TransferHead(2) + TransferLine("1110", "Fees", "75.50", "") +
+                                         TransferLine("4410", "Fees", "", "75.50")));
+  const auto import = [this] {
+    user.Start([this] { GLJournalImport(Path(), ImportStart::kByUser); });
+    // What a run after one that booked the file is told.
+    if (user.SeesBox(Msg::kNoEntriesToImport)) user.Dismiss(Msg::kNoEntriesToImport);
+    if (user.SeesBox(Msg::kImportFinished)) user.Answer(Msg::kImportFinished, "Continue");
+    return user.Finished();
+  };
+  int notesLeft = 0;
+  const auto bookedOnce = [&](bool) {
+    notesLeft += ZqFxFileAccess(Path() + ".booking");
+    user.Start(GLTransferAutoImport);
+    const bool offered = user.SeesBox(Msg::kAskImportChronotab);
+    if (offered) user.Answer(Msg::kAskImportChronotab, "No");
+    ASSERT_TRUE(user.Finished());
+    EXPECT_EQ(books.Count(FileNo::kGLTranHeaders), offered ? 0 : 1);
+    EXPECT_EQ(books.Count(FileNo::kGLTranLines), offered ? 0 : 2);
+  };
+  const KilledRuns runs = KillBeforeEachNameChange(import, bookedOnce);
+  EXPECT_GT(notesLeft, 0);
+  EXPECT_TRUE(runs.finished);
+  EXPECT_FALSE(ZqFxFileAccess(Path() + ".booking"));
 }
 
 // A mode of read-only does not stop root, so the test watches how the file is opened.

@@ -83,6 +83,13 @@ TEST_F(ImportTest, AByteOrderMarkIsDroppedAndAZeroCharacterIsABadValue) {
   EXPECT_EQ(PreviewReport(user).Line("zero"),
             "1 B A zero character cannot be imported. Remove it from Name Before?After");
   EXPECT_EQ(books.Count(FileNo::kCustomers), 1);
+
+  // A character of a UTF-8 file that the code page lacks would be stored as '?'.
+  Import("Customer", "22:1,53,2,3.", "C2,Pay \xE2\x82\xB9" + Codes());
+  EXPECT_EQ(PreviewReport(user).Line("store"),
+            "1 C2 A character that the books cannot store, shown as ?, must be replaced in Name "
+            "Pay ?");
+  EXPECT_EQ(books.Count(FileNo::kCustomers), 1);
 }
 
 TEST_F(ImportTest, AQuotedFieldGivesBackTheQuotesThatADelimitedFileDoubled) {
