@@ -7,7 +7,6 @@
 
 #include "base/include/open_invoice_header.h"
 #include "base/include/records/arap_transaction.h"
-#include "base/include/records/product_transaction.h"
 #include "base/include/records/salesperson.h"
 #include "base/include/records/tax_table.h"
 
@@ -135,6 +134,20 @@ TagDocHdr ConvDocHeaderV10(ConstBytes old) {
   return header;
 }
 
+TagDocLine ConvDocLineV10(ConstBytes old) {
+  auto line = Widened<TagDocLine>(old.first(std::min(old.size(), kDocLineLengthV10)));
+  line.kind = DocLineKindOfStored(line.kind);
+  return line;
+}
+
+TagProdTran ConvProdTranV10(ConstBytes old) {
+  auto movement = Widened<TagProdTran>(old.first(std::min(old.size(), kProdTranLengthV10)));
+  // The layout had no such byte: an adjustment was posted when it was saved, and the other
+  // movements were written by posting.
+  movement.posted = true;
+  return movement;
+}
+
 TagUserRecord ConvUserV10(ConstBytes old) {
   auto user = Widened<TagUserRecord>(old.first(std::min(old.size(), kUserLengthV10)));
   user.limitWarehouses = false;
@@ -146,7 +159,7 @@ ConvOutcome ConvertUsersV10(RawFile& converted, RawFile& source) {
 }
 
 ConvOutcome ConvertProductActivityV10(RawFile& converted, RawFile& source) {
-  return CopyWidened<TagProdTran>(converted, source, kProdTranLengthV10);
+  return CopyEach(converted, source, kProdTranLengthV10, ConvProdTranV10);
 }
 
 ConvOutcome ConvertOpenInvoicesV10(RawFile& converted, RawFile& source, FileNo file) {
@@ -178,7 +191,7 @@ ConvOutcome ConvertDocHeadersV10(RawFile& converted, RawFile& source) {
 }
 
 ConvOutcome ConvertDocLinesV10(RawFile& converted, RawFile& source) {
-  return CopyWidened<TagDocLine>(converted, source, kDocLineLengthV10);
+  return CopyEach(converted, source, kDocLineLengthV10, ConvDocLineV10);
 }
 
 ConvOutcome ConvertSalespeopleV10(RawFile& converted, RawFile& source) {

@@ -12,6 +12,7 @@
 #include "base/include/records/document.h"
 #include "base/include/records/document_line.h"
 #include "base/include/records/open_invoice.h"
+#include "base/include/records/product_transaction.h"
 #include "base/include/records/user.h"
 #include "menus/file/convert/record_walk.h"
 #include "platform/recmgr/record_file.h"
@@ -38,6 +39,8 @@ TagHistDetail ConvHistoryV10(ConstBytes old, FileNo historyFile);
 TagHistDetail ConvHistoryV13(ConstBytes old, FileNo historyFile);
 TagCashTranHdr ConvCashHeaderV10(ConstBytes old);
 TagDocHdr ConvDocHeaderV10(ConstBytes old);
+TagDocLine ConvDocLineV10(ConstBytes old);
+TagProdTran ConvProdTranV10(ConstBytes old);
 TagUserRecord ConvUserV10(ConstBytes old);
 
 ConvOutcome ConvertUsersV10(RawFile& converted, RawFile& source);
