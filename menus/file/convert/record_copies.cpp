@@ -9,6 +9,7 @@
 #include "base/include/records/arap_transaction.h"
 #include "base/include/records/salesperson.h"
 #include "base/include/records/tax_table.h"
+#include "menus/file/convert/general_file.h"
 
 namespace {
 
@@ -149,13 +150,23 @@ TagProdTran ConvProdTranV10(ConstBytes old) {
 }
 
 TagUserRecord ConvUserV10(ConstBytes old) {
-  auto user = Widened<TagUserRecord>(old.first(std::min(old.size(), kUserLengthV10)));
+  auto user = ConvUserV12(old.first(std::min(old.size(), kUserLengthV10)));
   user.limitWarehouses = false;
+  return user;
+}
+
+TagUserRecord ConvUserV12(ConstBytes old) {
+  auto user = Widened<TagUserRecord>(old);
+  user.password = ConvPassword(user.password);
   return user;
 }
 
 ConvOutcome ConvertUsersV10(RawFile& converted, RawFile& source) {
   return CopyEach(converted, source, kUserLengthV10, ConvUserV10);
+}
+
+ConvOutcome ConvertUsersV12(RawFile& converted, RawFile& source) {
+  return CopyEach(converted, source, sizeof(TagUserRecord), ConvUserV12);
 }
 
 ConvOutcome ConvertProductActivityV10(RawFile& converted, RawFile& source) {

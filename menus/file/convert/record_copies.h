@@ -42,8 +42,11 @@ TagDocHdr ConvDocHeaderV10(ConstBytes old);
 TagDocLine ConvDocLineV10(ConstBytes old);
 TagProdTran ConvProdTranV10(ConstBytes old);
 TagUserRecord ConvUserV10(ConstBytes old);
+// 10.0 and 11.0 kept the layout; only the password changes.
+TagUserRecord ConvUserV12(ConstBytes old);
 
 ConvOutcome ConvertUsersV10(RawFile& converted, RawFile& source);
+ConvOutcome ConvertUsersV12(RawFile& converted, RawFile& source);
 ConvOutcome ConvertProductActivityV10(RawFile& converted, RawFile& source);
 ConvOutcome ConvertOpenInvoicesV10(RawFile& converted, RawFile& source, FileNo file);
 ConvOutcome ConvertOpenInvoicesV13(RawFile& converted, RawFile& source, FileNo file);

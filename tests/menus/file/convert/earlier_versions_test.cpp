@@ -17,9 +17,12 @@
 #include "base/include/records/earlier_masters.h"
 #include "base/include/records/files_version.h"
 #include "base/include/records/open_invoice.h"
+#include "base/include/records/passwords.h"
 #include "base/include/records/product.h"
+#include "base/include/records/system_preferences.h"
 #include "base/include/records/user.h"
 #include "base/include/settings.h"
+#include "base/include/users.h"
 #include "menus/file/convert/convert_company.h"
 #include "menus/file/convert/record_copies.h"
 #include "menus/file/convert/settings_steps.h"
@@ -31,6 +34,7 @@
 #include "platform/framework/files.h"
 #include "platform/recmgr/engine/sqlite.h"
 #include "platform/recmgr/recmgr.h"
+#include "platform/values/strings.h"
 #include "tests/support/installed_test.h"
 #include "tests/support/kill_points.h"
 #include "tests/support/printed_report.h"
@@ -283,6 +287,51 @@ TEST_P(EarlierVersionTest, EveryListedFileTakesTheCurrentLayoutAndKeepsItsRecord
     if (FileOpenList(listed) == Status::kOk) PrintProductListing(selection, listed);
   });
   EXPECT_THAT(PreviewReport(user).Line("WIDGET"), testing::HasSubstr("Blue widget"));
+}
+
+// Earlier versions kept the passwords as they were typed, each character disguised, in the
+// passwords record and in the users file; with security on, every user logs in afterwards with
+// the password they had, the controller too.
+TEST_P(EarlierVersionTest, EachUserLogsInWithThePasswordTheyHad) {
+  {
+    RawFile general;
+    ASSERT_TRUE(general.Open(FileGetPath(kGeneral)));
+    std::vector<std::byte> system(sizeof(TagSystemPref));
+    ASSERT_TRUE(general.Get(Operation::kGetEqual, TagSystemPref::kKey, system));
+    system[offsetof(TagSystemPref, userAccessRights)] = std::byte{'Y'};
+    ASSERT_TRUE(general.Write(Operation::kUpdate, std::span(system).first(general.lastLength())));
+  }
+  {
+    SettingsFile general;
+    ASSERT_TRUE(general.Open());
+    auto passwords = general.Read<TagPasswords>();
+    ASSERT_TRUE(passwords);
+    passwords->controllerPassword = ZqFxTextEncode("boss");
+    passwords->levelPasswords[0] = ZqFxTextEncode("level one");
+    ASSERT_TRUE(general.Save(*passwords));
+  }
+  Put(kUsers,
+      TagUserRecord{.userId = Text<15>("CLERK"), .password = Text<15>(ZqFxTextEncode("secret"))});
+  ASSERT_TRUE(ZqFxCommit());
+
+  Status status = Status::kInvalidOperation;
+  user.Start([&] { status = ConvertCompanyData(folder, false, false); });
+  ASSERT_EQ(status, Status::kOk) << user.Screen();
+  const struct {
+    std::string_view user, password;
+    LoginAnswer answer;
+  } kLogins[] = {
+      {"CONTROLLER", "boss", LoginAnswer::kAccepted},
+      {"CLERK", "secret", LoginAnswer::kAccepted},
+      {"CLERK", "wrong", LoginAnswer::kWrongPassword},
+      {"CONTROLLER", "", LoginAnswer::kWrongPassword},
+  };
+  for (const auto& login : kLogins) {
+    SCOPED_TRACE(login.user);
+    EXPECT_EQ(CheckSilentUserId(login.user, login.password), login.answer);
+  }
+  ASSERT_TRUE(UserLoadPasswords() == Status::kOk);
+  EXPECT_TRUE(PasswordCheck(UserGetPasswordEntry(0), "level one"));
 }
 
 // The message names the file that holds the record, and the record by its place there: the file

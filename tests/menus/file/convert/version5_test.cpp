@@ -35,6 +35,7 @@
 #include "platform/recmgr/engine/sqlite.h"
 #include "platform/recmgr/recmgr.h"
 #include "platform/values/password.h"
+#include "platform/values/strings.h"
 #include "tests/support/installed_test.h"
 #include "tests/support/printed_report.h"
 #include "tools/sample/sample_company.h"
@@ -78,7 +79,7 @@ class Version5Test : public InstalledTest {
     interface.accounts[InterfaceAccount::kReceivables] = "1200";
     Insert(FileNo::kGeneral, interface);
     TagPasswords passwords;
-    passwords.levelPasswords[0] = "secret";
+    passwords.levelPasswords[0] = ZqFxTextEncode("secret");
     Insert(FileNo::kGeneral, passwords);
     ASSERT_TRUE(ZqFxCommit());
     FilesSetPaths(home, folder);
