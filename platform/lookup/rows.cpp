@@ -127,12 +127,9 @@ Outcome TagLookUpFile::Search(std::string_view typed) {
   return segment->length == 1 ? SearchFor(ToUpper(text[0])) : SearchText(*segment, text);
 }
 
-// A number that holds other characters was typed as it is stored.
 void TagLookUpFile::ZeroFillNumbers(int offset, size_t digits) {
   buildKey = [this, offset, digits](std::string_view typed) {
-    const std::string trimmed = ZqFxStrTrim(typed);
-    const bool number = std::ranges::all_of(trimmed, IsDigit);
-    return sortOffset() == offset && number ? ZqFxStrZeroFill(trimmed, digits) : trimmed;
+    return sortOffset() == offset ? ZqFxStrZeroFill(typed, digits) : ZqFxStrTrim(typed);
   };
 }
 

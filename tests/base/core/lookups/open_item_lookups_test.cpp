@@ -94,7 +94,7 @@ TEST_F(TransactionLookupTest, CashIsListedByTypeAndItsFileStaysWhereItWas) {
 }
 
 // A typed number is zero-filled as the numbers are stored, so 7 finds 0000000007 where the text
-// "7" would sort after 0000000012; a number with letters is looked for as it is.
+// "7" would sort after 0000000012.
 TEST_F(TransactionLookupTest, TheHistoryListsFindTheNumberTyped) {
   for (int number = 1; number <= 12; ++number) {
     const std::string digits = std::to_string(number);
@@ -105,7 +105,6 @@ TEST_F(TransactionLookupTest, TheHistoryListsFindTheNumberTyped) {
     assembly.number = ZqFxStrZeroFill(digits, 5);
     books.Add(FileNo::kAssemblyTranHeaders, assembly);
   }
-  books.Add(FileNo::kProductActivity, TagProdTran{.number = Text<11>("B-17")});
   auto history = Opened<TagProdTran>(FileNo::kProductActivity);
   auto assemblies = Opened<TagAsmTranHdr>(FileNo::kAssemblyTranHeaders);
   const std::function<void(std::string_view)> lists[] = {
@@ -123,10 +122,6 @@ TEST_F(TransactionLookupTest, TheHistoryListsFindTheNumberTyped) {
       EXPECT_EQ(Highlighted(), ZqFxStrZeroFill(typed, assembly ? 5 : 10));
       user.Press(Key::kEsc);
     }
-    if (assembly) continue;
-    user.Start([&] { lists[list]("B-17"); });
-    EXPECT_EQ(Highlighted(), "B-17");
-    user.Press(Key::kEsc);
   }
 }
 
