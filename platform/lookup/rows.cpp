@@ -17,10 +17,6 @@ SegmentValue NumberTyped(std::string_view text) {
   return ParseNumber(text).value_or(LeadingNumber(text));
 }
 
-std::string Capitalised(std::string_view text) {
-  return ToUpper(text.substr(0, 1)) + ToLower(text.substr(1));
-}
-
 }  // namespace
 
 TagLookUpFile::TagLookUpFile(RawFile& file, size_t recordLength)
@@ -109,11 +105,13 @@ Outcome TagLookUpFile::SearchText(const KeySegment& segment, std::string_view te
   if (segment.foldCase) return SearchFor(text);
   const std::string_view found(reinterpret_cast<const char*>(record_.data()) + segment.offset,
                                segment.length);
-  for (const std::string& spelling :
-       {std::string(text), ToUpper(text), Capitalised(text), ToLower(text)}) {
-    Outcome read = SearchFor(spelling);
-    if (read.failed() || (read && StartsWithNoCase(found, text))) return read;
+  // The first in key order of every spelling, as earlier versions stored some codes in lower case:
+  // they lie from the upper-case spelling on.
+  Outcome read = SearchFor(ToUpper(text));
+  for (; read && !ComesAfterEverySpelling(found, text); read = Read(Operation::kGetNext)) {
+    if (StartsWithNoCase(found, text)) return read;
   }
+  if (read.failed()) return read;
   return SearchFor(ToUpper(text));
 }
 
@@ -127,6 +125,12 @@ Outcome TagLookUpFile::Search(std::string_view typed) {
     return SearchFor(NumberTyped(text));
   }
   return segment->length == 1 ? SearchFor(ToUpper(text[0])) : SearchText(*segment, text);
+}
+
+void TagLookUpFile::ZeroFillNumbers(int offset, size_t digits) {
+  buildKey = [this, offset, digits](std::string_view typed) {
+    return sortOffset() == offset ? ZqFxStrZeroFill(typed, digits) : ZqFxStrTrim(typed);
+  };
 }
 
 int TagLookUpFile::sortOffset() const {

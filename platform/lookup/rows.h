@@ -57,6 +57,8 @@ class TagLookUpFile : public LookUpRows {
   std::vector<KeyNumber> sortKeys;
   // Rewrites the typed text before it is searched for, as by filling a number up with zeros.
   std::function<std::string(std::string_view typed)> buildKey;
+  // While the list is in the order of the number at that offset, "12" finds "00012".
+  void ZeroFillNumbers(int offset, size_t digits);
 
   Outcome Read(Operation operation) override;
   Outcome Search(std::string_view text) override;

@@ -5,6 +5,8 @@
 #include "platform/recmgr/engine/engine.h"
 #include "platform/recmgr/engine/failure_note.h"
 #include "platform/recmgr/engine/keys.h"
+#include "platform/values/code_page.h"
+#include "platform/values/text.h"
 
 using recmgr::Handle;
 using recmgr::ViewOf;
@@ -82,6 +84,31 @@ Outcome RawFile::Get(Operation operation, const KeyValue& key, Bytes record, Loc
 
 Outcome RawFile::GetDirect(Position position, Bytes record, Lock lock) {
   return OutcomeOf(*this, RecMgrGetDirect(handle_, position, record, lock), Operation::kGetDirect);
+}
+
+// Earlier versions stored some codes in lower case, which a code field now types in capitals.
+Outcome RawFile::GetEqualAnyCase(std::string_view text, Bytes record) {
+  Outcome read = Get(Operation::kGetEqual, text, record);
+  const KeySpec* spec = CurrentKeyOf(HandleOf(*this));
+  if (!read.missing() || !spec || spec->segments.size() != 1) return read;
+  const KeySegment& segment = spec->segments.front();
+  if (segment.foldCase || static_cast<size_t>(segment.offset + segment.length) > record.size()) {
+    return read;
+  }
+
+  const std::string_view wanted = TrimRight(text);
+  const auto code = [&] {
+    const std::string_view bytes(reinterpret_cast<const char*>(record.data()) + segment.offset,
+                                 segment.length);
+    return TrimRight(bytes.substr(0, bytes.find('\0')));
+  };
+  const Outcome notFound = read;
+  for (read = Get(Operation::kGetGreaterOrEqual, ToUpper(wanted), record);
+       read && !ComesAfterEverySpelling(code(), wanted);
+       read = Get(Operation::kGetNext, {}, record)) {
+    if (EqualNoCase(code(), wanted)) return read;
+  }
+  return read.failed() ? read : notFound;
 }
 
 Outcome RawFile::Write(Operation operation, Bytes record) {

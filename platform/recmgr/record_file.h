@@ -75,6 +75,9 @@ class RawFile {
 
   Outcome Get(Operation operation, const KeyValue& key, Bytes record, Lock lock = Lock::kNone);
   Outcome GetDirect(Position position, Bytes record, Lock lock = Lock::kNone);
+  // By a current key of one text segment that minds the case: the record of the text as it is
+  // spelled, else the first whose key differs from it in case alone.
+  Outcome GetEqualAnyCase(std::string_view text, Bytes record);
   Outcome Write(Operation operation, Bytes record);
   Outcome Delete();  // the current record
   Position position() const { return RecMgrPosition(handle_); }

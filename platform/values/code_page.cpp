@@ -174,6 +174,18 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && EqualNoCase(text.substr(0, prefix.size()), prefix);
 }
 
+namespace {
+
+unsigned char AsUnsigned(char character) { return static_cast<unsigned char>(character); }
+
+}  // namespace
+
+bool ComesAfterEverySpelling(std::string_view text, std::string_view prefix) {
+  const std::string last = ToLower(prefix);
+  const std::string_view start = text.substr(0, std::min(text.size(), last.size()));
+  return std::ranges::lexicographical_compare(last, start, {}, AsUnsigned, AsUnsigned);
+}
+
 bool IsLetter(char character) {
   constexpr char kSharpS = '\xDF';  // has no capital in the code page
   return ToUpper(character) != ToLower(character) || character == kSharpS;

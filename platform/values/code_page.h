@@ -36,6 +36,9 @@ std::string ToLower(std::string_view text);
 std::strong_ordering CompareNoCase(std::string_view left, std::string_view right);
 bool EqualNoCase(std::string_view left, std::string_view right);
 bool StartsWithNoCase(std::string_view text, std::string_view prefix);
+// In the order of a key that minds the case, every spelling of a prefix lies between its upper-case
+// and its lower-case one: whether `text` comes after all of them.
+bool ComesAfterEverySpelling(std::string_view text, std::string_view prefix);
 
 constexpr bool IsDigit(char character) { return character >= '0' && character <= '9'; }
 bool IsLetter(char character);

@@ -149,6 +149,7 @@ std::optional<TagProdTran> LookupProdTranHistory(std::string_view start,
 
   LookState state(history, ProdTranKey::kNumber);
   FileRows rows(history);
+  rows.ZeroFillNumbers(offsetof(TagProdTran, number), decltype(TagProdTran::number)::kLength);
   TagLookUp lookup(rows);
   lookup.title = ZqFxResString(Res::kProductTransactionList);
   lookup.columns = *columns;

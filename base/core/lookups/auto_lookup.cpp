@@ -62,8 +62,15 @@ bool AutoLookup::FindFirst(Item& item) {
   return rows_ && ReadColumns() && rows_->Search(typed_) && DataToItem(item);
 }
 
+// Codes that differ in case alone need not stand together, but they all come before the first
+// code past the lower-case spelling of what was typed.
 bool AutoLookup::FindNext(Item& item) {
-  return rows_ && ReadColumns() && rows_->Read(Operation::kGetNext) && DataToItem(item);
+  if (!rows_ || !ReadColumns()) return false;
+  while (rows_->Read(Operation::kGetNext)) {
+    if (DataToItem(item)) return true;
+    if (ComesAfterEverySpelling(item.code, typed_)) return false;
+  }
+  return false;
 }
 
 bool AutoLookup::DataToItem(Item& item) const {

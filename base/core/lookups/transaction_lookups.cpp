@@ -34,13 +34,6 @@ namespace {
 constexpr int kDocNumberOffset = offsetof(TagDocKey, number);
 constexpr size_t kDocNumberDigits = decltype(TagDocKey::number)::kLength;
 
-// While the list is in the order of the number at that offset, "12" finds "00012".
-void ZeroFillNumbers(TagLookUpFile& rows, int offset, size_t digits) {
-  rows.buildKey = [&rows, offset, digits](std::string_view typed) {
-    return rows.sortOffset() == offset ? ZqFxStrZeroFill(typed, digits) : ZqFxStrTrim(typed);
-  };
-}
-
 template <class Record>
 std::string_view NumberOf(const Record& record) {
   if constexpr (requires { record.key; }) {
@@ -127,7 +120,7 @@ std::optional<ChosenDocument> RunDocumentList(const DocumentList& list, std::str
   FileRows rows(file);
   rows.LimitTo(list.docClass);
   rows.sortKeys = {DocHdrKey::kDocument, DocHdrKey::kParty};
-  if (!info->forms[kind].assignOwnNumber) ZeroFillNumbers(rows, kDocNumberOffset, kDocNumberDigits);
+  if (!info->forms[kind].assignOwnNumber) rows.ZeroFillNumbers(kDocNumberOffset, kDocNumberDigits);
   const auto chosen = RunRemembering(list.type,
                                      {.title = ZqFxResString(list.title),
                                       .table = file.id().number,
@@ -207,8 +200,8 @@ std::optional<TagCashTranHdr> LookupCashTransaction(std::string_view start,
     rows.sortKeys = {CashTranHdrKey::kTypeNumber, CashTranHdrKey::kTypePayee};
   } else {
     rows.sortKeys = {CashTranHdrKey::kNumber, CashTranHdrKey::kPayee};
-    ZeroFillNumbers(rows, offsetof(TagCashTranHdr, number),
-                    decltype(TagCashTranHdr::number)::kLength);
+    rows.ZeroFillNumbers(offsetof(TagCashTranHdr, number),
+                         decltype(TagCashTranHdr::number)::kLength);
   }
   const ResourceId title = type == CashType::kPayment   ? Res::kCashPaymentList
                            : type == CashType::kReceipt ? Res::kCashReceiptList
@@ -243,8 +236,8 @@ std::optional<TagCheckRegister> LookupCheck(
   std::string listed(bankAccount);
   FileRows rows(file);
   rows.LimitTo(OutstandingChecksOf(listed));
-  ZeroFillNumbers(rows, offsetof(TagCheckRegister, checkNumber),
-                  decltype(TagCheckRegister::checkNumber)::kLength);
+  rows.ZeroFillNumbers(offsetof(TagCheckRegister, checkNumber),
+                       decltype(TagCheckRegister::checkNumber)::kLength);
   const auto adapt = [&](TagLookUp& lookup) {
     lookup.keys.SetCaption(Key::kF5, "Bank Account");
     lookup.keys.Bind(Key::kF5, [&] { return SwitchBankAccount(listed, file, rows); });
@@ -286,7 +279,7 @@ std::optional<TagDocHdr> LookupInvoiceHeader(DataFile<TagDocHdr>& file) {
   using namespace DocHdrField;
   const bool billing = file.id().number == FileNo::kBillingHeaders;
   FileRows rows(file);
-  ZeroFillNumbers(rows, kDocNumberOffset, kDocNumberDigits);
+  rows.ZeroFillNumbers(kDocNumberOffset, kDocNumberDigits);
   return RunTranList(
       {.title = ZqFxResString(billing ? Res::kBillingDocumentList : Res::kPurchasingDocumentList),
        .table = FileNo::kBillingHeaders,
@@ -298,7 +291,7 @@ std::optional<TagDocHdr> LookupInvoiceHeader(DataFile<TagDocHdr>& file) {
 std::optional<TagDocHdr> LookupExportReference(DataFile<TagDocHdr>& file) {
   using namespace DocHdrField;
   FileRows rows(file);
-  ZeroFillNumbers(rows, kDocNumberOffset, kDocNumberDigits);
+  rows.ZeroFillNumbers(kDocNumberOffset, kDocNumberDigits);
   return RunTranList({.title = ZqFxResString(Res::kInvoiceList),
                       .table = FileNo::kBillingHeaders,
                       .fields = {kDocClass, kNumber, kSequence, kParty, kDate, kExportMark}},
@@ -309,7 +302,7 @@ std::optional<TagDocLine> LookupInvoiceLine(std::string_view start, DataFile<Tag
   using namespace DocLineField;
   const bool billing = file.id().number == FileNo::kBillingLines;
   FileRows rows(file);
-  ZeroFillNumbers(rows, kDocNumberOffset, kDocNumberDigits);
+  rows.ZeroFillNumbers(kDocNumberOffset, kDocNumberDigits);
   return RunRemembering(
       TranLookupType::kDocumentLines,
       {.title = ZqFxResString(billing ? Res::kBillingLineList : Res::kPurchasingLineList),
@@ -323,6 +316,7 @@ std::optional<TagAsmTranHdr> LookupAssemblyHistory(std::string_view start,
   using namespace AsmTranHdrField;
   constexpr auto kType = TranLookupType::kAssemblyHistory;
   FileRows rows(file);
+  rows.ZeroFillNumbers(offsetof(TagAsmTranHdr, number), decltype(TagAsmTranHdr::number)::kLength);
   return RunRemembering(
       kType,
       {.title = ZqFxResString(Res::kAssemblyHistoryList),
@@ -350,6 +344,7 @@ std::optional<TagProdTran> LookupAdjustmentLine(std::string_view start, DataFile
   using namespace ProdTranField;
   const bool byTransaction = columns == AdjustmentColumns::kTransaction;
   FileRows rows(file);
+  rows.ZeroFillNumbers(offsetof(TagProdTran, number), decltype(TagProdTran::number)::kLength);
   return RunTranList(
       {.title = fmt::format("{} - {}", ZqFxResString(Res::kProductTransactionList),
                             byTransaction ? "JrnlTran" : "JrnlDept"),
@@ -377,7 +372,7 @@ bool LookupRecordView(const RecordViewList& list, RawFile& file, size_t recordLe
     state.emplace(file);
   }
   TagLookUpFile rows(file, recordLength);
-  if (list.numberOffset >= 0) ZeroFillNumbers(rows, list.numberOffset, list.numberDigits);
+  if (list.numberOffset >= 0) rows.ZeroFillNumbers(list.numberOffset, list.numberDigits);
   TagLookUp lookup(rows);
   lookup.title = list.title;
   lookup.columns = *columns;

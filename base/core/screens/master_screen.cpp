@@ -67,12 +67,14 @@ Hook MasterScreenBase::CheckCode() {
 Hook MasterScreenBase::Reload() {
   const std::string code = form_.Text(setup_.code);
   std::vector<std::byte> found(record().size());
-  const auto read = file().file->Get(Operation::kGetEqual, code, found);
+  const auto read = file().file->GetEqualAnyCase(code, found);
   if (read.failed()) return Refuse(read.error());
   if (read) {
     std::copy(found.begin(), found.end(), record().begin());
     TakeRecord(State::kOnFile);
-  } else if (state_ != State::kNew) {
+    return Hook::kContinue;
+  }
+  if (state_ != State::kNew) {
     ClearRecord();
     // Every master record begins with its code.
     const auto key = file().file->KeyBytes(form_.PaddedText(setup_.code));
@@ -144,11 +146,14 @@ Hook MasterScreenBase::Delete() {
   return Hook::kStartOver;
 }
 
-// Lookups and code completion borrow the file, so its current record proves nothing.
+// Lookups and code completion borrow the file, so its current record proves nothing. The record
+// is read by its code as stored, which a screen may show in another case.
 Outcome MasterScreenBase::ReadUnchanged() {
   RawFile& own = *file().file;
+  const size_t keyLength = std::min(own.KeyBytes(code_).size(), onFile_.size());
+  const std::string_view stored(reinterpret_cast<const char*>(onFile_.data()), keyLength);
   std::vector<std::byte> now(onFile_.size());
-  const auto read = own.Get(Operation::kGetEqual, code_, now);
+  const auto read = own.Get(Operation::kGetEqual, stored.substr(0, stored.find('\0')), now);
   if (read.failed() || (read && now == onFile_)) return read;
   return own.ErrorOf(Status::kChangedByOtherStation, Operation::kUpdate);
 }

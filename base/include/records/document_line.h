@@ -16,6 +16,13 @@ enum class DocLineKind : uint8_t {
   kHiddenText = 8,
 };
 
+// Earlier versions stored the kind of some product lines as 0 or a blank; such a line is read as
+// a product line.
+constexpr DocLineKind DocLineKindOfStored(DocLineKind stored) {
+  constexpr auto kEarlierBlank = static_cast<DocLineKind>(' ');
+  return stored == DocLineKind::kEmpty || stored == kEarlierBlank ? DocLineKind::kProduct : stored;
+}
+
 struct TagLineTax {
   Text<7> code;
   YesNo applies;

@@ -1,6 +1,7 @@
 #include "menus/file/convert/convert_company.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/include/catalogue.h"
 #include "base/include/messages.h"
@@ -15,6 +16,7 @@
 #include "menus/file/utilities/recover.h"
 #include "messages/company.h"
 #include "platform/framework/files.h"
+#include "platform/framework/paths.h"
 #include "platform/recmgr/recmgr.h"
 #include "platform/values/strings.h"
 
@@ -58,6 +60,36 @@ class FoldersSwitched {
  private:
   const TagRecMgrFolders keptFolders_;
   const std::string keptData_;
+};
+
+// Only one station converts a folder, and no other works in it meanwhile: a file that another
+// station holds open would be replaced under it, and two runs would undo each other's files. The
+// hold lasts as long as this; a station that converts the folder later finds it converted.
+class ConversionHold {
+ public:
+  // Shows why the folder cannot be had alone.
+  bool Take(std::string_view folder) {
+    name_ = RecMgrHoldName(JoinPath(folder, kConversionMarker));
+    if (!name_) {
+      MsgShow(Msg::kConversionRunsElsewhere);
+      return false;
+    }
+    for (const FileNo file : FilesAll()) {
+      const std::string path = FileGetPathIn(folder, file);
+      if (!FileIsDataFile(file) || !ZqFxFileAccess(path)) continue;
+      RawFile alone;
+      const Outcome opened = alone.Open(path, OpenMode::kExclusive, static_cast<int16_t>(file));
+      // A file that cannot be opened for another reason is the conversion's to report.
+      if (opened.status() == Status::kFileLocked || opened.status() == Status::kIncompatibleMode) {
+        MsgShow(Msg::kConversionCompanyInUse);
+        return false;
+      }
+    }
+    return true;
+  }
+
+ private:
+  std::optional<RecMgrNameHold> name_;
 };
 
 // The version's files, and with them the rest of what the run needs, all or nothing.
@@ -180,13 +212,19 @@ Status ConvertCompanyFiles(std::string_view folder, FolderVersion version, bool 
     MsgShow(Msg::kCompanyAlreadyCurrent);
     return kConversionRefused;
   }
-  if (IsVersion5(version)) {
-    const FoldersSwitched switched(folder);
-    return ConvertVersion5(folder, deletePrevious);
-  }
   const FileList* list = ConvertListOf(version);
-  if (list == nullptr) return kConversionRefused;
-  return ConvertCompanyFiles(folder, *list, deletePrevious, space);
+  if (!IsVersion5(version) && list == nullptr) return kConversionRefused;
+  ConversionHold hold;
+  if (!hold.Take(folder)) return kConversionRefused;
+  // Another station may have converted it while this one waited for its user.
+  if (version != FolderVersion::kCurrent &&
+      FilesDetectVersion(folder).version == FolderVersion::kCurrent) {
+    MsgShow(Msg::kCompanyAlreadyCurrent);
+    return kConversionRefused;
+  }
+  const FoldersSwitched switched(folder);
+  if (IsVersion5(version)) return ConvertVersion5(folder, deletePrevious);
+  return ConvertListed(folder, *list, deletePrevious);
 }
 
 Status ConvertCompanyFiles(std::string_view folder, const FileList& list, bool deletePrevious,
@@ -195,6 +233,8 @@ Status ConvertCompanyFiles(std::string_view folder, const FileList& list, bool d
     MsgShow(Msg::kNotEnoughDiskSpace);
     return kConversionRefused;
   }
+  ConversionHold hold;
+  if (!hold.Take(folder)) return kConversionRefused;
   const FoldersSwitched switched(folder);
   return ConvertListed(folder, list, deletePrevious);
 }

@@ -122,7 +122,7 @@ TagDocLine ConvCommonLine(const Old& from) {
   to.key.docClass = from.docClass;
   ConvText(to.key.number, from.number);
   to.line = from.line;
-  to.kind = from.kind;
+  to.kind = DocLineKindOfStored(from.kind);
   ConvText(to.measure, from.measure);
   ConvText(to.item, from.item);
   ConvText(to.description, from.description);

@@ -24,6 +24,7 @@
 #include "menus/file/convert/master_records.h"
 #include "menus/file/convert/settings_steps.h"
 #include "platform/values/password.h"
+#include "platform/values/strings.h"
 
 namespace {
 
@@ -87,10 +88,12 @@ TagCompany ConvCompanyRecord(const TagCompanyV5& old) {
   return company;
 }
 
+PasswordField ConvPassword(const Text<15>& old) { return PasswordMake(ZqFxTextDecode(old.view())); }
+
 TagPasswords ConvPasswordsRecord(const TagPasswords& old) {
   TagPasswords passwords = old;
-  for (PasswordField& level : passwords.levelPasswords) level = PasswordMake(level.view());
-  passwords.controllerPassword = PasswordMake(old.controllerPassword.view());
+  for (PasswordField& level : passwords.levelPasswords) level = ConvPassword(level);
+  passwords.controllerPassword = ConvPassword(old.controllerPassword);
   return passwords;
 }
 

@@ -15,6 +15,7 @@
 #include "base/include/records/system_preferences.h"
 #include "base/include/records/trans_info.h"
 #include "platform/recmgr/record_file.h"
+#include "platform/values/password.h"
 
 struct TagCompanyV5 {
   Text<16> key{TagCompany::kKey};
@@ -117,7 +118,10 @@ struct TagSystemPref390 {
 static_assert(sizeof(TagSystemPref390) == 390);
 
 TagCompany ConvCompanyRecord(const TagCompanyV5& old);
-// 5.0 kept the passwords as they were typed; they are kept as digests now.
+// Earlier versions kept a password as it was typed, each character disguised; it is kept as a
+// digest now, which the same password matches.
+PasswordField ConvPassword(const Text<15>& old);
+// The level passwords and the controller's, of every earlier version.
 TagPasswords ConvPasswordsRecord(const TagPasswords& old);
 TagDefaults ConvDefaultsRecord(const TagDefaultsV5& old);
 TagSystemPref ConvSystemRecord(const TagSystemPrefV5& old);

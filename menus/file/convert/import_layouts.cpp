@@ -127,9 +127,13 @@ void LayoutRenameConverted(std::string_view folder) {
   }
 }
 
-void ConvertImportLayouts() {
-  const std::string folder = FilesGetDataFolder();
+void LayoutConvertTexts(std::string_view folder) {
   StatusSetLine(1, "");
   for (const FoundFile& found : ZqFxFindFiles(folder, kLayoutPattern)) ConvertOne(folder, found);
+}
+
+void ConvertImportLayouts() {
+  const std::string folder = FilesGetDataFolder();
+  LayoutConvertTexts(folder);
   LayoutRenameConverted(folder);
 }

@@ -15,6 +15,9 @@ inline constexpr size_t kLayoutMaxFields = 99;
 
 // Every layout of the company's folder, each written first beside itself as ".I60".
 void ConvertImportLayouts();
+// The two halves of it. A layout converted and then stopped before its rename is left as ".I60"
+// alone, and is put in place by the second half of any later run.
+void LayoutConvertTexts(std::string_view folder);
 void LayoutRenameConverted(std::string_view folder);
 // "kind:field,field." - anything after the full stop is ignored.
 OldLayout LayoutParseOld(std::string_view text);

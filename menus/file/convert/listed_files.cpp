@@ -92,6 +92,13 @@ ListedConversion::Layout ListedConversion::LayoutOf(const ConversionListEntry& l
   const auto stat = source.Stat();
   if (!stat) return Layout::kEarlier;
   const auto length = static_cast<size_t>(stat->spec.recordLength);
+  if (listed.keepsItsLength) {
+    const std::string path = FileGetPath(file);
+    const std::string backup = FilePathWithExtension(path, list_.backupExtension);
+    if (length != listed.oldLength) return Layout::kForeign;
+    return ZqFxFileAccess(backup) && !IsSamePath(path, backup) ? Layout::kCurrent
+                                                               : Layout::kEarlier;
+  }
   if (length == static_cast<size_t>(FileGetEntry(file).recordLength)) return Layout::kCurrent;
   if (listed.oldLength != 0 && length != listed.oldLength) return Layout::kForeign;
   return Layout::kEarlier;

@@ -41,6 +41,9 @@ struct ConversionListEntry {
   FileNo file;
   ListConverter convert;
   size_t oldLength = 0;  // of the version's records; 0 for the general file, which has several
+  // Records of the same length in both layouts, so that only the backup of the source tells that
+  // the file was converted.
+  bool keepsItsLength = false;
 };
 
 struct FileList {

@@ -7,9 +7,9 @@
 
 #include "base/include/open_invoice_header.h"
 #include "base/include/records/arap_transaction.h"
-#include "base/include/records/product_transaction.h"
 #include "base/include/records/salesperson.h"
 #include "base/include/records/tax_table.h"
+#include "menus/file/convert/general_file.h"
 
 namespace {
 
@@ -135,9 +135,29 @@ TagDocHdr ConvDocHeaderV10(ConstBytes old) {
   return header;
 }
 
+TagDocLine ConvDocLineV10(ConstBytes old) {
+  auto line = Widened<TagDocLine>(old.first(std::min(old.size(), kDocLineLengthV10)));
+  line.kind = DocLineKindOfStored(line.kind);
+  return line;
+}
+
+TagProdTran ConvProdTranV10(ConstBytes old) {
+  auto movement = Widened<TagProdTran>(old.first(std::min(old.size(), kProdTranLengthV10)));
+  // The layout had no such byte: an adjustment was posted when it was saved, and the other
+  // movements were written by posting.
+  movement.posted = true;
+  return movement;
+}
+
 TagUserRecord ConvUserV10(ConstBytes old) {
-  auto user = Widened<TagUserRecord>(old.first(std::min(old.size(), kUserLengthV10)));
+  auto user = ConvUserV12(old.first(std::min(old.size(), kUserLengthV10)));
   user.limitWarehouses = false;
+  return user;
+}
+
+TagUserRecord ConvUserV12(ConstBytes old) {
+  auto user = Widened<TagUserRecord>(old);
+  user.password = ConvPassword(user.password);
   return user;
 }
 
@@ -145,8 +165,12 @@ ConvOutcome ConvertUsersV10(RawFile& converted, RawFile& source) {
   return CopyEach(converted, source, kUserLengthV10, ConvUserV10);
 }
 
+ConvOutcome ConvertUsersV12(RawFile& converted, RawFile& source) {
+  return CopyEach(converted, source, sizeof(TagUserRecord), ConvUserV12);
+}
+
 ConvOutcome ConvertProductActivityV10(RawFile& converted, RawFile& source) {
-  return CopyWidened<TagProdTran>(converted, source, kProdTranLengthV10);
+  return CopyEach(converted, source, kProdTranLengthV10, ConvProdTranV10);
 }
 
 ConvOutcome ConvertOpenInvoicesV10(RawFile& converted, RawFile& source, FileNo file) {
@@ -178,7 +202,7 @@ ConvOutcome ConvertDocHeadersV10(RawFile& converted, RawFile& source) {
 }
 
 ConvOutcome ConvertDocLinesV10(RawFile& converted, RawFile& source) {
-  return CopyWidened<TagDocLine>(converted, source, kDocLineLengthV10);
+  return CopyEach(converted, source, kDocLineLengthV10, ConvDocLineV10);
 }
 
 ConvOutcome ConvertSalespeopleV10(RawFile& converted, RawFile& source) {

@@ -12,6 +12,7 @@
 #include "base/include/records/document.h"
 #include "base/include/records/document_line.h"
 #include "base/include/records/open_invoice.h"
+#include "base/include/records/product_transaction.h"
 #include "base/include/records/user.h"
 #include "menus/file/convert/record_walk.h"
 #include "platform/recmgr/record_file.h"
@@ -38,9 +39,14 @@ TagHistDetail ConvHistoryV10(ConstBytes old, FileNo historyFile);
 TagHistDetail ConvHistoryV13(ConstBytes old, FileNo historyFile);
 TagCashTranHdr ConvCashHeaderV10(ConstBytes old);
 TagDocHdr ConvDocHeaderV10(ConstBytes old);
+TagDocLine ConvDocLineV10(ConstBytes old);
+TagProdTran ConvProdTranV10(ConstBytes old);
 TagUserRecord ConvUserV10(ConstBytes old);
+// 10.0 and 11.0 kept the layout; only the password changes.
+TagUserRecord ConvUserV12(ConstBytes old);
 
 ConvOutcome ConvertUsersV10(RawFile& converted, RawFile& source);
+ConvOutcome ConvertUsersV12(RawFile& converted, RawFile& source);
 ConvOutcome ConvertProductActivityV10(RawFile& converted, RawFile& source);
 ConvOutcome ConvertOpenInvoicesV10(RawFile& converted, RawFile& source, FileNo file);
 ConvOutcome ConvertOpenInvoicesV13(RawFile& converted, RawFile& source, FileNo file);

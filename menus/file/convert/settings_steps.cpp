@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "base/include/records/passwords.h"
 #include "base/include/settings.h"
+#include "menus/file/convert/general_file.h"
 
 namespace {
 
@@ -130,16 +132,20 @@ Status RunSteps(RawFile& general, Step... steps) {
 
 }  // namespace
 
+Status ConvPasswordsV10(RawFile& general) {
+  return Rewrite<TagPasswords>(general, ConvPasswordsRecord);
+}
+
 Status ConvertSettingsV10(RawFile& general) {
-  return RunSteps(general, ConvLookUpsV10, ConvDefaultsV10, ConvSystemV10);
+  return RunSteps(general, ConvLookUpsV10, ConvDefaultsV10, ConvSystemV10, ConvPasswordsV10);
 }
 
 Status ConvertSettingsV12(RawFile& general) {
-  return RunSteps(general, ConvLookUpsV12, ConvSystemV12, ConvDefaultsV12);
+  return RunSteps(general, ConvLookUpsV12, ConvSystemV12, ConvDefaultsV12, ConvPasswordsV10);
 }
 
 Status ConvertSettingsV13(RawFile& general) {
-  return RunSteps(general, ConvDefaultsV13, ConvSystemV13);
+  return RunSteps(general, ConvDefaultsV13, ConvSystemV13, ConvPasswordsV10);
 }
 
 bool SettingsAreCurrent(RawFile& general) {

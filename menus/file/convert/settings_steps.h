@@ -75,6 +75,9 @@ Status ConvDefaultsV12(RawFile& general);
 Status ConvDefaultsV13(RawFile& general);
 Status ConvSystemV13(RawFile& general);
 
+// Every version from 8.0 on: the passwords become digests.
+Status ConvPasswordsV10(RawFile& general);
+
 // The steps of a version, in their order; the first failure ends them.
 Status ConvertSettingsV10(RawFile& general);
 Status ConvertSettingsV12(RawFile& general);

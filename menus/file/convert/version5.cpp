@@ -34,6 +34,7 @@
 #include "menus/file/convert/report_formats.h"
 #include "menus/file/convert/report_numbers.h"
 #include "menus/file/convert/transaction_records.h"
+#include "messages/common.h"
 #include "platform/framework/files.h"
 #include "platform/framework/paths.h"
 #include "platform/values/strings.h"
@@ -105,6 +106,10 @@ void ShowStatus(Status status, Operation operation, FileNo file, std::string pat
 Status Version5Run::Mark() {
   const std::string marker = MarkerPath();
   if (!ZqFxFileAccess(marker)) {
+    // Left by a run that was stopped once it had removed the mark: its layouts stand converted.
+    if (const Status cleared = Shown(ZqFxFileDelete(LayoutsMarkerPath())); cleared != Status::kOk) {
+      return cleared;
+    }
     std::string names;
     for (const FileNo file : FilesAll()) {
       if (FileIsDataFile(file) && FileExistsInFolder(folder_, file)) {
@@ -129,6 +134,17 @@ Status Version5Run::Mark() {
   }
   marked_ = true;
   return Status::kOk;
+}
+
+// While the folder is marked, so that a run stopped here leaves the layouts to the next one. A
+// layout converted twice would be wrong: once they are all converted, the next run only puts in
+// place what this one left under the work name.
+void Version5Run::ConvertLayouts() {
+  if (!ZqFxFileAccess(LayoutsMarkerPath())) {
+    LayoutConvertTexts(folder_);
+    if (!WriteWholeFile(LayoutsMarkerPath(), "")) MsgShow(Msg::kCannotWriteFile);
+  }
+  LayoutRenameConverted(folder_);
 }
 
 Status Version5Run::Unmark() {
@@ -222,10 +238,10 @@ Status Version5Run::Run() {
   if (status != Status::kOk) return status;
 
   preparation.Keep();
-  // A folder still marked would be converted again, from files that may be gone.
+  ConvertLayouts();
+  // The mark goes last: a folder still marked is converted again, from the previous files.
   if (const Status unmarked = Unmark(); unmarked != Status::kOk) return unmarked;
-  // Once the books are of this version: a layout converted twice would be wrong.
-  ConvertImportLayouts();
+  static_cast<void>(ZqFxFileDelete(LayoutsMarkerPath()));
   if (deletePrevious_) {
     Previous(OldPath(kOldFinanceCharges));
     for (const std::string& path : previous_) static_cast<void>(ZqFxFileDelete(path));

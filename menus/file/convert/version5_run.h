@@ -20,6 +20,8 @@
 #include "platform/framework/paths.h"
 #include "platform/recmgr/record_file.h"
 
+inline constexpr std::string_view kLayoutsConvertedMarker = "ZQACONV.LAY";
+
 class Version5Run {
  public:
   Version5Run(std::string_view folder, bool deletePrevious)
@@ -50,9 +52,12 @@ class Version5Run {
   std::string OldPath(FileNo file) const { return JoinPath(folder_, FileGetOldName(file)); }
   std::string OldPath(std::string_view name) const { return JoinPath(folder_, name); }
   std::string MarkerPath() const { return JoinPath(folder_, kConversionMarker); }
+  // Beside the mark, once the import layouts are converted and only their renaming is left.
+  std::string LayoutsMarkerPath() const { return JoinPath(folder_, kLayoutsConvertedMarker); }
 
   Status Mark();
   Status Unmark();
+  void ConvertLayouts();
 
   void ReadOldPeriods();
   Status ConvertFiles();

@@ -10,6 +10,8 @@ namespace {
 
 using enum FileNo;
 
+constexpr bool kKeepsItsLength = true;
+
 template <class Old, ConvOutcome (*kConvert)(RecordFile<TagCustVend>&, RecordFile<Old>&)>
 ConvOutcome CustVend(FileNo, RawFile& converted, RawFile& source) {
   return ConvWithTyped<TagCustVend, Old>(converted, source, kConvert);
@@ -90,6 +92,7 @@ const ConversionListEntry kListV12[] = {
     {kSalespeople, Copy<ConvertSalespeopleV10>, kSalespersonLengthV10},
     {kPayablesTranHeaders, Copy<ConvertARAPHeadersV10>, kARAPHeaderLengthV10},
     {kReceivablesTranHeaders, Copy<ConvertARAPHeadersV10>, kARAPHeaderLengthV10},
+    {kUsers, Copy<ConvertUsersV12>, sizeof(TagUserRecord), kKeepsItsLength},
     {kGeneral, Settings<ConvertSettingsV12>},
 };
 
@@ -114,6 +117,7 @@ const ConversionListEntry kListV13[] = {
     {kVendors, CustVend<TagCustVendV13, ConvertCustVendV13>, sizeof(TagCustVendV13)},
     {kPayablesTranHeaders, Copy<ConvertARAPHeadersV10>, kARAPHeaderLengthV10},
     {kReceivablesTranHeaders, Copy<ConvertARAPHeadersV10>, kARAPHeaderLengthV10},
+    {kUsers, Copy<ConvertUsersV12>, sizeof(TagUserRecord), kKeepsItsLength},
     {kGeneral, Settings<ConvertSettingsV13>},
 };
 

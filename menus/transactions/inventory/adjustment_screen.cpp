@@ -39,6 +39,12 @@ constexpr ProdTranKind kKinds[] = {ProdTranKind::kIncreaseQuantity, ProdTranKind
                                    ProdTranKind::kDecreaseValue};
 constexpr size_t kNumberDigits = 10;
 
+// Only a record stored as not posted may be saved, which posts it. Books of earlier versions hold
+// no letter there on what they posted, which a second save would post again.
+bool IsUnposted(const TagProdTran& movement) {
+  return movement.posted.letter == 'N' || movement.posted.letter == 'n';
+}
+
 // The receiving side of a transfer shows as the increase it is; the giving side as the transfer.
 int ChoiceOf(ProdTranKind kind) {
   if (kind == ProdTranKind::kTransferIn) kind = ProdTranKind::kIncreaseQuantity;
@@ -115,7 +121,8 @@ class AdjustmentScreen {
     const bool byValue = ByValue(shown.kind);
     form_.SetText(kNumber, shown.number);
     form_.SetDate(kDate, shown.date);
-    form_.SetText(kStatus, shown.posted ? "Posted" : "Not Posted");
+    const bool locked = !IsUnposted(shown);
+    form_.SetText(kStatus, locked ? "Posted" : "Not Posted");
     form_.SetChoice(kType, ChoiceOf(shown.kind));
     form_.SetLabel(kFromItem, transfer ? "From Item:" : "Item:");
     form_.Hide(kToItem, !transfer);
@@ -130,7 +137,6 @@ class AdjustmentScreen {
     form_.SetText(kAccountNumber, shown.account);
     ShowAccountName();
 
-    const bool locked = static_cast<bool>(shown.posted);
     form_.Protect({kDate, kType, kFromItem, kToItem, kDescription, kReference}, locked);
     form_.Protect(kUnitCost, locked || shown.kind != ProdTranKind::kIncreaseQuantity);
     form_.Protect(kQuantity, locked || byValue);
@@ -169,7 +175,7 @@ class AdjustmentScreen {
     adjustment_ = {.record = *stored, .opened = *stored};
     newNumber_.clear();
     Show();
-    const bool open = stored->source == ProdTranSource::kAdjustment && !stored->posted;
+    const bool open = stored->source == ProdTranSource::kAdjustment && IsUnposted(*stored);
     form_.keys().Enable(Key::kF10, open);
     return Hook::kValueSet;
   }

@@ -61,19 +61,25 @@ std::optional<int> LineNumberForInsert(DocBooks& books, const TagDocKey& key, in
   return below->line;
 }
 
+// A line of earlier books takes the kind that it is read as, and is saved with it.
+TagDocLine AsEntered(TagDocLine line) {
+  line.kind = DocLineKindOfStored(line.kind);
+  return line;
+}
+
 }  // namespace
 
 std::optional<std::vector<TagDocLine>> DocLinesRead(DocBooks& books, const TagDocKey& key) {
   std::vector<TagDocLine> lines;
   auto walk = books.lines.Matching(DocKeyValue(key));
-  for (const TagDocLine& line : walk) lines.push_back(line);
+  for (const TagDocLine& line : walk) lines.push_back(AsEntered(line));
   if (!Succeeded(walk.outcome())) return std::nullopt;
   return lines;
 }
 
 std::optional<TagDocLine> DocLineRead(DocBooks& books, const TagDocLine& line) {
   const auto stored = books.lines.Find(LineKey(line.key, line.line));
-  return Succeeded(stored) ? std::optional(*stored) : std::nullopt;
+  return Succeeded(stored) ? std::optional(AsEntered(*stored)) : std::nullopt;
 }
 
 bool DocLineRewrite(DocBooks& books, const TagDocLine& line) {

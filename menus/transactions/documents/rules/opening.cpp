@@ -31,10 +31,13 @@ bool DocLinesWarehouseCheck(DocBooks& books, Lines lines) {
   return true;
 }
 
-// Earlier versions stored two digits of the year.
+// Earlier versions stored two digits of the year. A year of four digits before 1900 is one that
+// the calendar takes, and stays.
 Date DocStoredDate(Date date) {
   constexpr Date kCentury{1900, 0, 0};
-  return !date.none() && date < kCentury ? Date(date.number() + kCentury.number()) : date;
+  constexpr int kTwoDigitYears = 100;
+  return !date.none() && date.year() < kTwoDigitYears ? Date(date.number() + kCentury.number())
+                                                      : date;
 }
 
 void CompleteHeader(TagDocHdr& header) {

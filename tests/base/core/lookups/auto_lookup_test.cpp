@@ -37,6 +37,19 @@ TEST_F(AutoLookupTest, CompletesInAnyCaseAndLeavesABorrowedFileAsItWas) {
   EXPECT_EQ(Complete(AutoLookupWeightUnit(), "GM"), Texts{"gm"});
 }
 
+// Converted books can hold codes in lower and mixed case, which lie apart from the capitals in the
+// order of the code; each is offered, and nothing that does not begin with what was typed.
+TEST_F(AutoLookupTest, CompletesCodesOfEveryCaseThatEarlierBooksStored) {
+  for (const std::string_view code : {"LOAD", "LOW CUST", "MUG", "Low Co", "lOw 2", "low cust"}) {
+    AddCustomer(code, "Someone");
+  }
+  EXPECT_EQ(Complete(AutoLookupCustomer(), "lo"),
+            (Texts{"LOAD", "LOW CUST", "Low Co", "lOw 2", "low cust"}));
+  EXPECT_EQ(Complete(AutoLookupCustomer(), "LOW"),
+            (Texts{"LOW CUST", "Low Co", "lOw 2", "low cust"}));
+  EXPECT_EQ(Complete(AutoLookupCustomer(), "mu"), Texts{"MUG"});
+}
+
 TEST_F(AutoLookupTest, ADocumentNumberIsNeverOfAnotherClass) {
   for (const auto& [letter, number] : {std::pair{'I', "100"}, {'R', "101"}, {'R', "200"}}) {
     TagDocHdr header;

@@ -1,6 +1,7 @@
 #include "base/include/lookups.h"
 
 #include "base/include/open_item_lookups.h"
+#include "base/include/product_services.h"
 #include "base/include/records/account.h"
 #include "base/include/records/arap_transaction.h"
 #include "base/include/records/assembly.h"
@@ -11,6 +12,7 @@
 #include "messages/documents.h"
 #include "messages/ledger.h"
 #include "messages/parties.h"
+#include "platform/values/strings.h"
 #include "tests/support/company_test.h"
 #include "tests/support/parties.h"
 
@@ -89,6 +91,38 @@ TEST_F(TransactionLookupTest, CashIsListedByTypeAndItsFileStaysWhereItWas) {
   user.Press(Key::kShiftF9);
   EXPECT_EQ(Column(0), Texts{"00012"});
   user.Press(Key::kEsc);
+}
+
+// A typed number is zero-filled as the numbers are stored, so 7 finds 0000000007 where the text
+// "7" would sort after 0000000012.
+TEST_F(TransactionLookupTest, TheHistoryListsFindTheNumberTyped) {
+  for (int number = 1; number <= 12; ++number) {
+    const std::string digits = std::to_string(number);
+    TagProdTran adjustment{.number = Text<11>(ZqFxStrZeroFill(digits, 10))};
+    adjustment.source = ProdTranSource::kAdjustment;
+    books.Add(FileNo::kProductActivity, adjustment);
+    TagAsmTranHdr assembly;
+    assembly.number = ZqFxStrZeroFill(digits, 5);
+    books.Add(FileNo::kAssemblyTranHeaders, assembly);
+  }
+  auto history = Opened<TagProdTran>(FileNo::kProductActivity);
+  auto assemblies = Opened<TagAsmTranHdr>(FileNo::kAssemblyTranHeaders);
+  const std::function<void(std::string_view)> lists[] = {
+      [&](std::string_view typed) { LookupProdTranHistory(typed, history, false); },
+      [&](std::string_view typed) {
+        LookupAdjustmentLine(typed, history, AdjustmentColumns::kTransaction);
+      },
+      [&](std::string_view typed) { LookupAssemblyHistory(typed, assemblies); },
+  };
+  for (size_t list = 0; list < std::size(lists); ++list) {
+    SCOPED_TRACE(list);
+    const bool assembly = list == 2;
+    for (const std::string_view typed : {"7", "9", "12"}) {
+      user.Start([&] { lists[list](typed); });
+      EXPECT_EQ(Highlighted(), ZqFxStrZeroFill(typed, assembly ? 5 : 10));
+      user.Press(Key::kEsc);
+    }
+  }
 }
 
 TEST_F(TransactionLookupTest, DocumentsAreListedByKindAndAReceiptMayComeFromTheOrders) {

@@ -26,8 +26,8 @@ struct CallerCase {
   std::string_view name;
   FileNo file;
   MessageId askDelete;
-  std::function<void(Books&)> store;  // puts the record on file
-  std::function<EditResult()> edit;   // opens the screen on it
+  std::function<void(Books&, std::string_view code)> store;  // puts the record on file
+  std::function<EditResult(std::string_view code)> edit;     // opens the screen on it
   EditResult reported = EditResult::kDeleted;
 };
 
@@ -38,15 +38,18 @@ constexpr std::string_view kCode = "12";  // the same in upper and lower case
 template <class Record>
 CallerCase OnStoredRecord(std::string_view name, FileNo file, MessageId askDelete,
                           EditScreen<Record> screen, EditResult reported = EditResult::kDeleted) {
-  Record record{};
-  record.code = kCode;
+  const auto with = [](std::string_view code) {
+    Record record{};
+    record.code = code;
+    return record;
+  };
   return {.name = name,
           .file = file,
           .askDelete = askDelete,
-          .store = [=](Books& books) { books.Add(file, record); },
+          .store = [=](Books& books, std::string_view code) { books.Add(file, with(code)); },
           .edit =
-              [=] {
-                EditCaller<Record> caller{EditAction::kEdit, record};
+              [=](std::string_view code) {
+                EditCaller<Record> caller{EditAction::kEdit, with(code)};
                 return screen(caller);
               },
           .reported = reported};
@@ -88,9 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(CallersRecordTest, IsOfferedForDeletingOnceItsCodeIsLeft) {
   const CallerCase& screen = GetParam();
   const int before = books.Count(screen.file);
-  screen.store(books);
+  screen.store(books, kCode);
   EditResult result = EditResult::kNone;
-  user.Start([&] { result = screen.edit(); });
+  user.Start([&] { result = screen.edit(kCode); });
   EXPECT_FALSE(user.CanPress(Key::kF6));
 
   user.Press(Key::kEnter);
@@ -102,6 +105,25 @@ TEST_P(CallersRecordTest, IsOfferedForDeletingOnceItsCodeIsLeft) {
   EXPECT_TRUE(user.Finished());
   EXPECT_EQ(result, screen.reported);
   EXPECT_EQ(books.Count(screen.file), before);
+}
+
+// Earlier versions stored some codes in lower case, which the code field types in capitals: the
+// code opens the record that it names, whatever its case.
+TEST_P(CallersRecordTest, ACodeOfAnotherCaseOpensTheRecordItNames) {
+  const CallerCase& screen = GetParam();
+  const int before = books.Count(screen.file);
+  for (const std::string_view stored : {"xq", "xQ"}) {
+    SCOPED_TRACE(stored);
+    screen.store(books, stored);
+    user.Start([&] { screen.edit("XQ"); });
+    user.Press(Key::kEnter);
+    ASSERT_TRUE(user.CanPress(Key::kF6)) << user.Screen();
+    user.Press(Key::kF6);
+    user.Answer(screen.askDelete, "Yes");
+    user.Press(Key::kEsc);
+    EXPECT_TRUE(user.Finished());
+    EXPECT_EQ(books.Count(screen.file), before);
+  }
 }
 
 using BuiltInUnitTest = CompanyTest;

@@ -10,6 +10,7 @@
 #include "messages/parties.h"
 #include "platform/framework/files.h"
 #include "platform/framework/telephone.h"
+#include "platform/values/code_page.h"
 #include "tests/support/company_test.h"
 #include "tests/support/items.h"
 #include "tests/support/parties.h"
@@ -277,6 +278,28 @@ TEST_F(PartyScreenTest, TheDialerCallsOnlyWhenThereIsANumber) {
     user.Dismiss(Msg::kNotSetUpOnThisComputer);
   }
   EXPECT_EQ(calls, (std::vector<std::string>{"915550111", "913305550111"}));
+}
+
+// Earlier versions stored some codes in lower case, which the code field now types in capitals:
+// each opens the record it names, and saving it adds no second one beside it.
+TEST_F(PartyScreenTest, ACodeStoredInAnotherCaseOpensItsRecord) {
+  for (const std::string_view code : {"low cust", "Mixed Co"}) {
+    SCOPED_TRACE(code);
+    TagCustVend stored = Customer();
+    stored.code = code;
+    stored.address.name = "Converted";
+    books.Add(FileNo::kCustomers, stored);
+    const int before = books.Count(FileNo::kCustomers);
+
+    Show("Customers", ToLower(code));
+    EXPECT_EQ(user.Read("Name:"), "Converted");
+    user.Fill("Name:", "Kept");
+    user.Press(Key::kF10);
+    user.Press(Key::kEsc);
+
+    EXPECT_EQ(books.Count(FileNo::kCustomers), before);
+    EXPECT_EQ(Customer(code).address.name, "Kept");
+  }
 }
 
 TEST_F(PartyScreenTest, DeleteActsOnTheCodeAsTyped) {

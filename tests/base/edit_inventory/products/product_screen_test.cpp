@@ -44,6 +44,23 @@ TEST_F(ProductScreenTest, EveryPageIsSavedUnderTheCodeTypedLast) {
   EXPECT_EQ(books.Count(FileNo::kProducts), 1);
 }
 
+// A converted product or service may have a code in lower or mixed case: typed in capitals, it
+// opens the item, and saving adds none beside it.
+TEST_F(ProductScreenTest, ACodeStoredInAnotherCaseOpensItsItem) {
+  AddProduct({.code = "low Mug", .description = "Converted mug"});
+  AddService({.code = "repair", .price = 45});
+  OpenProduct("LOW MUG");
+  EXPECT_EQ(user.Read("Description:"), "Converted mug");
+  user.Press(Key::kF10);
+  user.Press(Key::kEsc);
+  OpenService("REPAIR");
+  EXPECT_EQ(user.Read("Description:"), "repair");
+  user.Press(Key::kF10);
+  user.Press(Key::kEsc);
+  EXPECT_EQ(books.Count(FileNo::kProducts), 1);
+  EXPECT_EQ(books.Count(FileNo::kServices), 1);
+}
+
 TEST_F(ProductScreenTest, ARefusedSaveNamesItsFieldAndWritesNothing) {
   AddService({.code = "REPAIR"});
   OpenProduct("REPAIR");

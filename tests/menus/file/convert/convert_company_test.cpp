@@ -1,8 +1,12 @@
 #include "menus/file/convert/convert_company.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <map>
 
 #include "base/include/data_file.h"
+#include "base/include/records/cust_vend.h"
 #include "base/include/records/open_invoice.h"
 #include "base/include/settings.h"
 #include "menus/file/convert/record_copies.h"
@@ -13,9 +17,11 @@
 #include "messages/company.h"
 #include "platform/framework/events.h"
 #include "platform/framework/files.h"
+#include "platform/framework/paths.h"
 #include "platform/recmgr/recmgr.h"
 #include "platform/values/strings.h"
 #include "tests/support/installed_test.h"
+#include "tests/support/other_station.h"
 #include "tools/sample/sample_company.h"
 
 namespace {
@@ -140,6 +146,69 @@ TEST_F(EarlierCompanyTest, Version11BecomesCurrentAndKeepsItsFiles) {
   EXPECT_TRUE(files.contains("ZQAGNRL.V11"));
   EXPECT_TRUE(files.contains("ZQAWGHT.DB") || FileExistsInFolder(folder, FileNo::kWeightUnits));
   for (const auto& [name, bytes] : files) EXPECT_FALSE(name.ends_with(".TMP")) << name;
+}
+
+// A station that works in the company holds its files; the conversion would replace them under it,
+// and so it waits until nobody else is in the company.
+TEST_F(EarlierCompanyTest, BooksInUseAtAnotherStationAreNotConverted) {
+  {
+    DataFile<TagCustVend> customers{FileNo::kCustomers};
+    ASSERT_TRUE(customers.Open());
+    ASSERT_TRUE(customers.Insert(TagCustVend{.code = Text<11>("ACME")}));
+  }
+  ASSERT_TRUE(ZqFxCommit());
+  {
+    const HeldByOtherStation<TagCustVend> clerk(FileNo::kCustomers, KeyValue("ACME"));
+    const Snapshot before = Files();
+    Status status = Status::kOk;
+    user.Start([&] { status = ConvertCompanyData(folder, false, false); });
+    user.Dismiss(Msg::kConversionCompanyInUse);
+    EXPECT_EQ(status, kConversionRefused);
+    EXPECT_EQ(Files(), before);
+  }
+  Status status = Status::kInvalidOperation;
+  user.Start([&] { status = ConvertCompanyData(folder, false, false); });
+  EXPECT_EQ(status, Status::kOk) << user.Screen();
+  EXPECT_EQ(FilesDetectVersion(folder).version, FolderVersion::kCurrent);
+}
+
+// Two stations that convert one company at the same moment: one converts it, the other is told,
+// and no file of the one is taken away by the other.
+TEST_F(EarlierCompanyTest, TwoStationsConvertingAtOnceLeaveTheCompanyWhole) {
+  const Snapshot before = Files();
+  constexpr int kRounds = 6;
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE(round);
+    static_cast<void>(RecMgrShutdown());
+    for (const auto& [name, bytes] : Files()) ASSERT_TRUE(ZqFxFileDelete(JoinPath(folder, name)));
+    for (const auto& [name, bytes] : before) {
+      ASSERT_TRUE(WriteWholeFile(JoinPath(folder, name), bytes));
+    }
+    static_cast<void>(RecMgrShutdown());
+    pid_t stations[2];
+    for (pid_t& station : stations) {
+      station = fork();
+      ASSERT_GE(station, 0);
+      if (station > 0) continue;
+      try {
+        const bool converted = ConvertCompanyData(folder, false, false) == Status::kOk;
+        _exit(converted && RecMgrCommit().outcome ? EXIT_SUCCESS : EXIT_FAILURE);
+      } catch (...) {
+        _exit(EXIT_FAILURE);  // the box that says why it was refused, which nobody answers here
+      }
+    }
+    int converted = 0;
+    for (const pid_t station : stations) {
+      int end = 0;
+      waitpid(station, &end, 0);
+      converted += WIFEXITED(end) && WEXITSTATUS(end) == EXIT_SUCCESS;
+    }
+    EXPECT_GE(converted, 1);
+    EXPECT_EQ(FilesDetectVersion(folder).version, FolderVersion::kCurrent);
+    EXPECT_TRUE(FileExistsInFolder(folder, FileNo::kPayablesOpenHeaders));
+    EXPECT_TRUE(FileExistsInFolder(folder, FileNo::kReceivablesOpenHeaders));
+    EXPECT_EQ(Lines(kPayables).size(), 2u);
+  }
 }
 
 TEST_F(EarlierCompanyTest, DeletingChoiceLeavesOnlyTheNewFiles) {

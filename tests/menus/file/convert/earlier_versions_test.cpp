@@ -17,9 +17,12 @@
 #include "base/include/records/earlier_masters.h"
 #include "base/include/records/files_version.h"
 #include "base/include/records/open_invoice.h"
+#include "base/include/records/passwords.h"
 #include "base/include/records/product.h"
+#include "base/include/records/system_preferences.h"
 #include "base/include/records/user.h"
 #include "base/include/settings.h"
+#include "base/include/users.h"
 #include "menus/file/convert/convert_company.h"
 #include "menus/file/convert/record_copies.h"
 #include "menus/file/convert/settings_steps.h"
@@ -31,6 +34,7 @@
 #include "platform/framework/files.h"
 #include "platform/recmgr/engine/sqlite.h"
 #include "platform/recmgr/recmgr.h"
+#include "platform/values/strings.h"
 #include "tests/support/installed_test.h"
 #include "tests/support/kill_points.h"
 #include "tests/support/printed_report.h"
@@ -241,6 +245,49 @@ class EarlierVersionTest : public InstalledTest,
     }
   }
 
+  // Security on, the controller's password "boss", the first level's "level one", and CLERK's
+  // "secret", each character disguised as earlier versions stored them.
+  void KeepOldPasswordsWithSecurityOn() {
+    {
+      RawFile general;
+      ASSERT_TRUE(general.Open(FileGetPath(kGeneral)));
+      std::vector<std::byte> system(sizeof(TagSystemPref));
+      ASSERT_TRUE(general.Get(Operation::kGetEqual, TagSystemPref::kKey, system));
+      system[offsetof(TagSystemPref, userAccessRights)] = std::byte{'Y'};
+      ASSERT_TRUE(general.Write(Operation::kUpdate, std::span(system).first(general.lastLength())));
+    }
+    {
+      SettingsFile general;
+      ASSERT_TRUE(general.Open());
+      auto passwords = general.Read<TagPasswords>();
+      ASSERT_TRUE(passwords);
+      passwords->controllerPassword = ZqFxTextEncode("boss");
+      passwords->levelPasswords[0] = ZqFxTextEncode("level one");
+      ASSERT_TRUE(general.Save(*passwords));
+    }
+    Put(kUsers,
+        TagUserRecord{.userId = Text<15>("CLERK"), .password = Text<15>(ZqFxTextEncode("secret"))});
+    ASSERT_TRUE(ZqFxCommit());
+  }
+
+  static void ExpectEachToLogIn() {
+    const struct {
+      std::string_view user, password;
+      LoginAnswer answer;
+    } kLogins[] = {
+        {"CONTROLLER", "boss", LoginAnswer::kAccepted},
+        {"CLERK", "secret", LoginAnswer::kAccepted},
+        {"CLERK", "wrong", LoginAnswer::kWrongPassword},
+        {"CONTROLLER", "", LoginAnswer::kWrongPassword},
+    };
+    for (const auto& login : kLogins) {
+      SCOPED_TRACE(login.user);
+      EXPECT_EQ(CheckSilentUserId(login.user, login.password), login.answer);
+    }
+    ASSERT_EQ(UserLoadPasswords(), Status::kOk);
+    EXPECT_TRUE(PasswordCheck(UserGetPasswordEntry(0), "level one"));
+  }
+
   const std::string folder = home + "/OLDBOOKS";
 };
 
@@ -283,6 +330,17 @@ TEST_P(EarlierVersionTest, EveryListedFileTakesTheCurrentLayoutAndKeepsItsRecord
     if (FileOpenList(listed) == Status::kOk) PrintProductListing(selection, listed);
   });
   EXPECT_THAT(PreviewReport(user).Line("WIDGET"), testing::HasSubstr("Blue widget"));
+}
+
+// Earlier versions kept the passwords as they were typed, each character disguised, in the
+// passwords record and in the users file; with security on, every user logs in afterwards with
+// the password they had, the controller too.
+TEST_P(EarlierVersionTest, EachUserLogsInWithThePasswordTheyHad) {
+  KeepOldPasswordsWithSecurityOn();
+  Status status = Status::kInvalidOperation;
+  user.Start([&] { status = ConvertCompanyData(folder, false, false); });
+  ASSERT_EQ(status, Status::kOk) << user.Screen();
+  ExpectEachToLogIn();
 }
 
 // The message names the file that holds the record, and the record by its place there: the file
@@ -438,6 +496,21 @@ std::string WhereIs(FileNo file) {
   return !ZqFxFileAccess(path) && ZqFxFileAccess(recovered) ? recovered : path;
 }
 
+// How a station ended that converted the folder and was stopped just before that change of a
+// file's name; 0 stops it never.
+int ConvertStoppedAt(const std::string& folder, int nameChange) {
+  ReleaseAll();
+  const pid_t station = fork();
+  if (station == 0) {
+    KillBeforeNameChange(nameChange);
+    const Status status = ConvertCompanyData(folder, false, false);
+    _exit(status == Status::kOk && RecMgrCommit().outcome ? 0 : 1);
+  }
+  int end = 0;
+  waitpid(station, &end, 0);
+  return end;
+}
+
 // One version is enough: what is tried here is the same for every list.
 class StoppedConversionTest : public EarlierVersionTest {};
 
@@ -447,16 +520,7 @@ class StoppedConversionTest : public EarlierVersionTest {};
 // file; there every fifth moment is tried, which is an odd stride, and so meets both of its steps.
 TEST_P(StoppedConversionTest, AConversionStoppedAtAnyMomentLeavesEveryFileWhole) {
   const auto convertKilledAt = [this](int nameChange) {
-    ReleaseAll();
-    const pid_t station = fork();
-    if (station == 0) {
-      KillBeforeNameChange(nameChange);
-      const Status status = ConvertCompanyData(folder, false, false);
-      _exit(status == Status::kOk && RecMgrCommit().outcome ? 0 : 1);
-    }
-    int end = 0;
-    waitpid(station, &end, 0);
-    return end;
+    return ConvertStoppedAt(folder, nameChange);
   };
   const Folders before = TakeFolders();
   const auto earlier = Counts();
@@ -490,6 +554,32 @@ TEST_P(StoppedConversionTest, AConversionStoppedAtAnyMomentLeavesEveryFileWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, EarlierVersionTest, testing::ValuesIn(kVersions),
+                         [](const auto& test) { return std::string(test.param.backupExtension); });
+// A stopped run is followed by another over what it left: the users of 11.0, whose records kept
+// their length, are converted once whatever the moment of the stop, and each user logs in.
+class StoppedUsersTest : public EarlierVersionTest {};
+
+TEST_P(StoppedUsersTest, UsersOfAStoppedRunAreConvertedOnce) {
+  KeepOldPasswordsWithSecurityOn();
+  const Folders before = TakeFolders();
+  int killed = 0;
+  for (int nameChange = 1;; ++nameChange) {
+    ReleaseAll();
+    PutBack(before);
+    const int end = ConvertStoppedAt(folder, nameChange);
+    if (WIFEXITED(end) || FilesDetectVersion(folder).version == FolderVersion::kCurrent) break;
+    ++killed;
+    SCOPED_TRACE("stopped before name change " + std::to_string(nameChange));
+    Status status = Status::kInvalidOperation;
+    user.Start([&] { status = ConvertCompanyData(folder, false, false); });
+    ASSERT_EQ(status, Status::kOk) << user.Screen();
+    ExpectEachToLogIn();
+    if (HasFailure()) break;
+  }
+  EXPECT_GT(killed, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, StoppedUsersTest, testing::Values(kVersions[3]),
                          [](const auto& test) { return std::string(test.param.backupExtension); });
 INSTANTIATE_TEST_SUITE_P(Versions, StoppedConversionTest, testing::Values(kVersions[0]),
                          [](const auto& test) { return std::string(test.param.backupExtension); });

@@ -112,6 +112,15 @@ TEST(RecordCopiesTest, WiderRecordsGetWhatTheOldLayoutLacked) {
   EXPECT_EQ(converted.freight, 0);
   EXPECT_TRUE(converted.updatePayables);
 
+  // An adjustment was posted as it was saved; a product line could have the kind 0 or a blank.
+  EXPECT_TRUE(ConvProdTranV10(Cut(TagProdTran{}, kProdTranLengthV10)).posted);
+  for (const DocLineKind kind : {DocLineKind::kEmpty, static_cast<DocLineKind>(' ')}) {
+    EXPECT_EQ(ConvDocLineV10(Cut(TagDocLine{.kind = kind}, kDocLineLengthV10)).kind,
+              DocLineKind::kProduct);
+  }
+  EXPECT_EQ(ConvDocLineV10(Cut(TagDocLine{.kind = DocLineKind::kMessage}, kDocLineLengthV10)).kind,
+            DocLineKind::kMessage);
+
   TagUserRecord user{.userId = Text<15>("MARY")};
   user.limitWarehouses = true;
   const TagUserRecord widened = ConvUserV10(Cut(user, kUserLengthV10));

@@ -35,7 +35,9 @@
 #include "platform/recmgr/engine/sqlite.h"
 #include "platform/recmgr/recmgr.h"
 #include "platform/values/password.h"
+#include "platform/values/strings.h"
 #include "tests/support/installed_test.h"
+#include "tests/support/killed_runs.h"
 #include "tests/support/printed_report.h"
 #include "tools/sample/sample_company.h"
 
@@ -78,7 +80,7 @@ class Version5Test : public InstalledTest {
     interface.accounts[InterfaceAccount::kReceivables] = "1200";
     Insert(FileNo::kGeneral, interface);
     TagPasswords passwords;
-    passwords.levelPasswords[0] = "secret";
+    passwords.levelPasswords[0] = ZqFxTextEncode("secret");
     Insert(FileNo::kGeneral, passwords);
     ASSERT_TRUE(ZqFxCommit());
     FilesSetPaths(home, folder);
@@ -416,6 +418,30 @@ TEST_F(Version5Test, AKilledRunLeavesEitherCompanyWhole) {
   const auto acme = customers.Find("ACME");
   ASSERT_TRUE(acme);
   EXPECT_EQ(acme->controlAccount, "1200");
+}
+
+// The import layouts are converted before the folder stops being marked: a station stopped at any
+// change of a file's name leaves the layout of 5.0, which the next run converts, or the converted
+// one, and never the converted text alone under its work name.
+TEST_F(Version5Test, AStoppedRunLeavesTheImportLayoutsToTheNextOne) {
+  const std::string layout = JoinPath(folder, "CUSTOMER.IPT");
+  ASSERT_TRUE(WriteWholeFile(layout, "22:1,2,3."));
+  for (const FileNo file : FilesAll()) ASSERT_TRUE(RecMgrReleaseFile(FileGetPath(file)).outcome);
+  const KilledRuns runs = KillBeforeEachNameChange(
+      [this] {
+        return ConvertCompanyFiles(folder, FilesDetectVersion(folder).version, false,
+                                   {.available = uint64_t{1} << 40}) == Status::kOk;
+      },
+      [&](bool) {
+        EXPECT_TRUE(ZqFxFindFiles(folder, "*.I60").empty() ||
+                    FilesDetectVersion(folder).version != FolderVersion::kCurrent);
+        if (FilesDetectVersion(folder).version != FolderVersion::kCurrent) return;
+        const auto converted = ReadWholeFile(layout);
+        ASSERT_TRUE(converted);
+        EXPECT_EQ(*converted, "22:1,53,14.");
+      });
+  EXPECT_GT(runs.killed, 0);
+  EXPECT_TRUE(runs.finished);
 }
 
 class OrderLinesTest : public InstalledTest {

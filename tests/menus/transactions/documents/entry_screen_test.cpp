@@ -733,6 +733,39 @@ TEST_F(DocScreenTest, APostedInvoiceCanOnlyBeLookedAt) {
   EXPECT_TRUE(user.CanChange("Name") && user.CanChange("Payment"));
 }
 
+// Earlier books stored the kind of some product lines as 0 or a blank: such a line shows its
+// amounts and takes a new quantity, and is saved as the product line it is. A date before 1900
+// is the date the calendar gives, and is not taken for one of two digits of the year.
+TEST_F(DocScreenTest, WhatEarlierBooksStoredOpensAsItWasEntered) {
+  const TagDocKey key = Enter(kInvoice, {{"MUG", 10}, {"PIN", 5}});
+  const DocLineKind earlier[] = {DocLineKind::kEmpty, static_cast<DocLineKind>(' ')};
+  const std::vector<TagDocLine> entered = books.All<TagDocLine>(FileNo::kBillingLines);
+  ASSERT_EQ(entered.size(), 2u);
+  for (size_t line = 0; line < entered.size(); ++line) {
+    books.Change<TagDocLine>(FileNo::kBillingLines,
+                             {key.docClass, key.number, key.sequence, entered[line].line},
+                             [&](TagDocLine& stored) { stored.kind = earlier[line]; });
+  }
+  Run(kInvoice);
+  Keys({"1"});
+  user.Press(Key::kF10);
+  EXPECT_THAT(Column(2), ElementsAre("10", "5"));
+  EXPECT_EQ(user.Rows()[0][7], "65.00");
+  user.Press(Key::kHome);
+  user.Fill("Ordered", "12");
+  user.Press(Key::kTab);
+  Save();
+  const std::vector<TagDocLine> saved = books.All<TagDocLine>(FileNo::kBillingLines);
+  ASSERT_EQ(saved.size(), 2u);
+  EXPECT_EQ(saved.front().kind, DocLineKind::kProduct);
+  EXPECT_EQ(saved.front().ordered, 12);
+
+  books.Change<TagDocHdr>(FileNo::kBillingHeaders, DocKeyValue(key),
+                          [](TagDocHdr& invoice) { invoice.date = Date(1899, 6, 15); });
+  Keys({"1"});
+  EXPECT_EQ(user.Read("Date"), "06/15/1899");
+}
+
 // Only what would change the document is grey: its lines' serial numbers can still be seen.
 TEST_F(DocScreenTest, APostedInvoiceShowsTheSerialNumbersOfItsLines) {
   ChangeProduct("PIN", [](TagProduct& pin) { pin.serialNumbers = true; });

@@ -55,6 +55,22 @@ TEST_F(AdjustmentScreenTest, AnIncreaseIsSavedAndPostedAndTheScreenStartsAgain) 
   EXPECT_FALSE(user.CanPress(Key::kF10));
 }
 
+// Earlier books left the posted byte of an adjustment empty, which they had posted when it was
+// saved: it opens read only, and F10 cannot post it a second time.
+TEST_F(AdjustmentScreenTest, AnAdjustmentOfEarlierBooksOpensAsPosted) {
+  TagProdTran earlier{.product = Text<15>("MUG"), .number = Text<11>("0000000099")};
+  earlier.source = ProdTranSource::kAdjustment;
+  earlier.status = ProdTranStatus::kAdjustment;
+  earlier.kind = ProdTranKind::kIncreaseQuantity;
+  earlier.quantity = 10;
+  books.Add(FileNo::kProductActivity, earlier);
+
+  user.Enter("Number:", "99");
+  EXPECT_EQ(user.Read("Status"), "Posted");
+  EXPECT_FALSE(user.CanChange("Quantity:"));
+  EXPECT_FALSE(user.CanPress(Key::kF10));
+}
+
 // An increase is valued at the average cost until another is typed; each item brings its own
 // description, but passing the item unchanged keeps what was typed.
 TEST_F(AdjustmentScreenTest, AnItemBringsItsDescriptionAndAverageCost) {
