@@ -136,6 +136,14 @@ class MasterScreen : public MasterScreenBase {
       TakeRecord(State::kOnFile);
     return Hook::kValueSet;
   }
+  // For a record that keeps a note: stores the note's name in it, so that the note stays with the
+  // record whatever the user does next. Hook::kContinue once it is stored.
+  Hook StoreNoteName(std::string_view name) {
+    if (record_.noteFile == name) return Hook::kContinue;
+    record_.noteFile.SetUnpadded(name);
+    return Save();
+  }
+
   // The record as it is on file; meaningless while isNew().
   const Record& stored() const { return *reinterpret_cast<const Record*>(onFile_.data()); }
 
