@@ -365,7 +365,13 @@ Hook CVSelectionScreen::Accept() {
   }
   if (selection_.report() == CVReport::kLabels) {
     labelEntry().isCondensed = form_.Choice(labels::kPrintMode) == 2 ? 1 : 0;
-    if (LabelDefaultsSave(files_.general, selection_.labelDefaults) != Status::kOk) {
+    // Only this run's label stock, and only unless another station changed it meanwhile.
+    if (const auto failed =
+            LabelStockSave(files_.general, selection_.labelEntry, labelRead_, labelEntry())) {
+      if (*failed == Hook::kStartOver) {
+        ShowRecord();
+        return Hook::kRefuse;
+      }
       result_ = Selected::kNothing;
       return Hook::kEndForm;
     }
