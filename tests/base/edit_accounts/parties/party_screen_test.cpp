@@ -2,6 +2,7 @@
 #include "base/include/notes.h"
 #include "base/include/party_screens.h"
 #include "base/include/records/alt_address.h"
+#include "base/include/records/dialer.h"
 #include "base/include/records/document.h"
 #include "base/include/records/interface_accounts.h"
 #include "base/include/records/system_preferences.h"
@@ -279,6 +280,20 @@ TEST_F(PartyScreenTest, TheDialerCallsOnlyWhenThereIsANumber) {
     user.Dismiss(Msg::kNotSetUpOnThisComputer);
   }
   EXPECT_EQ(calls, (std::vector<std::string>{"915550111", "913305550111"}));
+}
+
+// The dialer's options are saved over what it read only: another station's change meanwhile is
+// said and shown.
+TEST_F(PartyScreenTest, TheDialerNeverSavesOverAnotherStationsOptions) {
+  Show("Customers");
+  user.Press(Key::kF9);
+  user.Fill("Dial prefix:", "9");
+  books.ChangeSettings<TagDialer>([](auto& dialer) { dialer.prefix = "8"; });
+  user.Press(Key::kF10);
+  user.Dismiss("Error #  80");
+  EXPECT_EQ(user.Read("Dial prefix:"), "8");
+  EXPECT_EQ(books.Settings<TagDialer>().prefix, "8");
+  user.Press(Key::kEsc);
 }
 
 TEST_F(PartyScreenTest, DeleteActsOnTheCodeAsTyped) {
