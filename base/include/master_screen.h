@@ -72,6 +72,10 @@ class MasterScreenBase {
   // Reports a deletion that failed.
   virtual Hook RefuseDelete(const FileError& error) { return RefuseWrite(error); }
 
+  // The check of the code as it is left, which a subclass widens around CheckCode. A save runs it
+  // on a code typed since, whatever key saves, so that no key passes by it.
+  virtual Hook LeaveCode() { return CheckCode(); }
+
   // The hooks and key handlers, for subclasses that wrap them.
   Hook CheckCode();
   Hook Delete();

@@ -56,7 +56,6 @@ class ItemScreen : public MasterScreen<Item> {
     for (const int date : setup.userFieldNumbers.last<2>()) {
       form_.OnExit(date, [this] { return DateFieldExit(form_); });
     }
-    form_.OnExit(codeField(), [this] { return CheckItemCode(); });
 
     BindAfterSave(Key::kF3, [this] { return EditNote(); });
     BindAfterSave(Key::kShiftF4, [this] { return RenameNote(); });
@@ -91,6 +90,7 @@ class ItemScreen : public MasterScreen<Item> {
     NoteDeleteAsk(NoteFileName(record_.noteFile, record_.code, fileNumber()));
   }
 
+  Hook LeaveCode() override { return CheckItemCode(); }
   Hook CheckItemCode() {
     const Hook free = ItemCheckCodeIsFree(form_, codeField(), file_, otherItems_);
     return free == Hook::kContinue ? Base::CheckCode() : free;

@@ -101,6 +101,20 @@ TEST_F(FormatScreenTest, LockedFormatsStayOutAndDeletingTakesEverything) {
   user.Enter("Name:", "LOCKED");
   user.Dismiss(Msg::kFormatIsLocked);
   EXPECT_EQ(user.Read("Name:"), "");
+  user.Fill("Name:", "LOC");
+  user.Press(Key::kF5);
+  user.Choose("LOCKED");
+  user.Dismiss(Msg::kFormatIsLocked);
+  EXPECT_EQ(user.Read("Name:"), "");
+  // Nor does any key that saves take a locked name typed over a stored format.
+  for (const Key key : {Key::kF7, Key::kF9, Key::kF10, Key::kShiftF3}) {
+    user.Enter("Name:", "OPEN");
+    user.Fill("Name:", "LOCKED");
+    user.Press(key);
+    user.Dismiss(Msg::kFormatIsLocked);
+    EXPECT_EQ(user.Read("Name:"), "");
+  }
+  EXPECT_EQ(Stored("LOCKED")->access, FinFormatAccess::kLocked);
   user.Enter("Name:", "OPEN");
   user.Press(Key::kF6);
   user.Answer(Msg::kAskDeleteFormat, "Yes");
