@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <type_traits>
 
 #include "base/include/app_state.h"
 #include "base/include/records/statement_format.h"
@@ -591,6 +592,69 @@ class LinesScreenTest : public FormatScreenTest {
     user.Press(Key::kEsc);
   }
 };
+
+// The variables, the footer and the page header are stored over what was read only: another
+// station's change meanwhile is said and kept, and leaving without a change stores nothing.
+TEST_F(LinesScreenTest, TheFormatsSmallerRecordsNeverGoOverAnotherStationsChange) {
+  const auto theirs = [this]<class Record>(std::type_identity<Record>, auto change) {
+    books.Change<Record>(FileNo::kStatementFormatLines, {"SHARED", Record::kLine}, change);
+  };
+  const auto addVariable = [](std::string_view name) {
+    return [=](TagFinVariables& variables) {
+      auto& slot = *std::ranges::find(variables.slots, 0, &TagFinVariables::Slot::used);
+      slot.used = 1;
+      slot.name = name;
+    };
+  };
+  const auto escape = [this] {
+    user.Press(Key::kEsc);
+    if (user.SeesBox()) user.Answer("Yes");
+  };
+  books.Add(FileNo::kStatementFormatLines,
+            TagFinFooter{.name = Text<15>("SHARED"), .line = TagFinFooter::kLine});
+  books.Add(FileNo::kStatementFormatLines,
+            TagFinCustomHeader{.name = Text<15>("SHARED"), .line = TagFinCustomHeader::kLine});
+  OpenLines("SHARED");
+
+  user.Press(Key::kF8);
+  theirs(std::type_identity<TagFinVariables>(), addVariable("TAX"));
+  escape();
+  user.Press(Key::kF8);
+  theirs(std::type_identity<TagFinVariables>(), addVariable("FEE"));
+  user.Enter("Name:", "INC");
+  user.Enter("Description:", "Income");
+  user.Press(Key::kF10);
+  user.Dismiss("Error #  80");
+  escape();
+  const auto variables =
+      books.Get<TagFinVariables>(FileNo::kStatementFormatLines, {"SHARED", TagFinVariables::kLine});
+  EXPECT_EQ(variables.slots[0].name, "TAX");
+  EXPECT_EQ(variables.slots[1].name, "FEE");
+  EXPECT_EQ(variables.slots[2].used, 0);
+
+  user.Press(Key::kShiftF5);
+  user.Fill("Line 1:", "Mine");
+  theirs(std::type_identity<TagFinFooter>(),
+         [](TagFinFooter& footer) { footer.texts[0] = "Theirs"; });
+  user.Press(Key::kF10);
+  user.Dismiss("Error #  80");
+  EXPECT_EQ(user.Read("Line 1:"), "Theirs");
+  escape();
+  Leave();
+
+  user.Start(FinFormatScreen);
+  user.Enter("Name:", "SHARED");
+  user.Fill("Custom header:", "Yes");
+  user.Press(Key::kEnter);
+  user.Fill("Title line 1:", "Mine");
+  theirs(std::type_identity<TagFinCustomHeader>(),
+         [](TagFinCustomHeader& header) { header.titles[0] = "Theirs"; });
+  user.Press(Key::kF10);
+  user.Dismiss("Error #  80");
+  EXPECT_EQ(user.Read("Title line 1:"), "Theirs");
+  escape();
+  escape();
+}
 
 // A new line with something typed in it is not on file yet, and the refusal to delete it says so.
 TEST_F(LinesScreenTest, DeletingANewLineRefusesItUnlessItIsEmpty) {
