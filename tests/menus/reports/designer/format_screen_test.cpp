@@ -16,6 +16,7 @@
 #include "menus/reports/designer/format_listing.h"
 #include "menus/reports/ledger/trial_balance.h"
 #include "messages/common.h"
+#include "messages/ledger.h"
 #include "messages/statement_designer.h"
 #include "platform/framework/files.h"
 #include "platform/recmgr/engine/patience.h"
@@ -654,6 +655,38 @@ TEST_F(LinesScreenTest, TheFormatsSmallerRecordsNeverGoOverAnotherStationsChange
   EXPECT_EQ(user.Read("Title line 1:"), "Theirs");
   escape();
   escape();
+}
+
+// Every key that leaves a line checks it and stores it first: F7 refuses what the fields refuse,
+// and F3 inserts its blank line only once what was typed is stored, on a new line or a stored one.
+TEST_F(LinesScreenTest, EveryKeyThatLeavesALineChecksAndStoresItFirst) {
+  OpenLines("KEYS");
+  const struct {
+    const char* field;
+    const char* wrong;
+    MessageId fault;
+  } kRefused[] = {{"Formula", "NOPE", Msg::kUnknownFormulaName},
+                  {"Account", "9999", Msg::kAccountNotFound}};
+  for (const auto& [field, wrong, fault] : kRefused) {
+    user.Fill(field, wrong);
+    user.Press(Key::kF7);
+    user.Dismiss(fault);
+    user.Fill(field, "");
+  }
+  user.Fill("Description", "Typed new");
+  user.Press(Key::kF3);
+  user.Press(Key::kDown);
+  user.Fill("Description", "Typed again");
+  user.Press(Key::kF3);
+  Leave();
+
+  FinFormatFiles files;
+  ASSERT_TRUE(files.lines.Open());
+  std::vector<std::string> descriptions;
+  for (const TagFinFormatLine& line : FinFormatLines(files.lines, "KEYS")) {
+    descriptions.push_back(line.description.str());
+  }
+  EXPECT_THAT(descriptions, ElementsAre("", "", "Typed again"));
 }
 
 // A new line with something typed in it is not on file yet, and the refusal to delete it says so.
