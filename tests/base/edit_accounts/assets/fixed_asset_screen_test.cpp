@@ -159,6 +159,24 @@ TEST_F(FixedAssetScreenTest, ANoteStaysInTheCompanyFolderAndGoesWithTheAssetIfWa
   EXPECT_FALSE(FileSize(note));
 }
 
+// The note of an asset on file keeps its name in the asset at once, whether the asset is saved
+// again or left with Esc.
+TEST_F(FixedAssetScreenTest, AnAssetOnFileKeepsTheNameOfItsNoteWhenLeftWithEsc) {
+  TagFixedAsset asset;
+  asset.code = "TRUCK";
+  asset.status = AssetStatus::kRetired;
+  asset.method = DepreciationMethod::kStraightLine;
+  books.Add(FileNo::kFixedAssets, asset);
+  user.Pick("Edit", "Fixed Assets");
+  user.Enter("Code:", "TRUCK");
+  user.Press(Key::kF3);
+  user.Type("Serviced in May");
+  user.Press(Key::kF10);
+  user.Press(Key::kEsc);
+  if (user.SeesBox()) user.Answer("Yes");
+  EXPECT_EQ(Stored("TRUCK").noteFile, "TRUCK.FAS");
+}
+
 // An asset typed under a new code and never saved has nothing on file to delete.
 TEST_F(FixedAssetScreenTest, DeletingAnAssetNotYetSavedJustStartsAgain) {
   OpenNew("VAN");

@@ -24,6 +24,7 @@
 #include "messages/file_errors.h"
 #include "messages/inventory.h"
 #include "platform/framework/events.h"
+#include "platform/framework/files.h"
 #include "platform/recmgr/recmgr.h"
 #include "tests/support/company_test.h"
 
@@ -162,6 +163,14 @@ class ChangeCodeTest : public CompanyTest {
 TEST_F(ChangeCodeTest, EveryRecordOfTheCustomerMovesAndNoneOfTheVendors) {
   ASSERT_TRUE(ChangeCodeEverywhere({FileNo::kCustomers, "ACME", "ACME2"}));
   ExpectOnlyTheCustomersMoved("ACME2");
+}
+
+// A note that the old code named, and whose name the record never stored, stays its note.
+TEST_F(ChangeCodeTest, ANoteNamedOnlyByTheOldCodeGoesWithTheRecord) {
+  Books::Require(WriteWholeFile(folder + "/ACME.CST", "Call before noon"));
+  ASSERT_TRUE(ChangeCodeEverywhere({FileNo::kCustomers, "ACME", "ZENITH"}));
+  EXPECT_EQ(books.Get<TagCustVend>(FileNo::kCustomers, "ZENITH").noteFile, "ACME.CST");
+  EXPECT_EQ(books.Get<TagCustVend>(FileNo::kVendors, "ACME").noteFile, "");
 }
 
 TEST_F(ChangeCodeTest, TheVendorsChangeLeavesTheCustomersRecords) {
