@@ -36,7 +36,6 @@
 #include "base/include/records/substitute_product.h"
 #include "base/include/records/user_defined_data.h"
 #include "base/include/records/vendor_1099.h"
-#include "platform/framework/files.h"
 #include "platform/recmgr/recmgr.h"
 #include "platform/values/code_page.h"
 #include "platform/values/strings.h"
@@ -146,41 +145,29 @@ const Dependent kPartyTable[] = {
      Owner::kSerialLine},
 };
 
+// Lines whose item text may be a line letter, which names no item.
+constexpr Dependent ItemLines(FileNo file, unsigned kinds,
+                              CodeField item = CODE_AT(TagDocLine, item),
+                              Owner owner = Owner::kDocumentLine) {
+  return {file, {item}, kinds, Match::kAnyCase, owner};
+}
+
 const Dependent kItemTable[] = {
     {FileNo::kAssemblyComponents,
      {CODE_AT(TagAssemblyComponent, assembly), CODE_AT(TagAssemblyComponent, component)},
      kBoth},
     {FileNo::kAssemblyTranLines, {CODE_AT(TagAsmTranLine, component)}, kBoth},
     {FileNo::kAssemblyTranHeaders, {CODE_AT(TagAsmTranHdr, product)}, kFirst},
-    {FileNo::kBillingLines,
-     {CODE_AT(TagDocLine, item)},
-     kBoth,
-     Match::kAnyCase,
-     Owner::kDocumentLine},
-    {FileNo::kRecurringInvoiceLines,
-     {CODE_AT(TagDocLine, item)},
-     kBoth,
-     Match::kAnyCase,
-     Owner::kDocumentLine},
+    ItemLines(FileNo::kBillingLines, kBoth),
+    ItemLines(FileNo::kRecurringInvoiceLines, kBoth),
     {FileNo::kBackOrders, {CODE_AT(TagBackOrder, product)}, kFirst},
-    {FileNo::kSalesAnalysis,
-     {CODE_AT(TagSalesAnalysisLine, item)},
-     kBoth,
-     Match::kAnyCase,
-     Owner::kAnalysisLine},
+    ItemLines(FileNo::kSalesAnalysis, kBoth, CODE_AT(TagSalesAnalysisLine, item),
+              Owner::kAnalysisLine),
     {FileNo::kSerialNumbers, {CODE_AT(TagSerialNumber, item)}, kBoth},
     {FileNo::kSerialTranLines, {CODE_AT(TagSerialDetail, item)}, kBoth},
     {FileNo::kPhysicalCounts, {CODE_AT(TagPhysicalCount, product)}, kFirst},
-    {FileNo::kPurchasingLines,
-     {CODE_AT(TagDocLine, item)},
-     kFirst,
-     Match::kAnyCase,
-     Owner::kDocumentLine},
-    {FileNo::kPurchaseOrderLines,
-     {CODE_AT(TagDocLine, item)},
-     kFirst,
-     Match::kAnyCase,
-     Owner::kDocumentLine},
+    ItemLines(FileNo::kPurchasingLines, kFirst),
+    ItemLines(FileNo::kPurchaseOrderLines, kFirst),
     {FileNo::kProductActivity, {CODE_AT(TagProdTran, product)}, kFirst, Match::kExact},
     {FileNo::kItemDescriptions, {CODE_AT(TagItemDescr, item)}, kBoth, Match::kExact},
     {FileNo::kProductUserFields, {CODE_AT(TagUDFItem, code)}, kFirst},
@@ -294,7 +281,7 @@ class Replacement {
       cashKinds_ = *cash;
       recurringKinds_ = *recurring;
     }
-    unnamedNote_ = NoteOfTheOldCode();
+    unnamedNote_ = NoteFileUnclaimed(change_.from, change_.master);
     for (const Dependent& row : TableOf(change_.master)) {
       if ((row.kinds & kind_) == 0) continue;
       if (Outcome replaced = Replace(row); !replaced) return replaced;
@@ -311,15 +298,7 @@ class Replacement {
     }
   }
 
-  // A note on file under the name that the old code makes, which the record has not stored: it
-  // stays the record's under that name.
-  std::optional<std::string> NoteOfTheOldCode() const {
-    std::string name = NoteFileName("", change_.from, change_.master);
-    const auto path = NoteFilePath(name);
-    if (!path || !ZqFxFileAccess(*path)) return std::nullopt;
-    return name;
-  }
-
+  // A note of the old code's name that the record never stored stays its note under that name.
   void KeepNote(Buffer& master) const {
     const CodeField field = NoteField();
     if (unnamedNote_ && TextAt(master, field).empty()) Put(master, field, *unnamedNote_);

@@ -104,6 +104,11 @@ std::string NoteFileName(std::string_view storedName, std::string_view key, File
   return name;
 }
 
+std::optional<std::string> NoteFileUnclaimed(std::string_view key, FileNo file) {
+  const std::string name = NoteFileName("", key, file);
+  return ExistingNote(name) ? std::optional(name) : std::nullopt;
+}
+
 std::optional<std::string> NoteFilePath(std::string_view name) {
   if (ZqFxStrIsBlank(name) || std::ranges::any_of(name, IsSeparator)) return std::nullopt;
   return JoinPath(FilesGetDataFolder(), ToUtf8(TrimView(name)));
