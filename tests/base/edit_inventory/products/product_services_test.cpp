@@ -41,7 +41,7 @@ TEST_F(ProductServicesTest, ACounterSetBackPassesOverTheMovementsOnFile) {
   } kCases[] = {{0, "0000000001"}, {0, "0000000002"}, {4294967294, "4294967295"}};
   for (const auto& [counter, number] : kCases) {
     books.ChangeSettings<TagTransInfo>(
-        [&](auto& info) { info.lastNumber[TransKind::kInventoryAdjustment] = counter; });
+        [last = counter](auto& info) { info.lastNumber[TransKind::kInventoryAdjustment] = last; });
     TagProdTran movement{.quantity = 1};
     movement.product = "MUG";
     ASSERT_EQ(ProdAddTranHistory(mug, movement), Status::kOk);

@@ -148,7 +148,7 @@ TEST_F(AssemblyEntryTest, ACounterSetBackPassesOverTheNumbersOnFile) {
   for (const auto& [counter, onTheFly, number] : kCases) {
     SCOPED_TRACE(counter);
     books.ChangeSettings<TagTransInfo>(
-        [&](auto& info) { info.lastNumber[TransKind::kAssembly] = counter; });
+        [last = counter](auto& info) { info.lastNumber[TransKind::kAssembly] = last; });
     if (onTheFly) {
       FlyAssembly assembly = AsmFlyPrepare(ProductOnFile("KIT"), kTestToday);
       EXPECT_EQ(assembly.header.number, number);
