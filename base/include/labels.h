@@ -40,7 +40,6 @@ void LabelStockLookup(TagLabelStock& entry, int key);
 // Creates the record, with the standard label in every entry, when the company has none, and in
 // place of one of an earlier, longer form. Failures are shown.
 Status LabelDefaultsRead(SettingsFile& general, TagLabelDefaults& record);
-Status LabelDefaultsSave(SettingsFile& general, const TagLabelDefaults& record);
 // Saves `edited` as the stock of `kind`, over the defaults as other stations left them, and it
 // becomes what was `read`. Gives nothing on success. When another station has changed that stock
 // since it was read, nothing is saved, that is said (80), and `read` and `edited` take theirs: the

@@ -9,6 +9,7 @@
 #include "base/include/data_file.h"
 #include "base/include/records/master_item.h"
 #include "base/include/records/product_mask.h"
+#include "platform/framework/hook.h"
 
 class CMasterItem {
  public:
@@ -30,7 +31,8 @@ class CMasterItem {
 
   // The item-code defaults, which are created when the company has none. A failure is shown.
   bool ReadProdMask();
-  bool WriteProdMask();
+  // Saves them as a settings screen does (SettingsReplace), over what was read last.
+  std::optional<Hook> WriteProdMask();
   void ProdMaskInit();
   TagProductMask* GetProdMaskPtr() { return &mask_; }
 
@@ -70,6 +72,7 @@ class CMasterItem {
   DataFile<TagMasterItem> file_{FileNo::kMasterItems};
   TagMasterItem item_;
   TagProductMask mask_;
+  TagProductMask maskRead_;
   Text<11> from_, to_;
   Text<4> warehouseFrom_, warehouseTo_;
   std::vector<TagProduct> products_;

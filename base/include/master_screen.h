@@ -72,6 +72,10 @@ class MasterScreenBase {
   // Reports a deletion that failed.
   virtual Hook RefuseDelete(const FileError& error) { return RefuseWrite(error); }
 
+  // The check of the code as it is left, which a subclass widens around CheckCode. A save runs it
+  // on a code typed since, whatever key saves, so that no key passes by it.
+  virtual Hook LeaveCode() { return CheckCode(); }
+
   // The hooks and key handlers, for subclasses that wrap them.
   Hook CheckCode();
   Hook Delete();
@@ -136,6 +140,14 @@ class MasterScreen : public MasterScreenBase {
       TakeRecord(State::kOnFile);
     return Hook::kValueSet;
   }
+  // For a record that keeps a note: stores the note's name in it, so that the note stays with the
+  // record whatever the user does next. Hook::kContinue once it is stored.
+  Hook StoreNoteName(std::string_view name) {
+    if (record_.noteFile == name) return Hook::kContinue;
+    record_.noteFile.SetUnpadded(name);
+    return Save();
+  }
+
   // The record as it is on file; meaningless while isNew().
   const Record& stored() const { return *reinterpret_cast<const Record*>(onFile_.data()); }
 

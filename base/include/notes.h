@@ -11,6 +11,9 @@
 std::string_view NoteFileExtension(FileNo file);
 // The name stored in the record, or a new one made of its key when that is blank.
 std::string NoteFileName(std::string_view storedName, std::string_view key, FileNo file);
+// The note on file that the key names, when no record of the file keeps its name: the note of a
+// record that never stored the name.
+std::optional<std::string> NoteFileUnclaimed(std::string_view key, FileNo file);
 // Nothing for a blank name, or for one that could lead out of the company folder.
 std::optional<std::string> NoteFilePath(std::string_view name);
 

@@ -10,6 +10,8 @@
 //   DeleteCompanions:  return userFields_.Delete(record_.code);
 #pragma once
 
+#include <optional>
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +21,7 @@
 #include "base/include/records/udf_settings.h"
 #include "base/include/records/user_defined_data.h"
 #include "base/include/settings.h"
+#include "platform/framework/hook.h"
 
 class Fields;
 
@@ -83,7 +86,8 @@ class CZqUDFSBase {
 
   // A missing record is no failure, and leaves the labels as they were.
   Outcome Read(SettingsFile& general);
-  // Writes the labels, whatever the record holds now, or adds it.
+  // Writes the labels, or adds the record, unless another station has changed it since it was
+  // read: that is status 80.
   Outcome Save(SettingsFile& general);
   // Adds the record with the default labels, unless it is there.
   Outcome TableInitialize(SettingsFile& general);
@@ -94,6 +98,7 @@ class CZqUDFSBase {
 
  private:
   TagUDFSettings settings_;
+  TagUDFSettings read_;  // as it was read or written last
 };
 
 // The labels of all four kinds, with the general file that holds them. Failures are shown.
@@ -106,8 +111,10 @@ class CZqUDFSMngr {
   bool InitializeOneEntity(UDFEntity entity);
   // Gives the company in `folder` the default labels that it lacks.
   Status InitializeAll(std::string_view folder);
-  // Stops at the first kind whose labels cannot be written.
-  bool Save();
+  // The labels of all four kinds, or none. Nothing on success; otherwise the failure has been
+  // shown, and what the form is to do is given as a settings screen's save gives it: start over
+  // when another station was first, which reads the labels again.
+  std::optional<Hook> Save();
 
   CZqUDFSBase& Labels(UDFEntity entity);
 

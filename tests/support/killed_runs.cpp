@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <string>
 
@@ -25,6 +27,37 @@ void KillAfter(int microseconds) {
   setitimer(ITIMER_REAL, &timer, nullptr);
 }
 
+// No run of a copy or a rebuild takes this long, however loaded the machine.
+constexpr std::chrono::seconds kLongestRun{120};
+constexpr int kPollMicroseconds = 500;
+
+// The work's own success. Whatever escapes it, a failure of the test's scripted user among them,
+// ends the station, which must never go on to run the rest of the test as a second parent.
+bool RunWork(const std::function<bool()>& work) {
+  try {
+    return work() && RecMgrCommit().outcome;
+  } catch (...) {
+    return false;
+  }
+}
+
+// Waits for the station to end, but not without a limit: one that is still there after the
+// longest run is stopped, and the wait is a failure.
+bool AwaitStation(pid_t station, int& end) {
+  const auto deadline = std::chrono::steady_clock::now() + kLongestRun;
+  for (;;) {
+    const pid_t ended = waitpid(station, &end, WNOHANG);
+    if (ended == station) return true;
+    if (ended < 0 && errno != EINTR) return false;
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(station, SIGKILL);
+      waitpid(station, &end, 0);
+      return false;
+    }
+    usleep(kPollMicroseconds);
+  }
+}
+
 // One run of the work in a station of its own, which `arm` sets to be stopped by `stop`; then the
 // check. Whether the runs go on.
 bool RunStation(KilledRuns& runs, const std::function<void()>& arm, int stop,
@@ -38,12 +71,15 @@ bool RunStation(KilledRuns& runs, const std::function<void()>& arm, int stop,
   }
   if (station == 0) {
     arm();
-    const bool succeeded = work() && RecMgrCommit().outcome;
+    const bool succeeded = RunWork(work);
     signal(SIGALRM, SIG_IGN);
     _exit(succeeded ? EXIT_SUCCESS : EXIT_FAILURE);
   }
   int end = 0;
-  waitpid(station, &end, 0);
+  if (!AwaitStation(station, end)) {
+    ADD_FAILURE() << "the station did not end, " << moment;
+    return false;
+  }
   runs.finished = WIFEXITED(end) && WEXITSTATUS(end) == EXIT_SUCCESS;
   if (!runs.finished && !(WIFSIGNALED(end) && WTERMSIG(end) == stop)) {
     ADD_FAILURE() << "the work failed, " << moment;

@@ -13,6 +13,7 @@
 
 #include "base/include/change_code.h"
 #include "base/include/data_file.h"
+#include "base/include/notes.h"
 #include "base/include/records/alt_address.h"
 #include "base/include/records/arap_transaction.h"
 #include "base/include/records/assembly.h"
@@ -54,7 +55,8 @@ enum Kinds : unsigned { kFirst = 1, kSecond = 2, kBoth = kFirst | kSecond };
 // Walked files match without regard to case; files whose key begins with the code, exactly.
 enum class Match { kAnyCase, kExact };
 
-// How a record of a file that serves customers and vendors alike tells whose it is.
+// How a record of a file that serves customers and vendors alike tells whose it is, and a line
+// whose item text may be a line letter tells whether it names an item of the master's kind.
 enum class Owner {
   kAny,
   kCashHeader,     // its own payee kind
@@ -62,6 +64,8 @@ enum class Owner {
   kRecurringLine,  // the payee kind of its recurring header
   kRegister,       // its header's payee kind, or else its application
   kSerialLine,     // its source
+  kDocumentLine,   // its line kind
+  kAnalysisLine,   // its line kind
 };
 
 struct Dependent {
@@ -141,21 +145,29 @@ const Dependent kPartyTable[] = {
      Owner::kSerialLine},
 };
 
+// Lines whose item text may be a line letter, which names no item.
+constexpr Dependent ItemLines(FileNo file, unsigned kinds,
+                              CodeField item = CODE_AT(TagDocLine, item),
+                              Owner owner = Owner::kDocumentLine) {
+  return {file, {item}, kinds, Match::kAnyCase, owner};
+}
+
 const Dependent kItemTable[] = {
     {FileNo::kAssemblyComponents,
      {CODE_AT(TagAssemblyComponent, assembly), CODE_AT(TagAssemblyComponent, component)},
      kBoth},
     {FileNo::kAssemblyTranLines, {CODE_AT(TagAsmTranLine, component)}, kBoth},
     {FileNo::kAssemblyTranHeaders, {CODE_AT(TagAsmTranHdr, product)}, kFirst},
-    {FileNo::kBillingLines, {CODE_AT(TagDocLine, item)}, kBoth},
-    {FileNo::kRecurringInvoiceLines, {CODE_AT(TagDocLine, item)}, kBoth},
+    ItemLines(FileNo::kBillingLines, kBoth),
+    ItemLines(FileNo::kRecurringInvoiceLines, kBoth),
     {FileNo::kBackOrders, {CODE_AT(TagBackOrder, product)}, kFirst},
-    {FileNo::kSalesAnalysis, {CODE_AT(TagSalesAnalysisLine, item)}, kBoth},
+    ItemLines(FileNo::kSalesAnalysis, kBoth, CODE_AT(TagSalesAnalysisLine, item),
+              Owner::kAnalysisLine),
     {FileNo::kSerialNumbers, {CODE_AT(TagSerialNumber, item)}, kBoth},
     {FileNo::kSerialTranLines, {CODE_AT(TagSerialDetail, item)}, kBoth},
     {FileNo::kPhysicalCounts, {CODE_AT(TagPhysicalCount, product)}, kFirst},
-    {FileNo::kPurchasingLines, {CODE_AT(TagDocLine, item)}, kFirst},
-    {FileNo::kPurchaseOrderLines, {CODE_AT(TagDocLine, item)}, kFirst},
+    ItemLines(FileNo::kPurchasingLines, kFirst),
+    ItemLines(FileNo::kPurchaseOrderLines, kFirst),
     {FileNo::kProductActivity, {CODE_AT(TagProdTran, product)}, kFirst, Match::kExact},
     {FileNo::kItemDescriptions, {CODE_AT(TagItemDescr, item)}, kBoth, Match::kExact},
     {FileNo::kProductUserFields, {CODE_AT(TagUDFItem, code)}, kFirst},
@@ -172,6 +184,16 @@ const Dependent kItemTable[] = {
 };
 
 bool IsParty(FileNo master) { return master == FileNo::kCustomers || master == FileNo::kVendors; }
+
+// Whether a line of this kind names an item of the master's: a service line a service, any other
+// line that carries an item a product (a byte of an earlier version reads as a product's). The
+// letter lines hold "D", "H", "C " or "M " whatever item has that code.
+bool LineNamesItemOf(FileNo master, DocLineKind kind) {
+  using enum DocLineKind;
+  if (master == FileNo::kServices) return kind == kService;
+  return kind != kService && kind != kCode && kind != kDescription && kind != kMessage &&
+         kind != kHiddenText;
+}
 
 unsigned KindOf(FileNo master) {
   return master == FileNo::kCustomers || master == FileNo::kProducts ? kFirst : kSecond;
@@ -259,6 +281,7 @@ class Replacement {
       cashKinds_ = *cash;
       recurringKinds_ = *recurring;
     }
+    unnamedNote_ = NoteFileUnclaimed(change_.from, change_.master);
     for (const Dependent& row : TableOf(change_.master)) {
       if ((row.kinds & kind_) == 0) continue;
       if (Outcome replaced = Replace(row); !replaced) return replaced;
@@ -267,6 +290,20 @@ class Replacement {
   }
 
  private:
+  CodeField NoteField() const {
+    switch (change_.master) {
+      case FileNo::kProducts: return CODE_AT(TagProduct, noteFile);
+      case FileNo::kServices: return CODE_AT(TagService, noteFile);
+      default: return CODE_AT(TagCustVend, noteFile);
+    }
+  }
+
+  // A note of the old code's name that the record never stored stays its note under that name.
+  void KeepNote(Buffer& master) const {
+    const CodeField field = NoteField();
+    if (unnamedNote_ && TextAt(master, field).empty()) Put(master, field, *unnamedNote_);
+  }
+
   size_t CodeWidth() const {
     return IsParty(change_.master) ? sizeof(TagCustVend::code) : sizeof(TagProduct::code);
   }
@@ -298,6 +335,10 @@ class Replacement {
         if (!kind && application == CashApplication::kPayables) kind = PayeeKind::kVendor;
         break;
       }
+      case Owner::kDocumentLine:
+        return !LineNamesItemOf(change_.master, Read(record, &TagDocLine::kind));
+      case Owner::kAnalysisLine:
+        return !LineNamesItemOf(change_.master, Read(record, &TagSalesAnalysisLine::kind));
       case Owner::kSerialLine: {
         const SerialSource source = Read(record, &TagSerialDetail::source);
         if (source == SerialSource::kBilling) kind = PayeeKind::kCustomer;
@@ -335,6 +376,7 @@ class Replacement {
           Put(buffer_, field, change_.to);
         }
       }
+      if (row.file == change_.master) KeepNote(buffer_);
       if (progress_) progress_(name, TextAt(buffer_, row.fields[0]));
       if (Outcome written = file.Write(Operation::kUpdate, {buffer_.data(), length}); !written) {
         return written;
@@ -387,6 +429,7 @@ class Replacement {
   unsigned kind_;
   PayeeKinds cashKinds_;
   PayeeKinds recurringKinds_;
+  std::optional<std::string> unnamedNote_;
   Buffer buffer_{};
 };
 

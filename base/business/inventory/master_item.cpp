@@ -5,6 +5,7 @@
 #include "base/include/messages.h"
 #include "base/include/product_services.h"
 #include "base/include/settings.h"
+#include "base/include/settings_replace.h"
 #include "keys/inventory.h"
 #include "platform/values/numbers.h"
 #include "platform/values/strings.h"
@@ -58,15 +59,19 @@ bool CMasterItem::ReadProdMask() {
   const auto mask = general.Read<TagProductMask>();
   if (mask.missing()) {
     ProdMaskInit();
+    maskRead_ = mask_;
     return Succeeded(general.Save(mask_));
   }
-  if (mask) mask_ = *mask;
+  if (mask) mask_ = maskRead_ = *mask;
   return Succeeded(mask);
 }
 
-bool CMasterItem::WriteProdMask() {
+std::optional<Hook> CMasterItem::WriteProdMask() {
   SettingsFile general;
-  return FileOpenList(general) == Status::kOk && Succeeded(general.Save(mask_));
+  if (FileOpenList(general) != Status::kOk) return Hook::kEndForm;
+  const auto failed = SettingsReplace(general, SettingsEdit{maskRead_, mask_});
+  if (!failed) maskRead_ = mask_;
+  return failed;
 }
 
 std::optional<std::string> CMasterItem::FormProductCode(std::string_view warehouse) {

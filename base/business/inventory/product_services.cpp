@@ -76,7 +76,8 @@ Status StoreMovement(TagProdTran& movement) {
   }
   DataFile<TagProdTran> history{FileNo::kProductActivity};
   if (const Outcome opened = history.Open(); !opened) return Reported(opened);
-  const auto number = DocNextNumberText(TransKind::kInventoryAdjustment, Numbering::kTake);
+  const auto number = DocNextFreeNumberText(TransKind::kInventoryAdjustment, Numbering::kTake,
+                                            NumberHeldBy(history, ProdTranKey::kNumber));
   if (!number) return Status::kIoError;
   movement.number = *number;
   movement.posted = true;

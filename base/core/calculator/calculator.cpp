@@ -123,6 +123,7 @@ bool Calculator::EntryToOperand() {
 }
 
 Calculator::Paste Calculator::PreparePaste() {
+  previousKey_ = kPaste;
   if (!EntryToOperand()) operand_ = accumulator_;
   if (!field_) return Paste::kNoField;
 
@@ -152,7 +153,7 @@ std::string Calculator::Formatted(double value) const {
   if (!generalNotation_) {
     const std::string fixed = ZqFxNumToText(value, field_ ? field_->decimals : kFreeDecimals);
     const size_t wholeDigits = std::min(fixed.find('.'), fixed.size());
-    if (wholeDigits < kDisplayWidth) return fixed.substr(0, kDisplayWidth);
+    if (wholeDigits <= kDisplayWidth) return fixed.substr(0, kDisplayWidth);
   }
   const int digits = field_ ? field_->width - 1 : kMostSignificantDigits;
   return fmt::format("{:.{}g}", value, std::clamp(digits, 1, kMostSignificantDigits));

@@ -14,6 +14,7 @@ class Calculator {
   static constexpr char kPower = 'E';
   static constexpr char kFormat = 'F';
   static constexpr char kMemory = 'M';
+  static constexpr char kPaste = 'P';
   static constexpr char kSquareRoot = 'S';
   static constexpr char kSign = '\\';
   static constexpr char kEnter = '\r';
@@ -24,7 +25,7 @@ class Calculator {
   void Press(char key);
 
   enum class Paste { kFits, kNoField, kTooLarge, kNegative };
-  // When the value on show fits the field, display() is then the text for it.
+  // The Paste key. When the value on show fits the field, display() is then the text for it.
   Paste PreparePaste();
 
   std::string display() const { return negative_ ? '-' + display_ : display_; }

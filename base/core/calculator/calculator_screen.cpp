@@ -13,7 +13,6 @@ namespace {
 
 using namespace layouts::RSCALCULATOR;
 
-constexpr char kPasteKey = 'P';
 constexpr Key kBackspace{'\b'};
 
 // The key of each button, in the order of the layout's buttons.
@@ -66,6 +65,11 @@ CalculatorScreen::CalculatorScreen(Form* caller)
   BindKey(kBackspace, Calculator::kBack);
   BindKey(Key::kDelete, Calculator::kClear);
   for (int index = 0; index < kButtonCount; ++index) BindButton(kButton[index], kButtonKeys[index]);
+  // Any other character typed goes to the calculator too, where it does nothing but count as the
+  // key before the next.
+  for (char typed = '!'; typed <= '~'; ++typed) {
+    if (!form_.keys().Find(Key{typed})) BindKey(Key{typed}, ToUpper(typed));
+  }
   ShowState();
 }
 
@@ -83,7 +87,7 @@ void CalculatorScreen::BindKey(Key pressed, char key) {
 
 // Refusing keeps the cursor on its button.
 Hook CalculatorScreen::CalculatorKey(char key) {
-  if (key == kPasteKey) return Paste();
+  if (key == Calculator::kPaste) return Paste();
   calculator_.Press(key);
   ShowState();
   return Hook::kRefuse;

@@ -1,9 +1,14 @@
 #include "base/include/notes.h"
 
 #include <algorithm>
+#include <set>
 
+#include "base/include/data_file.h"
 #include "base/include/messages.h"
 #include "base/include/records/cust_vend.h"
+#include "base/include/records/fixed_asset.h"
+#include "base/include/records/product.h"
+#include "base/include/records/service.h"
 #include "messages/common.h"
 #include "platform/framework/files.h"
 #include "platform/values/code_page.h"
@@ -35,6 +40,32 @@ std::optional<std::string> ExistingNote(std::string_view name) {
   return path && FileSize(*path) ? path : std::nullopt;
 }
 
+using Names = std::set<std::string, std::less<>>;
+
+template <class Record>
+Names NamesStoredIn(FileNo file) {
+  Names names;
+  DataFile<Record> records{file, OpenMode::kReadOnly};
+  if (!records.Open()) return names;
+  for (const Record& record : records.All()) {
+    if (!ZqFxStrIsBlank(record.noteFile.view())) names.insert(ToUpper(record.noteFile.view()));
+  }
+  return names;
+}
+
+// The note names that the records of the file hold, in capitals: a record keeps its note under
+// its name through a change of code, and no other record may take that name.
+Names NamesStored(FileNo file) {
+  switch (file) {
+    case FileNo::kCustomers:
+    case FileNo::kVendors: return NamesStoredIn<TagCustVend>(file);
+    case FileNo::kProducts: return NamesStoredIn<TagProduct>(file);
+    case FileNo::kServices: return NamesStoredIn<TagService>(file);
+    case FileNo::kFixedAssets: return NamesStoredIn<TagFixedAsset>(file);
+    default: return {};
+  }
+}
+
 }  // namespace
 
 std::string_view NoteFileExtension(FileNo file) {
@@ -50,17 +81,32 @@ std::string NoteFileName(std::string_view storedName, std::string_view key, File
   std::string stem(TrimView(key));
   std::ranges::replace_if(stem, IsSeparator, '_');
   const size_t room = kLongestName - extension.size();
-  if (stem.size() <= room) return stem.append(extension);
+  const Names stored = NamesStored(file);
+  const auto named = [&](const std::string& name) { return stored.contains(ToUpper(name)); };
 
-  // A code too long for the name shares its first characters with others, whose notes must not
-  // be taken for its own: it takes the first name that no note has yet.
-  stem.resize(room);
-  std::string name = stem + std::string(extension);
-  for (int number = 1; number <= kMostNumbered && ExistingNote(name); ++number) {
+  // The name of the whole code is the record's own, its note too when one is on file, unless
+  // another record keeps it.
+  const bool whole = stem.size() <= room;
+  std::string name = stem.substr(0, room) + std::string(extension);
+  if (whole && !named(name)) return name;
+
+  // Otherwise the code shares its first characters with others, whose notes must not be taken
+  // for its own: it takes the first name that no note has and no record keeps.
+  stem.resize(std::min(stem.size(), room));
+  const auto taken = [&](const std::string& candidate) {
+    return named(candidate) || ExistingNote(candidate);
+  };
+  for (int number = 1; number <= kMostNumbered && taken(name); ++number) {
     const std::string suffix = std::to_string(number);
-    name = stem.substr(0, room - suffix.size()) + suffix + std::string(extension);
+    name = stem.substr(0, std::min(stem.size(), room - suffix.size())) + suffix +
+           std::string(extension);
   }
   return name;
+}
+
+std::optional<std::string> NoteFileUnclaimed(std::string_view key, FileNo file) {
+  const std::string name = NoteFileName("", key, file);
+  return ExistingNote(name) ? std::optional(name) : std::nullopt;
 }
 
 std::optional<std::string> NoteFilePath(std::string_view name) {

@@ -59,6 +59,10 @@ std::optional<TagTransInfo> UseCounter(TransKind counter, Numbering numbering,
   return *before;
 }
 
+bool HasFiveDigits(TransKind counter) {
+  return counter >= TransKind::kReceivables && counter <= TransKind::kSpare;
+}
+
 uint64_t NextOf(const TagTransInfo& counters, TransKind counter) {
   return uint64_t{counters.lastNumber[counter]} + 1;
 }
@@ -77,9 +81,7 @@ std::optional<int32_t> NumberOf(const std::optional<TagTransInfo>& counters, Tra
 std::optional<std::string> TextOf(const std::optional<TagTransInfo>& counters, TransKind counter) {
   if (!counters) return std::nullopt;
   const uint64_t next = NextOf(*counters, counter);
-  if (counter >= TransKind::kReceivables && counter <= TransKind::kSpare) {
-    return fmt::format("{:05}", next);
-  }
+  if (HasFiveDigits(counter)) return fmt::format("{:05}", next);
   if (counters->forms[counter].assignOwnNumber && counter != TransKind::kRecurringInvoice) {
     return fmt::format("{:<11}", next);
   }
@@ -87,6 +89,18 @@ std::optional<std::string> TextOf(const std::optional<TagTransInfo>& counters, T
 }
 
 std::string EntryText(int32_t entry) { return fmt::format("{:05}", entry); }
+
+// After 99999 a counter of five digits starts again, as a journal does.
+void StartAgainPastHighest(TagTransInfo& counters, TransKind counter) {
+  if (HasFiveDigits(counter) && NextOf(counters, counter) > kLastJournalEntry) {
+    counters.lastNumber[counter] = 0;
+  }
+}
+
+void AdvancePastHighest(TagTransInfo& counters, TransKind counter) {
+  Advance(counters, counter);
+  StartAgainPastHighest(counters, counter);
+}
 
 // After the last number comes the first; a counter that a user set out of range starts there too.
 int32_t EntryAfter(int32_t entry) {
@@ -125,6 +139,36 @@ Result<int32_t> FreeEntryAfter(RecordFile<TagGLTranHdr>& headers, std::string_vi
 }
 
 }  // namespace
+
+std::optional<std::string> DocNextFreeNumberText(TransKind counter, Numbering numbering,
+                                                 const NumberOnFile& onFile) {
+  SettingsFile general{OpenMode::kShared};
+  if (!Succeeded(general.Open())) return std::nullopt;
+  const auto before = ReadCounters(general, LockFor(numbering));
+  if (!Succeeded(before)) return std::nullopt;
+
+  TagTransInfo counters = *before;
+  StartAgainPastHighest(counters, counter);
+  std::optional<std::string> number = TextOf(counters, counter);
+  for (int32_t tried = 1; tried < kLastJournalEntry; ++tried) {
+    const Result<bool> held = onFile(*number);
+    if (held.failed()) {
+      general.Unlock();
+      MsgFileError(held.error());
+      return std::nullopt;
+    }
+    if (!*held) break;
+    AdvancePastHighest(counters, counter);
+    number = TextOf(counters, counter);
+  }
+  if (numbering == Numbering::kLook) return number;
+
+  Advance(counters, counter);
+  const Outcome updated = general.Update(counters);
+  general.Unlock();
+  if (!Succeeded(updated)) return std::nullopt;
+  return number;
+}
 
 std::optional<int32_t> DocNextNumber(TransKind counter, Numbering numbering) {
   return NumberOf(UseCounter(counter, numbering, nullptr), counter);

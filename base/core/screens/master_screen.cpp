@@ -8,7 +8,7 @@ MasterScreenBase::MasterScreenBase(const MasterScreenSetup& setup,
                                    std::optional<EditAction> callerAction)
     : window_(setup.layout), form_(window_), setup_(setup), callerAction_(callerAction) {
   form_.onStart = [this] { return Start(); };
-  form_.OnExit(setup_.code, [this] { return CheckCode(); });
+  form_.OnExit(setup_.code, [this] { return LeaveCode(); });
   ConfirmExitOnEscape(form_);
   KeyBarSetup(form_.keys(), setup.keys, setup.extraKeys);
   form_.keys().Bind(Key::kF6, [this] { return Delete(); });
@@ -89,7 +89,7 @@ Hook MasterScreenBase::Save() {
   if (form_.IsBlank(setup_.code)) return RefuseAt(form_, setup_.code, setup_.codeIsBlank);
   // A key that does not check the field may come here straight from a retyped code.
   if (form_.Text(setup_.code) != code_ || state_ == State::kBlank) {
-    if (const Hook checked = CheckCode(); checked != Hook::kContinue) return checked;
+    if (const Hook checked = LeaveCode(); checked != Hook::kContinue) return checked;
   }
   form_.Collect();
   if (const Hook checked = CheckRecord(); checked != Hook::kContinue) return checked;

@@ -302,15 +302,25 @@ class FixedAssetScreen : public MasterScreen<TagFixedAsset> {
 
   Hook OpenNote() {
     if (const Hook valid = FixedAssetValidate(); valid != Hook::kContinue) return valid;
-    record_.noteFile = NoteFileName(record_.noteFile, form_.Text(kCode), FileNo::kFixedAssets);
+    const std::string name =
+        NoteFileName(record_.noteFile, form_.Text(kCode), FileNo::kFixedAssets);
+    if (const Hook named = KeepNoteName(name); named != Hook::kContinue) return named;
     NoteEdit(record_.noteFile, form_.Text(kCode), FileNo::kFixedAssets);
     return Hook::kRefuse;
+  }
+
+  // An asset on file stores its note's name at once, lest Esc lose it; a new one takes it with
+  // its first save.
+  Hook KeepNoteName(const std::string& name) {
+    if (!isNew()) return StoreNoteName(name);
+    record_.noteFile = name;
+    return Hook::kContinue;
   }
 
   Hook ChooseNoteFile() {
     if (const Hook valid = FixedAssetValidate(); valid != Hook::kContinue) return valid;
     if (const auto name = EditNoteName(record_.noteFile, form_.Text(kCode), FileNo::kFixedAssets)) {
-      record_.noteFile = *name;
+      KeepNoteName(*name);
     }
     return Hook::kRefuse;
   }

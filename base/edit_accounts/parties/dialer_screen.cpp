@@ -5,6 +5,7 @@
 #include "base/include/records/dialer.h"
 #include "base/include/screen.h"
 #include "base/include/settings.h"
+#include "base/include/settings_replace.h"
 #include "layouts/RSEditDialer.h"
 #include "messages/common.h"
 #include "messages/parties.h"
@@ -52,21 +53,32 @@ class DialerScreen {
  private:
   bool LoadOptions() {
     if (FileOpenList(general_) != Status::kOk) return false;
+    return ReadOptions();
+  }
+
+  bool ReadOptions() {
     const auto stored = general_.Read<TagDialer>();
-    options_ = *stored;
+    options_ = read_ = *stored;
     if (!stored.missing()) return Succeeded(stored);
     options_.longDistance = false;
     options_.useAreaCode = false;
+    read_ = options_;
     return Succeeded(general_.Save(options_));
   }
 
   Hook Dial() {
-    const TagDialer before = options_;
     form_.Collect();
-    if (options_.longDistance.letter != before.longDistance.letter ||
-        options_.useAreaCode.letter != before.useAreaCode.letter ||
-        options_.prefix != before.prefix) {
-      if (const Outcome saved = general_.Save(options_); !saved) MsgFileError(saved.error());
+    if (options_.longDistance.letter != read_.longDistance.letter ||
+        options_.useAreaCode.letter != read_.useAreaCode.letter ||
+        options_.prefix != read_.prefix) {
+      // Over what was read only: another station's change meanwhile is said and shown.
+      const auto failed = SettingsReplace(general_, SettingsEdit{read_, options_});
+      if (!failed) {
+        read_ = options_;
+      } else if (*failed == Hook::kStartOver) {
+        if (ReadOptions()) form_.Show();
+        return Hook::kRefuse;
+      }
     }
     if (!numbers_.empty() &&
         !RequestTelephoneCall(DialString(options_, numbers_[form_.Choice(kPhoneNumber) - 1]))) {
@@ -79,6 +91,7 @@ class DialerScreen {
   Window window_{kLayoutName};
   Form form_{window_};
   TagDialer options_;
+  TagDialer read_;  // as it was read or written last
   std::vector<std::string> numbers_;
 };
 

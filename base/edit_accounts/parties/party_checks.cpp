@@ -199,4 +199,6 @@ Outcome PartyScreen::DeleteCompanions() {
   return userFields_.Delete(stored().code);
 }
 
-void PartyScreen::OnDeleted() { NoteDeleteAsk(record_.noteFile); }
+void PartyScreen::OnDeleted() {
+  NoteDeleteAsk(NoteFileName(record_.noteFile, record_.code, ledger_.parties));
+}

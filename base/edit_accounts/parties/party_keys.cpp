@@ -110,9 +110,10 @@ Hook PartyScreen::OpenBalance() {
 
 Hook PartyScreen::OpenNote() {
   if (const Hook saved = Save(); saved != Hook::kContinue) return saved;
-  const std::string name = NoteEdit(record_.noteFile, record_.code, ledger_.parties);
+  const std::string name = NoteFileName(record_.noteFile, record_.code, ledger_.parties);
+  if (const Hook named = StoreNoteName(name); named != Hook::kContinue) return named;
+  NoteEdit(record_.noteFile, record_.code, ledger_.parties);
   Reload();
-  record_.noteFile = name;
   return Hook::kRefuse;
 }
 
@@ -120,7 +121,7 @@ Hook PartyScreen::ChooseNoteFile() {
   if (const Hook saved = Save(); saved != Hook::kContinue) return saved;
   UpdateKeyStates();
   if (const auto name = EditNoteName(record_.noteFile, record_.code, ledger_.parties)) {
-    record_.noteFile = *name;
+    StoreNoteName(*name);
   }
   return Hook::kRefuse;
 }

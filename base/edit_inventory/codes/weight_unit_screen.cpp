@@ -24,10 +24,6 @@ class WeightUnitScreen : public MasterScreen<TagWeightUnit> {
     form_.Bind(kDescription, record_.description);
     form_.Bind(kGramEquivalent, record_.grams);
     form_.Bind(kDefault, record_.isDefault);
-    form_.OnExit(kCode, [this] {
-      form_.SetText(kCode, ToLower(form_.Text(kCode)));
-      return CheckCode();
-    });
     form_.OnExit(kGramEquivalent, [this] {
       return hasWeight() ? Hook::kContinue : Refuse(Msg::kGramEquivalentIsInvalid);
     });
@@ -36,6 +32,11 @@ class WeightUnitScreen : public MasterScreen<TagWeightUnit> {
   }
 
  private:
+  Hook LeaveCode() override {
+    form_.SetText(kCode, ToLower(form_.Text(kCode)));
+    return CheckCode();
+  }
+
   bool hasWeight() const { return form_.Number(kGramEquivalent) > 0; }
 
   TagWeightUnit NewRecord() override {

@@ -12,16 +12,23 @@ void EditItemCodeDefaults() {
   Form form(window);
   form.BindChoice(kItemCode, mask.order,
                   {ItemCodeOrder::kMasterFirst, ItemCodeOrder::kWarehouseFirst});
-  form.Show();
-  if (mask.separator != '\0') form.SetText(kSeparator, {&mask.separator, 1});
+  const auto show = [&] {
+    form.Show();
+    if (mask.separator != '\0') form.SetText(kSeparator, {&mask.separator, 1});
+  };
+  show();
   ConfirmExitOnEscape(form);
   KeyBarSetup(form.keys());
   form.keys().Bind(Key::kF10, [&] {
     if (form.IsBlank(kSeparator)) return RefuseAt(form, kSeparator, Msg::kSeparatorIsBlank);
     form.Collect();
     mask.separator = form.Text(kSeparator).front();
-    master.WriteProdMask();
-    return Hook::kEndForm;
+    const auto failed = master.WriteProdMask();
+    if (!failed) return Hook::kEndForm;
+    if (*failed != Hook::kStartOver) return *failed;
+    if (!master.ReadProdMask()) return Hook::kEndForm;
+    show();  // as another station saved them
+    return Hook::kRefuse;
   });
   ZqFxFormRun(form);
 }

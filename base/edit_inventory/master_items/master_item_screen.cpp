@@ -66,7 +66,6 @@ MasterItemScreen::MasterItemScreen()
                     .extraKeys = Lines::kMasterItemKeys},
                    std::nullopt) {
   form_.Bind(kCode, record_.code);
-  form_.OnExit(kCode, [this] { return CheckMasterCode(); });
   form_.Bind(kDescription, record_.description);
   BindGeneralPage();
   BindBillingPage();

@@ -34,6 +34,7 @@ class MasterItemScreen : public MasterScreen<TagMasterItem> {
   void OnRecordLoaded() override;
   Hook CheckRecord() override;
   Hook CheckDelete() override;
+  Hook LeaveCode() override { return CheckMasterCode(); }
   Hook CheckMasterCode();
   Hook CheckReference(int field);
   Hook LookUp();

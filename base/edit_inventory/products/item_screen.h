@@ -56,7 +56,6 @@ class ItemScreen : public MasterScreen<Item> {
     for (const int date : setup.userFieldNumbers.last<2>()) {
       form_.OnExit(date, [this] { return DateFieldExit(form_); });
     }
-    form_.OnExit(codeField(), [this] { return CheckItemCode(); });
 
     BindAfterSave(Key::kF3, [this] { return EditNote(); });
     BindAfterSave(Key::kShiftF4, [this] { return RenameNote(); });
@@ -87,8 +86,11 @@ class ItemScreen : public MasterScreen<Item> {
     const Outcome deleted = ItemDeleteMessages(record_.code);
     return deleted ? userFields_.Delete(record_.code) : deleted;
   }
-  void OnDeleted() override { NoteDeleteAsk(record_.noteFile); }
+  void OnDeleted() override {
+    NoteDeleteAsk(NoteFileName(record_.noteFile, record_.code, fileNumber()));
+  }
 
+  Hook LeaveCode() override { return CheckItemCode(); }
   Hook CheckItemCode() {
     const Hook free = ItemCheckCodeIsFree(form_, codeField(), file_, otherItems_);
     return free == Hook::kContinue ? Base::CheckCode() : free;
@@ -127,14 +129,9 @@ class ItemScreen : public MasterScreen<Item> {
  private:
   FileNo fileNumber() const { return setup_.master.file; }
 
-  Hook StoreNoteName(const std::string& name) {
-    if (record_.noteFile == name) return Hook::kContinue;
-    record_.noteFile.SetUnpadded(name);
-    return Base::Save();
-  }
-
   Hook EditNote() {
-    const Hook named = StoreNoteName(NoteFileName(record_.noteFile, record_.code, fileNumber()));
+    const Hook named =
+        Base::StoreNoteName(NoteFileName(record_.noteFile, record_.code, fileNumber()));
     if (named != Hook::kContinue) return named;
     NoteEdit(record_.noteFile, record_.code, fileNumber());
     return Hook::kRefuse;
@@ -142,7 +139,7 @@ class ItemScreen : public MasterScreen<Item> {
 
   Hook RenameNote() {
     const auto name = EditNoteName(record_.noteFile, record_.code, fileNumber());
-    const Hook named = name ? StoreNoteName(*name) : Hook::kContinue;
+    const Hook named = name ? Base::StoreNoteName(*name) : Hook::kContinue;
     return named == Hook::kContinue ? Hook::kRefuse : named;
   }
 

@@ -39,7 +39,6 @@ ItemScreenSetup ProductScreen::Setup() {
 }
 
 ProductScreen::ProductScreen(OptionalCaller<TagProduct> caller) : ItemScreen(Setup(), caller) {
-  form_.OnExit(kCode, [this] { return CheckProductCode(); });
   form_.SetAutoFill(kCode, &productCodes_);
   BindGeneralPage();
   BindPurchasingPage();

@@ -32,6 +32,7 @@ class ProductScreen : public ItemScreen<TagProduct> {
 
   void ShowStock(const TagProduct& product);
   void ProtectCosts();
+  Hook LeaveCode() override { return CheckProductCode(); }
   Hook CheckProductCode();
   Hook CheckTracking();
   Hook CheckWeight();

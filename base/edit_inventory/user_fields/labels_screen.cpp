@@ -18,7 +18,11 @@ void UDFSettings() {
   KeyBarSetup(form.keys());
   form.keys().Bind(Key::kF10, [&] {
     form.Collect();
-    return manager.Save() ? Hook::kEndForm : Hook::kRefuse;
+    const auto failed = manager.Save();
+    if (!failed) return Hook::kEndForm;
+    if (*failed != Hook::kStartOver) return *failed;
+    form.Show();  // what the other station saved
+    return Hook::kRefuse;
   });
   form.Show();
   ZqFxFormRun(form);

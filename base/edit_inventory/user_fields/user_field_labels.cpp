@@ -2,6 +2,7 @@
 
 #include "base/include/messages.h"
 #include "base/include/settings_defaults.h"
+#include "base/include/settings_replace.h"
 #include "base/include/user_fields.h"
 #include "platform/framework/fields.h"
 
@@ -22,18 +23,24 @@ auto& LabelOf(Settings& settings, size_t number) {
 
 }  // namespace
 
-CZqUDFSBase::CZqUDFSBase(UDFEntity entity) { settings_.key = kKeys[IndexOf(entity)]; }
+CZqUDFSBase::CZqUDFSBase(UDFEntity entity) {
+  settings_.key = kKeys[IndexOf(entity)];
+  read_ = settings_;
+}
 
 Outcome CZqUDFSBase::Read(SettingsFile& general) {
   const auto read = general.ReadByKey<TagUDFSettings>(settings_.key);
-  if (read) settings_ = *read;
+  if (read) settings_ = read_ = *read;
   return read.failed() ? read.error() : Outcome();
 }
 
 Outcome CZqUDFSBase::Save(SettingsFile& general) {
-  Outcome outcome = general.ReadByKey<TagUDFSettings>(settings_.key, Lock::kMultiple);
-  if (!outcome.failed()) outcome = general.Save(settings_);
-  general.Unlock();
+  const auto stored = general.ReadByKey<TagUDFSettings>(settings_.key);
+  if (stored.failed()) return stored.error();
+  Outcome outcome = stored.missing() ? general.Save(settings_)
+                                     : settings_replace::Unchanged(general, *stored, read_);
+  if (outcome && !stored.missing()) outcome = general.Update(settings_);
+  if (outcome) read_ = settings_;
   return outcome;
 }
 
@@ -73,9 +80,15 @@ Status CZqUDFSMngr::InitializeAll(std::string_view folder) {
   return Reported(outcome);
 }
 
-bool CZqUDFSMngr::Save() {
-  return std::ranges::all_of(
-      labels_, [this](CZqUDFSBase& labels) { return Succeeded(labels.Save(general_)); });
+std::optional<Hook> CZqUDFSMngr::Save() {
+  RecMgrTransaction transaction;
+  Outcome outcome;
+  for (CZqUDFSBase& labels : labels_) {
+    if (outcome) outcome = labels.Save(general_);
+  }
+  const auto failed = settings_replace::Finish(transaction, outcome, Hook::kEndForm);
+  if (failed == Hook::kStartOver && !Initialize()) return Hook::kEndForm;
+  return failed;
 }
 
 CZqUDFSBase& CZqUDFSMngr::Labels(UDFEntity entity) { return labels_.at(IndexOf(entity)); }

@@ -129,12 +129,6 @@ Status LabelDefaultsRead(SettingsFile& general, TagLabelDefaults& record) {
   return Reported(general.Get(Operation::kGetEqual, TagLabelDefaults::kKey, BytesOf(record)));
 }
 
-Status LabelDefaultsSave(SettingsFile& general, const TagLabelDefaults& record) {
-  TagLabelDefaults stored;
-  if (const Status read = LabelDefaultsRead(general, stored); read != Status::kOk) return read;
-  return Reported(general.Update(record));
-}
-
 std::optional<Hook> LabelStockSave(SettingsFile& general, LabelKind kind, TagLabelStock& read,
                                    TagLabelStock& edited) {
   const auto stockOf = [kind](TagLabelDefaults& defaults) -> TagLabelStock& {

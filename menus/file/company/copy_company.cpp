@@ -10,6 +10,7 @@
 #include "base/include/users.h"
 #include "layouts/RSEditCopyScreen.h"
 #include "menus/file/company/copy_files.h"
+#include "menus/file/company/copy_listing.h"
 #include "menus/file/company/create_company.h"
 #include "menus/file/opening/company_entry.h"
 #include "menus/file/opening/company_list_window.h"
@@ -137,7 +138,10 @@ class CompanyCopyScreen {
       return form_.GoTo(kIdentificationName);
     }
     ProgressWindow progress("RSMsgCopyFiles");
-    if (!CompanyCopyInto(choice(), source_.folder, folder())) return Hook::kRefuse;
+    if (!CompanyCopyAndList(list_, form_.Text(kIdentificationName), choice(), source_.folder,
+                            folder())) {
+      return Hook::kRefuse;
+    }
     copied_ = true;
     return Hook::kEndForm;
   }
@@ -156,11 +160,8 @@ void CompanyCopy() {
   SessionKeeper session;
   CompanyListFile list;
   if (CompanyListOpen(list) != Status::kOk) return;
+  CompanyCopyListStopped(list);
   const auto source = CompanyCopySelectSource(list, session);
   if (!source) return;
-  const auto copy = CompanyCopyScreen(list, *source).Run();
-  if (!copy) return;
-  if (CompanyListAdd(list, copy->name, copy->folder) == Status::kOk) {
-    MsgAsk(Msg::kCompanyCopied, {.buttons = "Continue"});
-  }
+  if (CompanyCopyScreen(list, *source).Run()) MsgAsk(Msg::kCompanyCopied, {.buttons = "Continue"});
 }

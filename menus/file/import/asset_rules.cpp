@@ -1,3 +1,4 @@
+#include "base/include/fixed_assets.h"
 #include "base/include/records/fixed_asset.h"
 #include "menus/file/import/import_rules.h"
 #include "messages/record_import.h"
@@ -61,6 +62,11 @@ class AssetRules : public RulesFor<TagFixedAsset> {
     if (!depreciates || asset.method == DepreciationMethod::kStraightLine) asset.percentage = 0;
     if (depreciates) {
       asset.retireDate = AssetRetireDate(asset);
+      // As on the Fixed Assets screen: an asset never generated has all its months to come; one
+      // on file that has been keeps what it has left.
+      if (Date(asset.lastGeneration).none()) {
+        asset.generationsAvailable = FixedAssetGenerationsFor(asset);
+      }
     } else {
       asset.lifeMonths = asset.generationsAvailable = 0;
       asset.retireDate = asset.lastGeneration = kNoDate;

@@ -4,6 +4,7 @@
 #include "base/include/messages.h"
 #include "base/include/router.h"
 #include "keys/program.h"
+#include "menus/file/company/copy_listing.h"
 #include "menus/file/opening/company_entry.h"
 #include "menus/file/opening/company_list_window.h"
 #include "menus/file/opening/new_user_screen.h"
@@ -73,6 +74,7 @@ Opening CompanyOpenDefault() {
   CompanyListFile list;
   bool created = false;
   if (CompanyListOpen(list, {}, created) != Status::kOk) return Opening::kFailed;
+  CompanyCopyListStopped(list);
   if (!AppGetState().dataFolder.empty()) return OpenGivenFolder(list);
 
   const bool broughtOver = created && *list.Count() > 0;
@@ -86,5 +88,6 @@ Opening CompanyOpenDefault() {
 Opening CompanyOpen() {
   CompanyListFile list;
   if (CompanyListOpen(list) != Status::kOk) return Opening::kFailed;
+  CompanyCopyListStopped(list);
   return ThroughList(list, AppGetState().companyEntry.name);
 }

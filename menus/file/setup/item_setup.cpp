@@ -68,7 +68,6 @@ class ItemStep : public MasterScreen<Item> {
     form_.Bind(item::kDescription, record_.description);
     form_.Bind(item::kDepartment, record_.department);
     form_.Bind(item::kTaxable, record_.taxable);
-    form_.OnExit(codeField(), [this] { return CheckItemCode(); });
     form_.keys().Remove(Key::kF6);
     form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
   }
@@ -78,6 +77,7 @@ class ItemStep : public MasterScreen<Item> {
   Hook CheckDepartment() { return ItemCheckDepartment(form_, item::kDepartment, accounts_); }
 
  private:
+  Hook LeaveCode() override { return CheckItemCode(); }
   Hook CheckItemCode() {
     const Hook free = ItemCheckCodeIsFree(form_, codeField(), file_, otherItems_);
     return free == Hook::kContinue ? Base::CheckCode() : free;

@@ -76,7 +76,6 @@ class PartyStep : public MasterScreen<TagCustVend> {
     for (const int field : {kTaxCode, kTerms}) {
       form_.OnExit(field, [=, this] { return CheckRequiredCode(field); });
     }
-    form_.OnExit(kCode, [this] { return CheckShown(CheckCode()); });
 
     KeyBar& keys = form_.keys();
     keys.Remove(Key::kF6);
@@ -171,6 +170,7 @@ class PartyStep : public MasterScreen<TagCustVend> {
   }
 
   // A record is checked as soon as it is shown.
+  Hook LeaveCode() override { return CheckShown(CheckCode()); }
   Hook CheckShown(Hook shown) {
     if (shown == Hook::kRefuse) return shown;
     const Hook checked = isNew() ? CheckDefaultCodes() : CheckTaxAndTerms();

@@ -14,6 +14,7 @@
 #include "base/include/program_date.h"
 #include "base/include/range_choice.h"
 #include "base/include/screen.h"
+#include "base/include/settings_replace.h"
 #include "base/include/users.h"
 #include "dictionary/cust_vend.h"
 #include "layouts/CVSelection.h"
@@ -215,6 +216,7 @@ class CVSelectionScreen {
   TagCVSelection& selection_;
   CVSelectionFiles& files_ = selection_.files;
   TagLabelStock labelRead_ = selection_.labelDefaults.stocks[selection_.labelEntry];
+  TagStatements messagesRead_;  // as Load read them
   Window window_;
   Form form_{window_};
   ChoiceTable choices_;
@@ -285,7 +287,7 @@ bool CVSelectionScreen::Load() {
   selection_.formats = *formats;
   if (!customerStatements()) return true;
   auto messages = files_.general.Read<TagStatements>();
-  if (messages) selection_.statementMessages = *messages;
+  if (messages) selection_.statementMessages = messagesRead_ = *messages;
   if (messages.failed()) MsgFileError(messages.error());
   return true;
 }
@@ -365,7 +367,13 @@ Hook CVSelectionScreen::Accept() {
   }
   if (selection_.report() == CVReport::kLabels) {
     labelEntry().isCondensed = form_.Choice(labels::kPrintMode) == 2 ? 1 : 0;
-    if (LabelDefaultsSave(files_.general, selection_.labelDefaults) != Status::kOk) {
+    // Only this run's label stock, and only unless another station changed it meanwhile.
+    if (const auto failed =
+            LabelStockSave(files_.general, selection_.labelEntry, labelRead_, labelEntry())) {
+      if (*failed == Hook::kStartOver) {
+        ShowRecord();
+        return Hook::kRefuse;
+      }
       result_ = Selected::kNothing;
       return Hook::kEndForm;
     }
@@ -377,8 +385,9 @@ Hook CVSelectionScreen::Accept() {
   return Hook::kEndForm;
 }
 
-// Into the record as it is on file now. When another station changed it meanwhile, the screen
-// shows what is on file, for the user to accept again.
+// Over the messages as they were read. When another station changed them meanwhile, that is said
+// and the screen shows what is on file, for the user to accept again; messages not edited here
+// simply take theirs.
 Hook CVSelectionScreen::SaveMessages() {
   SettingsFile& general = files_.general;
   auto stored = general.Read<TagStatements>();
@@ -386,17 +395,32 @@ Hook CVSelectionScreen::SaveMessages() {
     MsgFileError(stored.error());
     return Hook::kContinue;
   }
-  TagStatements updated = selection_.statementMessages;
-  updated.key = TagStatements::kKey;
-  updated.chosen = {};
-  const Outcome saved = stored ? general.Update(updated) : general.Save(updated);
-  if (saved) return Hook::kContinue;
+  const auto messagesOf = [](TagStatements record) {
+    record.key = TagStatements::kKey;
+    record.chosen = {};
+    return record;
+  };
+  const TagStatements updated = messagesOf(selection_.statementMessages);
+  const TagStatements read = messagesOf(messagesRead_);
+  Outcome saved =
+      stored ? settings_replace::Unchanged(general, messagesOf(*stored), read) : Outcome();
+  if (!saved && std::ranges::equal(BytesOf(updated), BytesOf(read))) {
+    selection_.statementMessages = messagesRead_ = *stored;
+    return Hook::kContinue;
+  }
+  if (saved) saved = stored ? general.Update(updated) : general.Save(updated);
+  if (saved) {
+    messagesRead_ = updated;
+    return Hook::kContinue;
+  }
   MsgFileError(saved.error());
   const Status status = saved.error().status;
   if (status != Status::kChangedByOtherStation && status != Status::kDuplicateKey) {
     return Hook::kContinue;
   }
-  if (auto reread = general.Read<TagStatements>()) selection_.statementMessages = *reread;
+  if (auto reread = general.Read<TagStatements>()) {
+    selection_.statementMessages = messagesRead_ = *reread;
+  }
   ShowRecord();
   return form_.GoTo(kSortBy);
 }

@@ -31,8 +31,8 @@ class CustomHeaderScreen {
  private:
   Hook Start() {
     auto stored = FinReadFormatRecord<TagFinCustomHeader>(lines_, format_);
-    exists_ = bool(stored);
-    header_ = exists_ ? *stored : Defaults();
+    read_ = stored ? std::optional(*stored) : std::nullopt;
+    header_ = read_ ? *read_ : Defaults();
     form_.Show();
     return Hook::kContinue;
   }
@@ -62,16 +62,7 @@ class CustomHeaderScreen {
     form_.Collect();
     header_.name = format_;
     header_.line = TagFinCustomHeader::kLine;
-    Outcome written;
-    if (exists_) {
-      TagFinCustomHeader stored{};
-      written =
-          lines_.Get(Operation::kGetEqual, {format_, TagFinCustomHeader::kLine}, BytesOf(stored));
-      if (written) written = lines_.Write(Operation::kUpdate, BytesOf(header_));
-    } else {
-      written = lines_.Write(Operation::kInsert, BytesOf(header_));
-    }
-    if (!written) {
+    if (const Outcome written = FinWriteFormatRecord(lines_, header_, read_); !written) {
       MsgFileError(written.error());
       Start();
       return form_.GoTo(kPrintDateAndTime);
@@ -84,7 +75,7 @@ class CustomHeaderScreen {
   Window window_{kLayoutName};
   Form form_{window_};
   TagFinCustomHeader header_{};
-  bool exists_ = false;
+  std::optional<TagFinCustomHeader> read_;  // none when the format has no page header yet
 };
 
 }  // namespace

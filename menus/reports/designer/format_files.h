@@ -2,6 +2,8 @@
 // variables, footer and page header), which share one file of records of several lengths.
 #pragma once
 
+#include <cstring>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +24,22 @@ Result<Record> FinReadFormatRecord(RawFile& lines, std::string_view format) {
   if (auto read = lines.Get(Operation::kGetEqual, {format, Record::kLine}, BytesOf(*record)); !read)
     return read.error();
   return record;
+}
+
+// Stores such a record as the screen has it: adds it when the screen read none, and otherwise
+// replaces it unless another station has changed it since it was `read`: that is status 80.
+template <class Record>
+Outcome FinWriteFormatRecord(RawFile& lines, const Record& record,
+                             const std::optional<Record>& read) {
+  if (!read) return lines.Write(Operation::kInsert, BytesOf(const_cast<Record&>(record)));
+  Record onFile{};
+  const Outcome got =
+      lines.Get(Operation::kGetEqual, {record.name.view(), Record::kLine}, BytesOf(onFile));
+  if (!got) return got;
+  if (std::memcmp(&onFile, &*read, sizeof onFile) != 0) {
+    return lines.ErrorOf(Status::kChangedByOtherStation, Operation::kUpdate);
+  }
+  return lines.Write(Operation::kUpdate, BytesOf(const_cast<Record&>(record)));
 }
 
 // The statement lines of a format in line-number order, read as far as they can be: a failure,

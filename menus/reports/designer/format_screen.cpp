@@ -78,7 +78,6 @@ class FormatScreen : public MasterScreen<TagFinFormatHeader> {
       form_.OnEnter(kHeading[column], [this, column] { return EnterColumn(column); });
       form_.OnExit(kHeading[column], [this, column] { return LeaveColumn(column); });
     }
-    form_.OnExit(kName, [this] { return FinFormatLoad(); });
     form_.OnExit(kCustomHeader, [this] { return LeaveCustomHeader(); });
     form_.keys().Bind(Key::kF5, [this] { return LookUp(); });
     form_.keys().Bind(Key::kF7, [this] { return Print(); });
@@ -146,6 +145,8 @@ class FormatScreen : public MasterScreen<TagFinFormatHeader> {
     return read || read.missing() ? Outcome() : read;
   }
 
+  Hook LeaveCode() override { return FinFormatLoad(); }
+
   // A locked format stays out of the designer.
   Hook FinFormatLoad() {
     if (const Hook checked = CheckCode(); checked != Hook::kContinue) return checked;
@@ -197,7 +198,10 @@ class FormatScreen : public MasterScreen<TagFinFormatHeader> {
     if (form_.field() != kName) return Hook::kRefuse;
     const auto chosen = LookupReportFormat(form_.Text(kName), file_);
     if (!chosen) return Hook::kRefuse;
-    if (chosen->access == FinFormatAccess::kLocked) return Refuse(Msg::kFormatIsLocked);
+    if (chosen->access == FinFormatAccess::kLocked) {
+      form_.SetText(kName, "");
+      return Refuse(Msg::kFormatIsLocked);
+    }
     return ShowChosen(chosen);
   }
 

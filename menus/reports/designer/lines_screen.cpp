@@ -87,6 +87,8 @@ class LinesScreen {
     keys.Bind(Key::kShiftF5, [this] { return Footer(); });
     keys.Bind(Key::kShiftF6, [this] { return DeleteLine(); });
     keys.SetChecksField(Key::kShiftF6, false);
+    // Printing leaves the line as every other key that goes elsewhere does: checked and stored.
+    keys.SetChecksField(Key::kF7, true);
     keys.Bind(Key::kF6, [this] { return DeleteAllLines(); });
     keys.Bind(Key::kF8, [this] { return EditVariables(); });
     keys.Bind(Key::kShiftF8, [this] { return NextAccount(); });
@@ -352,8 +354,6 @@ class LinesScreen {
   }
 
   Hook PrintListing() {
-    if (const Hook stored = StoreLine(); stored != Hook::kLineAccepted && stored != Hook::kContinue)
-      return stored;
     // In the order of the screen, as they now stand in the file.
     std::vector<TagFinFormatLine> shown;
     for (const StoredLine& stored : lines_) {

@@ -20,21 +20,10 @@ bool IsVariableName(std::string_view name) {
          std::ranges::all_of(name, [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
-// Replaces a record of the format that is on file, or adds it.
-template <class Record>
-Outcome WriteFormatRecord(RawFile& lines, const Record& record, bool exists) {
-  if (!exists) return lines.Write(Operation::kInsert, BytesOf(const_cast<Record&>(record)));
-  Record onFile{};
-  Outcome read =
-      lines.Get(Operation::kGetEqual, {record.name.view(), Record::kLine}, BytesOf(onFile));
-  if (!read) return read;
-  return lines.Write(Operation::kUpdate, BytesOf(const_cast<Record&>(record)));
-}
-
 class VariablesScreen {
  public:
   VariablesScreen(RawFile& lines, TagFinVariables variables, const FinShowVariables& show)
-      : lines_(lines), variables_(variables), show_(show) {
+      : lines_(lines), variables_(variables), read_(variables), show_(show) {
     using namespace layouts::RSEditFinVariables;
     form_.onStart = [this] {
       form_.Clear();
@@ -50,11 +39,7 @@ class VariablesScreen {
     form_.keys().Bind(Key::kF10, [this] { return Save(); });
   }
 
-  void Run() {
-    ZqFxFormRun(form_);
-    if (const Outcome written = WriteFormatRecord(lines_, variables_, true); !written)
-      MsgFileError(written.error());
-  }
+  void Run() { ZqFxFormRun(form_); }
 
  private:
   Hook CheckName() {
@@ -87,6 +72,19 @@ class VariablesScreen {
     slot.used = 1;
     slot.name = ZqFxStrTrim(form_.Text(kName));
     slot.description = form_.Text(kDescription);
+    return Store();
+  }
+
+  // Each change is stored as it is made, over the variables as they were read: when another
+  // station changed them meanwhile, that is said, and the screen starts over on theirs.
+  Hook Store() {
+    if (const Outcome written = FinWriteFormatRecord(lines_, variables_, std::optional(read_));
+        !written) {
+      MsgFileError(written.error());
+      auto theirs = FinReadFormatRecord<TagFinVariables>(lines_, variables_.name.view());
+      variables_ = theirs ? *theirs : read_;
+    }
+    read_ = variables_;
     return Hook::kStartOver;
   }
 
@@ -95,11 +93,12 @@ class VariablesScreen {
     if (form_.IsBlank(kName) || !chosen_) return Refuse(Msg::kNoVariableChosen);
     if (!MsgConfirm(Msg::kAskDeleteVariable)) return Hook::kRefuse;
     variables_.slots[*chosen_] = {};
-    return Hook::kStartOver;
+    return Store();
   }
 
   RawFile& lines_;
   TagFinVariables variables_;
+  TagFinVariables read_;   // as it was read or stored last
   FinShowVariables show_;  // the lines screen's heading, shown again at each start
   std::optional<size_t> chosen_;
   Window window_{layouts::RSEditFinVariables::kLayoutName};
@@ -127,10 +126,9 @@ class FooterScreen {
  private:
   Hook Start() {
     auto stored = FinReadFormatRecord<TagFinFooter>(lines_, format_);
-    exists_ = bool(stored);
-    footer_ =
-        exists_ ? *stored : TagFinFooter{.name = Text<15>(format_), .line = TagFinFooter::kLine};
-    form_.keys().Enable(Key::kF6, exists_);
+    read_ = stored ? std::optional(*stored) : std::nullopt;
+    footer_ = read_ ? *read_ : TagFinFooter{.name = Text<15>(format_), .line = TagFinFooter::kLine};
+    form_.keys().Enable(Key::kF6, read_.has_value());
     form_.Show();
     return Hook::kContinue;
   }
@@ -139,7 +137,7 @@ class FooterScreen {
     form_.Collect();
     footer_.name = format_;
     footer_.line = TagFinFooter::kLine;
-    if (const Outcome written = WriteFormatRecord(lines_, footer_, exists_); !written) {
+    if (const Outcome written = FinWriteFormatRecord(lines_, footer_, read_); !written) {
       MsgFileError(written.error());
       Start();
       return form_.GoTo(layouts::RSEditFooterRecord::kLine[0]);
@@ -159,7 +157,7 @@ class FooterScreen {
   RawFile& lines_;
   std::string format_;
   TagFinFooter footer_{};
-  bool exists_ = false;
+  std::optional<TagFinFooter> read_;  // none when the format has no footer yet
   Window window_{layouts::RSEditFooterRecord::kLayoutName};
   Form form_{window_};
 };
@@ -174,7 +172,7 @@ bool FinVariablesEnsure(RawFile& lines, std::string_view format) {
     return false;
   }
   const TagFinVariables empty{.name = Text<15>(format), .line = TagFinVariables::kLine};
-  return Succeeded(WriteFormatRecord(lines, empty, false));
+  return Succeeded(FinWriteFormatRecord(lines, empty, std::optional<TagFinVariables>()));
 }
 
 void FinVariablesScreen(RawFile& lines, std::string_view format, const FinShowVariables& show) {

@@ -5,6 +5,7 @@
 #include "base/include/periods.h"
 #include "base/include/settings.h"
 #include "base/include/users.h"
+#include "keys/inventory.h"
 #include "messages/assembly.h"
 #include "messages/documents.h"
 #include "messages/inventory.h"
@@ -72,10 +73,21 @@ std::optional<AsmComponent> AsmReadComponent(AssemblyBooks& books, std::string_v
   return std::nullopt;
 }
 
+std::optional<std::string> AsmNextNumber(Numbering numbering, AssemblyBooks* books) {
+  const auto next = [numbering](DataFile<TagAsmTranHdr>& headers) {
+    return DocNextFreeNumberText(TransKind::kAssembly, numbering,
+                                 NumberHeldBy(headers, AsmTranHdrKey::kNumber));
+  };
+  if (books) return next(books->headers);
+  DataFile<TagAsmTranHdr> headers{FileNo::kAssemblyTranHeaders};
+  if (!Succeeded(headers.Open())) return std::nullopt;
+  return next(headers);
+}
+
 FlyAssembly AsmFlyPrepare(const TagProduct& product, Date date) {
   FlyAssembly assembly;
   TagAsmTranHdr& header = assembly.header;
-  if (const auto number = DocNextNumberText(TransKind::kAssembly, Numbering::kLook)) {
+  if (const auto number = AsmNextNumber(Numbering::kLook)) {
     header.number = *number;
   }
   header.product = product.code;
@@ -91,7 +103,7 @@ FlyAssembly AsmFlyPrepare(const TagProduct& product, Date date) {
 bool AsmFlyBuild(AssemblyBooks& books, FlyAssembly& assembly, CostingMethod method) {
   const FlyAssembly before = assembly;
   RecMgrTransaction transaction;
-  const auto number = DocNextNumberText(TransKind::kAssembly, Numbering::kTake);
+  const auto number = AsmNextNumber(Numbering::kTake, &books);
   if (!number) return Failed({}, assembly, before);  // the error box has said why
   TagAsmTranHdr& header = assembly.header;
   header.number = *number;

@@ -3,15 +3,21 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/include/numbering.h"
 #include "menus/transactions/assembly/assembly_books.h"
 #include "menus/transactions/assembly/assembly_lines.h"
 
 // A component by its code, locked when it is a product. Non-inventory products and codes that are
 // neither are refused.
 std::optional<AsmComponent> AsmReadComponent(AssemblyBooks& books, std::string_view code);
+
+// The next assembly number, passing over the numbers on file. Without `books` the file is opened
+// for the call. A failure is shown.
+std::optional<std::string> AsmNextNumber(Numbering numbering, AssemblyBooks* books = nullptr);
 
 // The transaction that is being built, and the stored lines in the order shown.
 struct FlyAssembly {

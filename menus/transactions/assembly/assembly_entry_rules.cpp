@@ -153,7 +153,7 @@ bool AsmEntryAllowed() {
 AsmEntry AsmEntryStart(Date date) {
   AsmEntry entry;
   TagAsmTranHdr& header = entry.header;
-  if (const auto number = DocNextNumberText(TransKind::kAssembly, Numbering::kLook)) {
+  if (const auto number = AsmNextNumber(Numbering::kLook)) {
     header.number = *number;
   }
   header.date = date;
@@ -215,7 +215,7 @@ std::optional<double> AsmEntryDisassemblyLimit(const AsmEntry& entry, const TagP
 
 bool AsmEntryBuildLines(AssemblyBooks& books, AsmEntry& entry, CostingMethod method) {
   if (!entry.stored) {
-    const auto number = DocNextNumberText(TransKind::kAssembly, Numbering::kTake);
+    const auto number = AsmNextNumber(Numbering::kTake, &books);
     if (!number) return false;  // the error box has said why
     entry.header.number = *number;
   }

@@ -45,20 +45,6 @@ bool Failed(const Outcome& outcome) {
   return false;
 }
 
-// The number of a new record: the counter's next one that no record has.
-std::optional<std::string> FreeNumber(AdjustmentBooks& books) {
-  for (;;) {
-    const auto number = DocNextNumberText(TransKind::kInventoryAdjustment, Numbering::kTake);
-    if (!number) return std::nullopt;
-    const auto taken = books.history.Peek(*number);
-    if (taken.missing()) return number;
-    if (!taken) {
-      MsgFileError(taken.error());
-      return std::nullopt;
-    }
-  }
-}
-
 void TakeProductCodes(TagProdTran& record, const TagProduct& product) {
   record.department = product.department;
   record.masterItem = product.masterItem;
@@ -154,7 +140,7 @@ bool WriteAdjustment(AdjustmentBooks& books, Adjustment& adjustment, std::string
 
   const bool isNew = !adjustment.opened;
   if (isNew) {
-    const auto number = FreeNumber(books);
+    const auto number = InvAdjNextNumber(books, Numbering::kTake);
     if (!number) return false;
     record.number = *number;
   }
@@ -205,7 +191,7 @@ bool WriteTransfer(AdjustmentBooks& books, Adjustment& adjustment, std::string_v
   Finish(giving, ProdTranKind::kTransferOut, false);
   Finish(receiving, ProdTranKind::kTransferIn, false);
   for (TagProdTran* record : {&giving, &receiving}) {
-    const auto number = FreeNumber(books);
+    const auto number = InvAdjNextNumber(books, Numbering::kTake);
     if (!number) return false;
     record->number = *number;
     if (Outcome stored = books.history.Insert(*record); !stored) return Failed(stored);
@@ -225,6 +211,11 @@ bool AsksSerialNumbers(AdjustmentBooks& books, const TagProdTran& record) {
 }
 
 }  // namespace
+
+std::optional<std::string> InvAdjNextNumber(AdjustmentBooks& books, Numbering numbering) {
+  return DocNextFreeNumberText(TransKind::kInventoryAdjustment, numbering,
+                               NumberHeldBy(books.history, ProdTranKey::kNumber));
+}
 
 Status AdjustmentBooks::Open() {
   const Status opened = FileOpenList(history, products);

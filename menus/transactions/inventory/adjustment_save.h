@@ -8,6 +8,7 @@
 
 #include "base/include/data_file.h"
 #include "base/include/ledger_posting.h"
+#include "base/include/numbering.h"
 #include "base/include/records/product.h"
 #include "base/include/records/product_transaction.h"
 
@@ -28,6 +29,9 @@ struct Adjustment {
   std::optional<TagProdTran> opened;
   std::string toItem;  // of a transfer
 };
+
+// The next adjustment number, passing over the numbers on file. A failure is shown.
+std::optional<std::string> InvAdjNextNumber(AdjustmentBooks& books, Numbering numbering);
 
 // These only compute.
 

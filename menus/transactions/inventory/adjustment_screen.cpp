@@ -152,9 +152,8 @@ class AdjustmentScreen {
   Hook CheckNumber() {
     std::string typed = ZqFxStrTrim(form_.Text(kNumber));
     if (typed.empty()) {
-      const auto next = DocNextNumberText(TransKind::kInventoryAdjustment, Numbering::kLook);
+      const auto next = InvAdjNextNumber(books_, Numbering::kLook);
       if (!next) return Hook::kRefuse;
-      if (books_.history.Peek(*next)) return Refuse(Msg::kAdjustmentNumberInUse);
       newNumber_ = *next;
       record().number = *next;
       // A new adjustment starts as an increase, whatever was shown before it.

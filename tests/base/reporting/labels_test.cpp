@@ -282,8 +282,10 @@ TEST_F(LabelsTest, DefaultsAreMadeOnceAndReplaceAnEarlierLongerRecord) {
     EXPECT_EQ(*entry.linesPerLabel, 6);
   }
 
+  TagLabelStock read = defaults.stocks[LabelKind::kCustVend];
   LabelStockLookup(defaults.stocks[LabelKind::kCustVend], 6);
-  ASSERT_EQ(LabelDefaultsSave(general, defaults), Status::kOk);
+  ASSERT_FALSE(
+      LabelStockSave(general, LabelKind::kCustVend, read, defaults.stocks[LabelKind::kCustVend]));
   TagLabelDefaults again;
   ASSERT_EQ(LabelDefaultsRead(general, again), Status::kOk);
   EXPECT_EQ(*again.stocks[LabelKind::kCustVend].topLines, 3);

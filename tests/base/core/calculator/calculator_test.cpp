@@ -15,11 +15,25 @@ Calculator After(std::string_view keys, std::string_view picture = "%12.2f") {
 
 TEST(CalculatorTest, ShowsWhatTheKeysComeTo) {
   const std::pair<std::string_view, std::string_view> kCases[] = {
-      {"2+3=", "5.00"},      {"2+3==", "8.00"},    {"2+3=*4\r", "20.00"}, {"2+3=7+1=", "8.00"},
-      {"005", "5"},          {"..5", "0.5"},       {"9/0=", "0"},         {"2+3C4=", "6.00"},
-      {"2+3CC4=", "4.00"},   {"16\\S", "4.00"},    {"12B\\", "-1"},       {"2E10=", "1024.00"},
-      {"2\\E.5=", "0"},      {"10E100=", "ERROR"}, {"10E20=", "1e+20"},   {"1/8=F", "0.125"},
-      {"6*7=1+M=", "43.00"}, {"1.005=", "1.01"},
+      {"2+3=", "5.00"},
+      {"2+3==", "8.00"},
+      {"2+3=*4\r", "20.00"},
+      {"2+3=7+1=", "8.00"},
+      {"005", "5"},
+      {"..5", "0.5"},
+      {"9/0=", "0"},
+      {"2+3C4=", "6.00"},
+      {"2+3CC4=", "4.00"},
+      {"16\\S", "4.00"},
+      {"12B\\", "-1"},
+      {"2E10=", "1024.00"},
+      {"2\\E.5=", "0"},
+      {"10E100=", "ERROR"},
+      {"10E20=", "1e+20"},
+      {"1/8=F", "0.125"},
+      {"6*7=1+M=", "43.00"},
+      {"1.005=", "1.01"},
+      {"1234567890123456-0=", "1234567890123456"},
   };
   for (const auto& [keys, shown] : kCases) EXPECT_EQ(After(keys).display(), shown) << keys;
 }
@@ -47,6 +61,15 @@ TEST_F(CalculatorScreenTest, WorksByKeysAndMouseAndPastesIntoANumber) {
   user.Press(Key::kShiftF2);
   user.Type("p");
   user.Dismiss(Msg::kNowhereToPaste);
+  // Paste, and a key that does nothing, are the key before the next: C, P, C and C, X, C clear
+  // only the operand.
+  for (const std::string_view between : {"p", "x"}) {
+    user.Type("2+3c");
+    user.Type(between);
+    if (between == "p") user.Dismiss(Msg::kNowhereToPaste);
+    user.Type("c4=");
+    EXPECT_EQ(LeadingNumber(user.Read("Result")), 6) << between;
+  }
   user.Press(Key::kEsc);
 
   user.Press(Key::kTab);

@@ -11,6 +11,8 @@
 #include "base/include/records/defaults.h"
 #include "base/include/records/interface_accounts.h"
 #include "base/include/records/system_lookups.h"
+#include "base/include/records/udf_settings.h"
+#include "base/include/user_fields.h"
 #include "tests/support/company_test.h"
 
 namespace {
@@ -69,6 +71,16 @@ TEST_F(SettingsReplaceTest, ASaveAfterAnotherStationsChangeKeepsItAndSaysSo) {
              [](auto& lookups) { lookups.vendors = MasterSort::kName; });
        },
        "Code"},
+      {"custom field labels", UDFSettings, "Text 1:", "Mine",
+       [](Books&) {
+         SettingsFile general;
+         Books::Require(general.Open());
+         auto labels = general.ReadByKey<TagUDFSettings>(TagUDFSettings::kCustomerKey);
+         Books::Require(labels);
+         labels->textLabels[0] = "Theirs";
+         Books::Require(general.Save(*labels));
+       },
+       "Theirs"},
   };
   for (const auto& [screen, start, field, mine, theirs, shown] : kScreens) {
     SCOPED_TRACE(screen);

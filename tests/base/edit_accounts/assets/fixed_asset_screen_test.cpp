@@ -25,6 +25,15 @@ class FixedAssetScreenTest : public CompanyTest {
   TagFixedAsset Stored(std::string_view code) {
     return books.Get<TagFixedAsset>(FileNo::kFixedAssets, code);
   }
+
+  // A retired asset on file, which asks nothing more of the screen.
+  void AddRetired(std::string_view code) {
+    TagFixedAsset asset;
+    asset.code = code;
+    asset.status = AssetStatus::kRetired;
+    asset.method = DepreciationMethod::kStraightLine;
+    books.Add(FileNo::kFixedAssets, asset);
+  }
 };
 
 TEST_F(FixedAssetScreenTest, AnOpenAssetIsSavedWithItsDerivedFields) {
@@ -141,11 +150,7 @@ TEST_F(FixedAssetScreenTest, NonDepreciableIsAskedFirstAndThenClearsTheDepreciat
 }
 
 TEST_F(FixedAssetScreenTest, ANoteStaysInTheCompanyFolderAndGoesWithTheAssetIfWanted) {
-  TagFixedAsset asset;
-  asset.code = "A/B";
-  asset.status = AssetStatus::kRetired;
-  asset.method = DepreciationMethod::kStraightLine;
-  books.Add(FileNo::kFixedAssets, asset);
+  AddRetired("A/B");
   EXPECT_EQ(NoteFileName("", "A/B", FileNo::kFixedAssets), "A_B.FAS");
   const std::string note = folder + "/A_B.FAS";
   Books::Require(WriteWholeFile(note, "Bought at auction."));
@@ -157,6 +162,20 @@ TEST_F(FixedAssetScreenTest, ANoteStaysInTheCompanyFolderAndGoesWithTheAssetIfWa
   user.Answer(Msg::kAskDeleteNote, "Yes");
   EXPECT_FALSE(books.Find<TagFixedAsset>(FileNo::kFixedAssets, "A/B"));
   EXPECT_FALSE(FileSize(note));
+}
+
+// The note of an asset on file keeps its name in the asset at once, whether the asset is saved
+// again or left with Esc.
+TEST_F(FixedAssetScreenTest, AnAssetOnFileKeepsTheNameOfItsNoteWhenLeftWithEsc) {
+  AddRetired("TRUCK");
+  user.Pick("Edit", "Fixed Assets");
+  user.Enter("Code:", "TRUCK");
+  user.Press(Key::kF3);
+  user.Type("Serviced in May");
+  user.Press(Key::kF10);
+  user.Press(Key::kEsc);
+  if (user.SeesBox()) user.Answer("Yes");
+  EXPECT_EQ(Stored("TRUCK").noteFile, "TRUCK.FAS");
 }
 
 // An asset typed under a new code and never saved has nothing on file to delete.

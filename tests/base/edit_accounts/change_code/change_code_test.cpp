@@ -10,9 +10,11 @@
 #include "base/include/records/check_register.h"
 #include "base/include/records/cust_vend.h"
 #include "base/include/records/cust_vend_history.h"
+#include "base/include/records/document_line.h"
 #include "base/include/records/master_item.h"
 #include "base/include/records/open_invoice.h"
 #include "base/include/records/product.h"
+#include "base/include/records/sales_analysis.h"
 #include "base/include/records/serial_number.h"
 #include "base/include/records/service.h"
 #include "base/include/records/substitute_product.h"
@@ -22,6 +24,7 @@
 #include "messages/file_errors.h"
 #include "messages/inventory.h"
 #include "platform/framework/events.h"
+#include "platform/framework/files.h"
 #include "platform/recmgr/recmgr.h"
 #include "tests/support/company_test.h"
 
@@ -162,6 +165,14 @@ TEST_F(ChangeCodeTest, EveryRecordOfTheCustomerMovesAndNoneOfTheVendors) {
   ExpectOnlyTheCustomersMoved("ACME2");
 }
 
+// A note that the old code named, and whose name the record never stored, stays its note.
+TEST_F(ChangeCodeTest, ANoteNamedOnlyByTheOldCodeGoesWithTheRecord) {
+  Books::Require(WriteWholeFile(folder + "/ACME.CST", "Call before noon"));
+  ASSERT_TRUE(ChangeCodeEverywhere({FileNo::kCustomers, "ACME", "ZENITH"}));
+  EXPECT_EQ(books.Get<TagCustVend>(FileNo::kCustomers, "ZENITH").noteFile, "ACME.CST");
+  EXPECT_EQ(books.Get<TagCustVend>(FileNo::kVendors, "ACME").noteFile, "");
+}
+
 TEST_F(ChangeCodeTest, TheVendorsChangeLeavesTheCustomersRecords) {
   ASSERT_TRUE(ChangeCodeEverywhere({FileNo::kVendors, "ACME", "ZENITH"}));
   using Set = std::multiset<std::string>;
@@ -227,6 +238,44 @@ TEST_F(ChangeCodeTest, ProductsAndServicesShareOneCodeSpace) {
   EXPECT_EQ(moved.alternativeProducts[0], "GADGET");
   using Set = std::multiset<std::string>;
   EXPECT_EQ(Codes(FileNo::kSerialTranLines, &TagSerialDetail::item), (Set{"GADGET", "GADGET"}));
+}
+
+// A product may be coded as a line letter; the description and hidden-text lines that hold the
+// letter are not its lines, nor is a service's line its.
+TEST_F(ChangeCodeTest, ALineLetterCodeMovesOnlyTheLinesOfItsKind) {
+  TagProduct desk;
+  desk.code = "D";
+  books.Add(FileNo::kProducts, desk);
+  TagService help;
+  help.code = "H";
+  books.Add(FileNo::kServices, help);
+  using enum DocLineKind;
+  const std::pair<DocLineKind, const char*> kLines[] = {
+      {kProduct, "D"}, {kDescription, "D"}, {kHiddenText, "H"}, {kService, "H"}, {kEmpty, "D"}};
+  int16_t number = 0;
+  for (const auto& [kind, item] : kLines) {
+    ++number;
+    TagDocLine line{.key = {.docClass = DocClass::kInvoice, .number = Text<11>("1")},
+                    .line = number,
+                    .kind = kind};
+    line.item = item;
+    for (const FileNo file : {FileNo::kBillingLines, FileNo::kPurchasingLines}) {
+      if (file == FileNo::kPurchasingLines && kind == kService) continue;
+      books.Add(file, line);
+    }
+    TagSalesAnalysisLine sold{.line = number, .kind = kind};
+    sold.item = item;
+    books.Add(FileNo::kSalesAnalysis, sold);
+  }
+  ASSERT_TRUE(ChangeCodeEverywhere({FileNo::kProducts, "D", "DESK"}));
+  ASSERT_TRUE(ChangeCodeEverywhere({FileNo::kServices, "H", "HELP"}));
+
+  using Set = std::multiset<std::string>;
+  EXPECT_EQ(Codes(FileNo::kBillingLines, &TagDocLine::item),
+            (Set{"DESK", "D", "H", "HELP", "DESK"}));
+  EXPECT_EQ(Codes(FileNo::kPurchasingLines, &TagDocLine::item), (Set{"DESK", "D", "H", "DESK"}));
+  EXPECT_EQ(Codes(FileNo::kSalesAnalysis, &TagSalesAnalysisLine::item),
+            (Set{"DESK", "D", "H", "HELP", "DESK"}));
 }
 
 TEST_F(ChangeCodeTest, MasterItemsFollowTheirVendorsAndTheirAlternativeProducts) {

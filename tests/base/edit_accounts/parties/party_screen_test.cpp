@@ -1,5 +1,8 @@
+#include "base/include/change_code.h"
+#include "base/include/notes.h"
 #include "base/include/party_screens.h"
 #include "base/include/records/alt_address.h"
+#include "base/include/records/dialer.h"
 #include "base/include/records/document.h"
 #include "base/include/records/interface_accounts.h"
 #include "base/include/records/system_preferences.h"
@@ -302,6 +305,20 @@ TEST_F(PartyScreenTest, ACodeStoredInAnotherCaseOpensItsRecord) {
   }
 }
 
+// The dialer's options are saved over what it read only: another station's change meanwhile is
+// said and shown.
+TEST_F(PartyScreenTest, TheDialerNeverSavesOverAnotherStationsOptions) {
+  Show("Customers");
+  user.Press(Key::kF9);
+  user.Fill("Dial prefix:", "9");
+  books.ChangeSettings<TagDialer>([](auto& dialer) { dialer.prefix = "8"; });
+  user.Press(Key::kF10);
+  user.Dismiss("Error #  80");
+  EXPECT_EQ(user.Read("Dial prefix:"), "8");
+  EXPECT_EQ(books.Settings<TagDialer>().prefix, "8");
+  user.Press(Key::kEsc);
+}
+
 TEST_F(PartyScreenTest, DeleteActsOnTheCodeAsTyped) {
   AddCustomer({.code = "BOLT", .balance = 5});
   Show("Customers");
@@ -426,6 +443,47 @@ TEST_F(PartyScreenTest, CustomersWhoseCodesBeginAlikeHaveNotesOfTheirOwn) {
   user.Answer(Msg::kAskDeleteNote, "Yes");
   EXPECT_FALSE(ZqFxFileAccess(folder + "/MILLHAVEN2.CST"));
   EXPECT_TRUE(ZqFxFileAccess(folder + "/MILLHAVEN1.CST"));
+}
+
+// A note written and left with Esc is the record's still: it follows a change of code, is offered
+// with the record's deletion, and a new record under the old code does not open it.
+TEST_F(PartyScreenTest, ANoteStaysWithItsRecordThroughChangeOfCodeAndDeletion) {
+  const auto leave = [this] {
+    user.Press(Key::kEsc);
+    if (user.SeesBox()) user.Answer("Yes");
+  };
+  for (const std::string_view screen : {"Customers", "Vendors"}) {
+    SCOPED_TRACE(screen);
+    const FileNo file = screen == "Customers" ? FileNo::kCustomers : FileNo::kVendors;
+    Show(screen);
+    user.Press(Key::kF3);
+    user.Type("Call before noon");
+    user.Press(Key::kF10);
+    leave();
+    ASSERT_TRUE(ChangeCodeEverywhere({file, "ACME", "ZENITH"}));
+
+    Show(screen, "ZENITH");
+    user.Press(Key::kF3);
+    EXPECT_TRUE(user.Sees("Call before noon"));
+    user.Press(Key::kEsc);
+    leave();
+    TagCustVend again = books.Get<TagCustVend>(file, "ZENITH");
+    again.code = "ACME";
+    again.noteFile = "";
+    books.Add(file, again);
+    Show(screen);
+    user.Press(Key::kF3);
+    EXPECT_FALSE(user.Sees("Call before noon"));
+    user.Press(Key::kEsc);
+    leave();
+
+    Show(screen, "ZENITH");
+    user.Press(Key::kF6);
+    user.Answer(screen == "Customers" ? Msg::kAskDeleteCustomer : Msg::kAskDeleteVendor, "Yes");
+    user.Answer(Msg::kAskDeleteNote, "Yes");
+    leave();
+    EXPECT_FALSE(ZqFxFileAccess(folder + "/ACME" + std::string(NoteFileExtension(file))));
+  }
 }
 
 TEST_F(PartyScreenTest, TransactionsAreListedForOpenItemAccounts) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/include/master_item.h"
+#include "base/include/records/product_mask.h"
 #include "base/include/records/warehouse.h"
 #include "messages/common.h"
 #include "messages/inventory.h"
@@ -100,6 +101,23 @@ TEST_F(MasterItemsTest, AttachedProductsAddUpAndKeepWhatOthersWroteMeanwhile) {
   ASSERT_TRUE(master.QueryMasterItems());
   EXPECT_EQ(master.GetFirstProd()->code.str(), "TAN");
   EXPECT_EQ(master.GetNextProd(), nullptr);
+}
+
+// The item-code defaults are saved over what was read only: another station's change meanwhile is
+// said and shown.
+TEST_F(MasterItemsTest, TheItemCodeDefaultsNeverGoOverAnotherStationsChange) {
+  user.Start(EditMasterItems);
+  user.Press(Key::kShiftF7);
+  user.Fill("Separator:", "/");
+  books.ChangeSettings<TagProductMask>([](auto& mask) { mask.separator = '.'; });
+  user.Press(Key::kF10);
+  user.Dismiss("Error #  80");
+  EXPECT_EQ(user.Read("Separator:"), ".");
+  EXPECT_EQ(books.Settings<TagProductMask>().separator, '.');
+  user.Press(Key::kF10);
+  EXPECT_EQ(books.Settings<TagProductMask>().separator, '.');
+  user.Press(Key::kEsc);
+  while (!user.Finished() && user.SeesBox()) user.Answer("Yes");
 }
 
 TEST_F(MasterItemsTest, IsDeletedOnlyAfterItsProductsHaveLeft) {

@@ -1,3 +1,5 @@
+#include "base/include/change_code.h"
+#include "base/include/notes.h"
 #include "base/include/product_screens.h"
 #include "base/include/records/defaults.h"
 #include "base/include/records/interface_accounts.h"
@@ -157,6 +159,37 @@ TEST_F(ProductScreenTest, DeletingTakesOnlyTheProductsOwnLinesAndHistory) {
   ASSERT_EQ(books.Count(FileNo::kItemDescriptions), 1);
   ASSERT_EQ(Movements().size(), 1u);
   EXPECT_EQ(Movements()[0].product, "MUGS");
+}
+
+// Codes too long for a note's name begin alike; a name that one record keeps, with or without a
+// note written, is no other's, and a code renamed away leaves its note with its record.
+TEST_F(ProductScreenTest, ProductsWhoseCodesBeginAlikeNeverShareANote) {
+  for (const auto code : {"CASTIRONPAN-10", "CASTIRONPAN-12"}) AddProduct({.code = code});
+  OpenProduct("CASTIRONPAN-10");
+  user.Press(Key::kF3);
+  user.Press(Key::kEsc);
+  user.Enter("Code:", "CASTIRONPAN-12");
+  user.Press(Key::kF3);
+  user.Type("Seasoned");
+  user.Press(Key::kF10);
+  const std::string note = ProductOnFile("CASTIRONPAN-12").noteFile.str();
+  EXPECT_NE(note, ProductOnFile("CASTIRONPAN-10").noteFile.str());
+
+  user.Enter("Code:", "CASTIRONPAN-10");
+  user.Press(Key::kF6);
+  user.Answer(Msg::kAskDeleteProduct, "Yes");
+  EXPECT_TRUE(ReadWholeFile(folder + "/" + note)->starts_with("Seasoned"));
+
+  ASSERT_TRUE(ChangeCodeEverywhere({FileNo::kProducts, "CASTIRONPAN-12", "SKILLET"}));
+  AddProduct({.code = "CASTIRONPAN-12"});
+  user.Enter("Code:", "CASTIRONPAN-12");
+  user.Press(Key::kF3);
+  EXPECT_FALSE(user.Sees("Seasoned"));
+  user.Press(Key::kEsc);
+  user.Enter("Code:", "SKILLET");
+  user.Press(Key::kF3);
+  EXPECT_TRUE(user.Sees("Seasoned"));
+  user.Press(Key::kEsc);
 }
 
 TEST_F(ProductScreenTest, AProductPickedFromTheListSavesButNeverOverAnotherStationsStock) {

@@ -1,4 +1,5 @@
 #include "base/include/product_services.h"
+#include "base/include/records/trans_info.h"
 
 #include "tests/base/edit_inventory/products/items_test.h"
 
@@ -29,6 +30,24 @@ TEST_F(ProductServicesTest, OnlyARealMovementInACompanyWithHistoryTakesANumber) 
   EXPECT_EQ(movements[1].department, "01");
   EXPECT_TRUE(movements[1].posted);
   EXPECT_FALSE(ProdHasTranHistory("MU"));
+}
+
+// The inventory counter, set back by a user, passes over the movements on file.
+TEST_F(ProductServicesTest, ACounterSetBackPassesOverTheMovementsOnFile) {
+  const TagProduct mug;
+  const struct {
+    uint32_t counter;
+    std::string_view number;
+  } kCases[] = {{0, "0000000001"}, {0, "0000000002"}, {4294967294, "4294967295"}};
+  for (const auto& [counter, number] : kCases) {
+    books.ChangeSettings<TagTransInfo>(
+        [last = counter](auto& info) { info.lastNumber[TransKind::kInventoryAdjustment] = last; });
+    TagProdTran movement{.quantity = 1};
+    movement.product = "MUG";
+    ASSERT_EQ(ProdAddTranHistory(mug, movement), Status::kOk);
+    EXPECT_EQ(movement.number, number);
+  }
+  EXPECT_EQ(Movements().size(), 3u);
 }
 
 TEST_F(ProductServicesTest, TheHistoryListGivesTheMovementChosen) {

@@ -16,12 +16,14 @@
 #include "base/include/users.h"
 #include "menus/file/company/company_staging.h"
 #include "menus/file/company/copy_files.h"
+#include "menus/file/company/copy_listing.h"
 #include "messages/common.h"
 #include "messages/company.h"
 #include "messages/security.h"
 #include "platform/framework/events.h"
 #include "platform/framework/files.h"
 #include "platform/values/password.h"
+#include "platform/values/strings.h"
 #include "tests/support/company_test.h"
 #include "tests/support/killed_runs.h"
 #include "tools/sample/sample_company.h"
@@ -236,6 +238,38 @@ TEST_F(CopyCompanyTest, ACopyStoppedAtAnyMomentLeavesNoCopyOrAWholeOne) {
 TEST_F(CopyCompanyTest, ACopyStoppedAtAnyChangeOfNameLeavesNoCopyOrAWholeOne) {
   const KilledRuns runs = KillBeforeEachNameChange([this] { return CopyUnlessThere(); },
                                                    [this](bool) { ExpectNoCopyOrAWholeOne(); });
+  ExpectTheLastRunLeftOnlyTheCopy(runs);
+}
+
+// A copy is listed once it is placed. One stopped before, even where the staging finishes its
+// placing later, among the files of a folder that holds files of its own, is listed by the next
+// opening of a company: none is left whole in a folder that no list names.
+TEST_F(CopyCompanyTest, ACopyStoppedBeforeItIsListedIsListedByTheNextOpening) {
+  ASSERT_TRUE(ZqFxDirCreate(target) && WriteWholeFile(target + "/KEEP.TXT", "mine"));
+  const auto rowsOfTheCopy = [this] {
+    std::vector<TagCompanyListEntry> entries;
+    EXPECT_EQ(CompanyListLoad({}, entries), Status::kOk);
+    return std::ranges::count_if(entries, [this](const TagCompanyListEntry& entry) {
+      return IsSamePath(TrimView(entry.folder.view()), target);
+    });
+  };
+  const KilledRuns runs = KillBeforeEachNameChange(
+      [this] {
+        CompanyListFile list;
+        return FilesCheckDataFolder(target) ||
+               (CompanyListOpen(list) == Status::kOk &&
+                CompanyCopyAndList(list, "Copied Books", ZeroBalances::kAll, folder, target));
+      },
+      [&](bool) {
+        {
+          CompanyListFile list;
+          ASSERT_EQ(CompanyListOpen(list), Status::kOk);
+          CompanyCopyListStopped(list);
+        }
+        ASSERT_TRUE(CompanyStaging(target).Begin());
+        ExpectNoCopyOrAWholeOne(1);
+        EXPECT_EQ(rowsOfTheCopy(), FilesCheckDataFolder(target) ? 1 : 0);
+      });
   ExpectTheLastRunLeftOnlyTheCopy(runs);
 }
 

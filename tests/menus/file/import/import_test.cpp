@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "base/include/fixed_assets.h"
 #include "base/include/records/cust_vend.h"
 #include "base/include/records/fixed_asset.h"
 #include "base/include/records/interface_accounts.h"
@@ -279,9 +280,13 @@ TEST_F(ImportTest, AnAssetGetsItsRetireDateAndBookValue) {
   Import("Fixed Asset", "9:1,13,15,19,8,9,10,23,24.",
          "VAN,O,1/31/24,60,1110,1110,1110,900,100.5\nLAND,N,1/1/20,9,1110,,,50,0");
   user.Dismiss(Msg::kImportFinished);
-  const auto van = books.Get<TagFixedAsset>(FileNo::kFixedAssets, "VAN");
+  auto van = books.Get<TagFixedAsset>(FileNo::kFixedAssets, "VAN");
   EXPECT_EQ(*van.retireDate, Date(2029, 1, 31));
   EXPECT_EQ(*van.bookValue, 799.5);
+  // The months to come are counted as the screen counts them, so that each month books its part.
+  EXPECT_EQ(*van.generationsAvailable, 60);
+  EXPECT_EQ(FixedAssetDepreciateOne(van, Date(2024, 2, 29), {}).amount, 15);
+  EXPECT_EQ(*books.Get<TagFixedAsset>(FileNo::kFixedAssets, "LAND").generationsAvailable, 0);
   EXPECT_EQ(books.Get<TagFixedAsset>(FileNo::kFixedAssets, "LAND").originalValueAccount, "");
 
   // An asset on file is never passed over in silence, and one that depreciates needs its accounts.

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "base/include/catalogue.h"
+#include "base/include/records/label_defaults.h"
 #include "menus/journals/parties/party_reports.h"
 #include "messages/document_forms.h"
 #include "messages/reports.h"
@@ -129,6 +130,30 @@ TEST_F(LettersLabelsTest, LabelsFillTheRowsOfTheStockAcrossAndDown) {
     EXPECT_EQ(page[line].substr(column, 2), name);
   }
   EXPECT_EQ(page[13].find('A', 3), std::string::npos);
+}
+
+// A run keeps its own label stock, and only over what it read: another station's product labels
+// stay as it left them, and its change to this stock meanwhile is said and kept.
+TEST_F(LettersLabelsTest, ARunSavesOnlyItsOwnStockAndNeverOverAnotherStationsChange) {
+  AddVendor({.code = "A1", .name = "A1"});
+  const auto theirs = [this](LabelKind kind, int lines) {
+    books.ChangeSettings<TagLabelDefaults>(
+        [=](auto& defaults) { defaults.stocks[kind].linesPerLabel = static_cast<int16_t>(lines); });
+  };
+  Start(CommandId::kVendorLabels);
+  theirs(LabelKind::kProduct, 9);
+  Print();
+  EXPECT_EQ(*books.Settings<TagLabelDefaults>().stocks[LabelKind::kProduct].linesPerLabel, 9);
+
+  Start(CommandId::kVendorLabels);
+  user.Fill("Label type", "Avery 5160 Laser");
+  theirs(LabelKind::kCustVend, 8);
+  user.Press(Key::kF10);
+  user.Dismiss("Error #  80");
+  EXPECT_EQ(*books.Settings<TagLabelDefaults>().stocks[LabelKind::kCustVend].linesPerLabel, 8);
+  EXPECT_EQ(*books.Settings<TagLabelDefaults>().stocks[LabelKind::kProduct].linesPerLabel, 9);
+  user.Press(Key::kEsc);
+  while (!user.Finished() && user.SeesBox()) user.Answer("Yes");
 }
 
 // A letter or label layout with nothing to print says so, and the run does not start.

@@ -9,6 +9,7 @@
 
 #include "base/include/catalogue.h"
 #include "base/include/records/aging_schedule.h"
+#include "base/include/records/statement_messages.h"
 #include "keys/open_invoices.h"
 #include "menus/journals/parties/aged_lines.h"
 #include "menus/journals/parties/party_reports.h"
@@ -96,6 +97,30 @@ TEST_F(CustVendStatementsTest, PaidInvoicesAndCopiesAreTheUsersChoice) {
   EXPECT_THAT(report.Lines("Balance due:"),
               ElementsAre("Balance due: 204.00", "Balance due: 204.00", "Balance due: 0.00",
                           "Balance due: 0.00"));
+}
+
+// The reminders are saved over what was read only: another station's change meanwhile is said and
+// shown, and a run that left them alone prints theirs.
+TEST_F(CustVendStatementsTest, RemindersNeverGoOverAnotherStationsChange) {
+  AddAccounts();
+  const auto theirs = [this](const char* text) {
+    books.ChangeSettings<TagStatements>(
+        [=](auto& messages) { messages.dueOver60.lines[0] = text; });
+  };
+  Start();
+  Print();
+  Start();
+  user.Fill("Due over 60 days", "Mine");
+  theirs("Theirs");
+  user.Press(Key::kF10);
+  user.Dismiss("Error #  80");
+  EXPECT_EQ(user.Read("Due over 60 days"), "Theirs");
+  EXPECT_EQ(Print().Lines("Theirs").size(), 1u);
+
+  Start();
+  theirs("Later");
+  EXPECT_EQ(Print().Lines("Later").size(), 1u);
+  EXPECT_EQ(books.Settings<TagStatements>().dueOver60.lines[0], "Later");
 }
 
 TEST_F(CustVendStatementsTest, AStatementLongerThanAPageCarriesItsTotalsOnTheLast) {

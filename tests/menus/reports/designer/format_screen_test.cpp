@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <type_traits>
 
 #include "base/include/app_state.h"
 #include "base/include/records/statement_format.h"
@@ -15,6 +16,7 @@
 #include "menus/reports/designer/format_listing.h"
 #include "menus/reports/ledger/trial_balance.h"
 #include "messages/common.h"
+#include "messages/ledger.h"
 #include "messages/statement_designer.h"
 #include "platform/framework/files.h"
 #include "platform/recmgr/engine/patience.h"
@@ -101,6 +103,20 @@ TEST_F(FormatScreenTest, LockedFormatsStayOutAndDeletingTakesEverything) {
   user.Enter("Name:", "LOCKED");
   user.Dismiss(Msg::kFormatIsLocked);
   EXPECT_EQ(user.Read("Name:"), "");
+  user.Fill("Name:", "LOC");
+  user.Press(Key::kF5);
+  user.Choose("LOCKED");
+  user.Dismiss(Msg::kFormatIsLocked);
+  EXPECT_EQ(user.Read("Name:"), "");
+  // Nor does any key that saves take a locked name typed over a stored format.
+  for (const Key key : {Key::kF7, Key::kF9, Key::kF10, Key::kShiftF3}) {
+    user.Enter("Name:", "OPEN");
+    user.Fill("Name:", "LOCKED");
+    user.Press(key);
+    user.Dismiss(Msg::kFormatIsLocked);
+    EXPECT_EQ(user.Read("Name:"), "");
+  }
+  EXPECT_EQ(Stored("LOCKED")->access, FinFormatAccess::kLocked);
   user.Enter("Name:", "OPEN");
   user.Press(Key::kF6);
   user.Answer(Msg::kAskDeleteFormat, "Yes");
@@ -577,6 +593,101 @@ class LinesScreenTest : public FormatScreenTest {
     user.Press(Key::kEsc);
   }
 };
+
+// The variables, the footer and the page header are stored over what was read only: another
+// station's change meanwhile is said and kept, and leaving without a change stores nothing.
+TEST_F(LinesScreenTest, TheFormatsSmallerRecordsNeverGoOverAnotherStationsChange) {
+  const auto theirs = [this]<class Record>(std::type_identity<Record>, auto change) {
+    books.Change<Record>(FileNo::kStatementFormatLines, {"SHARED", Record::kLine}, change);
+  };
+  const auto addVariable = [](std::string_view name) {
+    return [=](TagFinVariables& variables) {
+      auto& slot = *std::ranges::find(variables.slots, 0, &TagFinVariables::Slot::used);
+      slot.used = 1;
+      slot.name = name;
+    };
+  };
+  const auto escape = [this] {
+    user.Press(Key::kEsc);
+    if (user.SeesBox()) user.Answer("Yes");
+  };
+  books.Add(FileNo::kStatementFormatLines,
+            TagFinFooter{.name = Text<15>("SHARED"), .line = TagFinFooter::kLine});
+  books.Add(FileNo::kStatementFormatLines,
+            TagFinCustomHeader{.name = Text<15>("SHARED"), .line = TagFinCustomHeader::kLine});
+  OpenLines("SHARED");
+
+  user.Press(Key::kF8);
+  theirs(std::type_identity<TagFinVariables>(), addVariable("TAX"));
+  escape();
+  user.Press(Key::kF8);
+  theirs(std::type_identity<TagFinVariables>(), addVariable("FEE"));
+  user.Enter("Name:", "INC");
+  user.Enter("Description:", "Income");
+  user.Press(Key::kF10);
+  user.Dismiss("Error #  80");
+  escape();
+  const auto variables =
+      books.Get<TagFinVariables>(FileNo::kStatementFormatLines, {"SHARED", TagFinVariables::kLine});
+  EXPECT_EQ(variables.slots[0].name, "TAX");
+  EXPECT_EQ(variables.slots[1].name, "FEE");
+  EXPECT_EQ(variables.slots[2].used, 0);
+
+  user.Press(Key::kShiftF5);
+  user.Fill("Line 1:", "Mine");
+  theirs(std::type_identity<TagFinFooter>(),
+         [](TagFinFooter& footer) { footer.texts[0] = "Theirs"; });
+  user.Press(Key::kF10);
+  user.Dismiss("Error #  80");
+  EXPECT_EQ(user.Read("Line 1:"), "Theirs");
+  escape();
+  Leave();
+
+  user.Start(FinFormatScreen);
+  user.Enter("Name:", "SHARED");
+  user.Fill("Custom header:", "Yes");
+  user.Press(Key::kEnter);
+  user.Fill("Title line 1:", "Mine");
+  theirs(std::type_identity<TagFinCustomHeader>(),
+         [](TagFinCustomHeader& header) { header.titles[0] = "Theirs"; });
+  user.Press(Key::kF10);
+  user.Dismiss("Error #  80");
+  EXPECT_EQ(user.Read("Title line 1:"), "Theirs");
+  escape();
+  escape();
+}
+
+// Every key that leaves a line checks it and stores it first: F7 refuses what the fields refuse,
+// and F3 inserts its blank line only once what was typed is stored, on a new line or a stored one.
+TEST_F(LinesScreenTest, EveryKeyThatLeavesALineChecksAndStoresItFirst) {
+  OpenLines("KEYS");
+  const struct {
+    const char* field;
+    const char* wrong;
+    MessageId fault;
+  } kRefused[] = {{"Formula", "NOPE", Msg::kUnknownFormulaName},
+                  {"Account", "9999", Msg::kAccountNotFound}};
+  for (const auto& [field, wrong, fault] : kRefused) {
+    user.Fill(field, wrong);
+    user.Press(Key::kF7);
+    user.Dismiss(fault);
+    user.Fill(field, "");
+  }
+  user.Fill("Description", "Typed new");
+  user.Press(Key::kF3);
+  user.Press(Key::kDown);
+  user.Fill("Description", "Typed again");
+  user.Press(Key::kF3);
+  Leave();
+
+  FinFormatFiles files;
+  ASSERT_TRUE(files.lines.Open());
+  std::vector<std::string> descriptions;
+  for (const TagFinFormatLine& line : FinFormatLines(files.lines, "KEYS")) {
+    descriptions.push_back(line.description.str());
+  }
+  EXPECT_THAT(descriptions, ElementsAre("", "", "Typed again"));
+}
 
 // A new line with something typed in it is not on file yet, and the refusal to delete it says so.
 TEST_F(LinesScreenTest, DeletingANewLineRefusesItUnlessItIsEmpty) {

@@ -1,5 +1,7 @@
 #include "base/include/records/document.h"
 #include "base/include/records/physical_count.h"
+#include "base/include/records/trans_info.h"
+#include "menus/transactions/assembly/assembly_build.h"
 #include "menus/transactions/assembly/assembly_entry_rules.h"
 #include "messages/assembly.h"
 #include "messages/common.h"
@@ -198,6 +200,42 @@ TEST_F(AssemblyEntryTest, DeletingANewTransactionKeepsItsNumber) {
   EXPECT_TRUE(AssemblyLines().empty());
   EXPECT_EQ(Committed("PAN"), 0);
   EXPECT_EQ(AsmEntryStart(kTestToday).header.number, "00002");
+}
+
+// A counter that a user set back, or to its highest, passes over the numbers on file, on
+// Transactions > Assembly and on the fly alike, and the number shown is the one stored.
+TEST_F(AssemblyEntryTest, ACounterSetBackPassesOverTheNumbersOnFile) {
+  ChangeProduct("PAN", [](TagProduct& pan) { pan.onHand = 100; });
+  for (int saved = 0; saved < 2; ++saved) {
+    AsmEntry entry = Entered(1);
+    ASSERT_TRUE(AsmEntrySave(files, entry));
+  }
+  const struct {
+    uint32_t counter;
+    bool onTheFly;
+    std::string_view number;
+  } kCases[] = {{0, false, "00003"},
+                {1, true, "00004"},
+                {99999, false, "00005"},
+                {2147483646, true, "00006"}};
+  for (const auto& [counter, onTheFly, number] : kCases) {
+    SCOPED_TRACE(counter);
+    books.ChangeSettings<TagTransInfo>(
+        [last = counter](auto& info) { info.lastNumber[TransKind::kAssembly] = last; });
+    if (onTheFly) {
+      FlyAssembly assembly = AsmFlyPrepare(ProductOnFile("KIT"), kTestToday);
+      EXPECT_EQ(assembly.header.number, number);
+      assembly.header.quantity = 1;
+      ASSERT_TRUE(AsmFlyBuild(files, assembly, CostingMethod::kAverage));
+    } else {
+      EXPECT_EQ(AsmEntryStart(kTestToday).header.number, number);
+      AsmEntry entry = Entered(1);
+      ASSERT_TRUE(AsmEntrySave(files, entry));
+    }
+    EXPECT_EQ(*Assembly(number).quantity, 1);
+    EXPECT_EQ(books.Settings<TagTransInfo>().lastNumber[TransKind::kAssembly],
+              std::stoul(std::string(number)));
+  }
 }
 
 TEST_F(AssemblyEntryTest, CountsAndUnpostedDocumentsKeepAssembliesOut) {
