@@ -153,6 +153,25 @@ TEST_F(ExecutableTest, AnEmbeddedRunThatLacksAnArgumentSaysWhich) {
   EXPECT_THAT(output, HasSubstr("type='1'"));
 }
 
+// As on the screens, a day that does not exist is refused, and nothing is written.
+TEST_F(ExecutableTest, AnEmbeddedRunRefusesADayThatDoesNotExist) {
+  ASSERT_EQ(BuildSampleCompany(home + "/SAMPDATA", kTestToday), Status::kOk);
+  ASSERT_TRUE(ZqFxCommit());
+  const std::string report = "input='default' output='" + home + "/Report.htm'";
+  const std::string kCases[] = {
+      "411 --arguments \"" + report + " dateend='13/45/26'\"",
+      "411 --arguments \"" + report + " datebeg='02/29/26'\"",
+      "301 --arguments \"" + report + " type='1' datebeg='02/30/26'\"",
+      "301 --arguments \"" + report + " type='1' datebeg='hello'\"",
+      "412 --arguments \"" + report + " dateend='02/29/27'\"",
+  };
+  for (const std::string& command : kCases) {
+    EXPECT_EQ(Run("SAMPDATA --embedded --date 2026-03-15 --command " + command), 1) << command;
+    EXPECT_THAT(output, HasSubstr("not a valid date")) << command;
+  }
+  EXPECT_FALSE(ZqFxFileAccess(home + "/Report.htm"));
+}
+
 TEST_F(SecuredExecutableTest, ACommandRunsOnlyWithThePasswordAndTheRight) {
   const std::string report = home + "/Activity.htm";
   const auto printActivity = [&](const std::string& login) {
