@@ -95,6 +95,10 @@ class CArgRecord : public CArgString {
   Record* record_ = nullptr;
 };
 
+// Whether a value is short enough for a report to keep, as the path of its output; says so when it
+// is not.
+bool ArgValueFits(std::string_view value);
+
 // The two keys that every report knows. A report's selection derives from this.
 struct ReportArgs {
   // Takes ArgKey::kInput, in lower case, and ArgKey::kOutput, as given.

@@ -27,7 +27,7 @@ std::optional<std::string> TakeValue(std::string_view& text) {
     if (quote == std::string_view::npos) break;
     value += text.substr(0, quote);
     text.remove_prefix(quote + 1);
-    if (!text.starts_with(kQuote)) return value.substr(0, kLongestValue);
+    if (!text.starts_with(kQuote)) return value;
     value += kQuote;
     quote = 0;
   }
@@ -132,6 +132,12 @@ ArgPairs ArgReadPairs(std::string_view text) {
     read.pairs.emplace_back(name, *value);
   }
   return read;
+}
+
+bool ArgValueFits(std::string_view value) {
+  if (value.size() <= kLongestValue) return true;
+  MsgShow(Msg::kRunValueTooLong);
+  return false;
 }
 
 bool ArgOutputIsHtml(std::string_view output) {

@@ -119,13 +119,22 @@ void PrintPages(const JobSetup& job, const RecordedPages& pages, const PrintOrde
   }
 }
 
+// A file cut short by a full disk is never put in place of the old one.
 void ExportHtml(const JobSetup& job, const RecordedPages& pages) {
   QSaveFile file(HostPath(job.exportPath));
   const auto fail = [&] { ShowWriteFailure(job.exportPath, FromQt(file.errorString())); };
   if (!file.open(QIODevice::WriteOnly)) return fail();
-  const auto write = [&](std::string_view html) { file.write(html.data(), std::ssize(html)); };
+  bool whole = true;
+  const auto write = [&](std::string_view html) {
+    whole = whole && file.write(html.data(), std::ssize(html)) == std::ssize(html);
+  };
   if (!WriteHtmlPage(job, pages, write)) {
+    file.cancelWriting();
     return ShowWriteFailure(job.exportPath, kWorkFileUnreadable);
+  }
+  if (!whole || !file.flush()) {
+    file.cancelWriting();
+    return fail();
   }
   if (!file.commit()) return fail();
   if (!job.openAfter || !HasDisplay()) return;

@@ -232,6 +232,12 @@ TEST_F(BillingExportTest, TheScreenRefusesWhatCannotBeExported) {
   user.Fill("Path and file name", home + "/none/billing.txt");
   user.Press(Key::kF10);
   user.Dismiss(Msg::kExportFolderUnreachable);
+  const std::string customers = JoinPath(folder, "ZQACUST.DB");
+  const auto size = FileSize(customers);
+  user.Fill("Path and file name", customers);
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kOutputWouldReplaceBooks);
+  EXPECT_EQ(FileSize(customers), size);
   user.Fill("Path and file name", Path());
   user.Fill("Export reference #", "0");
   user.Press(Key::kF10);
@@ -250,10 +256,44 @@ TEST_F(BillingExportTest, RunByAnotherProgramItExportsByTheLastSettings) {
                                          .toDate = Date(2026, 3, 31),
                                          .fieldDelimiter = ',',
                                          .stringMarker = '"'}));
-  StartProgram(
-      {folder, "--embedded", "--command", "115", "--arguments", "output='" + Path() + "'"});
+  const auto run = [&](const std::string& path) {
+    StartProgram(
+        {folder, "--embedded", "--command", "115", "--arguments", "output='" + path + "'"});
+  };
+  const auto unmark = [&] {
+    user.Start([] { ExportPurgeRun(Date(2026, 1, 1), Date(2026, 12, 31)); });
+    ASSERT_TRUE(user.Finished());
+  };
+  run(Path());
   EXPECT_EQ(exitStatus, 0);
   EXPECT_TRUE(ReadWholeFile(Path())->starts_with("@,\"QuilletHOST\""));
+  for (const auto& [document, mark] : Marks()) EXPECT_EQ(mark, 77) << document;
+
+  // With no one to ask, it replaces nothing that it did not write, nor keeps a name cut short.
+  unmark();
+  ASSERT_TRUE(WriteWholeFile(home + "/notes.txt", "mine"));
+  const auto bytes = [](const std::string& path) {
+    const auto read = ReadWholeFile(path);
+    return read ? *read : "none";
+  };
+  const std::string longest(255 - home.size() - 1, 'x');
+  const std::pair<std::string, MessageId> kRefused[] = {
+      {JoinPath(folder, "ZQACUST.DB"), Msg::kOutputWouldReplaceBooks},
+      {JoinPath(folder, "../" + PathName(folder) + "/zqacust.db"), Msg::kOutputWouldReplaceBooks},
+      {FileGetPath(FileNo::kCompanyList), Msg::kOutputWouldReplaceBooks},
+      {home + "/notes.txt", Msg::kExportFileExists},
+      {home + '/' + longest, Msg::kRunValueTooLong},
+  };
+  for (const auto& [path, message] : kRefused) {
+    const std::string before = bytes(path);
+    run(path);
+    user.Dismiss(message);
+    EXPECT_TRUE(bytes(path) == before) << path;
+  }
+  EXPECT_FALSE(ZqFxFileAccess(home + '/' + longest.substr(1)));
+  for (const auto& [document, mark] : Marks()) EXPECT_EQ(mark, 0) << document;
+  run(Path());
+  EXPECT_EQ(exitStatus, 0);
   for (const auto& [document, mark] : Marks()) EXPECT_EQ(mark, 77) << document;
 }
 
