@@ -21,6 +21,9 @@ bool IsFolder(std::string_view path);
 // Whether the path is, or lies directly in, a folder that can be entered.
 bool ZqFxPathIsAccessible(std::string_view path);
 std::optional<uint64_t> FileSize(std::string_view path);  // empty unless it is a plain file
+// Whether the host can tell if anything is there: not for a name longer than the disk allows, nor
+// in a folder that may not be searched.
+bool PathCanBeExamined(std::string_view path);
 // A file that the host would run as a program: machine code, or a script.
 bool IsProgramFile(std::string_view path);
 // From the root, with "." and ".." and existing links resolved; equal for two names of one place.

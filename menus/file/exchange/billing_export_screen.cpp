@@ -192,9 +192,11 @@ Hook BillingExportScreen::ExportPurgeKey() {
 }
 
 std::optional<MessageId> BillingExportScreen::ObjectionToPath() {
+  constexpr size_t kLongestPath = decltype(TagHostDefaults::outputPath)::kLength;
   if (run_.path.empty()) return Msg::kDataFileIsBlank;
   if (!ZqFxPathIsAccessible(run_.path)) return Msg::kExportFolderUnreachable;
-  if (IsFolder(run_.path)) return Msg::kExportPathIsFolder;
+  if (IsFolder(run_.path) || !PathCanBeExamined(run_.path)) return Msg::kExportPathIsFolder;
+  if (run_.path.size() > kLongestPath) return Msg::kExportPathTooLong;
   return OutputPathObjection(run_.path);
 }
 

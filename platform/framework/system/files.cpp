@@ -51,6 +51,12 @@ std::optional<uint64_t> FileSize(std::string_view path) {
   return error ? std::nullopt : std::optional(size);
 }
 
+bool PathCanBeExamined(std::string_view path) {
+  std::error_code error;
+  static_cast<void>(fs::status(path, error));
+  return !error || error == std::errc::no_such_file_or_directory;
+}
+
 // By what it holds, since a shared folder may let anything be run.
 bool IsProgramFile(std::string_view path) {
   constexpr std::string_view kMachineCode = "\177ELF", kScript = "#!";

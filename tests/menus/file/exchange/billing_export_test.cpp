@@ -194,6 +194,14 @@ TEST_F(BillingExportTest, TheRunSaysWhatItDoesAndTheReferenceIsFoundAmongTheDocu
   EXPECT_THAT(shown[kRecordCode], Contains("0000000001" + texts[7]));
   EXPECT_THAT(shown[kHeaders], Contains("1"));
 
+  // Every document read is shown, though all went out before.
+  shown.clear();
+  StatusSetCallback([&](int field, std::string_view text) { shown[field].emplace_back(text); });
+  Export("42");
+  user.Dismiss(Msg::kNothingToReport);
+  StatusSetCallback({});
+  EXPECT_THAT(shown[kRecordCode], Contains("0000000004" + texts[7]));
+
   Open();
   user.Fill("Export reference #", "1");
   user.Press(Key::kF5);
@@ -232,6 +240,16 @@ TEST_F(BillingExportTest, TheScreenRefusesWhatCannotBeExported) {
   user.Fill("Path and file name", home + "/none/billing.txt");
   user.Press(Key::kF10);
   user.Dismiss(Msg::kExportFolderUnreachable);
+  // A name longer than the disk allows cannot be looked at; a path longer than the program keeps
+  // would be cut.
+  user.Fill("Path and file name", home + '/' + std::string(256, 'x'));
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kExportPathIsFolder);
+  const std::string deep = home + '/' + std::string(200, 'd') + '/' + std::string(60, 'e');
+  ASSERT_TRUE(ZqFxDirCreate(deep));
+  user.Fill("Path and file name", deep + "/billing.txt");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kExportPathTooLong);
   const std::string customers = JoinPath(folder, "ZQACUST.DB");
   const auto size = FileSize(customers);
   user.Fill("Path and file name", customers);
