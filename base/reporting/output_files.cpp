@@ -18,7 +18,7 @@ constexpr size_t kHeadLength = 1024;
 constexpr std::string_view kSettingsExtension = ".INI";
 
 bool LiesIn(std::string_view path, std::string_view folder) {
-  return path.starts_with(ZqFxPathAddSlash(AbsolutePath(folder)));
+  return !folder.empty() && path.starts_with(ZqFxPathAddSlash(AbsolutePath(folder)));
 }
 
 // In any folder and in any case: what bears the name of a company's file in another folder is the
