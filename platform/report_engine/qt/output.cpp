@@ -134,7 +134,7 @@ void ExportHtml(const JobSetup& job, const RecordedPages& pages) {
   }
   if (!whole || !file.flush()) {
     file.cancelWriting();
-    return fail();
+    return ShowWriteFailure(job.exportPath, kFileCutShort);
   }
   if (!file.commit()) return fail();
   if (!job.openAfter || !HasDisplay()) return;

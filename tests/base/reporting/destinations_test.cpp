@@ -227,7 +227,7 @@ TEST_F(DestinationTest, OutputArgumentOnAFullDiskKeepsTheOldPage) {
         }
       },
       {.output = PathOf("Linked.HTM")});
-  user.Dismiss("could not be written");
+  user.Dismiss("Not all of it could be written");
   setrlimit(RLIMIT_FSIZE, &usual);
   EXPECT_EQ(Contents("Linked.HTM"), old);
 }
