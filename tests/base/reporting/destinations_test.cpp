@@ -232,6 +232,24 @@ TEST_F(DestinationTest, OutputArgumentOnAFullDiskKeepsTheOldPage) {
   EXPECT_EQ(Contents("Linked.HTM"), old);
 }
 
+TEST_F(DestinationTest, APdfFileOnAFullDiskKeepsTheOldOne) {
+  ASSERT_TRUE(WriteWholeFile(PathOf("ledger.pdf"), "old"));
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit nearlyFull{2000, usual.rlim_max};
+  Print(Ledger);
+  user.Fill("Print to:", "Printer");
+  user.Fill("Printer:", "PDF");
+  user.Press(Key::kF10);
+  setrlimit(RLIMIT_FSIZE, &nearlyFull);
+  user.Enter("File name:", "ledger");
+  user.Answer("Yes");
+  user.Dismiss("Not all of it could be written");
+  setrlimit(RLIMIT_FSIZE, &usual);
+  EXPECT_EQ(Contents("ledger.pdf"), "old");
+}
+
 TEST_F(DestinationTest, LongHtmlReportIsWholeAndInOrder) {
   constexpr int kLines = 110000;
   Print([](TagRepInfo& report) {
