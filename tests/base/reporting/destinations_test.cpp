@@ -127,6 +127,8 @@ TEST_F(DestinationTest, NoFileTakesThePlaceOfTheBooksOrOfTheProgram) {
       {"Delimited file", PathOf("zqawreg.ini")},
       {"Text file", other},
       {"Text file", PathOf("backup.sh")},
+      {"Text file", JoinPath(folder, "ZQACUST.DB-journal")},
+      {"Delimited file", JoinPath(folder, ".quillet-lock")},
   };
   for (const auto& [kind, path] : cases) {
     Print(Ledger);
@@ -147,6 +149,7 @@ TEST_F(DestinationTest, NoFileTakesThePlaceOfTheBooksOrOfTheProgram) {
     EXPECT_TRUE(isRecordFile(path)) << path;
   }
   EXPECT_FALSE(ZqFxFileAccess(JoinPath(folder, "zqacust.db")));
+  EXPECT_FALSE(ZqFxFileAccess(JoinPath(folder, "ZQACUST.DB-journal")));
   EXPECT_FALSE(ZqFxFileAccess(PathOf("zqawreg.ini")));
   EXPECT_EQ(Contents("backup.sh"), "#!/bin/sh\n");
 }
