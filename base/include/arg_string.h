@@ -7,11 +7,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/values/date.h"
+#include "platform/values/message_id.h"
 #include "platform/values/text.h"
 
 class CArgString {
@@ -30,8 +33,12 @@ class CArgString {
   }
 
   // Hands each pair to SetParam. Stops with false at the first pair that is malformed or refused,
-  // and at blanks after the last one; the pairs before it keep their effect.
+  // and at blanks after the last one; the pairs before it keep their effect. Values are taken
+  // whole: what they go into says when one is too long.
   bool Parse();
+  // After a parse that refused a value for what it holds, shows why and gives true: the command
+  // then does nothing. A pair that is malformed or unknown is passed over, as a parse always has.
+  bool ShowRefusal() const;
 
   // Parses, with ArgKey::kCode going into `code`.
   template <size_t N>
@@ -46,10 +53,15 @@ class CArgString {
  protected:
   // True when the pair was taken. This one takes ArgKey::kCode, during ParseCode.
   virtual bool SetParam(std::string_view name, std::string_view value);
+  // For SetParam: a blank value is no date; one that is no real day is refused.
+  bool TakeDate(Date& date, std::string_view value);
 
  private:
+  bool Refuse(MessageId message);
+
   std::string text_;
   std::string* codeTarget_ = nullptr;
+  std::optional<MessageId> refusal_;
 };
 
 // A key set: the names that one command knows, and the record that their values go into.
@@ -64,6 +76,12 @@ class CArgRecord : public CArgString {
     record_ = nullptr;
     return parsed;
   }
+  // For a command: false, after its message, when a value was refused and the command is to do
+  // nothing.
+  bool ParseForCommand(Record& record) {
+    ParseInto(record);
+    return !ShowRefusal();
+  }
 
  protected:
   // False for a name that is not in the set.
@@ -76,6 +94,10 @@ class CArgRecord : public CArgString {
 
   Record* record_ = nullptr;
 };
+
+// Whether a value is short enough for a report to keep, as the path of its output; says so when it
+// is not.
+bool ArgValueFits(std::string_view value);
 
 // The two keys that every report knows. A report's selection derives from this.
 struct ReportArgs {

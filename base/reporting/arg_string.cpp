@@ -3,6 +3,10 @@
 #include <optional>
 
 #include "base/include/arg_keys.h"
+#include "base/include/messages.h"
+#include "messages/common.h"
+#include "messages/reports.h"
+#include "platform/values/calendar.h"
 #include "platform/values/code_page.h"
 #include "platform/values/picture.h"
 #include "platform/values/strings.h"
@@ -23,7 +27,7 @@ std::optional<std::string> TakeValue(std::string_view& text) {
     if (quote == std::string_view::npos) break;
     value += text.substr(0, quote);
     text.remove_prefix(quote + 1);
-    if (!text.starts_with(kQuote)) return value.substr(0, kLongestValue);
+    if (!text.starts_with(kQuote)) return value;
     value += kQuote;
     quote = 0;
   }
@@ -45,6 +49,7 @@ CArgString& CArgString::AddInt(std::string_view name, int32_t value) {
 }
 
 bool CArgString::Parse() {
+  refusal_.reset();
   for (std::string_view rest = text_; !rest.empty();) {
     const size_t equals = rest.find('=');
     if (equals == std::string_view::npos) return false;
@@ -54,6 +59,23 @@ bool CArgString::Parse() {
     if (!value || name.size() > kLongestName || !SetParam(name, *value)) return false;
   }
   return true;
+}
+
+bool CArgString::ShowRefusal() const {
+  if (refusal_) MsgShow(*refusal_);
+  return refusal_.has_value();
+}
+
+bool CArgString::TakeDate(Date& date, std::string_view value) {
+  const Date given = ZqFxDateFromText(value);
+  if (!given.none() && !ZqFxDateIsValid(given)) return Refuse(Msg::kDateIsInvalid);
+  date = given;
+  return true;
+}
+
+bool CArgString::Refuse(MessageId message) {
+  refusal_ = message;
+  return false;
 }
 
 bool CArgString::ParseCode(std::string& code) {
@@ -110,6 +132,12 @@ ArgPairs ArgReadPairs(std::string_view text) {
     read.pairs.emplace_back(name, *value);
   }
   return read;
+}
+
+bool ArgValueFits(std::string_view value) {
+  if (value.size() <= kLongestValue) return true;
+  MsgShow(Msg::kRunValueTooLong);
+  return false;
 }
 
 bool ArgOutputIsHtml(std::string_view output) {

@@ -1,6 +1,7 @@
 // Between a print context and the report engine.
 #include "base/include/app_state.h"
 #include "base/include/catalogue.h"
+#include "base/include/output_files.h"
 #include "base/reporting/report_state.h"
 #include "platform/framework/paths.h"
 
@@ -22,6 +23,7 @@ void ReportEngineOpen(TagRepInfo& report, std::string_view title) {
       .title = std::string(title),
       .folder = AppGetState().pdfFolder,
       .pdfSaved = [](std::string_view path) { AppGetState().pdfFolder = PathFolder(path); },
+      .mayWrite = OutputMayWrite,
       .exportPath = report.exportPath,
       .openAfter = report.openAfter,
       .setup = report.setup,

@@ -2,6 +2,7 @@
 
 #include "base/include/catalogue.h"
 #include "base/include/messages.h"
+#include "base/include/output_files.h"
 #include "messages/common.h"
 #include "platform/framework/files.h"
 #include "platform/framework/text_file.h"
@@ -40,7 +41,9 @@ std::optional<std::string> CompleteOutputPath(std::string_view typed, std::strin
     return std::nullopt;
   }
   if (PathExtension(path).empty()) path += extension;
-  return path.starts_with('/') ? path : JoinPath(FilesGetProgramFolder(), path);
+  if (!path.starts_with('/')) path = JoinPath(FilesGetProgramFolder(), path);
+  if (!OutputMayWrite(path)) return std::nullopt;
+  return path;
 }
 
 // The old file is left for the engine to replace, so it outlives a report that comes to nothing.

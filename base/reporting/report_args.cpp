@@ -55,9 +55,9 @@ bool CJournalArgs::Store(TagGLJournalSelection& selection, std::string_view name
   } else if (name == ArgKey::kJournalTo) {
     selection.lastJournal = value;
   } else if (name == ArgKey::kDateFrom) {
-    selection.firstDate = ZqFxDateFromText(value);
+    return TakeDate(selection.firstDate, value);
   } else if (name == ArgKey::kDateTo) {
-    selection.lastDate = ZqFxDateFromText(value);
+    return TakeDate(selection.lastDate, value);
   } else {
     return selection.Store(name, value);
   }

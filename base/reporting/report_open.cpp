@@ -6,6 +6,7 @@
 #include "base/include/arg_string.h"
 #include "base/include/messages.h"
 #include "base/include/office.h"
+#include "base/include/output_files.h"
 #include "base/include/records/company.h"
 #include "base/include/settings.h"
 #include "base/reporting/output_path.h"
@@ -13,6 +14,7 @@
 #include "messages/reports.h"
 #include "platform/framework/paths.h"
 #include "platform/report_engine/dialogs.h"
+#include "platform/report_engine/html_page.h"
 #include "platform/values/calendar.h"
 #include "platform/values/strings.h"
 
@@ -142,6 +144,17 @@ bool AskDestination(TagRepInfo& report) {
   return true;
 }
 
+// What a command's text names is written without a question, so nothing is replaced that the
+// program did not make.
+bool OutputArgumentFits(const TagRepInfo& report) {
+  if (ZqFxStrIsBlank(report.output)) return true;
+  if (!ArgValueFits(report.output)) return false;
+  if (!ReportIsExportMode(report, ExportMode::kLinkedHtml)) return true;
+  const auto objection = UnattendedOutputObjection(report.exportPath, HtmlIsOwnPage);
+  if (objection) MsgShow(*objection);
+  return !objection;
+}
+
 bool StartDestination(TagRepInfo& report, std::string_view title) {
   if (ReportIsSheetExport(report)) {
     report.state->sheetExport = ReportSheetExport::Start(report);
@@ -181,6 +194,7 @@ bool ReportOpen(TagRepInfo& report, std::string_view title) {
   if (!company) return false;
   ReadLayout(report, title);
   if (!report.quiet && !AskDestination(report)) return false;
+  if (!OutputArgumentFits(report)) return false;
 
   report.state = std::make_unique<ReportState>();
   report.state->damageBefore = DamageReported();

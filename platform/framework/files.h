@@ -21,11 +21,18 @@ bool IsFolder(std::string_view path);
 // Whether the path is, or lies directly in, a folder that can be entered.
 bool ZqFxPathIsAccessible(std::string_view path);
 std::optional<uint64_t> FileSize(std::string_view path);  // empty unless it is a plain file
+// Whether the host can tell if anything is there: not for a name longer than the disk allows, nor
+// in a folder that may not be searched.
+bool PathCanBeExamined(std::string_view path);
+// A file that the host would run as a program: machine code, or a script.
+bool IsProgramFile(std::string_view path);
 // From the root, with "." and ".." and existing links resolved; equal for two names of one place.
 std::string AbsolutePath(std::string_view path);
 bool IsSamePath(std::string_view left, std::string_view right);
 
 Result<std::string> ReadWholeFile(std::string_view path);
+// At most `length` bytes from the start of the file; empty when it cannot be read.
+std::string ReadFileHead(std::string_view path, size_t length);
 // All or nothing: after a failure or a crash the old file is still there, whole.
 Outcome WriteWholeFile(std::string_view path, std::string_view bytes);
 // Creates the file, or empties it.

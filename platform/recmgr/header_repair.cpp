@@ -5,11 +5,12 @@
 #include <fstream>
 #include <string>
 
+#include "platform/recmgr/engine/file_format.h"
+
 namespace {
 
 // Where the first page of a record file says what it is, how large its pages are and how many
 // it has. The numbers are big-endian.
-constexpr std::string_view kSignature{"SQLite format 3\0", 16};
 constexpr size_t kPageSizeAt = 16;
 constexpr size_t kPageCountAt = 28;
 constexpr size_t kLargestPageMark = 1;  // a page size of 65536 is written as 1
@@ -32,7 +33,8 @@ void StorePageCount(std::string& page, uint32_t count) {
 Status RecMgrRepairHeader(std::string_view damaged, std::string_view sound) {
   std::ifstream source{std::string(sound), std::ios::binary};
   std::string page(kPageCountAt + sizeof(uint32_t), '\0');
-  if (!source.read(page.data(), std::ssize(page)) || !page.starts_with(kSignature))
+  if (!source.read(page.data(), std::ssize(page)) ||
+      !page.starts_with(recmgr::kRecordFileSignature))
     return Status::kNotRecordFile;
   const size_t pageSize = PageSizeOf(page);
   if (pageSize < kSmallestPage) return Status::kNotRecordFile;

@@ -1,5 +1,6 @@
 #include "platform/recmgr/recmgr.h"
 
+#include <fstream>
 #include <map>
 #include <memory>
 #include <utility>
@@ -203,6 +204,19 @@ CommitResult RecMgrReleaseFile(std::string_view path) {
 
 void RecMgrRemoveLeftovers(std::string_view path) {
   recmgr::RemoveFile(recmgr::JournalOf(std::string(path)));
+}
+
+bool RecMgrKeepsFile(std::string_view path) {
+  const std::string file(path);
+  if (recmgr::NameOf(file).starts_with(recmgr::kHiddenFilePrefix)) return true;
+  const std::string journal = recmgr::JournalOf({});
+  if (file.ends_with(journal) && RecMgrKeepsFile(file.substr(0, file.size() - journal.size()))) {
+    return true;
+  }
+  std::ifstream stream(file, std::ios::binary);
+  std::string head(recmgr::kRecordFileSignature.size(), '\0');
+  stream.read(head.data(), std::ssize(head));
+  return stream && head == recmgr::kRecordFileSignature;
 }
 
 namespace {

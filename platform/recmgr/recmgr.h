@@ -120,6 +120,10 @@ CommitResult RecMgrReleaseFile(std::string_view path);
 // Once a record file is deleted: what a station that died while writing it left beside it, which
 // would otherwise be played back into the next file of that name.
 void RecMgrRemoveLeftovers(std::string_view path);
+// Whether the file at `path` is the engine's: a record file, whatever its name, or what the engine
+// keeps beside one (its journal) or in a folder (the hidden lock, log and drafts). Nothing else may
+// be written in its place.
+bool RecMgrKeepsFile(std::string_view path);
 
 // Keeps every other station from a name in a folder, which need not be a record file's, until it
 // is destroyed or the process ends. Within the process, only one should hold a given name.

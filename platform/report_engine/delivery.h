@@ -21,3 +21,4 @@ void ExportHtml(const JobSetup& job, const RecordedPages& pages);
 
 void ShowWriteFailure(std::string_view path, std::string_view reason);
 inline constexpr std::string_view kWorkFileUnreadable = "Its work file could not be read";
+inline constexpr std::string_view kFileCutShort = "Not all of it could be written";

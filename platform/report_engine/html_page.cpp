@@ -6,12 +6,15 @@
 #include <array>
 #include <charconv>
 
+#include "platform/framework/application.h"
 #include "platform/report_engine/page_geometry.h"
 #include "platform/values/code_page.h"
 
 namespace {
 
 constexpr size_t kWriteSize = size_t{64} * 1024;
+// Followed by the program's name and version.
+constexpr std::string_view kGeneratorMeta = R"(<meta name="generator" content=")";
 // On a screen the page is enlarged until a column has about this many pixels.
 constexpr double kScreenPitch = 8.5;
 constexpr double kLeastScreenPoint = 1.45;
@@ -102,7 +105,8 @@ class HtmlPage {
 
  private:
   void WriteHead() {
-    out_ += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
+    out_ += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
+    out_ += fmt::format("{}{}\">\n<title>", kGeneratorMeta, ZqFxAppVersionText());
     WriteEscaped(job_.title);
     out_ += fmt::format(
         "</title>\n<style>\n:root{{--u:{:.3f}px;--p:calc({:.3f}*var(--u));"
@@ -267,4 +271,8 @@ class HtmlPage {
 bool WriteHtmlPage(const JobSetup& job, const RecordedPages& pages,
                    const std::function<void(std::string_view)>& write) {
   return HtmlPage(job, pages, write).Write();
+}
+
+bool HtmlIsOwnPage(std::string_view head) {
+  return head.find(std::string(kGeneratorMeta) + ZqFxAppTitle()) != std::string_view::npos;
 }

@@ -9,3 +9,7 @@
 // link's address is "quillet:<command>?<argument text>". False when the pages could not be read.
 [[nodiscard]] bool WriteHtmlPage(const JobSetup& job, const RecordedPages& pages,
                                  const std::function<void(std::string_view)>& write);
+
+// Whether a file begins as a page that this program made, plain or linked: with the program named
+// as its maker.
+bool HtmlIsOwnPage(std::string_view head);

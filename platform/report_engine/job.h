@@ -18,6 +18,8 @@ struct JobSetup {
   std::string title;
   std::string folder;  // where a PDF file is proposed; empty for the user's documents folder
   std::function<void(std::string_view path)> pdfSaved;
+  // Whether a PDF file may be written there; says why not.
+  std::function<bool(std::string_view path)> mayWrite;
   std::string exportPath;
   bool openAfter = false;  // hand the exported file to the desktop
   TagRepSetup setup;

@@ -88,6 +88,7 @@ std::optional<std::string> AskPdfPath(const JobSetup& job, std::string_view fold
     }
     if (!path.starts_with('/')) path = JoinPath(folder, path);
     if (PathExtension(path).empty()) path += kExtension;
+    if (job.mayWrite && !job.mayWrite(path)) return false;
     return !ZqFxFileAccess(path) || ConfirmOverwrite();
   });
   if (ZqFxEventIsCancel(ZqFxFormRun(form))) return std::nullopt;

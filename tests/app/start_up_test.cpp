@@ -1,10 +1,13 @@
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 
 #include "app/start_checks.h"
 #include "base/include/catalogue.h"
+#include "base/include/records/host_defaults.h"
+#include "base/include/settings.h"
 #include "platform/framework/events.h"
 #include "platform/framework/files.h"
 #include "platform/settings_store/settings_store.h"
@@ -151,6 +154,68 @@ TEST_F(ExecutableTest, AnEmbeddedRunThatLacksAnArgumentSaysWhich) {
     EXPECT_THAT(output, HasSubstr(test.lacks)) << output;
   }
   EXPECT_THAT(output, HasSubstr("type='1'"));
+}
+
+// With no one to ask, a run writes over nothing but a page of its own, and keeps a name whole.
+TEST_F(ExecutableTest, AnEmbeddedRunReplacesOnlyWhatItMadeAndFailsOtherwise) {
+  ASSERT_EQ(BuildSampleCompany(home + "/SAMPDATA", kTestToday), Status::kOk);
+  Open(home + "/SAMPDATA");
+  ASSERT_TRUE(SettingsHostDefaultsWrite({.exportReference = 7, .toDate = Date(2026, 12, 31)}));
+  ASSERT_TRUE(ZqFxCommit());
+  ASSERT_EQ(symlink((home + "/SAMPDATA").c_str(), (home + "/books.htm.d").c_str()), 0);
+  ASSERT_TRUE(WriteWholeFile(home + "/keep.htm", "keep"));
+  const std::string customers = home + "/SAMPDATA/ZQACUST.DB";
+  const auto size = FileSize(customers);
+  const auto activity = [&](const std::string& output) {
+    return "411 --arguments \"input='default' output='" + output + "'\"";
+  };
+  const std::string longest(255 - home.size() - 1 - std::string_view(".htm").size(), 'x');
+  const struct {
+    std::string command;
+    const char* says;
+  } kCases[] = {
+      {"115 --arguments \"output='" + customers + "'\"", "holds the books"},
+      {"115 --arguments \"output='" + home + "/zqa12'\"", "part of the program"},
+      {activity(home + "/books.htm.d/ZQACUST.DB"), "holds the books"},
+      {activity(home + "/keep.htm"), "already exists"},
+      {activity(home + '/' + longest + ".htm"), "longer than 254"},
+  };
+  for (const auto& test : kCases) {
+    EXPECT_EQ(Run("SAMPDATA --embedded --date 2026-03-15 --command " + test.command), 1)
+        << test.command;
+    EXPECT_THAT(output, HasSubstr(test.says)) << test.command;
+  }
+  EXPECT_EQ(FileSize(customers), size);
+  EXPECT_EQ(FileSize(home + "/zqa12"), FileSize(QUILLET_STAGE "/zqa12"));
+  EXPECT_EQ(*ReadWholeFile(home + "/keep.htm"), "keep");
+  const std::string fits = home + '/' + longest.substr(1) + ".htm";
+  EXPECT_FALSE(ZqFxFileAccess(fits));
+
+  // A name of exactly 254 characters is taken, and so is a page that the program made before.
+  for (int run = 0; run < 2; ++run) {
+    EXPECT_EQ(Run("SAMPDATA --embedded --date 2026-03-15 --command " + activity(fits)), 0)
+        << output;
+  }
+  EXPECT_TRUE(ZqFxFileAccess(fits));
+}
+
+// As on the screens, a day that does not exist is refused, and nothing is written.
+TEST_F(ExecutableTest, AnEmbeddedRunRefusesADayThatDoesNotExist) {
+  ASSERT_EQ(BuildSampleCompany(home + "/SAMPDATA", kTestToday), Status::kOk);
+  ASSERT_TRUE(ZqFxCommit());
+  const std::string report = "input='default' output='" + home + "/Report.htm'";
+  const std::string kCases[] = {
+      "411 --arguments \"" + report + " dateend='13/45/26'\"",
+      "411 --arguments \"" + report + " datebeg='02/29/26'\"",
+      "301 --arguments \"" + report + " type='1' datebeg='02/30/26'\"",
+      "301 --arguments \"" + report + " type='1' datebeg='hello'\"",
+      "412 --arguments \"" + report + " dateend='02/29/27'\"",
+  };
+  for (const std::string& command : kCases) {
+    EXPECT_EQ(Run("SAMPDATA --embedded --date 2026-03-15 --command " + command), 1) << command;
+    EXPECT_THAT(output, HasSubstr("not a valid date")) << command;
+  }
+  EXPECT_FALSE(ZqFxFileAccess(home + "/Report.htm"));
 }
 
 TEST_F(SecuredExecutableTest, ACommandRunsOnlyWithThePasswordAndTheRight) {

@@ -42,6 +42,8 @@ class Exporter {
 
   // Whether the files opened and the export file was made; a failure is shown.
   bool Start();
+  // Shows the document that the run has come to, whether or not it is written.
+  void Reached(const TagDocHdr& header);
   // False after a failure, which is shown.
   bool Write(TagDocHdr header, bool mark);
   RecordFile<TagDocHdr>& headers() { return headers_; }
@@ -152,12 +154,15 @@ bool Exporter::ExportDocumentLines(const TagDocHdr& header, std::string& text) {
   return Succeeded(walk.outcome());
 }
 
-// The mark is set only once the document's lines are written, lest a later export pass over a
-// document that never went out whole.
-bool Exporter::Write(TagDocHdr header, bool mark) {
+void Exporter::Reached(const TagDocHdr& header) {
   // The document's number is followed by a text of its own.
   const std::string code = header.key.number.str().append(Text(ExportText::kAfterNumber));
   ShowAction(ExportText::kDocuments, ExportText::kHeaderRecord, code);
+}
+
+// The mark is set only once the document's lines are written, lest a later export pass over a
+// document that never went out whole.
+bool Exporter::Write(TagDocHdr header, bool mark) {
   std::string text;
   if (documents_ == 0) text = ExportBuildFirst(run_.format, run_.reference, ZqFxDateCurrent());
   text += ExportBuildHeader(run_.format, header, TermsOf(header), run_.reference);
@@ -205,6 +210,7 @@ bool ExportDocuments(const ExportSettings& run) {
   auto walk = exporter.headers().From(run.from);
   for (const TagDocHdr& header : walk) {
     if (*header.date > last) break;
+    exporter.Reached(header);
     if (header.exportMark != 0) continue;
     if (!exporter.Write(header, true)) return false;
   }
@@ -217,6 +223,7 @@ bool ReexportDocuments(const ExportSettings& run) {
   const LookState state(exporter.headers(), DocHdrKey::kExportMark);
   auto walk = exporter.headers().Matching({run.reference});
   for (const TagDocHdr& header : walk) {
+    exporter.Reached(header);
     if (!exporter.Write(header, false)) return false;
   }
   return Ended(exporter, walk);

@@ -4,6 +4,7 @@
 #include "base/include/arg_string.h"
 #include "base/include/data_file.h"
 #include "base/include/messages.h"
+#include "base/include/output_files.h"
 #include "base/include/records/host_defaults.h"
 #include "base/include/records/trans_info.h"
 #include "base/include/screen.h"
@@ -191,10 +192,12 @@ Hook BillingExportScreen::ExportPurgeKey() {
 }
 
 std::optional<MessageId> BillingExportScreen::ObjectionToPath() {
+  constexpr size_t kLongestPath = decltype(TagHostDefaults::outputPath)::kLength;
   if (run_.path.empty()) return Msg::kDataFileIsBlank;
   if (!ZqFxPathIsAccessible(run_.path)) return Msg::kExportFolderUnreachable;
-  if (IsFolder(run_.path)) return Msg::kExportPathIsFolder;
-  return std::nullopt;
+  if (IsFolder(run_.path) || !PathCanBeExamined(run_.path)) return Msg::kExportPathIsFolder;
+  if (run_.path.size() > kLongestPath) return Msg::kExportPathTooLong;
+  return OutputPathObjection(run_.path);
 }
 
 Hook BillingExportScreen::Accept() {
@@ -236,7 +239,7 @@ class UnattendedArgs : public CArgString {
 };
 
 // The documents that the settings of the last export take, into the file the caller names or the
-// last one.
+// last one. With no one to ask, it replaces only an export made before.
 void ExportUnattended(std::string_view arguments) {
   UnattendedArgs args(arguments);
   const auto defaults = SettingsHostDefaultsRead();
@@ -244,12 +247,16 @@ void ExportUnattended(std::string_view arguments) {
     MsgShow(Msg::kNothingToReport);
     return;
   }
+  if (!ArgValueFits(args.output)) return;
   const ExportSettings run{
       .reference = defaults->exportReference,
       .path = args.output.empty() ? defaults->outputPath.str() : AbsolutePath(args.output),
       .format = {defaults->fieldDelimiter, defaults->stringMarker},
       .from = defaults->fromDate,
       .to = defaults->toDate};
+  if (const auto objection = UnattendedOutputObjection(run.path, ExportIsOwnFile)) {
+    return MsgShow(*objection);
+  }
   ExportDocuments(run);
 }
 

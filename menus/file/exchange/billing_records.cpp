@@ -88,6 +88,13 @@ std::string ExportBuildFirst(const ExportFormat& format, int32_t reference, Date
   return std::move(record).Finish();
 }
 
+// The host's name is the first field, with whatever delimiter and marker the export had.
+bool ExportIsOwnFile(std::string_view head) {
+  constexpr size_t kMostAround = 3;
+  return head.starts_with(kFileRecord) &&
+         head.substr(0, kMostAround + kHostName.size()).find(kHostName) != std::string_view::npos;
+}
+
 std::string ExportBuildHeader(const ExportFormat& format, const TagDocHdr& header,
                               const TagTerms& terms, int32_t reference) {
   const double sign = SignOf(header.key.docClass);

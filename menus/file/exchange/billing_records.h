@@ -46,6 +46,8 @@ struct ExportItems {
 };
 
 std::string ExportBuildFirst(const ExportFormat& format, int32_t reference, Date today);
+// Whether a file begins as an export does, with the record that ExportBuildFirst makes.
+bool ExportIsOwnFile(std::string_view head);
 // `terms` is that of the document's terms code, all zeros when there is none.
 std::string ExportBuildHeader(const ExportFormat& format, const TagDocHdr& header,
                               const TagTerms& terms, int32_t reference);

@@ -119,7 +119,7 @@ ConsolidationEnd ConsolidationWrite(AccountFile& accounts, const Consolidation& 
   }
   for (const std::string& line : result->lines) file->WriteLine(line);
   if (!file->Close()) {
-    MsgShow(Msg::kCannotWriteTransferFile);
+    MsgShow(Msg::kCannotWriteConsolidationFile);
     return ConsolidationEnd::kTryAgain;
   }
   MsgAsk(Msg::kExportFinished, kNotice);

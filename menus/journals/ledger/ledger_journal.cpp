@@ -92,7 +92,7 @@ void GeneralLedgerJournal(std::string_view arguments) {
   const TagPeriodBlock today = PeriodOfDate(kCheckNothing);
   if (today.answer == PeriodAnswer::kUnreadable) return;
   TagGLJournalSelection selection = DefaultSelection(today);
-  CJournalArgs(arguments).ParseInto(selection);
+  if (!CJournalArgs(arguments).ParseForCommand(selection)) return;
 
   LedgerJournalSources sources;
   if (!sources.Open()) return;

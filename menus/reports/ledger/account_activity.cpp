@@ -86,7 +86,7 @@ void AcctActivityReport(std::string_view arguments) {
   const TagPeriodBlock today = PeriodOfDate(kCheckNothing);
   if (today.answer == PeriodAnswer::kUnreadable) return;
   TagAcctActivitySel selection{.fromDate = today.period.firstDay, .toDate = today.period.lastDay};
-  CAcctActivityArgs(arguments).ParseInto(selection);
+  if (!CAcctActivityArgs(arguments).ParseForCommand(selection)) return;
   AcctActivityRun(selection);
 }
 

@@ -27,9 +27,9 @@ bool CAcctActivityArgs::Store(TagAcctActivitySel& selection, std::string_view na
   } else if (name == ArgKey::kAccountTo) {
     selection.toAccount = value;
   } else if (name == ArgKey::kDateFrom) {
-    selection.fromDate = ZqFxDateFromText(value);
+    return TakeDate(selection.fromDate, value);
   } else if (name == ArgKey::kDateTo) {
-    selection.toDate = ZqFxDateFromText(value);
+    return TakeDate(selection.toDate, value);
   } else {
     return selection.Store(name, value);
   }

@@ -52,7 +52,7 @@ class CTrialBalanceArgs : public CArgRecord<TagTrialBalanceSel> {
     if (name == ArgKey::kAccountFrom || name == ArgKey::kAccountTo) {
       (name == ArgKey::kAccountFrom ? selection.fromAccount : selection.toAccount) = value;
     } else if (name == ArgKey::kDateFrom || name == ArgKey::kDateTo) {
-      (name == ArgKey::kDateFrom ? selection.fromDate : selection.toDate) = ZqFxDateFromText(value);
+      return TakeDate(name == ArgKey::kDateFrom ? selection.fromDate : selection.toDate, value);
     } else {
       return selection.Store(name, value);
     }
@@ -246,7 +246,7 @@ Hook TrialBalanceScreen::Print() {
 void TrialBalanceReport(std::string_view arguments) {
   const Period current = PeriodOfDate(kCheckInFiscalYears).period;
   TagTrialBalanceSel selection{.fromDate = current.firstDay, .toDate = current.lastDay};
-  CTrialBalanceArgs(arguments).ParseInto(selection);
+  if (!CTrialBalanceArgs(arguments).ParseForCommand(selection)) return;
   if (current.found() || ArgInputShowsScreen(selection.input)) TrialBalanceRun(selection);
 }
 

@@ -51,6 +51,19 @@ std::optional<uint64_t> FileSize(std::string_view path) {
   return error ? std::nullopt : std::optional(size);
 }
 
+bool PathCanBeExamined(std::string_view path) {
+  std::error_code error;
+  static_cast<void>(fs::status(path, error));
+  return !error || error == std::errc::no_such_file_or_directory;
+}
+
+// By what it holds, since a shared folder may let anything be run.
+bool IsProgramFile(std::string_view path) {
+  constexpr std::string_view kMachineCode = "\177ELF", kScript = "#!";
+  const std::string head = ReadFileHead(path, kMachineCode.size());
+  return head.starts_with(kMachineCode) || head.starts_with(kScript);
+}
+
 std::string AbsolutePath(std::string_view path) {
   std::error_code error;
   fs::path full = fs::absolute(path.empty() ? "." : path, error);
@@ -72,6 +85,15 @@ Result<std::string> ReadWholeFile(std::string_view path) {
   });
   if (!read) return read.error();
   return bytes;
+}
+
+std::string ReadFileHead(std::string_view path, size_t length) {
+  std::string head;
+  static_cast<void>(ReadBlocks(path, [&](std::string_view block) {
+    head += block.substr(0, length - head.size());
+    return head.size() < length;
+  }));
+  return head;
 }
 
 Outcome WriteWholeFile(std::string_view path, std::string_view bytes) {

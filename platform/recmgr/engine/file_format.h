@@ -11,11 +11,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/recmgr/engine/sqlite.h"
 #include "platform/recmgr/file_spec.h"
 
 namespace recmgr {
+
+// How every record file begins.
+constexpr std::string_view kRecordFileSignature{"SQLite format 3\0", 16};
+// What the files that the engine keeps in a folder, hidden, are named from.
+constexpr std::string_view kHiddenFilePrefix = ".quillet-";
 
 constexpr uint8_t kFormatVersion = 0x72;
 // Of earlier builds: without checksums or identity, or without the checksums of the keys. Such a

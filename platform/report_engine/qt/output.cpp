@@ -80,7 +80,13 @@ bool WritePdf(const JobSetup& job, const RecordedPages& pages, const PrintOrder&
     ShowWriteFailure(path, kWorkFileUnreadable);
     return false;
   }
-  if (painting == Painting::kDeviceFailed || !file.commit()) {
+  // What the file still holds back shows a full disk only when it is flushed, which a commit
+  // would pass over.
+  if (painting == Painting::kDeviceFailed || !file.flush()) {
+    ShowWriteFailure(path, kFileCutShort);
+    return false;
+  }
+  if (!file.commit()) {
     ShowWriteFailure(path, FromQt(file.errorString()));
     return false;
   }
@@ -119,13 +125,22 @@ void PrintPages(const JobSetup& job, const RecordedPages& pages, const PrintOrde
   }
 }
 
+// A file cut short by a full disk is never put in place of the old one, as WritePdf says.
 void ExportHtml(const JobSetup& job, const RecordedPages& pages) {
   QSaveFile file(HostPath(job.exportPath));
   const auto fail = [&] { ShowWriteFailure(job.exportPath, FromQt(file.errorString())); };
   if (!file.open(QIODevice::WriteOnly)) return fail();
-  const auto write = [&](std::string_view html) { file.write(html.data(), std::ssize(html)); };
+  bool whole = true;
+  const auto write = [&](std::string_view html) {
+    whole = whole && file.write(html.data(), std::ssize(html)) == std::ssize(html);
+  };
   if (!WriteHtmlPage(job, pages, write)) {
+    file.cancelWriting();
     return ShowWriteFailure(job.exportPath, kWorkFileUnreadable);
+  }
+  if (!whole || !file.flush()) {
+    file.cancelWriting();
+    return ShowWriteFailure(job.exportPath, kFileCutShort);
   }
   if (!file.commit()) return fail();
   if (!job.openAfter || !HasDisplay()) return;

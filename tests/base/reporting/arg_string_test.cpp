@@ -21,7 +21,7 @@ TEST(ArgString, ParsesUpToTheFirstFault) {
       {"cdno='1", false, "old"},
       {"cdno='1''", false, "old"},
       {"cdno=1", false, "old"},
-      {"cdno='" + std::string(300, 'x') + "'", true, std::string(254, 'x')},
+      {"cdno='" + std::string(300, 'x') + "'", true, std::string(300, 'x')},
   };
   for (const auto& [text, parsed, code] : cases) {
     std::string target = "old";

@@ -1,12 +1,15 @@
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <regex>
 
 #include "base/include/app_state.h"
 #include "base/include/arg_string.h"
 #include "messages/common.h"
+#include "messages/import.h"
 #include "messages/reports.h"
 #include "tests/base/reporting/report_test.h"
 #include "tests/support/pdf_text.h"
@@ -97,6 +100,60 @@ TEST_F(DestinationTest, ExistingFileIsKeptAppendedToOrReplaced) {
   EXPECT_THAT(Contents("a.HTM"), HasSubstr(">new<"));
 }
 
+// However the path names them: in another case, through "..", or by a link.
+TEST_F(DestinationTest, NoFileTakesThePlaceOfTheBooksOrOfTheProgram) {
+  const std::string general = JoinPath(folder, "ZQAGNRL.DB");
+  const std::string companies = FileGetPath(FileNo::kCompanyList);
+  ASSERT_EQ(symlink(general.c_str(), PathOf("general.txt").c_str()), 0);
+  // Another company's file, under a name of its own.
+  const std::string other = PathOf("OTHER/accounts.dat");
+  ASSERT_TRUE(ZqFxDirCreate(PathOf("OTHER")));
+  ASSERT_TRUE(ZqFxFileCopy(other, JoinPath(folder, "ZQAACCT.DB")));
+  ASSERT_TRUE(WriteWholeFile(PathOf("backup.sh"), "#!/bin/sh\n"));
+  // Still a record file, and not a report.
+  const auto isRecordFile = [](const std::string& path) {
+    return ReadFileHead(path, 16) == std::string_view("SQLite format 3\0", 16);
+  };
+  const struct {
+    const char* kind;
+    std::string path;
+  } cases[] = {
+      {"Text file", general},
+      {"Delimited file", JoinPath(folder, "zqacust.db")},
+      {"Plain HTML file", JoinPath(folder, "../" + PathName(folder) + "/ZQAACCT.DB")},
+      {"HTML file", companies},
+      {"Spreadsheet file", PathOf("general.txt")},
+      {"Text file", FileGetPath(FileNo::kMessages)},
+      {"Delimited file", PathOf("zqawreg.ini")},
+      {"Text file", other},
+      {"Text file", PathOf("backup.sh")},
+      {"Text file", JoinPath(folder, "ZQACUST.DB-journal")},
+      {"Delimited file", JoinPath(folder, ".quillet-lock")},
+  };
+  for (const auto& [kind, path] : cases) {
+    Print(Ledger);
+    SendReportToFile(user, kind, path);
+    user.Dismiss(Msg::kOutputWouldReplaceBooks);
+    EXPECT_TRUE(user.Finished()) << kind << ' ' << path;
+  }
+  Print(Ledger);
+  user.Fill("Print to:", "Printer");
+  user.Fill("Printer:", "PDF");
+  user.Press(Key::kF10);
+  user.Enter("File name:", JoinPath(folder, "ZQACUST.DB"));
+  user.Dismiss(Msg::kOutputWouldReplaceBooks);
+  user.Press(Key::kEsc);
+  EXPECT_TRUE(user.Finished());
+  for (const std::string& path : {general, companies, JoinPath(folder, "ZQACUST.DB"),
+                                  JoinPath(folder, "ZQAACCT.DB"), other}) {
+    EXPECT_TRUE(isRecordFile(path)) << path;
+  }
+  EXPECT_FALSE(ZqFxFileAccess(JoinPath(folder, "zqacust.db")));
+  EXPECT_FALSE(ZqFxFileAccess(JoinPath(folder, "ZQACUST.DB-journal")));
+  EXPECT_FALSE(ZqFxFileAccess(PathOf("zqawreg.ini")));
+  EXPECT_EQ(Contents("backup.sh"), "#!/bin/sh\n");
+}
+
 TEST_F(DestinationTest, FullDiskStopsTheReportOnce) {
   int lines = 0;
   Print([&](TagRepInfo& report) {
@@ -128,6 +185,72 @@ TEST_F(DestinationTest, OutputArgumentGivesLinkedHtmlWithoutAsking) {
   user.Dismiss("could not be written");
   Print(linked, {.output = "screen"});
   EXPECT_EQ(ReadPreview(user).Line("Cash"), "Cash 5.00");
+}
+
+// With no one to ask, a linked page replaces only a page that the program made.
+TEST_F(DestinationTest, OutputArgumentReplacesOnlyAPageOfItsOwn) {
+  for (int run = 0; run < 2; ++run) {
+    Print(Ledger, {.output = PathOf("Linked.HTM")});
+    ASSERT_TRUE(user.Finished()) << run;
+  }
+  ASSERT_TRUE(WriteWholeFile(PathOf("Mine.htm"), "mine"));
+  Print(Ledger, {.output = PathOf("Mine.htm")});
+  user.Dismiss(Msg::kExportFileExists);
+  EXPECT_EQ(Contents("Mine.htm"), "mine");
+  ASSERT_EQ(symlink(folder.c_str(), PathOf("books.htm.d").c_str()), 0);
+  const std::string customers = *ReadWholeFile(JoinPath(folder, "ZQACUST.DB"));
+  Print(Ledger, {.output = PathOf("books.htm.d/ZQACUST.DB")});
+  user.Dismiss(Msg::kOutputWouldReplaceBooks);
+  EXPECT_TRUE(*ReadWholeFile(JoinPath(folder, "ZQACUST.DB")) == customers);
+
+  // A value is kept whole, so a name of 255 characters is refused rather than cut to another.
+  const std::string room(254 - PathOf("").size() - std::string_view(".htm").size(), 'x');
+  Print(Ledger, {.output = PathOf(room + ".htm")});
+  EXPECT_TRUE(user.Finished());
+  EXPECT_TRUE(ZqFxFileAccess(PathOf(room + ".htm")));
+  Print(Ledger, {.output = PathOf(room + "y.htm")});
+  user.Dismiss(Msg::kRunValueTooLong);
+  EXPECT_FALSE(ZqFxFileAccess(PathOf(room + "y.htm")));
+}
+
+TEST_F(DestinationTest, OutputArgumentOnAFullDiskKeepsTheOldPage) {
+  Print(Ledger, {.output = PathOf("Linked.HTM")});
+  ASSERT_TRUE(user.Finished());
+  const std::string old = Contents("Linked.HTM");
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit nearlyFull{old.size() * 4, usual.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &nearlyFull);
+  Print(
+      [](TagRepInfo& report) {
+        for (int line = 0; line < 3000; ++line) {
+          if (report.pageFull()) ReportNewPage(report);
+          ReportWriteText(report, "line " + std::to_string(line), 0);
+        }
+      },
+      {.output = PathOf("Linked.HTM")});
+  user.Dismiss("Not all of it could be written");
+  setrlimit(RLIMIT_FSIZE, &usual);
+  EXPECT_EQ(Contents("Linked.HTM"), old);
+}
+
+TEST_F(DestinationTest, APdfFileOnAFullDiskKeepsTheOldOne) {
+  ASSERT_TRUE(WriteWholeFile(PathOf("ledger.pdf"), "old"));
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit nearlyFull{2000, usual.rlim_max};
+  Print(Ledger);
+  user.Fill("Print to:", "Printer");
+  user.Fill("Printer:", "PDF");
+  user.Press(Key::kF10);
+  setrlimit(RLIMIT_FSIZE, &nearlyFull);
+  user.Enter("File name:", "ledger");
+  user.Answer("Yes");
+  user.Dismiss("Not all of it could be written");
+  setrlimit(RLIMIT_FSIZE, &usual);
+  EXPECT_EQ(Contents("ledger.pdf"), "old");
 }
 
 TEST_F(DestinationTest, LongHtmlReportIsWholeAndInOrder) {

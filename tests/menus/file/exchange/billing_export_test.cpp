@@ -194,6 +194,14 @@ TEST_F(BillingExportTest, TheRunSaysWhatItDoesAndTheReferenceIsFoundAmongTheDocu
   EXPECT_THAT(shown[kRecordCode], Contains("0000000001" + texts[7]));
   EXPECT_THAT(shown[kHeaders], Contains("1"));
 
+  // Every document read is shown, though all went out before.
+  shown.clear();
+  StatusSetCallback([&](int field, std::string_view text) { shown[field].emplace_back(text); });
+  Export("42");
+  user.Dismiss(Msg::kNothingToReport);
+  StatusSetCallback({});
+  EXPECT_THAT(shown[kRecordCode], Contains("0000000004" + texts[7]));
+
   Open();
   user.Fill("Export reference #", "1");
   user.Press(Key::kF5);
@@ -232,6 +240,22 @@ TEST_F(BillingExportTest, TheScreenRefusesWhatCannotBeExported) {
   user.Fill("Path and file name", home + "/none/billing.txt");
   user.Press(Key::kF10);
   user.Dismiss(Msg::kExportFolderUnreachable);
+  // A name longer than the disk allows cannot be looked at; a path longer than the program keeps
+  // would be cut.
+  user.Fill("Path and file name", home + '/' + std::string(256, 'x'));
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kExportPathIsFolder);
+  const std::string deep = home + '/' + std::string(200, 'd') + '/' + std::string(60, 'e');
+  ASSERT_TRUE(ZqFxDirCreate(deep));
+  user.Fill("Path and file name", deep + "/billing.txt");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kExportPathTooLong);
+  const std::string customers = JoinPath(folder, "ZQACUST.DB");
+  const auto size = FileSize(customers);
+  user.Fill("Path and file name", customers);
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kOutputWouldReplaceBooks);
+  EXPECT_EQ(FileSize(customers), size);
   user.Fill("Path and file name", Path());
   user.Fill("Export reference #", "0");
   user.Press(Key::kF10);
@@ -250,10 +274,44 @@ TEST_F(BillingExportTest, RunByAnotherProgramItExportsByTheLastSettings) {
                                          .toDate = Date(2026, 3, 31),
                                          .fieldDelimiter = ',',
                                          .stringMarker = '"'}));
-  StartProgram(
-      {folder, "--embedded", "--command", "115", "--arguments", "output='" + Path() + "'"});
+  const auto run = [&](const std::string& path) {
+    StartProgram(
+        {folder, "--embedded", "--command", "115", "--arguments", "output='" + path + "'"});
+  };
+  const auto unmark = [&] {
+    user.Start([] { ExportPurgeRun(Date(2026, 1, 1), Date(2026, 12, 31)); });
+    ASSERT_TRUE(user.Finished());
+  };
+  run(Path());
   EXPECT_EQ(exitStatus, 0);
   EXPECT_TRUE(ReadWholeFile(Path())->starts_with("@,\"QuilletHOST\""));
+  for (const auto& [document, mark] : Marks()) EXPECT_EQ(mark, 77) << document;
+
+  // With no one to ask, it replaces nothing that it did not write, nor keeps a name cut short.
+  unmark();
+  ASSERT_TRUE(WriteWholeFile(home + "/notes.txt", "mine"));
+  const auto bytes = [](const std::string& path) {
+    const auto read = ReadWholeFile(path);
+    return read ? *read : "none";
+  };
+  const std::string longest(255 - home.size() - 1, 'x');
+  const std::pair<std::string, MessageId> kRefused[] = {
+      {JoinPath(folder, "ZQACUST.DB"), Msg::kOutputWouldReplaceBooks},
+      {JoinPath(folder, "../" + PathName(folder) + "/zqacust.db"), Msg::kOutputWouldReplaceBooks},
+      {FileGetPath(FileNo::kCompanyList), Msg::kOutputWouldReplaceBooks},
+      {home + "/notes.txt", Msg::kExportFileExists},
+      {home + '/' + longest, Msg::kRunValueTooLong},
+  };
+  for (const auto& [path, message] : kRefused) {
+    const std::string before = bytes(path);
+    run(path);
+    user.Dismiss(message);
+    EXPECT_TRUE(bytes(path) == before) << path;
+  }
+  EXPECT_FALSE(ZqFxFileAccess(home + '/' + longest.substr(1)));
+  for (const auto& [document, mark] : Marks()) EXPECT_EQ(mark, 0) << document;
+  run(Path());
+  EXPECT_EQ(exitStatus, 0);
   for (const auto& [document, mark] : Marks()) EXPECT_EQ(mark, 77) << document;
 }
 

@@ -1,5 +1,9 @@
 #include "menus/file/exchange/consolidation.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "menus/file/exchange/journal_import.h"
 #include "messages/common.h"
 #include "messages/file_errors.h"
@@ -110,6 +114,21 @@ TEST_F(ConsolidationTest, AnExportThatDoesNotBalanceIsListedAndNotKept) {
   EXPECT_EQ(rows.front().find_first_not_of(' '), 1U);
   EXPECT_EQ(rows.back().find("Total Dr:"), 1U);
   EXPECT_FALSE(ZqFxFileAccess(Path()));
+}
+
+TEST_F(ConsolidationTest, AFileThatCannotBeWrittenIsNotKeptAndTheExportSaysSo) {
+  PostEntry(kTestToday, {Debit("6210", 100), Credit("1110", 100)});
+  Begin();
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit nearlyFull{10, usual.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &nearlyFull);
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kCannotWriteConsolidationFile);
+  setrlimit(RLIMIT_FSIZE, &usual);
+  EXPECT_FALSE(ZqFxFileAccess(Path()));
+  EXPECT_EQ(Finish().substr(0, 4), "SUB,");
 }
 
 TEST_F(ConsolidationTest, EveryRefusalLeavesTheScreenOpen) {
