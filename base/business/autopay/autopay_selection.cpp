@@ -40,7 +40,7 @@ class AutoPayArguments : public CArgString {
     if (name == kSelectByArgument) {
       run_.selectBy = static_cast<AutoPaySelectBy>(LeadingInteger(value));
     } else if (name == kThroughDateArgument) {
-      run_.throughDate = ZqFxDateParse(value);
+      if (!TakeDate(run_.throughDate, value)) return false;
     } else if (name == kRankByArgument) {
       run_.rankBy = static_cast<AutoPayRankBy>(LeadingInteger(value));
     } else if (name == kRankFromArgument) {
@@ -299,8 +299,10 @@ Status AutoPayInitialize(TagAutoPay& run, AutoPayFileMode mode, std::string_view
             ? AutoPayCheckKind::kComputer
             : AutoPayCheckKind::kManual;
     run.bankAccount = run.interface.accounts[InterfaceAccount::kBanking].str();
-    if (!ZqFxStrIsBlank(arguments)) (void)AutoPayArguments(arguments, run).Parse();
-    status = AutoPaySetCheckAcct(run, run.bankAccount);
+    AutoPayArguments given(arguments, run);
+    if (!ZqFxStrIsBlank(arguments)) (void)given.Parse();
+    status =
+        given.ShowRefusal() ? Status::kInvalidOperation : AutoPaySetCheckAcct(run, run.bankAccount);
   }
   if (status != Status::kOk) AutoPayFinalize(run);
   return status;

@@ -4,6 +4,7 @@
 #include "base/include/autopay.h"
 #include "base/include/records/system_preferences.h"
 #include "base/include/system_preferences.h"
+#include "messages/common.h"
 #include "tests/base/business/cash/cash_test.h"
 #include "tests/support/ledger_entry.h"
 
@@ -178,6 +179,19 @@ TEST_F(AutoPayTest, OnlyWhatIsDueOfAnInvoiceNumberIsPaid) {
   ASSERT_EQ(AutoPaySelectInvoices(run), Status::kOk);
   ASSERT_EQ(AutoPayApplyPayments(run), Status::kOk);
   EXPECT_THAT(Selection(), ElementsAre("V2 PO7 196 4"));
+}
+
+// A through date that is no real day is refused, as every date of a command line is.
+TEST_F(AutoPayTest, AThroughDateThatIsNoDayIsRefused) {
+  for (const char* arguments : {"throughdate='02/30/26'", "throughdate='13/45/26'"}) {
+    SCOPED_TRACE(arguments);
+    user.Start([this, arguments] {
+      EXPECT_EQ(AutoPayInitialize(run, AutoPayFileMode::kKeepOpen, arguments),
+                Status::kInvalidOperation);
+    });
+    user.Dismiss(Msg::kDateIsInvalid);
+    EXPECT_TRUE(user.Finished());
+  }
 }
 
 TEST_F(AutoPayTest, ChecksHoldFourteenInvoicesUnlessWrittenByHand) {
