@@ -226,7 +226,11 @@ bool AsmEntryBuildLines(AssemblyBooks& books, AsmEntry& entry, CostingMethod met
   for (const TagAssemblyComponent& part : walk) {
     any = true;
     auto component = AsmReadComponent(books, part.component);
-    if (!component) return false;
+    if (!component) {
+      // The components read so far are held no longer than the lines that they were read for.
+      books.products.Unlock();
+      return false;
+    }
 
     AsmEntryLine line;
     line.isService = std::holds_alternative<TagService>(*component);

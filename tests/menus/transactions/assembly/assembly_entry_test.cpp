@@ -1,3 +1,9 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+
 #include "base/include/records/document.h"
 #include "base/include/records/physical_count.h"
 #include "menus/transactions/assembly/assembly_entry_rules.h"
@@ -189,6 +195,44 @@ TEST_F(AssemblyEntryTest, OnlyTheStockOfTheUsersOwnWarehousesIsCommitted) {
   AsmEntry own = Entered(2);
   ASSERT_TRUE(AsmEntrySave(files, own));
   EXPECT_EQ(Committed("PAN"), 4);
+}
+
+// A kit that cannot be built for want of a component's warehouse keeps none of the others from
+// another station: its pans are sold there while the clerk is still on the screen.
+TEST_F(AssemblyEntryTest, ARefusedComponentLeavesTheOthersFreeForAnotherStation) {
+  ChangeProduct("PAN", [](TagProduct& pan) { pan.warehouse = "TOP"; });
+  AddProduct({.code = "KNOB", .units = 10, .cost = 1});
+  ChangeProduct("KNOB", [](TagProduct& knob) { knob.warehouse = "RIV"; });
+  AddComponent("KIT", "KNOB", 3, 1);
+  LimitClerkTo("TOP");
+  AsmEntry entry = AsmEntryStart(kTestToday);
+  entry.header.product = "KIT";
+  entry.header.purchaseFraction = 12;
+  entry.header.quantity = 2;
+
+  for (const FileNo file : FilesAll()) ASSERT_TRUE(RecMgrReleaseFile(FileGetPath(file)).outcome);
+  std::fflush(nullptr);
+  const pid_t clerk = fork();
+  ASSERT_GE(clerk, 0);
+  if (clerk == 0) {
+    AssemblyBooks own;
+    if (own.Open() != Status::kOk) _exit(EXIT_FAILURE);
+    user.Start([&] { (void)AsmEntryBuildLines(own, entry, CostingMethod::kAverage); });
+    user.Dismiss(Msg::kLineWarehouseDenied);
+    if (user.Finished() && RecMgrCommit().outcome) raise(SIGSTOP);
+    _exit(EXIT_FAILURE);
+  }
+  int status = 0;
+  waitpid(clerk, &status, WUNTRACED);
+  ASSERT_TRUE(WIFSTOPPED(status)) << "the clerk's station did not reach its refusal";
+  {
+    DataFile<TagProduct> products{FileNo::kProducts};
+    ASSERT_TRUE(products.Open());
+    EXPECT_TRUE(products.Find("PAN", Lock::kSingle));
+    products.Close();
+  }
+  kill(clerk, SIGKILL);
+  waitpid(clerk, nullptr, 0);
 }
 
 TEST_F(AssemblyEntryTest, DeletingANewTransactionKeepsItsNumber) {
