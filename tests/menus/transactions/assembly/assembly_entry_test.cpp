@@ -141,6 +141,41 @@ TEST_F(AssemblyEntryTest, AStoredAssemblyFollowsItsLinesWhereverTheListHasMovedT
   EXPECT_TRUE(AssemblyLines().empty());
 }
 
+// Two stations opened the same assembly. The later save replaces what the other stored meanwhile,
+// and commits what it shows; once the other has deleted or posted it, it is not saved again.
+TEST_F(AssemblyEntryTest, ASaveReplacesWhatAnotherStationStoredMeanwhile) {
+  AsmEntry first = Entered(2);
+  ASSERT_TRUE(AsmEntrySave(files, first));
+  AsmEntry here = Reopened("00001", 2);
+  AsmEntry there = Reopened("00001", 3);
+  ASSERT_TRUE(AsmEntrySave(files, there));
+  ASSERT_EQ(Committed("PAN"), 6);
+  ASSERT_TRUE(AsmEntrySave(files, here));
+  EXPECT_EQ(Committed("PAN"), 4);
+  EXPECT_EQ(*Assembly("00001").quantity, 2);
+
+  AsmEntry late = Reopened("00001", 5);
+  AsmEntry gone = Reopened("00001", 2);
+  ASSERT_TRUE(AsmEntryDelete(files, gone));
+  user.Start([&] { EXPECT_FALSE(AsmEntrySave(files, late)); });
+  user.Dismiss(Msg::kTransactionDeleted);
+  user.Start([&] { EXPECT_FALSE(AsmEntryDelete(files, late)); });
+  user.Dismiss(Msg::kTransactionDeleted);
+  EXPECT_EQ(Committed("PAN"), 0);
+  EXPECT_TRUE(AssemblyLines().empty());
+
+  AsmEntry second = Entered(1);
+  ASSERT_TRUE(AsmEntrySave(files, second));
+  const std::string number = second.header.number.str();
+  AsmEntry stale = Reopened(number, 3);
+  books.Change<TagAsmTranHdr>(FileNo::kAssemblyTranHeaders, number,
+                              [](TagAsmTranHdr& header) { header.posted = true; });
+  user.Start([&] { EXPECT_FALSE(AsmEntrySave(files, stale)); });
+  user.Dismiss(Msg::kPostedCannotChange);
+  EXPECT_EQ(Committed("PAN"), 2);
+  EXPECT_TRUE(Assembly(number).posted);
+}
+
 TEST_F(AssemblyEntryTest, ASaveThatFailsWritesNothing) {
   AsmEntry entry = Entered(2);
   TagAsmTranHdr theirs;  // another station took the number meanwhile
