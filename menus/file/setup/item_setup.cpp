@@ -12,6 +12,7 @@
 #include "base/include/records/service.h"
 #include "base/include/setup_steps.h"
 #include "base/include/stock_setup.h"
+#include "base/include/users.h"
 #include "layouts/RSSetupProd.h"
 #include "layouts/RSSetupServ.h"
 #include "messages/common.h"
@@ -206,6 +207,9 @@ class ProductStep : public ItemStep<TagProduct> {
     const auto change = ConfirmedChange();
     if (!change) return Hook::kRefuse;
     form_.Collect();
+    // Opening stock is stock moved into the product's warehouse, as on the product's own screen.
+    const bool movesStock = !IsNone(change->units) || !ZqFxNumIsZero(change->dollars);
+    if (movesStock && !UserMayMoveStockOf(record_)) return Hook::kRefuse;
     TakeStock(change->units);
 
     RecMgrTransaction transaction;

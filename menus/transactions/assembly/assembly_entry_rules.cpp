@@ -136,6 +136,29 @@ bool Failed(const Outcome& outcome) {
   return false;
 }
 
+// A stored transaction as it stands on file now: another station may have saved it again since it
+// was opened here, and a save or a deletion replaces what that station left, or refuses. The
+// refusal waits for the user, so the other stations are let go first.
+bool TakeStoredAsItStands(AssemblyBooks& books, AsmEntry& entry, RecMgrTransaction& transaction) {
+  if (!entry.stored) return true;
+  const auto refuse = [&transaction](MessageId why) {
+    transaction.Rollback();
+    return Decline(why);
+  };
+  const auto header = books.headers.Find(entry.header.number);
+  if (!header) return Failed(header);
+  if (header->reference == kDeletedReference) return refuse(Msg::kTransactionDeleted);
+  if (header->posted) return refuse(Msg::kPostedCannotChange);
+  auto lines = ReadStoredLines(books, entry.header.number);
+  if (!lines) {
+    MsgFileError(lines.error());
+    return false;
+  }
+  entry.stored = *header;
+  entry.storedLines = std::move(*lines);
+  return true;
+}
+
 }  // namespace
 
 bool AsmEntryAllowed() {
@@ -226,7 +249,11 @@ bool AsmEntryBuildLines(AssemblyBooks& books, AsmEntry& entry, CostingMethod met
   for (const TagAssemblyComponent& part : walk) {
     any = true;
     auto component = AsmReadComponent(books, part.component);
-    if (!component) return false;
+    if (!component) {
+      // The components read so far are held no longer than the lines that they were read for.
+      books.products.Unlock();
+      return false;
+    }
 
     AsmEntryLine line;
     line.isService = std::holds_alternative<TagService>(*component);
@@ -257,6 +284,7 @@ void AsmEntrySetOverride(AsmEntryLine& line, bool accepted) {
 
 bool AsmEntrySave(AssemblyBooks& books, AsmEntry& entry) {
   RecMgrTransaction transaction;
+  if (!TakeStoredAsItStands(books, entry, transaction)) return false;
   if (Outcome removed = DeleteStoredLines(books, entry); !removed) return Failed(removed);
   entry.header.totalCost = 0;
   for (AsmEntryLine& line : entry.lines) {
@@ -282,6 +310,7 @@ bool AsmEntrySave(AssemblyBooks& books, AsmEntry& entry) {
 
 bool AsmEntryDelete(AssemblyBooks& books, AsmEntry& entry) {
   RecMgrTransaction transaction;
+  if (!TakeStoredAsItStands(books, entry, transaction)) return false;
   if (Outcome removed = DeleteStoredLines(books, entry); !removed) return Failed(removed);
   if (Outcome moved = MoveCommitments(books, entry, true); !moved) return Failed(moved);
   TagAsmTranHdr deleted = entry.header;

@@ -1,5 +1,6 @@
 #include "base/include/records/setup_checklist.h"
 #include "messages/company.h"
+#include "messages/documents.h"
 #include "tests/base/edit_inventory/products/items_test.h"
 
 namespace {
@@ -53,6 +54,22 @@ TEST_F(ItemSetupTest, AProductThatFailsToSaveLeavesNoEntry) {
 
   EXPECT_EQ(books.Balance(kInventoryAccount), 0);
   EXPECT_EQ(books.Count(FileNo::kGLTranHeaders), 0);
+  EXPECT_TRUE(Movements().empty());
+}
+
+// The clerk may use warehouse E only, and the mugs are kept in W.
+TEST_F(ItemSetupTest, OpeningStockGoesOnlyIntoTheUsersOwnWarehouses) {
+  AddProduct({.code = "MUG"});
+  ChangeProduct("MUG", [](TagProduct& mug) { mug.warehouse = "W"; });
+  LimitClerkTo("E");
+  StartProduct("MUG");
+  user.Enter("Units on hand:", "10");
+  user.Fill("Average cost:", "2.50");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kLineWarehouseDenied);
+
+  EXPECT_EQ(*ProductOnFile("MUG").onHand, 0);
+  EXPECT_EQ(books.Balance(kInventoryAccount), 0);
   EXPECT_TRUE(Movements().empty());
 }
 

@@ -1,3 +1,9 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+
 #include "base/include/records/document.h"
 #include "base/include/records/physical_count.h"
 #include "base/include/records/trans_info.h"
@@ -137,6 +143,41 @@ TEST_F(AssemblyEntryTest, AStoredAssemblyFollowsItsLinesWhereverTheListHasMovedT
   EXPECT_TRUE(AssemblyLines().empty());
 }
 
+// Two stations opened the same assembly. The later save replaces what the other stored meanwhile,
+// and commits what it shows; once the other has deleted or posted it, it is not saved again.
+TEST_F(AssemblyEntryTest, ASaveReplacesWhatAnotherStationStoredMeanwhile) {
+  AsmEntry first = Entered(2);
+  ASSERT_TRUE(AsmEntrySave(files, first));
+  AsmEntry here = Reopened("00001", 2);
+  AsmEntry there = Reopened("00001", 3);
+  ASSERT_TRUE(AsmEntrySave(files, there));
+  ASSERT_EQ(Committed("PAN"), 6);
+  ASSERT_TRUE(AsmEntrySave(files, here));
+  EXPECT_EQ(Committed("PAN"), 4);
+  EXPECT_EQ(*Assembly("00001").quantity, 2);
+
+  AsmEntry late = Reopened("00001", 5);
+  AsmEntry gone = Reopened("00001", 2);
+  ASSERT_TRUE(AsmEntryDelete(files, gone));
+  user.Start([&] { EXPECT_FALSE(AsmEntrySave(files, late)); });
+  user.Dismiss(Msg::kTransactionDeleted);
+  user.Start([&] { EXPECT_FALSE(AsmEntryDelete(files, late)); });
+  user.Dismiss(Msg::kTransactionDeleted);
+  EXPECT_EQ(Committed("PAN"), 0);
+  EXPECT_TRUE(AssemblyLines().empty());
+
+  AsmEntry second = Entered(1);
+  ASSERT_TRUE(AsmEntrySave(files, second));
+  const std::string number = second.header.number.str();
+  AsmEntry stale = Reopened(number, 3);
+  books.Change<TagAsmTranHdr>(FileNo::kAssemblyTranHeaders, number,
+                              [](TagAsmTranHdr& header) { header.posted = true; });
+  user.Start([&] { EXPECT_FALSE(AsmEntrySave(files, stale)); });
+  user.Dismiss(Msg::kPostedCannotChange);
+  EXPECT_EQ(Committed("PAN"), 2);
+  EXPECT_TRUE(Assembly(number).posted);
+}
+
 TEST_F(AssemblyEntryTest, ASaveThatFailsWritesNothing) {
   AsmEntry entry = Entered(2);
   TagAsmTranHdr theirs;  // another station took the number meanwhile
@@ -191,6 +232,44 @@ TEST_F(AssemblyEntryTest, OnlyTheStockOfTheUsersOwnWarehousesIsCommitted) {
   AsmEntry own = Entered(2);
   ASSERT_TRUE(AsmEntrySave(files, own));
   EXPECT_EQ(Committed("PAN"), 4);
+}
+
+// A kit that cannot be built for want of a component's warehouse keeps none of the others from
+// another station: its pans are sold there while the clerk is still on the screen.
+TEST_F(AssemblyEntryTest, ARefusedComponentLeavesTheOthersFreeForAnotherStation) {
+  ChangeProduct("PAN", [](TagProduct& pan) { pan.warehouse = "TOP"; });
+  AddProduct({.code = "KNOB", .units = 10, .cost = 1});
+  ChangeProduct("KNOB", [](TagProduct& knob) { knob.warehouse = "RIV"; });
+  AddComponent("KIT", "KNOB", 3, 1);
+  LimitClerkTo("TOP");
+  AsmEntry entry = AsmEntryStart(kTestToday);
+  entry.header.product = "KIT";
+  entry.header.purchaseFraction = 12;
+  entry.header.quantity = 2;
+
+  for (const FileNo file : FilesAll()) ASSERT_TRUE(RecMgrReleaseFile(FileGetPath(file)).outcome);
+  std::fflush(nullptr);
+  const pid_t clerk = fork();
+  ASSERT_GE(clerk, 0);
+  if (clerk == 0) {
+    AssemblyBooks own;
+    if (own.Open() != Status::kOk) _exit(EXIT_FAILURE);
+    user.Start([&] { (void)AsmEntryBuildLines(own, entry, CostingMethod::kAverage); });
+    user.Dismiss(Msg::kLineWarehouseDenied);
+    if (user.Finished() && RecMgrCommit().outcome) raise(SIGSTOP);
+    _exit(EXIT_FAILURE);
+  }
+  int status = 0;
+  waitpid(clerk, &status, WUNTRACED);
+  ASSERT_TRUE(WIFSTOPPED(status)) << "the clerk's station did not reach its refusal";
+  {
+    DataFile<TagProduct> products{FileNo::kProducts};
+    ASSERT_TRUE(products.Open());
+    EXPECT_TRUE(products.Find("PAN", Lock::kSingle));
+    products.Close();
+  }
+  kill(clerk, SIGKILL);
+  waitpid(clerk, nullptr, 0);
 }
 
 TEST_F(AssemblyEntryTest, DeletingANewTransactionKeepsItsNumber) {
