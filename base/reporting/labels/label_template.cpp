@@ -89,7 +89,7 @@ bool ComposeLabel(const LabelTemplate& labels, TagLabelStock& stock, LabelRows& 
   }
   stock.currentAcross = static_cast<int16_t>(stock.currentAcross + 1);
   if (stock.currentAcross > stock.across) {
-    LabelRowsClear(rows);
+    LabelRowsEnd(report, rows, stock);
     stock.currentAcross = 1;
     stock.currentRow = static_cast<int16_t>(stock.currentRow + 1);
   }

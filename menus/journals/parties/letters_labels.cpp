@@ -182,6 +182,7 @@ void PrintLabels(TagCVSelection& selection) {
     if (stopped) break;
     status = CustVendSelectNext(selection, Operation::kGetNext);
   }
+  LabelRowsEnd(report, rows, stock);
   LabelPageBreak(report, stock);
   ReportClose(report);
 }

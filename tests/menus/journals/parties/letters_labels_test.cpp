@@ -131,6 +131,63 @@ TEST_F(LettersLabelsTest, LabelsFillTheRowsOfTheStockAcrossAndDown) {
   EXPECT_EQ(page[13].find('A', 3), std::string::npos);
 }
 
+// The pages of a text file, without their blank ends.
+std::vector<std::vector<std::string>> PagesOf(const std::string& file) {
+  std::vector<std::vector<std::string>> pages(1);
+  std::string line;
+  const auto endLine = [&] {
+    pages.back().push_back(ZqFxStrTrim(line, Trim::kRight));
+    line.clear();
+  };
+  for (const char character : file) {
+    if (character == '\n') endLine();
+    if (character == '\f') {
+      if (!line.empty()) endLine();
+      pages.emplace_back();
+    }
+    if (character != '\r' && character != '\n' && character != '\f') line += character;
+  }
+  if (!line.empty()) endLine();
+  for (auto& page : pages) {
+    while (!page.empty() && page.back().empty()) page.pop_back();
+  }
+  std::erase_if(pages, [](const auto& page) { return page.empty(); });
+  return pages;
+}
+
+// A file takes a row of labels whole, at the row's height, as the page shows it.
+TEST_F(LettersLabelsTest, LabelsSentToAFileKeepTheirRowsAndColumns) {
+  for (const char* code : {"A1", "A2", "A3", "A4", "A5", "A6", "A7"}) {
+    AddVendor({.code = code, .name = code});
+    AddCustomer({.code = code, .name = code});
+  }
+  const auto lineOf = [](const std::string& file, std::string_view name) {
+    return std::ranges::count(file.substr(0, file.find(name)), '\n');
+  };
+  for (const auto& [command, stock] : {std::pair{CommandId::kVendorLabels, "Avery 5160 Laser"},
+                                       {CommandId::kCustomerLabels, "Standard Label"}}) {
+    SCOPED_TRACE(stock);
+    const auto start = [&] {
+      Start(command);
+      user.Fill("Label type", stock);
+      user.Press(Key::kF10);
+    };
+    start();
+    const PrintedReport preview = PreviewReport(user);
+    start();
+    const std::string text = ReportAsFile(user, "Text file");
+    EXPECT_EQ(PagesOf(text), preview.pages);
+    for (const std::string_view kind : {"Delimited file", "Plain HTML file"}) {
+      SCOPED_TRACE(kind);
+      start();
+      const std::string file = ReportAsFile(user, kind);
+      // Labels across share their line, and each row keeps its height.
+      EXPECT_EQ(lineOf(file, "A2") - lineOf(file, "A1"), lineOf(text, "A2") - lineOf(text, "A1"));
+      EXPECT_EQ(lineOf(file, "A4") - lineOf(file, "A1"), lineOf(text, "A4") - lineOf(text, "A1"));
+    }
+  }
+}
+
 // A letter or label layout with nothing to print says so, and the run does not start.
 TEST_F(LettersLabelsTest, ALayoutThatPrintsNothingIsRefused) {
   AddCustomer({.code = "ABLE", .name = "Able Hardware"});
