@@ -46,6 +46,7 @@ void MergeLine(const LabelTemplate& labels, std::string line, int& labelLine,
                const TagLabelStock& stock, LabelRows& rows, TagRepInfo& report,
                const FieldValue& valueOf) {
   bool control = false;
+  std::vector<MergeValue> values;
   size_t from = 0;
   while (auto field = MergeFindNextField(labels.variables, line, from)) {
     if (field->fault != MergeFault::kNone) {
@@ -65,10 +66,10 @@ void MergeLine(const LabelTemplate& labels, std::string line, int& labelLine,
     } else {
       value = valueOf(field->variable, field->length);
     }
-    line.replace(field->start, std::min(value.size(), line.size() - field->start), value);
+    values.push_back({std::move(*field), std::move(value)});
   }
   if (control) return;
-  LabelPutText(report, rows, line, labelLine, stock);
+  LabelPutText(report, rows, MergeLineText(line, values), labelLine, stock);
   ++labelLine;
 }
 

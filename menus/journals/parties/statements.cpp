@@ -340,6 +340,7 @@ void StatementRun::PrintLine(const StatementLine& line, Zone zone) {
   PrintedLine printed{.text = line.text};
   blockInField_ = 0;
   bool keepText = false;
+  std::vector<MergeValue> values;
   for (const MergeField& field : line.fields) {
     const TagColumnVar& variable = field.variable;
     printed.lastPageOnly |= MergeIsControl(variable, MergeControl::kLastPageOnly);
@@ -348,12 +349,15 @@ void StatementRun::PrintLine(const StatementLine& line, Zone zone) {
     if (keepText || (printed.lastPageOnly && itemsLeft_)) continue;
     const auto value = ValueOf(field, zone, printed.totalsLine);
     if (!value || ZqFxStrIsBlank(*value)) continue;
-    ReportWriteMergeValue(report_, field, *value);
+    values.push_back({field, *value});
   }
   const bool withheld = keepText || (printed.lastPageOnly && itemsLeft_) ||
                         (printed.totalsLine && itemsLeft_ && TotalsOnLastPageOnly());
-  if (withheld) return PrintRemainder(line, printed, zone);
-  ReportWriteLayoutLine(report_, printed.text);
+  if (withheld) {
+    ReportWriteMergeLine(report_, "", values);
+    return PrintRemainder(line, printed, zone);
+  }
+  ReportWriteMergeLine(report_, printed.text, values);
   if (zone == Zone::kClosing && TakesNoRoom(line, printed)) return;
   ReportNewLines(report_, printed.newLines);
 }

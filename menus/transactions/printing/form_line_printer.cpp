@@ -34,7 +34,7 @@ void FormPrintQuantityText(TagRepInfo& report, std::string_view text) {
 class LinePrinter {
  public:
   LinePrinter(TagRepInfo& report, const FormTemplateLine& line, const FormValues& values)
-      : report_(report), values_(values), fields_(line.fields), text_(line.text) {}
+      : report_(report), record_(values), fields_(line.fields), text_(line.text) {}
 
   void Print(FormPlace place) {
     ReportSetFont(report_, report_.bodyFont());
@@ -43,7 +43,8 @@ class LinePrinter {
       Mark(field);
       if (const auto value = ValueOf(field); value && !suppressed_) PrintValue(field, *value);
     }
-    if (!blankLine_ || place == FormPlace::kBottom) ReportWriteLayoutLine(report_, text_);
+    const bool withText = !blankLine_ || place == FormPlace::kBottom;
+    ReportWriteMergeLine(report_, withText ? std::string_view(text_) : "", values_);
     if (!overprinted_) ReportNewLines(report_);
   }
 
@@ -57,10 +58,10 @@ class LinePrinter {
     }
   }
 
-  bool ItemsLeft() const { return values_.line != nullptr; }
+  bool ItemsLeft() const { return record_.line != nullptr; }
 
   bool IsTextDescription(const MergeField& field) const {
-    return field.variable.group == MergeGroup::kDocumentLine && FormIsTextLine(*values_.line) &&
+    return field.variable.group == MergeGroup::kDocumentLine && FormIsTextLine(*record_.line) &&
            MergeFieldId<MergeLineField>(field.variable) == MergeLineField::kDescription;
   }
 
@@ -70,10 +71,10 @@ class LinePrinter {
     }
     switch (*field.variable.group) {
       case MergeGroup::kCompany:
-        return MergeCompanyVarValue(field.variable, field.length, values_.company);
-      case MergeGroup::kDocumentLine: return values_.line ? LineValue(field) : std::nullopt;
+        return MergeCompanyVarValue(field.variable, field.length, record_.company);
+      case MergeGroup::kDocumentLine: return record_.line ? LineValue(field) : std::nullopt;
       case MergeGroup::kDocumentFooting:
-        if (values_.line && values_.itemsBegun) return std::nullopt;
+        if (record_.line && record_.itemsBegun) return std::nullopt;
         [[fallthrough]];
       default: return DocumentValue(field, field.length);
     }
@@ -81,24 +82,24 @@ class LinePrinter {
 
   std::optional<std::string> LineValue(const MergeField& field) {
     if (IsTextDescription(field)) {
-      if (!values_.options.printExtendedDescription) return DocumentValue(field, field.length);
+      if (!record_.options.printExtendedDescription) return DocumentValue(field, field.length);
       if (field.length < kWideDescription) FormBlankWidenedField(field);
       return DocumentValue(field, kWideDescription);
     }
     const bool amountOfCode =
-        values_.line->kind == DocLineKind::kCode &&
+        record_.line->kind == DocLineKind::kCode &&
         MergeFieldId<MergeLineField>(field.variable) == MergeLineField::kExtendedAmount;
-    if (FormIsTextLine(*values_.line) && !amountOfCode) return std::nullopt;
+    if (FormIsTextLine(*record_.line) && !amountOfCode) return std::nullopt;
     return DocumentValue(field, field.length);
   }
 
   std::string DocumentValue(const MergeField& field, size_t length) const {
-    const bool decimal = values_.options.fractionFormat == FractionFormat::kDecimal;
+    const bool decimal = record_.options.fractionFormat == FractionFormat::kDecimal;
     return MergeDocumentVarValue(
         field.variable, length,
-        {values_.header, values_.line ? *values_.line : TagDocLine{}, values_.terms,
+        {record_.header, record_.line ? *record_.line : TagDocLine{}, record_.terms,
          decimal ? QuantityForm::kDecimal : QuantityForm::kFraction,
-         values_.storedDiscountPercent});
+         record_.storedDiscountPercent});
   }
 
   // The wider description takes the place of everything up to the next field that it leaves whole.
@@ -108,12 +109,15 @@ class LinePrinter {
     BlankText(field.start, next == fields_.end() ? text_.size() : next->start);
   }
 
-  void PrintValue(const MergeField& field, std::string_view value) {
-    BlankText(field.start, field.start + value.size());
+  void PrintValue(const MergeField& field, std::string value) {
     if (IsTextDescription(field) && FormIsQuantityText(value)) {
+      BlankText(field.start, field.start + value.size());
       return FormPrintQuantityText(report_, value);
     }
-    ReportWriteMergeValue(report_, field, value);
+    MergeField place = field;
+    // The wider description has the room of the fields that it took.
+    if (coveredUpTo_ > field.start) place.length = coveredUpTo_ - field.start;
+    values_.push_back({std::move(place), std::move(value)});
   }
 
   void BlankText(size_t from, size_t to) {
@@ -121,9 +125,10 @@ class LinePrinter {
   }
 
   TagRepInfo& report_;
-  const FormValues& values_;
+  const FormValues& record_;
   std::span<const MergeField> fields_;
   std::string text_;
+  std::vector<MergeValue> values_;
   size_t coveredUpTo_ = 0;
   bool suppressed_ = false;
   bool blankLine_ = false;

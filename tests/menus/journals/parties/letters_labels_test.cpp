@@ -7,6 +7,8 @@
 #include "messages/document_forms.h"
 #include "messages/reports.h"
 #include "platform/framework/paths.h"
+#include "platform/values/calendar.h"
+#include "platform/values/code_page.h"
 #include "platform/values/strings.h"
 #include "tests/support/company_test.h"
 #include "tests/support/parties.h"
@@ -15,6 +17,30 @@
 namespace {
 
 using testing::ElementsAre;
+
+// The pages of a text file, without their blank ends.
+std::vector<std::vector<std::string>> PagesOf(const std::string& file) {
+  std::vector<std::vector<std::string>> pages(1);
+  std::string line;
+  const auto endLine = [&] {
+    pages.back().push_back(ZqFxStrTrim(line, Trim::kRight));
+    line.clear();
+  };
+  for (const char character : file) {
+    if (character == '\n') endLine();
+    if (character == '\f') {
+      if (!line.empty()) endLine();
+      pages.emplace_back();
+    }
+    if (character != '\r' && character != '\n' && character != '\f') line += character;
+  }
+  if (!line.empty()) endLine();
+  for (auto& page : pages) {
+    while (!page.empty() && page.back().empty()) page.pop_back();
+  }
+  std::erase_if(pages, [](const auto& page) { return page.empty(); });
+  return pages;
+}
 
 class LettersLabelsTest : public CompanyTest {
  protected:
@@ -95,6 +121,46 @@ TEST_F(LettersLabelsTest, AmountsOfALetterStandAtTheRightOfTheirFields) {
   EXPECT_EQ(endOf(" 0.00"), endOf("1564.25"));
 }
 
+// What is too wide for its field moves the layout's text after it, and a text narrower than its
+// variable is cut to its field; nothing is covered, and a value prints as it is stored.
+TEST_F(LettersLabelsTest, AValueTooWideForItsFieldMovesWhatFollowsIt) {
+  FixClock({2026, 3, 9}, {.hour = 14, .minute = 5});
+  AddCustomer({.code = "COL", .name = "Col\xB7legi Verd Hardware"});
+  AddReceivable({.code = "COL", .invoice = "1", .amount = 12345678.9, .due = {2026, 4, 1}});
+  WriteLayout("CUSTLETT.FMT",
+              "Owing {BALANCE.}; thanks\n"
+              "Owing {BALANCE..}; thanks\n"
+              "{BALANCE.}due\n"
+              "Hi {SAL........} Thanks!\n"
+              "At {S_TIME}end\n"
+              "To {NAME.......} now\n");
+  const std::vector<std::string> expected = {"Owing 12345678.90 ; thanks",
+                                             "Owing 12345678.90; thanks",
+                                             "12345678.90 due",
+                                             "Hi Dear Col\xB7legi Verd Hardware: Thanks!",
+                                             "At 02:05:00 PM end",
+                                             "To Col\xB7legi Verd now"};
+  Start(CommandId::kCustomerLetters);
+  EXPECT_EQ(Print().Lines(), expected);
+
+  Start(CommandId::kCustomerLetters);
+  user.Press(Key::kF10);
+  std::vector<std::string> lines;
+  for (const auto& page : PagesOf(ReportAsFile(user, "Text file"))) {
+    for (const std::string& line : page) {
+      // The file is in UTF-8.
+      if (!line.empty()) lines.push_back(SingleSpaced(*FromUtf8(line)));
+    }
+  }
+  EXPECT_EQ(lines, expected);
+
+  // A label places its values by the same rule, within its width.
+  WriteLayout("CVLABEL.FMT", "Owing {BALANCE.}; thanks\n{BALANCE.}due\nAt {S_TIME}end\n");
+  Start(CommandId::kCustomerLabels);
+  EXPECT_THAT(Print().Lines(),
+              ElementsAre("Owing 12345678.90 ; thanks", "12345678.90 due", "At 02:05:00 PM end"));
+}
+
 TEST_F(LettersLabelsTest, ALineWithAnUnknownFieldIsLeftOutAndReported) {
   AddCustomer({.code = "ABLE", .name = "Able Hardware"});
   WriteLayout("CUSTLETT.FMT", "To {NAME.........}\n{NOSUCH....}\nKind regards\n");
@@ -129,30 +195,6 @@ TEST_F(LettersLabelsTest, LabelsFillTheRowsOfTheStockAcrossAndDown) {
     EXPECT_EQ(page[line].substr(column, 2), name);
   }
   EXPECT_EQ(page[13].find('A', 3), std::string::npos);
-}
-
-// The pages of a text file, without their blank ends.
-std::vector<std::vector<std::string>> PagesOf(const std::string& file) {
-  std::vector<std::vector<std::string>> pages(1);
-  std::string line;
-  const auto endLine = [&] {
-    pages.back().push_back(ZqFxStrTrim(line, Trim::kRight));
-    line.clear();
-  };
-  for (const char character : file) {
-    if (character == '\n') endLine();
-    if (character == '\f') {
-      if (!line.empty()) endLine();
-      pages.emplace_back();
-    }
-    if (character != '\r' && character != '\n' && character != '\f') line += character;
-  }
-  if (!line.empty()) endLine();
-  for (auto& page : pages) {
-    while (!page.empty() && page.back().empty()) page.pop_back();
-  }
-  std::erase_if(pages, [](const auto& page) { return page.empty(); });
-  return pages;
 }
 
 // A file takes a row of labels whole, at the row's height, as the page shows it.

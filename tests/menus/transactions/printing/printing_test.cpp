@@ -177,6 +177,46 @@ TEST_F(PrintingTest, EveryShippedLayoutPrintsWithoutAFault) {
   }
 }
 
+// On the shipped layouts, a figure wider than its field grows into the blank on its left and moves
+// what it still reaches to the right: no figure runs into another, nothing is covered.
+TEST_F(PrintingTest, AFigureWiderThanItsFieldMovesWhatFollowsIt) {
+  const std::string description(30, 'd');
+  const struct {
+    DocKind kind;
+    std::string_view layout;
+    double quantity, price;
+    std::string_view line;  // from the description on
+  } cases[] = {
+      {DocKind::kInvoice, "INVOICE", 1, 100000.25, " 1 100000.2500 100000.25"},
+      {DocKind::kInvoice, "INVOICE", -1, -100000.25, " -1 -100000.2500 100000.25"},
+      {DocKind::kInvoice, "INVOICE", 1, 10000.25, " 1 10000.2500 10000.25"},
+      {DocKind::kSalesReturn, "SALESRET", 2, 1250000.5, " 2 1250000.5000 2500001.00"},
+      {DocKind::kPurchaseOrder, "PO", 12345.5, 2, " 12345.5000 2.0000 24691.00"},
+  };
+  int number = 100;
+  for (const auto& [kind, layout, quantity, price, line] : cases) {
+    SCOPED_TRACE(fmt::format("{} {} at {}", layout, quantity, price));
+    TagDocLine item = ItemLine(kind, 1);
+    item.description = description;
+    item.ordered = item.shipped = quantity;
+    item.price = price;
+    item.discount = {};
+    DocLineCompute(kind, item);
+    const TagDocHdr header = Add({.kind = kind, .number = ++number, .items = 0, .more = {item}});
+    const TransKind formKind = DocFormOf(kind, false);
+    books.ChangeSettings<TagFormatFiles>(
+        [&](TagFormatFiles& files) { files.names[FormFormatIndex(formKind)] = layout; });
+    user.Start([&] {
+      FormPrintRun run(kind, formKind);
+      ASSERT_TRUE(run.Open() && run.Begin());
+      EXPECT_EQ(run.FormPrintDocument(header), FormResult::kPrinted);
+    });
+    const PrintedReport report = PreviewReport(user);
+    const std::string row = report.Line(description);
+    EXPECT_EQ(row.substr(row.find(description) + description.size()), line);
+  }
+}
+
 TEST_F(PrintingTest, MarkersSerialNumbersAndTextLines) {
   UseLayout(
       "{TOTAL} top{SLF}\n"
