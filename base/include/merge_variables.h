@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/include/address_lines.h"
 #include "base/include/data_file.h"
 #include "base/include/records/merge_variable.h"
 
@@ -77,10 +78,12 @@ void MergeBlankField(std::string& line, size_t start);
 std::string MergeKeepFieldsOnly(std::string_view line);
 
 struct MergeTemplateSummary {
+  bool usesCityLine() const { return addressLines[kAddressCityLine]; }
+  bool usesContact() const { return addressLines[kAddressContactLine]; }
+
   int lineCount = 0;
-  bool usesCityLine = false;
+  AddressLineSet addressLines;  // of the customer or vendor, the document's or its ship-to
   bool usesCountry = false;
-  bool usesContact = false;
   bool endsWithNewPage = false;  // one line, and no more, follows the last {NEW_PG}
 };
 MergeTemplateSummary MergeScanTemplate(std::span<const std::string> lines);

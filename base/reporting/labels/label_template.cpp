@@ -98,12 +98,11 @@ bool ComposeLabel(const LabelTemplate& labels, TagLabelStock& stock, LabelRows& 
 }
 
 void PrepareAddress(const LabelTemplate& labels, TagAddress& address) {
-  const ContactLine contact =
-      labels.summary.usesContact ? ContactLine::kMovesUp : ContactLine::kKeepsItsPlace;
-  if (labels.summary.usesCityLine) address.cityLine = ReportCityStateZip(address);
+  const MergeTemplateSummary& summary = labels.summary;
+  if (summary.usesCityLine()) address.cityLine = ReportCityStateZip(address);
   if (!labels.suppressBlankAddressLines) return;
-  AddressCompactLines(address, contact);
-  if (labels.summary.usesCountry) AddressMoveExtraLine(address, contact);
+  AddressCompactLines(address, summary.addressLines);
+  if (summary.usesCountry) AddressMoveExtraLine(address, summary.addressLines);
 }
 
 }  // namespace

@@ -32,9 +32,20 @@ std::string Filled(std::string text, std::initializer_list<std::string> values) 
   return text;
 }
 
-bool HasAnyTag(std::string_view line, std::initializer_list<std::string_view> tags) {
+bool HasAnyTag(std::string_view line, std::span<const std::string_view> tags) {
   return std::ranges::any_of(tags, [&](auto tag) { return MergeFindTag(tag, line).has_value(); });
 }
+bool HasAnyTag(std::string_view line, std::initializer_list<std::string_view> tags) {
+  return HasAnyTag(line, std::span(tags.begin(), tags.size()));
+}
+
+// The fields of each line of an address, in the order of TagAddress::line.
+constexpr std::string_view kAddressLineTags[][3] = {{"{NAME", "{CV_NAME", "{S_NAME"},
+                                                    {"{CONTACT", "{CV_CONT", "{S_CONTACT"},
+                                                    {"{ADDR1", "{CV_ADDR1", "{S_ADDR1"},
+                                                    {"{ADDR2", "{CV_ADDR2", "{S_ADDR2"},
+                                                    {"{ADDR3", "{CV_ADDR3", "{S_ADDR3"}};
+static_assert(std::size(kAddressLineTags) == TagAddress::kLineCount);
 
 bool IsFigure(ValueType type) { return type >= ValueType::kInt16 && type <= ValueType::kQuantity; }
 bool HasDecimals(ValueType type) { return IsFigure(type) && type >= ValueType::kFloat; }
@@ -186,9 +197,10 @@ MergeTemplateSummary MergeScanTemplate(std::span<const std::string> lines) {
   for (const std::string& line : lines) {
     ++summary.lineCount;
     if (MergeFindTag("{NEW_PG}", line)) lastNewPage = summary.lineCount;
-    summary.usesCityLine |= HasAnyTag(line, {"{ADDR3", "{CV_ADDR3", "{S_ADDR3"});
+    for (size_t index = 0; index < std::size(kAddressLineTags); ++index) {
+      if (HasAnyTag(line, kAddressLineTags[index])) summary.addressLines.set(index);
+    }
     summary.usesCountry |= HasAnyTag(line, {"{CNTRY", "{CV_CNTRY", "{S_CNTRY"});
-    summary.usesContact |= HasAnyTag(line, {"{CONTACT", "{CV_CONT", "{S_CONTACT"});
   }
   summary.endsWithNewPage = lastNewPage > 0 && lastNewPage + 1 == summary.lineCount;
   return summary;

@@ -161,6 +161,33 @@ TEST_F(LettersLabelsTest, AValueTooWideForItsFieldMovesWhatFollowsIt) {
               ElementsAre("Owing 12345678.90 ; thanks", "12345678.90 due", "At 02:05:00 PM end"));
 }
 
+// With blank lines suppressed, the country moves up only into a line that the layout prints.
+TEST_F(LettersLabelsTest, TheCountryStaysWhereTheLayoutPrintsIt) {
+  AddCustomer({.code = "ABLE", .name = "Able Hardware"});
+  DataFile<TagCustVend> customers{FileNo::kCustomers};
+  ASSERT_TRUE(customers.Open());
+  auto able = customers.Find("ABLE");
+  able->address.address1 = "12 Main Street";
+  able->address.country = "Canada";
+  ASSERT_TRUE(customers.Update(*able));
+  customers.Close();
+  const std::pair<std::string_view, std::vector<std::string>> layouts[] = {
+      {"{NAME..........}\n{ADDR1.........}\n{CNTRY.........}\n",
+       {"Able Hardware", "12 Main Street", "Canada"}},
+      {"{NAME..........}\n{ADDR1.........}\n{ADDR2.........}\n{CNTRY.........}\n",
+       {"Able Hardware", "12 Main Street", "Canada"}},
+  };
+  for (const auto& [layout, lines] : layouts) {
+    SCOPED_TRACE(layout);
+    for (const auto& [command, file] : {std::pair{CommandId::kCustomerLetters, "CUSTLETT.FMT"},
+                                        std::pair{CommandId::kCustomerLabels, "CVLABEL.FMT"}}) {
+      WriteLayout(file, layout);
+      Start(command);
+      EXPECT_EQ(Print().Lines(), lines);
+    }
+  }
+}
+
 TEST_F(LettersLabelsTest, ALineWithAnUnknownFieldIsLeftOutAndReported) {
   AddCustomer({.code = "ABLE", .name = "Able Hardware"});
   WriteLayout("CUSTLETT.FMT", "To {NAME.........}\n{NOSUCH....}\nKind regards\n");

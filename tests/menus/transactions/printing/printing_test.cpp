@@ -217,6 +217,23 @@ TEST_F(PrintingTest, AFigureWiderThanItsFieldMovesWhatFollowsIt) {
   }
 }
 
+// With blank lines suppressed, the country moves up only into a line that the layout prints.
+TEST_F(PrintingTest, TheCountryStaysWhereTheLayoutPrintsIt) {
+  UseLayout("{CV_NAME...........}\n{CV_ADDR1..........}\n{CV_CNTRY..........}\n");
+  books.ChangeSettings<TagTransInfo>(
+      [](TagTransInfo& info) { info.forms[TransKind::kInvoice].suppressBlankAddressLines = true; });
+  TagDocHdr header = HeaderFor({});
+  header.billTo.country = "Canada";
+  books.Add(DocKindOf(DocKind::kInvoice).headers, header);
+  user.Start([&] {
+    FormPrintRun run(DocKind::kInvoice, TransKind::kInvoice);
+    ASSERT_TRUE(run.Open() && run.Begin());
+    EXPECT_EQ(run.FormPrintDocument(header), FormResult::kPrinted);
+  });
+  EXPECT_THAT(PreviewReport(user).Lines(),
+              ElementsAre("Harbour Supplies", "14 Quay Street", "Canada"));
+}
+
 TEST_F(PrintingTest, MarkersSerialNumbersAndTextLines) {
   UseLayout(
       "{TOTAL} top{SLF}\n"
