@@ -23,8 +23,8 @@ Result<std::vector<std::string>> FormLayoutLoad(std::string_view formatFile);
 
 // Opens the report for a run of forms, with the form's width and copies, and a test print of the
 // layout on the dialog's F8. On the screen or the printer, a custom laser template compiles its
-// laser form first, and a default laser template prints nothing here. False when cancelled or
-// failed, and the report is then closed.
+// laser form first, and a default laser template prints nothing here, which is said. False when
+// cancelled or failed, and the report is then closed.
 enum class Indicator { kShown, kNone };
 [[nodiscard]] bool FormPrintBegin(TagRepInfo& report, TransKind form, const TagFormOptions& options,
                                   std::string_view formatFile,

@@ -52,14 +52,15 @@ bool OnPaper(const TagRepInfo& report) {
   return report.destination == Destination::kScreen || report.destination == Destination::kPrinter;
 }
 
-// A custom laser form is compiled for the run; the default laser templates print nothing here.
+// A custom laser form is compiled for the run; the default laser templates print nothing here,
+// which is said.
 bool FormLaserBegin(TagRepInfo& report, LaserTemplate laser, std::string_view formatFile) {
   if (!OnPaper(report)) return true;
   switch (laser) {
     case LaserTemplate::kCustom: return LaserFormPrepare(report, formatFile);
     case LaserTemplate::kProduct:
     case LaserTemplate::kService:
-    case LaserTemplate::kStatement: return false;
+    case LaserTemplate::kStatement: MsgShow(Msg::kDefaultLaserTemplateNotPrinted); return false;
     default: return true;
   }
 }

@@ -434,6 +434,20 @@ TEST_F(PrintingTest, ABreakMarksTheDocumentInHandAndEndsTheRun) {
   EXPECT_EQ(Marks(), "YN");
 }
 
+// A default laser template prints nothing on paper, says why, and marks nothing.
+TEST_F(PrintingTest, ADefaultLaserTemplateSaysWhyNothingPrinted) {
+  Add({});
+  books.ChangeSettings<TagTransInfo>([](TagTransInfo& info) {
+    info.forms[TransKind::kInvoice].laserTemplate = LaserTemplate::kProduct;
+  });
+  PickInvoices();
+  user.Press(Key::kF10);
+  user.Fill("Print to:", "Printer");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kDefaultLaserTemplateNotPrinted);
+  EXPECT_EQ(Marks(), "N");
+}
+
 TEST_F(PrintingTest, AFormThatIsNotAllowedLeavesTheDocumentUnmarked) {
   Add({});
   books.ChangeSettings<TagSystemPref>([](TagSystemPref& all) { all.userAccessRights = true; });
