@@ -305,8 +305,10 @@ std::optional<std::string> StatementRun::ValueOf(const MergeField& field, Zone z
     case MergeGroup::kStatementLine: {
       if (!item_ || heading || zone == Zone::kClosing) return std::nullopt;
       const StatementItem& item = *item_;
-      balances.daysPastDue = item.daysPastDue;
-      balances.balanceDue = item.invoiceBalance;
+      // The invoice as the running aging has it so far: its balance after this line, and its age
+      // from its oldest due date, that of a finance charge too.
+      balances.daysPastDue = running_.age;
+      balances.balanceDue = running_.invoiceBalance;
       const bool paidUp = !ZqFxNumIsPositive(item.invoiceBalance);
       if (*variable.fieldId == kInvoiceNumber) {
         const bool second = ++blockInField_ > 1;
@@ -314,11 +316,9 @@ std::optional<std::string> StatementRun::ValueOf(const MergeField& field, Zone z
         if (second && (!balanceLine_ || paidUp)) return std::nullopt;
         if (zone == Zone::kBalanceDue && paidUp) return std::nullopt;
       }
-      if (*variable.fieldId == kDaysPastDue && (!balanceLine_ || item.daysPastDue <= 0 || paidUp)) {
+      if (*variable.fieldId == kDaysPastDue && (!balanceLine_ || running_.age <= 0 || paidUp)) {
         return std::nullopt;
       }
-      // An invoice's balance stands on the line that ends it, or on its balance due line.
-      if (*variable.fieldId == kBalanceDue && !balanceLine_) return std::nullopt;
       return MergeStatementVarValue(variable, field.length, item.shown, balances, messages_);
     }
     case MergeGroup::kStatementFooting:
@@ -416,7 +416,8 @@ void CustVendStatementsPrint(TagCVSelection& selection, const TagFormOptions& op
   const auto name = FormFormatFileName(FormatSlot::kStatement, selection.formats);
   const auto balanceName = FormFormatFileName(FormatSlot::kStatementBalance, selection.formats);
   const auto texts = name ? FormLayoutRead(*name) : std::nullopt;
-  const auto balanceTexts = balanceName ? FormLayoutRead(*balanceName) : std::nullopt;
+  // The first failure, which has been said, ends the command.
+  const auto balanceTexts = texts && balanceName ? FormLayoutRead(*balanceName) : std::nullopt;
   std::optional<StatementForm> form, balanceForm;
   if (table && texts && !MergeTemplatePrints(*table, *texts)) {
     MsgShow(Msg::kFormLayoutPrintsNothing);
