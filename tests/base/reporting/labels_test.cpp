@@ -299,6 +299,16 @@ class LabelTemplateTest : public LabelsTest {
     RunLabels(command, lines, stock, records, printOne, {.quiet = true});
     return ReadPreview(user);
   }
+  // MUG, KETTLE and LADLE, described as items 1 to 3.
+  static std::vector<TagProduct> ThreeProducts() {
+    std::vector<TagProduct> products(3);
+    const char* codes[] = {"MUG", "KETTLE", "LADLE"};
+    for (size_t i = 0; i < products.size(); ++i) {
+      products[i].code = codes[i];
+      products[i].description = fmt::format("Item {}", i + 1);
+    }
+    return products;
+  }
   // The same up to the Report Layout dialog, or to the preview when `options` are quiet.
   template <class Record, class PrintOne>
   void RunLabels(CommandId command, std::string_view lines, TagLabelStock stock,
@@ -327,12 +337,7 @@ TEST_F(LabelTemplateTest, ProductLabelsFillTheirLinesAndGoAcrossThenDown) {
   TagLabelStock stock;
   LabelStockLookup(stock, 5);  // two across, 38 wide with a gap of 3
   stock.linesPerLabel = 2;
-  std::vector<TagProduct> products(3);
-  const char* codes[] = {"MUG", "KETTLE", "LADLE"};
-  for (size_t i = 0; i < products.size(); ++i) {
-    products[i].code = codes[i];
-    products[i].description = fmt::format("Item {}", i + 1);
-  }
+  const std::vector<TagProduct> products = ThreeProducts();
   // A template longer than the label: what does not fit is never printed.
   const PrintedReport report =
       PrintLabels(CommandId::kProductLabels, "{COND}\n{CODE.........}\n{DESC}\nBin {BIN}\n", stock,
@@ -351,12 +356,7 @@ TEST_F(LabelTemplateTest, ProductLabelsInATextFileStandAcrossAsOnThePage) {
   TagLabelStock stock;
   LabelStockLookup(stock, 5);  // two across, 38 wide with a gap of 3
   stock.linesPerLabel = 2;
-  std::vector<TagProduct> products(3);
-  const char* codes[] = {"MUG", "KETTLE", "LADLE"};
-  for (size_t i = 0; i < products.size(); ++i) {
-    products[i].code = codes[i];
-    products[i].description = fmt::format("Item {}", i + 1);
-  }
+  const std::vector<TagProduct> products = ThreeProducts();
   RunLabels(CommandId::kProductLabels, "{CODE.........}\n{DESC}\n", stock, products,
             LabelPrintProduct, {});
   std::string file;

@@ -164,13 +164,10 @@ TEST_F(LettersLabelsTest, AValueTooWideForItsFieldMovesWhatFollowsIt) {
 // With blank lines suppressed, the country moves up only into a line that the layout prints.
 TEST_F(LettersLabelsTest, TheCountryStaysWhereTheLayoutPrintsIt) {
   AddCustomer({.code = "ABLE", .name = "Able Hardware"});
-  DataFile<TagCustVend> customers{FileNo::kCustomers};
-  ASSERT_TRUE(customers.Open());
-  auto able = customers.Find("ABLE");
-  able->address.address1 = "12 Main Street";
-  able->address.country = "Canada";
-  ASSERT_TRUE(customers.Update(*able));
-  customers.Close();
+  books.Change<TagCustVend>(FileNo::kCustomers, "ABLE", [](TagCustVend& able) {
+    able.address.address1 = "12 Main Street";
+    able.address.country = "Canada";
+  });
   const std::pair<std::string_view, std::vector<std::string>> layouts[] = {
       {"{NAME..........}\n{ADDR1.........}\n{CNTRY.........}\n",
        {"Able Hardware", "12 Main Street", "Canada"}},
