@@ -66,9 +66,8 @@ class LayoutLinePrinter {
     }
     if (suppressed || (state_.afterItems && itemsLeft)) values.clear();
     ReportWriteMergeLine(report_, text, values);
-    const int lineBefore = report_.currentLine;
-    ReportNewLines(report_);
-    if (state_.keepLine) report_.currentLine = lineBefore;
+    // The next line prints over this one: in a file too, which cannot go back up a line.
+    if (!state_.keepLine) ReportNewLines(report_);
   }
 
  private:
