@@ -116,9 +116,10 @@ struct MergePiece {
   const MergeField* field = nullptr;  // of a value, in the values that were placed
 };
 // Where the words of `text`, whose fields are blank, and the values stand on their line. A value
-// stands in its field as it was justified. One too wide for its field grows into the room on its
-// left, as far as that is blank, and moves right for the rest, and what it reaches moves right
-// after it, and so on down the line: nothing covers a neighbour, and no figure runs into another.
+// stands in its field as it was justified. One too wide for its field grows out of it: one aligned
+// to the right into the room on its left, as far as that is blank, and then to the right. What it
+// reaches moves right after it, a blank apart, and so on down the line: nothing covers a
+// neighbour, and no figure runs into another.
 std::vector<MergePiece> MergePlaceLine(std::string_view text, std::span<const MergeValue> values);
 // The same, as one line of text.
 std::string MergeLineText(std::string_view text, std::span<const MergeValue> values);

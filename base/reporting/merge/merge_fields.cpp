@@ -101,8 +101,8 @@ void AddWords(std::string_view text, std::vector<Placed>& line) {
 }
 
 // A value keeps the place that its justification gives it in its field. One wider than its field
-// is a figure, a date or a time: one aligned to the right grows to the left, so that its point
-// stays in line.
+// (a figure, a date, a time, or a text that its variable lets grow) and aligned to the right grows
+// to the left, so that its point stays in line; any other grows to the right.
 void AddValue(const MergeValue& value, std::vector<Placed>& line) {
   const size_t first = value.text.find_first_not_of(' ');
   if (first == kNowhere) return;
