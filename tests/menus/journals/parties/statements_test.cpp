@@ -244,6 +244,19 @@ TEST_F(CustVendStatementsTest, StatementsLettersAndLabelsTakeTheSameChoiceOfCust
   }
 }
 
+// On the shipped form, an amount wider than its field moves what follows it, and covers nothing.
+TEST_F(CustVendStatementsTest, AnAmountWiderThanItsFieldMovesWhatFollowsIt) {
+  AddCustomer({.code = "ABLE", .name = "Zed Able"});
+  AddReceivable({.code = "ABLE",
+                 .invoice = "900",
+                 .amount = 1234567890,
+                 .due = {2026, 1, 29},
+                 .reference = "ORDER-7788"});
+  Start();
+  const std::string row = Print().Row("ORDER-7788");
+  EXPECT_EQ(SingleSpaced(row), "900 01/15/26 Invoice ORDER-7788 1234567890.00 61 1234567890.00");
+}
+
 // An invoice aged by its finance charge shows its days past due, as the aging counts them.
 TEST_F(CustVendStatementsTest, AFinanceChargeGivesItsInvoiceItsDaysPastDue) {
   AddCustomer({.code = "ABLE", .name = "Zed Able"});
