@@ -81,6 +81,8 @@ bool ComposeLabel(const LabelTemplate& labels, TagLabelStock& stock, LabelRows& 
   size_t next = 0;
   while (labelLine <= stock.linesPerLabel) {
     if (ReportCheckBreakInfo(report)) {
+      // What a file has not taken yet stands on the page where the run stopped.
+      LabelRowsEnd(report, rows, stock);
       ReportNewPage(report);
       return false;
     }
