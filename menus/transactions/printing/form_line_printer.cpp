@@ -34,7 +34,7 @@ void FormPrintQuantityText(TagRepInfo& report, std::string_view text) {
 class LinePrinter {
  public:
   LinePrinter(TagRepInfo& report, const FormTemplateLine& line, const FormValues& values)
-      : report_(report), record_(values), fields_(line.fields), text_(line.text) {}
+      : report_(report), values_(values), fields_(line.fields), text_(line.text) {}
 
   void Print(FormPlace place) {
     ReportSetFont(report_, report_.bodyFont());
@@ -44,7 +44,7 @@ class LinePrinter {
       if (const auto value = ValueOf(field); value && !suppressed_) PrintValue(field, *value);
     }
     const bool withText = !blankLine_ || place == FormPlace::kBottom;
-    ReportWriteMergeLine(report_, withText ? std::string_view(text_) : "", values_);
+    ReportWriteMergeLine(report_, withText ? std::string_view(text_) : "", placed_);
     if (!overprinted_) ReportNewLines(report_);
   }
 
@@ -58,10 +58,10 @@ class LinePrinter {
     }
   }
 
-  bool ItemsLeft() const { return record_.line != nullptr; }
+  bool ItemsLeft() const { return values_.line != nullptr; }
 
   bool IsTextDescription(const MergeField& field) const {
-    return field.variable.group == MergeGroup::kDocumentLine && FormIsTextLine(*record_.line) &&
+    return field.variable.group == MergeGroup::kDocumentLine && FormIsTextLine(*values_.line) &&
            MergeFieldId<MergeLineField>(field.variable) == MergeLineField::kDescription;
   }
 
@@ -71,10 +71,10 @@ class LinePrinter {
     }
     switch (*field.variable.group) {
       case MergeGroup::kCompany:
-        return MergeCompanyVarValue(field.variable, field.length, record_.company);
-      case MergeGroup::kDocumentLine: return record_.line ? LineValue(field) : std::nullopt;
+        return MergeCompanyVarValue(field.variable, field.length, values_.company);
+      case MergeGroup::kDocumentLine: return values_.line ? LineValue(field) : std::nullopt;
       case MergeGroup::kDocumentFooting:
-        if (record_.line && record_.itemsBegun) return std::nullopt;
+        if (values_.line && values_.itemsBegun) return std::nullopt;
         [[fallthrough]];
       default: return DocumentValue(field, field.length);
     }
@@ -82,24 +82,24 @@ class LinePrinter {
 
   std::optional<std::string> LineValue(const MergeField& field) {
     if (IsTextDescription(field)) {
-      if (!record_.options.printExtendedDescription) return DocumentValue(field, field.length);
+      if (!values_.options.printExtendedDescription) return DocumentValue(field, field.length);
       if (field.length < kWideDescription) FormBlankWidenedField(field);
       return DocumentValue(field, kWideDescription);
     }
     const bool amountOfCode =
-        record_.line->kind == DocLineKind::kCode &&
+        values_.line->kind == DocLineKind::kCode &&
         MergeFieldId<MergeLineField>(field.variable) == MergeLineField::kExtendedAmount;
-    if (FormIsTextLine(*record_.line) && !amountOfCode) return std::nullopt;
+    if (FormIsTextLine(*values_.line) && !amountOfCode) return std::nullopt;
     return DocumentValue(field, field.length);
   }
 
   std::string DocumentValue(const MergeField& field, size_t length) const {
-    const bool decimal = record_.options.fractionFormat == FractionFormat::kDecimal;
+    const bool decimal = values_.options.fractionFormat == FractionFormat::kDecimal;
     return MergeDocumentVarValue(
         field.variable, length,
-        {record_.header, record_.line ? *record_.line : TagDocLine{}, record_.terms,
+        {values_.header, values_.line ? *values_.line : TagDocLine{}, values_.terms,
          decimal ? QuantityForm::kDecimal : QuantityForm::kFraction,
-         record_.storedDiscountPercent});
+         values_.storedDiscountPercent});
   }
 
   // The wider description takes the place of everything up to the next field that it leaves whole.
@@ -117,7 +117,7 @@ class LinePrinter {
     MergeField place = field;
     // The wider description has the room of the fields that it took.
     if (coveredUpTo_ > field.start) place.length = coveredUpTo_ - field.start;
-    values_.push_back({std::move(place), std::move(value)});
+    placed_.push_back({std::move(place), std::move(value)});
   }
 
   void BlankText(size_t from, size_t to) {
@@ -125,10 +125,10 @@ class LinePrinter {
   }
 
   TagRepInfo& report_;
-  const FormValues& record_;
+  const FormValues& values_;
   std::span<const MergeField> fields_;
   std::string text_;
-  std::vector<MergeValue> values_;
+  std::vector<MergeValue> placed_;  // the values of the line, in the order of their fields
   size_t coveredUpTo_ = 0;
   bool suppressed_ = false;
   bool blankLine_ = false;
