@@ -31,7 +31,6 @@ constexpr MergeGroup kStatementGroups[] = {MergeGroup::kControl, MergeGroup::kCo
 // The statement-line and customer fields that the run treats apart.
 constexpr int16_t kInvoiceNumber = 1;
 constexpr int16_t kDaysPastDue = 10;
-constexpr int16_t kBalanceDue = 11;
 constexpr int16_t kFirstPartyTotal = 22;  // balance, ..., over 60 days: kinds 22 to 27
 constexpr int16_t kLastPartyTotal = 27;
 
