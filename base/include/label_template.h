@@ -9,6 +9,7 @@
 //     if (!LabelPrintProduct(*labels, stock, product, rows, report)) break;
 //     LabelPageBreak(report, stock);
 //   }
+//   LabelRowsEnd(report, rows, stock);
 #pragma once
 
 #include <optional>

@@ -5,7 +5,8 @@
 //   if (!LabelRowsAlloc(rows, stock)) return;
 //   LabelSetupLayout(report, layoutName, stock);
 //   ...for each label: LabelPutText(report, rows, text, line, stock) for its lines 1 and on,
-//   then the next place across, and LabelPageBreak when the rows of a page are used up.
+//   then the next place across, LabelRowsEnd once a row is whole, and LabelPageBreak when the
+//   rows of a page are used up. The run ends with LabelRowsEnd, for a row left part full.
 #pragma once
 
 #include <optional>
@@ -75,6 +76,9 @@ void LabelPutText(TagRepInfo& report, LabelRows& rows, std::string_view text, in
                   const TagLabelStock& entry);
 // Prints the rows, each from the left edge, and blanks them. False when they were empty.
 bool LabelRowsFlush(TagRepInfo& report, LabelRows& rows);
+// The current row of labels is done, or the run ends within it. A page took each line at its place
+// already; a file, which cannot go back up a line, takes the row's lines now, at the row's height.
+void LabelRowsEnd(TagRepInfo& report, LabelRows& rows, const TagLabelStock& entry);
 // Starts a new page once the rows of this one are used up. True when it did.
 bool LabelPageBreak(TagRepInfo& report, TagLabelStock& entry);
 // Exact lines, and for the stocks fed by a tractor no top and bottom margins in the layout.

@@ -29,7 +29,10 @@ enum class MergeLineField : int16_t {
   kExtendedAmount = 16,
 };
 enum class MergeAddressField : int16_t {
+  kName = 1,
   kContact = 2,
+  kAddress1 = 3,
+  kAddress2 = 4,
   kCityLine = 6,
   kZip = 9,
   kCountry = 10,
@@ -37,6 +40,8 @@ enum class MergeAddressField : int16_t {
   kFax = 13,
   kShipName = 20,
   kShipContact = 21,
+  kShipAddress1 = 22,
+  kShipAddress2 = 23,
   kShipCityLine = 25,
   kShipZip = 28,
   kShipCountry = 29,

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/include/address_lines.h"
 #include "base/include/data_file.h"
 #include "base/include/records/merge_variable.h"
 
@@ -77,10 +78,12 @@ void MergeBlankField(std::string& line, size_t start);
 std::string MergeKeepFieldsOnly(std::string_view line);
 
 struct MergeTemplateSummary {
+  bool usesCityLine() const { return addressLines[kAddressCityLine]; }
+  bool usesContact() const { return addressLines[kAddressContactLine]; }
+
   int lineCount = 0;
-  bool usesCityLine = false;
+  AddressLineSet addressLines;  // of the customer or vendor, the document's or its ship-to
   bool usesCountry = false;
-  bool usesContact = false;
   bool endsWithNewPage = false;  // one line, and no more, follows the last {NEW_PG}
 };
 MergeTemplateSummary MergeScanTemplate(std::span<const std::string> lines);
@@ -91,7 +94,32 @@ bool MergeTemplatePrints(const MergeVarTable& table, std::span<const std::string
 // Formatted values.
 
 // Cuts a text to a field that is narrower than the variable, and justifies it within its length.
-// A figure only loses its leading blanks, never a digit.
+// A figure, a date or a time only loses its blanks, never a character: cut, it would read as
+// another.
 std::string MergeJustify(std::string value, size_t fieldLength, const TagColumnVar& variable);
+// Whether the variable's values stand at the right of their fields.
+bool MergeAlignsRight(const TagColumnVar& variable);
 // Applies the variable's zero rule; the length stays.
 std::string MergeSuppressZeros(std::string value, const TagColumnVar& variable);
+
+// Lines.
+
+// The value of a field of a layout line, as merge_values.h gives it.
+struct MergeValue {
+  MergeField field;
+  std::string text;
+};
+// A word of a layout line's own, or the characters of a value, and the column where it begins.
+struct MergePiece {
+  size_t column = 0;
+  std::string text;
+  const MergeField* field = nullptr;  // of a value, in the values that were placed
+};
+// Where the words of `text`, whose fields are blank, and the values stand on their line. A value
+// stands in its field as it was justified. One too wide for its field grows out of it: one aligned
+// to the right into the room on its left, as far as that is blank, and then to the right. What it
+// reaches moves right after it, a blank apart, and so on down the line: nothing covers a
+// neighbour, and no figure runs into another.
+std::vector<MergePiece> MergePlaceLine(std::string_view text, std::span<const MergeValue> values);
+// The same, as one line of text.
+std::string MergeLineText(std::string_view text, std::span<const MergeValue> values);

@@ -8,19 +8,18 @@ namespace {
 
 using Line = decltype(TagAddress::name);
 
-std::vector<Line*> MovableLines(TagAddress& address, ContactLine contact) {
+std::vector<Line*> MovableLines(TagAddress& address, AddressLineSet printed) {
   std::vector<Line*> lines;
   for (size_t index = 0; index < TagAddress::kLineCount; ++index) {
-    Line* line = &address.line(index);
-    if (line != &address.contact || contact == ContactLine::kMovesUp) lines.push_back(line);
+    if (printed[index]) lines.push_back(&address.line(index));
   }
   return lines;
 }
 
 }  // namespace
 
-void AddressCompactLines(TagAddress& address, ContactLine contact) {
-  const std::vector<Line*> lines = MovableLines(address, contact);
+void AddressCompactLines(TagAddress& address, AddressLineSet printed) {
+  const std::vector<Line*> lines = MovableLines(address, printed);
   size_t filled = 0;
   for (const Line* line : lines) {
     if (!line->blank()) *lines[filled++] = *line;
@@ -28,8 +27,8 @@ void AddressCompactLines(TagAddress& address, ContactLine contact) {
   for (; filled < lines.size(); ++filled) *lines[filled] = Line();
 }
 
-void AddressMoveExtraLine(TagAddress& address, ContactLine contact) {
-  for (Line* line : MovableLines(address, contact)) {
+void AddressMoveExtraLine(TagAddress& address, AddressLineSet printed) {
+  for (Line* line : MovableLines(address, printed)) {
     if (!line->blank()) continue;
     *line = address.country.view();
     address.country = decltype(address.country)();
@@ -39,5 +38,5 @@ void AddressMoveExtraLine(TagAddress& address, ContactLine contact) {
 
 void AddressPackCompany(TagAddress& address) {
   address.contact = Line();
-  AddressCompactLines(address, ContactLine::kKeepsItsPlace);
+  AddressCompactLines(address, AddressLineSet().set().reset(kAddressContactLine));
 }

@@ -52,7 +52,7 @@ class LayoutLinePrinter {
     ReportSetFont(report_, report_.bodyFont());
     state_.afterItems = state_.keepLine = false;
     std::string text(line);
-    std::vector<std::pair<MergeField, std::string>> values;
+    std::vector<MergeValue> values;
     bool suppressed = false;
     for (MergeField& field : FieldsOf(variables_, line)) {
       const TagColumnVar& variable = field.variable;
@@ -60,19 +60,14 @@ class LayoutLinePrinter {
       state_.keepLine |= MergeIsControl(variable, MergeControl::kOverprint);
       suppressed |= MergeIsControl(variable, MergeControl::kBlank);
       auto value = ValueOf(field);
-      // A value takes the place of its field, and of what it outgrows.
-      const size_t end = field.start + std::max(field.length, value ? value->size() : 0);
       std::fill(text.begin() + static_cast<ptrdiff_t>(field.start),
-                text.begin() + static_cast<ptrdiff_t>(std::min(end, text.size())), ' ');
-      if (value) values.emplace_back(std::move(field), std::move(*value));
+                text.begin() + static_cast<ptrdiff_t>(std::min(field.end(), text.size())), ' ');
+      if (value) values.push_back({std::move(field), std::move(*value)});
     }
-    if (!suppressed && (!state_.afterItems || !itemsLeft)) {
-      for (const auto& [field, value] : values) ReportWriteMergeValue(report_, field, value);
-    }
-    ReportWriteLayoutLine(report_, text);
-    const int lineBefore = report_.currentLine;
-    ReportNewLines(report_);
-    if (state_.keepLine) report_.currentLine = lineBefore;
+    if (suppressed || (state_.afterItems && itemsLeft)) values.clear();
+    ReportWriteMergeLine(report_, text, values);
+    // The next line prints over this one: in a file too, which cannot go back up a line.
+    if (!state_.keepLine) ReportNewLines(report_);
   }
 
  private:

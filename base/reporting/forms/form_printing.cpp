@@ -44,29 +44,23 @@ void TestPrint(std::string_view formatFile, bool wide, const TagRepSetup& setup)
 }
 
 Align FormFieldAlignment(const TagColumnVar& variable) {
-  const ValueType type = variable.dataType;
-  const bool hasDecimals = type >= ValueType::kFloat && type <= ValueType::kQuantity;
-  switch (variable.justify) {
-    case MergeAlignment::kCentre: return Align::kCentre;
-    case MergeAlignment::kRight: return Align::kRight;
-    case MergeAlignment::kAsFormatted: return hasDecimals ? Align::kRight : Align::kLeft;
-    case MergeAlignment::kLeft: break;
-  }
-  return Align::kLeft;
+  if (variable.justify == MergeAlignment::kCentre) return Align::kCentre;
+  return MergeAlignsRight(variable) ? Align::kRight : Align::kLeft;
 }
 
 bool OnPaper(const TagRepInfo& report) {
   return report.destination == Destination::kScreen || report.destination == Destination::kPrinter;
 }
 
-// A custom laser form is compiled for the run; the default laser templates print nothing here.
+// A custom laser form is compiled for the run; the default laser templates print nothing here,
+// which is said.
 bool FormLaserBegin(TagRepInfo& report, LaserTemplate laser, std::string_view formatFile) {
   if (!OnPaper(report)) return true;
   switch (laser) {
     case LaserTemplate::kCustom: return LaserFormPrepare(report, formatFile);
     case LaserTemplate::kProduct:
     case LaserTemplate::kService:
-    case LaserTemplate::kStatement: return false;
+    case LaserTemplate::kStatement: MsgShow(Msg::kDefaultLaserTemplateNotPrinted); return false;
     default: return true;
   }
 }
@@ -134,12 +128,18 @@ bool FormPrintBegin(TagRepInfo& report, TransKind form, const TagFormOptions& op
   return false;
 }
 
-void ReportWriteMergeValue(TagRepInfo& report, const MergeField& field, std::string_view value) {
-  const Align align = FormFieldAlignment(field.variable);
-  const size_t excess =
-      align == Align::kRight ? value.size() - std::min(value.size(), field.length) : 0;
-  ReportWriteField(report, static_cast<int>(field.start - std::min(excess, field.start)), value,
-                   static_cast<int>(value.size()), align, 0);
+void ReportWriteMergeLine(TagRepInfo& report, std::string_view text,
+                          std::span<const MergeValue> values) {
+  for (const MergePiece& piece : MergePlaceLine(text, values)) {
+    const int column = static_cast<int>(piece.column);
+    if (piece.field == nullptr) {
+      WriteWord(report, column, piece.text);
+    } else {
+      // A value prints as it is stored, whatever its characters.
+      ReportWriteField(report, column, piece.text, static_cast<int>(piece.text.size()),
+                       FormFieldAlignment(piece.field->variable), 0);
+    }
+  }
 }
 
 void ReportWriteLayoutLine(TagRepInfo& report, std::string_view line) {

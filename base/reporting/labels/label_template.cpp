@@ -46,6 +46,7 @@ void MergeLine(const LabelTemplate& labels, std::string line, int& labelLine,
                const TagLabelStock& stock, LabelRows& rows, TagRepInfo& report,
                const FieldValue& valueOf) {
   bool control = false;
+  std::vector<MergeValue> values;
   size_t from = 0;
   while (auto field = MergeFindNextField(labels.variables, line, from)) {
     if (field->fault != MergeFault::kNone) {
@@ -65,10 +66,10 @@ void MergeLine(const LabelTemplate& labels, std::string line, int& labelLine,
     } else {
       value = valueOf(field->variable, field->length);
     }
-    line.replace(field->start, std::min(value.size(), line.size() - field->start), value);
+    values.push_back({std::move(*field), std::move(value)});
   }
   if (control) return;
-  LabelPutText(report, rows, line, labelLine, stock);
+  LabelPutText(report, rows, MergeLineText(line, values), labelLine, stock);
   ++labelLine;
 }
 
@@ -80,6 +81,8 @@ bool ComposeLabel(const LabelTemplate& labels, TagLabelStock& stock, LabelRows& 
   size_t next = 0;
   while (labelLine <= stock.linesPerLabel) {
     if (ReportCheckBreakInfo(report)) {
+      // What a file has not taken yet stands on the page where the run stopped.
+      LabelRowsEnd(report, rows, stock);
       ReportNewPage(report);
       return false;
     }
@@ -89,7 +92,7 @@ bool ComposeLabel(const LabelTemplate& labels, TagLabelStock& stock, LabelRows& 
   }
   stock.currentAcross = static_cast<int16_t>(stock.currentAcross + 1);
   if (stock.currentAcross > stock.across) {
-    LabelRowsClear(rows);
+    LabelRowsEnd(report, rows, stock);
     stock.currentAcross = 1;
     stock.currentRow = static_cast<int16_t>(stock.currentRow + 1);
   }
@@ -97,12 +100,11 @@ bool ComposeLabel(const LabelTemplate& labels, TagLabelStock& stock, LabelRows& 
 }
 
 void PrepareAddress(const LabelTemplate& labels, TagAddress& address) {
-  const ContactLine contact =
-      labels.summary.usesContact ? ContactLine::kMovesUp : ContactLine::kKeepsItsPlace;
-  if (labels.summary.usesCityLine) address.cityLine = ReportCityStateZip(address);
+  const MergeTemplateSummary& summary = labels.summary;
+  if (summary.usesCityLine()) address.cityLine = ReportCityStateZip(address);
   if (!labels.suppressBlankAddressLines) return;
-  AddressCompactLines(address, contact);
-  if (labels.summary.usesCountry) AddressMoveExtraLine(address, contact);
+  AddressCompactLines(address, summary.addressLines);
+  if (summary.usesCountry) AddressMoveExtraLine(address, summary.addressLines);
 }
 
 }  // namespace

@@ -213,6 +213,27 @@ std::string* LabelRowAt(LabelRows& rows, int line) {
   return &rows.lines[line - 1];
 }
 
+namespace {
+
+// A file takes its lines one after the other, so it takes a row of labels once the row is whole.
+bool TakesRowsWhole(const TagRepInfo& report) {
+  return report.destination == Destination::kDiskFile;
+}
+
+bool RowsAreEmpty(const LabelRows& rows) {
+  return std::ranges::all_of(
+      rows.lines, [](const std::string& row) { return row.find_first_not_of(' ') == row.npos; });
+}
+
+// From the top of the page: past the rows above, the lines between them and the top lines.
+int LineOnPage(const TagLabelStock& entry, int line) {
+  const int pitch = entry.linesPerLabel + entry.linesBetweenRows;
+  const int top = entry.down > 1 ? entry.topLines - 1 : 0;
+  return line + (entry.currentRow - 1) * pitch + top;
+}
+
+}  // namespace
+
 void LabelPutText(TagRepInfo& report, LabelRows& rows, std::string_view text, int line,
                   const TagLabelStock& entry) {
   std::string* row = LabelRowAt(rows, line);
@@ -221,24 +242,27 @@ void LabelPutText(TagRepInfo& report, LabelRows& rows, std::string_view text, in
   const size_t room = row->size() > static_cast<size_t>(column) ? row->size() - column : 0;
   text = text.substr(0, std::min<size_t>(std::max<int>(LabelColumnsOf(entry).width, 0), room));
   row->replace(column, text.size(), text);
+  if (TakesRowsWhole(report)) return;
 
-  // From the top of the page: past the rows above, the lines between them and the top lines.
-  const int pitch = entry.linesPerLabel + entry.linesBetweenRows;
-  const int top = entry.down > 1 ? entry.topLines - 1 : 0;
-  report.currentLine = line + (entry.currentRow - 1) * pitch + top;
+  report.currentLine = LineOnPage(entry, line);
   if (text.empty()) return;
   const TagRepColumn place[] = {{.column = column, .format = "%s"}};
   ReportWriteColumns(report, place, {text});
 }
 
 bool LabelRowsFlush(TagRepInfo& report, LabelRows& rows) {
-  const bool empty = std::ranges::all_of(
-      rows.lines, [](const std::string& row) { return row.find_first_not_of(' ') == row.npos; });
-  if (empty) return false;
+  if (RowsAreEmpty(rows)) return false;
   constexpr TagRepColumn kRow[] = {{.column = 0, .format = "%s"}};
   for (const std::string& row : rows.lines) ReportWriteColumns(report, kRow, {row});
   LabelRowsClear(rows);
   return true;
+}
+
+void LabelRowsEnd(TagRepInfo& report, LabelRows& rows, const TagLabelStock& entry) {
+  if (!TakesRowsWhole(report)) return LabelRowsClear(rows);
+  if (RowsAreEmpty(rows)) return;
+  ReportNewLines(report, LineOnPage(entry, 1) - report.currentLine);
+  LabelRowsFlush(report, rows);
 }
 
 bool LabelPageBreak(TagRepInfo& report, TagLabelStock& entry) {

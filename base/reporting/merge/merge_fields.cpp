@@ -32,16 +32,99 @@ std::string Filled(std::string text, std::initializer_list<std::string> values) 
   return text;
 }
 
-bool HasAnyTag(std::string_view line, std::initializer_list<std::string_view> tags) {
+bool HasAnyTag(std::string_view line, std::span<const std::string_view> tags) {
   return std::ranges::any_of(tags, [&](auto tag) { return MergeFindTag(tag, line).has_value(); });
 }
+bool HasAnyTag(std::string_view line, std::initializer_list<std::string_view> tags) {
+  return HasAnyTag(line, std::span(tags.begin(), tags.size()));
+}
+
+// The fields of each line of an address, in the order of TagAddress::line.
+constexpr std::string_view kAddressLineTags[][3] = {{"{NAME", "{CV_NAME", "{S_NAME"},
+                                                    {"{CONTACT", "{CV_CONT", "{S_CONTACT"},
+                                                    {"{ADDR1", "{CV_ADDR1", "{S_ADDR1"},
+                                                    {"{ADDR2", "{CV_ADDR2", "{S_ADDR2"},
+                                                    {"{ADDR3", "{CV_ADDR3", "{S_ADDR3"}};
+static_assert(std::size(kAddressLineTags) == TagAddress::kLineCount);
 
 bool IsFigure(ValueType type) { return type >= ValueType::kInt16 && type <= ValueType::kQuantity; }
 bool HasDecimals(ValueType type) { return IsFigure(type) && type >= ValueType::kFloat; }
+// A figure, a date or a time cut short would read as another: it is kept whole.
+bool IsWhole(ValueType type) {
+  return IsFigure(type) || type == ValueType::kDate || type == ValueType::kLongDate ||
+         type == ValueType::kTime;
+}
 
-void FitToField(std::string& value, size_t fieldLength, ValueType type) {
+// A text is cut to a field narrower than its variable; one that its variable lets grow, such as a
+// salutation, stays whole and moves what follows it on its line (MergePlaceLine).
+void FitToField(std::string& value, size_t fieldLength, const TagColumnVar& variable) {
   if (value.size() <= fieldLength) return;
-  value = IsFigure(type) ? AlignRight(TrimView(value), fieldLength) : value.substr(0, fieldLength);
+  const ValueType type = variable.dataType;
+  if (!IsWhole(type)) {
+    if (std::cmp_less(fieldLength, *variable.displayWidth)) value.resize(fieldLength);
+    return;
+  }
+  const std::string_view whole = TrimView(value);
+  value = IsFigure(type) ? AlignRight(whole, fieldLength) : AlignLeft(whole, fieldLength);
+}
+
+// A word of the layout's own or a value, as it is placed on its line.
+struct Placed {
+  MergePiece piece;
+  int from = 0;  // its first character, and past its last
+  int to = 0;
+  int fieldStart = 0;
+  int fieldEnd = 0;
+  bool figure = false;
+
+  bool loose() const { return from < fieldStart || to > fieldEnd; }
+};
+
+void AddWords(std::string_view text, std::vector<Placed>& line) {
+  const auto isGap = [](char character) { return character == ' ' || character == '\0'; };
+  for (size_t start = 0; start < text.size();) {
+    if (isGap(text[start])) {
+      ++start;
+      continue;
+    }
+    size_t end = start;
+    while (end < text.size() && !isGap(text[end])) ++end;
+    const int from = static_cast<int>(start);
+    const int to = static_cast<int>(end);
+    line.push_back({.piece = {.text = std::string(text.substr(start, end - start))},
+                    .from = from,
+                    .to = to,
+                    .fieldStart = from,
+                    .fieldEnd = to});
+    start = end;
+  }
+}
+
+// A value keeps the place that its justification gives it in its field. One wider than its field
+// (a figure, a date, a time, or a text that its variable lets grow) and aligned to the right grows
+// to the left, so that its point stays in line; any other grows to the right.
+void AddValue(const MergeValue& value, std::vector<Placed>& line) {
+  const size_t first = value.text.find_first_not_of(' ');
+  if (first == kNowhere) return;
+  const size_t last = value.text.find_last_not_of(' ');
+  const MergeField& field = value.field;
+  const bool right = value.text.size() > field.length && MergeAlignsRight(field.variable);
+  const size_t excess = right ? value.text.size() - field.length : 0;
+  const int start = static_cast<int>(field.start - std::min(excess, field.start));
+  line.push_back({.piece = {.text = value.text.substr(first, last + 1 - first), .field = &field},
+                  .from = start + static_cast<int>(first),
+                  .to = start + static_cast<int>(last) + 1,
+                  .fieldStart = static_cast<int>(field.start),
+                  .fieldEnd = static_cast<int>(field.end()),
+                  .figure = IsFigure(field.variable.dataType)});
+}
+
+// Whether `next` must move right, past `before` and one blank. Two figures never meet; what has
+// left its field, or been moved, keeps a blank from its neighbours.
+bool RunsInto(const Placed& before, bool beforeMoved, const Placed& next) {
+  if (next.from > before.to) return false;
+  if (next.from < before.to) return true;
+  return (before.figure && next.figure) || beforeMoved || before.loose() || next.loose();
 }
 
 std::string WithoutZeroFraction(const std::string& value, ValueType type) {
@@ -114,9 +197,10 @@ MergeTemplateSummary MergeScanTemplate(std::span<const std::string> lines) {
   for (const std::string& line : lines) {
     ++summary.lineCount;
     if (MergeFindTag("{NEW_PG}", line)) lastNewPage = summary.lineCount;
-    summary.usesCityLine |= HasAnyTag(line, {"{ADDR3", "{CV_ADDR3", "{S_ADDR3"});
+    for (size_t index = 0; index < std::size(kAddressLineTags); ++index) {
+      if (HasAnyTag(line, kAddressLineTags[index])) summary.addressLines.set(index);
+    }
     summary.usesCountry |= HasAnyTag(line, {"{CNTRY", "{CV_CNTRY", "{S_CNTRY"});
-    summary.usesContact |= HasAnyTag(line, {"{CONTACT", "{CV_CONT", "{S_CONTACT"});
   }
   summary.endsWithNewPage = lastNewPage > 0 && lastNewPage + 1 == summary.lineCount;
   return summary;
@@ -141,9 +225,7 @@ bool MergeTemplatePrints(const MergeVarTable& table, std::span<const std::string
 }
 
 std::string MergeJustify(std::string value, size_t fieldLength, const TagColumnVar& variable) {
-  if (std::cmp_less(fieldLength, *variable.displayWidth)) {
-    FitToField(value, fieldLength, variable.dataType);
-  }
+  FitToField(value, fieldLength, variable);
   const std::string_view text = TrimView(value);
   switch (variable.justify) {
     case MergeAlignment::kLeft: return AlignLeft(text, value.size());
@@ -165,4 +247,42 @@ std::string MergeSuppressZeros(std::string value, const TagColumnVar& variable) 
     value.assign(value.size(), ' ');
   }
   return value;
+}
+
+bool MergeAlignsRight(const TagColumnVar& variable) {
+  return variable.justify == MergeAlignment::kRight ||
+         (variable.justify == MergeAlignment::kAsFormatted && HasDecimals(variable.dataType));
+}
+
+std::vector<MergePiece> MergePlaceLine(std::string_view text, std::span<const MergeValue> values) {
+  std::vector<Placed> line;
+  AddWords(text, line);
+  for (const MergeValue& value : values) AddValue(value, line);
+  // In the order of the layout: a value that grew to the left still comes after what it reaches.
+  std::ranges::stable_sort(line, {}, &Placed::fieldStart);
+
+  std::vector<MergePiece> pieces;
+  bool moved = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    Placed& next = line[i];
+    const bool movesOn = i > 0 && RunsInto(line[i - 1], moved, next);
+    if (movesOn) {
+      const int shift = line[i - 1].to + 1 - next.from;
+      next.from += shift;
+      next.to += shift;
+    }
+    moved = movesOn;
+    next.piece.column = static_cast<size_t>(next.from);
+    pieces.push_back(std::move(next.piece));
+  }
+  return pieces;
+}
+
+std::string MergeLineText(std::string_view text, std::span<const MergeValue> values) {
+  std::string line;
+  for (const MergePiece& piece : MergePlaceLine(text, values)) {
+    line.resize(piece.column, ' ');
+    line += piece.text;
+  }
+  return line;
 }

@@ -237,7 +237,8 @@ std::string MergeCVVarValue(const TagColumnVar& variable, size_t length, const T
   }
   const DateStyle style = variable.dateFormat;
   switch (MergeFieldId<PartyField>(variable)) {
-    case PartyField::kSalutation: return Salutation(variable, party, balances, table);
+    case PartyField::kSalutation:
+      return Fitted(Salutation(variable, party, balances, table), length, variable);
     case PartyField::kZip: return MaskedValue(variable, length, BytesOf(party), kZipMask);
     case PartyField::kPhone:
     case PartyField::kFax: return MaskedValue(variable, length, BytesOf(party), kPhoneMask);

@@ -101,12 +101,10 @@ TagCustVend CustVendPrintedParty(const TagCVSelection& selection,
                                  const MergeTemplateSummary& layout) {
   TagCustVend party = selection.party();
   TagAddress& address = party.address;
-  if (layout.usesCityLine) address.cityLine = ReportCityStateZip(address);
+  if (layout.usesCityLine()) address.cityLine = ReportCityStateZip(address);
   if (!selection.suppressBlankLines) return party;
-  const ContactLine contact =
-      layout.usesContact ? ContactLine::kMovesUp : ContactLine::kKeepsItsPlace;
-  AddressCompactLines(address, contact);
-  if (layout.usesCountry) AddressMoveExtraLine(address, contact);
+  AddressCompactLines(address, layout.addressLines);
+  if (layout.usesCountry) AddressMoveExtraLine(address, layout.addressLines);
   return party;
 }
 

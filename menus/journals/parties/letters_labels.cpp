@@ -16,8 +16,6 @@
 namespace {
 
 constexpr MergeGroup kLetterGroups[] = {MergeGroup::kControl, MergeGroup::kCustVend};
-// Printed as a blank that keeps the words of a value together.
-constexpr char kHardBlank = '\xB7';
 constexpr int kLabelWidth = 80;
 constexpr int kCondensedLabelWidth = 136;
 
@@ -88,7 +86,7 @@ class LetterRun {
 
   void PrintLine(const Parties& parties, std::string line, int lineNumber) {
     bool control = false;
-    bool values = false;
+    std::vector<MergeValue> values;
     size_t from = 0;
     while (auto field = MergeFindNextField(table_, line, from)) {
       if (field->fault != MergeFault::kNone) return MergeFieldError(*field, lineNumber);
@@ -108,16 +106,11 @@ class LetterRun {
                             MergeIsSalutation(field->variable) ? parties.stored : parties.printed,
                             AgingBalances(selection_.aging), table_);
       }
-      values = true;
-      // The value comes fitted to its field; only the padding after it is dropped, so that an
-      // amount keeps its place at the right of the field.
-      std::string joined = ZqFxStrTrim(value, Trim::kRight);
-      std::ranges::replace(joined, ' ', kHardBlank);
-      line.replace(field->start, std::min(joined.size(), line.size() - field->start), joined);
+      values.push_back({std::move(*field), std::move(value)});
     }
     // A line of fonts or page breaks alone takes no line of the letter.
-    if (control && !values && ZqFxStrIsBlank(line)) return;
-    ReportWriteLayoutLine(report_, line);
+    if (control && values.empty() && ZqFxStrIsBlank(line)) return;
+    ReportWriteMergeLine(report_, line, values);
     ReportNewLines(report_);
   }
 
@@ -182,6 +175,7 @@ void PrintLabels(TagCVSelection& selection) {
     if (stopped) break;
     status = CustVendSelectNext(selection, Operation::kGetNext);
   }
+  LabelRowsEnd(report, rows, stock);
   LabelPageBreak(report, stock);
   ReportClose(report);
 }

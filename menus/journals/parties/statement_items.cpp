@@ -19,21 +19,15 @@ void AddInvoice(const TagCVSelection& selection, std::span<const TagOpenInvoice>
                 std::vector<StatementItem>& items) {
   const FileNo ledger = LedgerOf(selection.files.kind).openInvoices;
   double balance = 0;
-  Date due;
-  for (const TagOpenInvoice& line : lines) {
-    balance += OpenInvBalanceChange(ledger, line);
-    if (OpenInvIsDefining(ledger, line) && (due.none() || *line.dueDate < due)) due = line.dueDate;
-  }
+  for (const TagOpenInvoice& line : lines) balance += OpenInvBalanceChange(ledger, line);
   balance = ZqFxNumRound(balance);
   if (!selection.includePaidInvoices && ZqFxNumIsZero(balance)) return;
 
-  const int days = due.none() ? 0 : std::max(0, DaysBetween(due, selection.date));
   const size_t first = items.size();
   const auto add = [&](const TagOpenInvoice& line) {
     StatementItem& item = items.emplace_back(StatementItem{line, line});
     if (PrintsNegative(selection.files.kind, line.type)) item.shown.amount = -line.amount;
     item.invoiceBalance = balance;
-    item.daysPastDue = days;
   };
   for (const TagOpenInvoice& line : lines) {
     add(line);

@@ -12,7 +12,6 @@ struct StatementItem {
   bool beginsInvoice = false;
   bool endsInvoice = false;
   double invoiceBalance = 0;  // as of the closing date
-  int daysPastDue = 0;        // of the invoice
 };
 
 // The current record's items up to the closing date, invoice by invoice, with a line of its own

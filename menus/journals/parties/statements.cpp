@@ -31,7 +31,6 @@ constexpr MergeGroup kStatementGroups[] = {MergeGroup::kControl, MergeGroup::kCo
 // The statement-line and customer fields that the run treats apart.
 constexpr int16_t kInvoiceNumber = 1;
 constexpr int16_t kDaysPastDue = 10;
-constexpr int16_t kBalanceDue = 11;
 constexpr int16_t kFirstPartyTotal = 22;  // balance, ..., over 60 days: kinds 22 to 27
 constexpr int16_t kLastPartyTotal = 27;
 
@@ -305,8 +304,10 @@ std::optional<std::string> StatementRun::ValueOf(const MergeField& field, Zone z
     case MergeGroup::kStatementLine: {
       if (!item_ || heading || zone == Zone::kClosing) return std::nullopt;
       const StatementItem& item = *item_;
-      balances.daysPastDue = item.daysPastDue;
-      balances.balanceDue = item.invoiceBalance;
+      // The invoice as the running aging has it so far: its balance after this line, and its age
+      // from its oldest due date, that of a finance charge too.
+      balances.daysPastDue = running_.age;
+      balances.balanceDue = running_.invoiceBalance;
       const bool paidUp = !ZqFxNumIsPositive(item.invoiceBalance);
       if (*variable.fieldId == kInvoiceNumber) {
         const bool second = ++blockInField_ > 1;
@@ -314,11 +315,9 @@ std::optional<std::string> StatementRun::ValueOf(const MergeField& field, Zone z
         if (second && (!balanceLine_ || paidUp)) return std::nullopt;
         if (zone == Zone::kBalanceDue && paidUp) return std::nullopt;
       }
-      if (*variable.fieldId == kDaysPastDue && (!balanceLine_ || item.daysPastDue <= 0 || paidUp)) {
+      if (*variable.fieldId == kDaysPastDue && (!balanceLine_ || running_.age <= 0 || paidUp)) {
         return std::nullopt;
       }
-      // An invoice's balance stands on the line that ends it, or on its balance due line.
-      if (*variable.fieldId == kBalanceDue && !balanceLine_) return std::nullopt;
       return MergeStatementVarValue(variable, field.length, item.shown, balances, messages_);
     }
     case MergeGroup::kStatementFooting:
@@ -340,6 +339,7 @@ void StatementRun::PrintLine(const StatementLine& line, Zone zone) {
   PrintedLine printed{.text = line.text};
   blockInField_ = 0;
   bool keepText = false;
+  std::vector<MergeValue> values;
   for (const MergeField& field : line.fields) {
     const TagColumnVar& variable = field.variable;
     printed.lastPageOnly |= MergeIsControl(variable, MergeControl::kLastPageOnly);
@@ -348,12 +348,15 @@ void StatementRun::PrintLine(const StatementLine& line, Zone zone) {
     if (keepText || (printed.lastPageOnly && itemsLeft_)) continue;
     const auto value = ValueOf(field, zone, printed.totalsLine);
     if (!value || ZqFxStrIsBlank(*value)) continue;
-    ReportWriteMergeValue(report_, field, *value);
+    values.push_back({field, *value});
   }
   const bool withheld = keepText || (printed.lastPageOnly && itemsLeft_) ||
                         (printed.totalsLine && itemsLeft_ && TotalsOnLastPageOnly());
-  if (withheld) return PrintRemainder(line, printed, zone);
-  ReportWriteLayoutLine(report_, printed.text);
+  if (withheld) {
+    ReportWriteMergeLine(report_, "", values);
+    return PrintRemainder(line, printed, zone);
+  }
+  ReportWriteMergeLine(report_, printed.text, values);
   if (zone == Zone::kClosing && TakesNoRoom(line, printed)) return;
   ReportNewLines(report_, printed.newLines);
 }
@@ -412,7 +415,8 @@ void CustVendStatementsPrint(TagCVSelection& selection, const TagFormOptions& op
   const auto name = FormFormatFileName(FormatSlot::kStatement, selection.formats);
   const auto balanceName = FormFormatFileName(FormatSlot::kStatementBalance, selection.formats);
   const auto texts = name ? FormLayoutRead(*name) : std::nullopt;
-  const auto balanceTexts = balanceName ? FormLayoutRead(*balanceName) : std::nullopt;
+  // The first failure, which has been said, ends the command.
+  const auto balanceTexts = texts && balanceName ? FormLayoutRead(*balanceName) : std::nullopt;
   std::optional<StatementForm> form, balanceForm;
   if (table && texts && !MergeTemplatePrints(*table, *texts)) {
     MsgShow(Msg::kFormLayoutPrintsNothing);

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "base/include/data_file.h"
@@ -101,30 +102,29 @@ ReportValue ValueOf(Source source, const Return1099& form, const std::string& ci
   return kBlank;
 }
 
-// Leaves the report on the line after the form.
-void PrintForm(TagRepInfo& report, const Return1099& form) {
+// A form alone on its page is marked, so that the reader knows the lower one is not lost.
+enum class Mark { kNone, kSingleForm };
+
+// Line by line from the top of the form, empty lines too, so that a file holds the form as a page
+// does. Leaves the report on the line after the form.
+void PrintForm(TagRepInfo& report, const Return1099& form, Mark mark = Mark::kNone) {
+  constexpr TagRepColumn kMark[] = {{.column = kMarkColumn, .format = "%s"}};
   const std::string cityLine = ReportCityStateZip(form.payee.address);
-  const int top = report.currentLine;
-  for (size_t first = 0; first < std::size(kBoxes);) {
-    const int line = kBoxes[first].line;
+  const Box* box = std::begin(kBoxes);
+  for (int line = 0; line < kLinesOfForm; ++line) {
     std::vector<TagRepColumn> columns;
     std::vector<ReportValue> row;
-    size_t next = first;
-    for (; next < std::size(kBoxes) && kBoxes[next].line == line; ++next) {
-      columns.push_back({.column = kBoxes[next].column, .format = kBoxes[next].format});
-      row.push_back(ValueOf(kBoxes[next].source, form, cityLine));
+    for (; box != std::end(kBoxes) && box->line == line; ++box) {
+      columns.push_back({.column = box->column, .format = box->format});
+      row.push_back(ValueOf(box->source, form, cityLine));
     }
-    report.currentLine = top + line;
-    ReportWriteColumns(report, columns, row, 0);
-    first = next;
+    if (line == kMarkLine && mark == Mark::kSingleForm) {
+      columns.push_back(kMark[0]);
+      row.push_back("X");
+    }
+    if (!columns.empty()) ReportWriteColumns(report, columns, row, 0);
+    ReportNewLines(report);
   }
-  report.currentLine = top + kLinesOfForm;
-}
-
-void MarkSingleForm(TagRepInfo& report) {
-  report.currentLine = kMarkLine;
-  constexpr TagRepColumn kMark[] = {{.column = kMarkColumn, .format = "%s"}};
-  ReportWriteColumns(report, kMark, {"X"});
 }
 
 // Shows where each box falls on the forms in the printer, from forms without data.
@@ -139,12 +139,8 @@ void PrintAlignmentForms(const TagRepSetup& setup) {
   const TagCustVend payee{};
   for (int form = 0; form < kTestForms; ++form) {
     if (form > 0 && form % kFormsOnPage == 0) ReportNewPage(report);
-    PrintForm(report, {.payer = payer, .payee = payee});
-    if (form == 0) {
-      const int after = report.currentLine;
-      MarkSingleForm(report);
-      report.currentLine = after;
-    }
+    PrintForm(report, {.payer = payer, .payee = payee},
+              form == 0 ? Mark::kSingleForm : Mark::kNone);
   }
 }
 
@@ -209,31 +205,43 @@ Hook FormsScreen::Print() {
   if (!company) return Hook::kEndForm;
 
   TagRepInfo report({.fixedLinesPerPage = kFormLinesPerInch, .keyHandler = PrintAlignmentForms});
+  // Each form waits for the next, which tells whether it is alone on its page.
+  struct Waiting {
+    TagCustVend payee;
+    double amount = 0;
+  };
+  std::optional<Waiting> waiting;
   int printed = 0;
+  const auto printWaiting = [&](Mark mark) {
+    if (printed > 0 && printed % kFormsOnPage == 0) ReportNewPage(report);
+    PrintForm(report,
+              {.payer = *company,
+               .federalId = request_.federalId,
+               .stateId = request_.stateId,
+               .payee = waiting->payee,
+               .amount = waiting->amount},
+              mark);
+    ++printed;
+  };
   bool stopped = false;
   auto walk = vendors_.All();
   for (const TagCustVend& vendor : walk) {
     std::optional<double> amount;
     if (!AmountOf(vendor, amount)) return Hook::kEndForm;
     if (!amount) continue;
-    if (printed == 0 && !ReportOpen(report, "1099s")) return Hook::kEndForm;
+    if (!waiting && printed == 0 && !ReportOpen(report, "1099s")) return Hook::kEndForm;
     if (ReportCheckBreakInfo(report)) {
       stopped = true;
       break;
     }
-    if (printed > 0 && printed % kFormsOnPage == 0) ReportNewPage(report);
-    PrintForm(report, {.payer = *company,
-                       .federalId = request_.federalId,
-                       .stateId = request_.stateId,
-                       .payee = vendor,
-                       .amount = *amount});
-    ++printed;
+    if (waiting) printWaiting(Mark::kNone);
+    waiting = Waiting{vendor, *amount};
   }
   if (!Succeeded(walk.outcome()) || stopped) return Hook::kEndForm;
-  if (printed == 0) {
+  if (!waiting) {
     MsgShow(Msg::kNothingToReport);
-  } else if (printed % kFormsOnPage == 1) {
-    MarkSingleForm(report);
+  } else {
+    printWaiting(printed % kFormsOnPage == 0 ? Mark::kSingleForm : Mark::kNone);
   }
   return Hook::kEndForm;
 }

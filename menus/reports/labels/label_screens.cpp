@@ -106,6 +106,7 @@ void PrintRun(const LabelRun& run, const LabelTemplate& labels, const LabelSourc
   if (!ReportOpen(report, job.title)) return;
   stock.currentAcross = stock.currentRow = 1;
   while (item && PrintCopies(labels, stock, *item, rows, report)) item = next();
+  LabelRowsEnd(report, rows, stock);
   ReportClose(report);
 }
 

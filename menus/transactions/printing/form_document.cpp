@@ -12,11 +12,10 @@ namespace {
 constexpr std::string_view kSerialPrefix = "S/N:";
 
 void PrepareAddress(TagAddress& address, const TagFormOptions& options, FormAddressUse use) {
-  if (use.cityLine) address.cityLine = ReportCityStateZip(address);
+  if (use.cityLine()) address.cityLine = ReportCityStateZip(address);
   if (!options.suppressBlankAddressLines) return;
-  const ContactLine contact = use.contact ? ContactLine::kMovesUp : ContactLine::kKeepsItsPlace;
-  AddressCompactLines(address, contact);
-  if (use.country) AddressMoveExtraLine(address, contact);
+  AddressCompactLines(address, use.lines);
+  if (use.country) AddressMoveExtraLine(address, use.lines);
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ class LinePrinter {
       Mark(field);
       if (const auto value = ValueOf(field); value && !suppressed_) PrintValue(field, *value);
     }
-    if (!blankLine_ || place == FormPlace::kBottom) ReportWriteLayoutLine(report_, text_);
+    const bool withText = !blankLine_ || place == FormPlace::kBottom;
+    ReportWriteMergeLine(report_, withText ? std::string_view(text_) : "", placed_);
     if (!overprinted_) ReportNewLines(report_);
   }
 
@@ -108,12 +109,15 @@ class LinePrinter {
     BlankText(field.start, next == fields_.end() ? text_.size() : next->start);
   }
 
-  void PrintValue(const MergeField& field, std::string_view value) {
-    BlankText(field.start, field.start + value.size());
+  void PrintValue(const MergeField& field, std::string value) {
     if (IsTextDescription(field) && FormIsQuantityText(value)) {
+      BlankText(field.start, field.start + value.size());
       return FormPrintQuantityText(report_, value);
     }
-    ReportWriteMergeValue(report_, field, value);
+    MergeField place = field;
+    // The wider description has the room of the fields that it took.
+    if (coveredUpTo_ > field.start) place.length = coveredUpTo_ - field.start;
+    placed_.push_back({std::move(place), std::move(value)});
   }
 
   void BlankText(size_t from, size_t to) {
@@ -124,6 +128,7 @@ class LinePrinter {
   const FormValues& values_;
   std::span<const MergeField> fields_;
   std::string text_;
+  std::vector<MergeValue> placed_;  // the values of the line, in the order of their fields
   size_t coveredUpTo_ = 0;
   bool suppressed_ = false;
   bool blankLine_ = false;

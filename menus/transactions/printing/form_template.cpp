@@ -45,11 +45,19 @@ bool IsDetailLine(const FormTemplateLine& line) {
 
 void NoteAddressUse(const TagColumnVar& variable, FormAddressUse& use) {
   using enum MergeAddressField;
+  // The fields of each address line, in the order of TagAddress::line.
+  constexpr MergeAddressField kLines[][2] = {{kName, kShipName},
+                                             {kContact, kShipContact},
+                                             {kAddress1, kShipAddress1},
+                                             {kAddress2, kShipAddress2},
+                                             {kCityLine, kShipCityLine}};
+  static_assert(std::size(kLines) == TagAddress::kLineCount);
   if (variable.group != MergeGroup::kDocumentAddresses) return;
   const auto id = MergeFieldId<MergeAddressField>(variable);
-  use.cityLine |= id == kCityLine || id == kShipCityLine;
+  for (size_t index = 0; index < std::size(kLines); ++index) {
+    if (std::ranges::find(kLines[index], id) != std::end(kLines[index])) use.lines.set(index);
+  }
   use.country |= id == kCountry || id == kShipCountry;
-  use.contact |= id == kContact || id == kShipContact;
 }
 
 void FormTemplateScan(FormTemplate& form) {

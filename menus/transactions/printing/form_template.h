@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/include/address_lines.h"
 #include "base/include/merge_variables.h"
 
 struct FormTemplateLine {
@@ -15,11 +16,12 @@ struct FormTemplateLine {
 // Whether a row of the detail block prints nothing.
 bool FormTemplateLineIsBlank(const FormTemplateLine& line);
 
-// Which address lines the form prints.
+// Which address lines the form prints, of the bill-to or the ship-to address.
 struct FormAddressUse {
-  bool cityLine = false;
+  bool cityLine() const { return lines[kAddressCityLine]; }
+
+  AddressLineSet lines;
   bool country = false;
-  bool contact = false;
 };
 
 // The detail area runs from the first to the last line that begins with a field of the document's

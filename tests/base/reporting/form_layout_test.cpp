@@ -35,6 +35,13 @@ class FormLayoutTest : public CompanyTest {
   // The pages of one document through the layout, with that many lines for each component.
   std::vector<Page> Print(std::string_view layout, int bandHeight,
                           FormLayoutResult expected = FormLayoutResult::kDone) {
+    Run(layout, bandHeight, {.quiet = true}, expected);
+    return ReadPreview(user).pages;
+  }
+  // The same up to the Report Layout dialog, or to the preview when `options` are quiet.
+  void Run(std::string_view layout, int bandHeight, ReportOptions options,
+           FormLayoutResult expected = FormLayoutResult::kDone) {
+    options.fixedLinesPerPage = kFormLinesPerInch;
     const std::string path = JoinPath(FilesGetDataFolder(), "BOM.FMT");
     EXPECT_TRUE(WriteWholeFile(path, layout));
     user.Start([=, this] {
@@ -42,11 +49,10 @@ class FormLayoutTest : public CompanyTest {
       if (!file) return;
       TagFormLayoutState state{.bandHeight = bandHeight};
       if (!FormLayoutScan(state, *file) || !FormLayoutLoadBand(state, *file)) return;
-      TagRepInfo report({.quiet = true, .fixedLinesPerPage = kFormLinesPerInch});
+      TagRepInfo report(options);
       if (!ReportOpen(report, "Assembly Bill of Materials")) return;
       EXPECT_EQ(FormLayoutPrintDocument(report, options_, *file, state, header_, lines_), expected);
     });
-    return ReadPreview(user).pages;
   }
 
   TagFormOptions options_{.fractionFormat = FractionFormat::kDecimal};
@@ -98,6 +104,10 @@ TEST_F(FormLayoutTest, ALineThatPrintsOverTheNextLeavesTheLineCount) {
   // The detail area begins a line higher, and takes a second component on the first page.
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_THAT(pages[0], ElementsAre("     Over printed", "PAN", "LID"));
+
+  // A text file, which cannot go back up a line, takes the two on one line as well.
+  Run("{SLF}Over\n          printed\n{COMP_CODE.....}\n", 1, {});
+  EXPECT_THAT(ReportAsFile(user, "Text file"), testing::StartsWith("     Over printed"));
 }
 
 TEST_F(FormLayoutTest, AFaultyFieldStopsTheScanWithItsPlace) {

@@ -298,6 +298,24 @@ class LabelTemplateTest : public LabelsTest {
   template <class Record, class PrintOne>
   PrintedReport PrintLabels(CommandId command, std::string_view lines, TagLabelStock stock,
                             std::vector<Record> records, PrintOne printOne) {
+    RunLabels(command, lines, stock, records, printOne, {.quiet = true});
+    return ReadPreview(user);
+  }
+  // MUG, KETTLE and LADLE, described as items 1 to 3.
+  static std::vector<TagProduct> ThreeProducts() {
+    std::vector<TagProduct> products(3);
+    const char* codes[] = {"MUG", "KETTLE", "LADLE"};
+    for (size_t i = 0; i < products.size(); ++i) {
+      products[i].code = codes[i];
+      products[i].description = fmt::format("Item {}", i + 1);
+    }
+    return products;
+  }
+  // The same up to the Report Layout dialog, or to the preview when `options` are quiet.
+  template <class Record, class PrintOne>
+  void RunLabels(CommandId command, std::string_view lines, TagLabelStock stock,
+                 std::vector<Record> records, PrintOne printOne, ReportOptions options) {
+    options.fixedLinesPerPage = kFormLinesPerInch;
     const std::string path = JoinPath(FilesGetDataFolder(), "TEST.FMT");
     EXPECT_TRUE(WriteWholeFile(path, lines));
     Print(
@@ -311,9 +329,9 @@ class LabelTemplateTest : public LabelsTest {
             if (!printOne(*labels, stock, record, rows, report)) break;
             LabelPageBreak(report, stock);
           }
+          LabelRowsEnd(report, rows, stock);
         },
-        {.quiet = true, .fixedLinesPerPage = kFormLinesPerInch});
-    return ReadPreview(user);
+        options);
   }
 };
 
@@ -321,12 +339,7 @@ TEST_F(LabelTemplateTest, ProductLabelsFillTheirLinesAndGoAcrossThenDown) {
   TagLabelStock stock;
   LabelStockLookup(stock, 5);  // two across, 38 wide with a gap of 3
   stock.linesPerLabel = 2;
-  std::vector<TagProduct> products(3);
-  const char* codes[] = {"MUG", "KETTLE", "LADLE"};
-  for (size_t i = 0; i < products.size(); ++i) {
-    products[i].code = codes[i];
-    products[i].description = fmt::format("Item {}", i + 1);
-  }
+  const std::vector<TagProduct> products = ThreeProducts();
   // A template longer than the label: what does not fit is never printed.
   const PrintedReport report =
       PrintLabels(CommandId::kProductLabels, "{COND}\n{CODE.........}\n{DESC}\nBin {BIN}\n", stock,
@@ -338,6 +351,24 @@ TEST_F(LabelTemplateTest, ProductLabelsFillTheirLinesAndGoAcrossThenDown) {
   EXPECT_EQ(page.at(2).find("Item 2"), 42);
   EXPECT_EQ(page.at(3).find("LADLE"), 1);
   EXPECT_EQ(report.Lines("Bin").size(), 0);
+}
+
+// A text file cannot go back up a line: it takes each row of labels whole, the last one too.
+TEST_F(LabelTemplateTest, ProductLabelsInATextFileStandAcrossAsOnThePage) {
+  TagLabelStock stock;
+  LabelStockLookup(stock, 5);  // two across, 38 wide with a gap of 3
+  stock.linesPerLabel = 2;
+  const std::vector<TagProduct> products = ThreeProducts();
+  RunLabels(CommandId::kProductLabels, "{CODE.........}\n{DESC}\n", stock, products,
+            LabelPrintProduct, {});
+  std::string file;
+  for (const char character : ReportAsFile(user, "Text file")) {
+    if (character == '\n') file.erase(file.find_last_not_of(' ') + 1);
+    if (character != '\r') file += character;
+  }
+  EXPECT_THAT(file, testing::StartsWith(fmt::format("\n {:<40} KETTLE\n {:<40} Item 2\n LADLE\n"
+                                                    " Item 3\n",
+                                                    "MUG", "Item 1")));
 }
 
 TEST_F(LabelTemplateTest, ShippingLabelsCloseUpTheAddressAndFallBackToTheMainOne) {

@@ -142,6 +142,8 @@ TEST_F(LaserFormsTest, ACustomLaserTemplateNeedsItsLaserFormAndADefaultOnePrints
       opened = FormPrintBegin(report, TransKind::kInvoice, options, "INVOICE.FMT");
       open = report.isOpen();
     });
+    // Nothing printed on paper, and the user is told why.
+    if (!each.opens) user.Dismiss(Msg::kDefaultLaserTemplateNotPrinted);
     EXPECT_EQ(opened, each.opens) << static_cast<char>(each.laser);
     EXPECT_EQ(open, each.opens) << static_cast<char>(each.laser);
   }

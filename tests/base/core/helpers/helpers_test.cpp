@@ -22,18 +22,32 @@ std::string LettersOf(const TagAddress& address) {
 }
 
 TEST(AddressLines, CloseUpAndTakeInTheCountry) {
+  // The lines that the layout prints, by their index from the name (0) to the city line (4).
+  const auto lines = [](std::initializer_list<size_t> indexes) {
+    AddressLineSet set;
+    for (const size_t index : indexes) set.set(index);
+    return set;
+  };
+  const AddressLineSet all = lines({0, 1, 2, 3, 4});
+  const AddressLineSet withoutContact = lines({0, 2, 3, 4});
+  const AddressLineSet withoutSecondStreet = lines({0, 2, 4});
   const struct {
-    ContactLine contact;
+    AddressLineSet printed;
     const char *before, *compacted, *withCountry;
-  } cases[] = {{ContactLine::kMovesUp, "A C EX", "ACE  X", "ACEX  "},
-               {ContactLine::kKeepsItsPlace, "A C EX", "A CE X", "A CEX "},
-               {ContactLine::kKeepsItsPlace, " B D X", "DB   X", "DBX   "},
-               {ContactLine::kKeepsItsPlace, "A CDEX", "A CDEX", "A CDEX"}};
-  for (const auto& [contact, before, compacted, withCountry] : cases) {
+  } cases[] = {{all, "A C EX", "ACE  X", "ACEX  "},
+               {withoutContact, "A C EX", "A CE X", "A CEX "},
+               {withoutContact, " B D X", "DB   X", "DBX   "},
+               {withoutContact, "A CDEX", "A CDEX", "A CDEX"},
+               // Nothing moves into a line that the layout leaves out, or out of it.
+               {withoutSecondStreet, "A C  X", "A C  X", "A C X "},
+               {withoutSecondStreet, "A C EX", "A C EX", "A C EX"},
+               {withoutSecondStreet, "  CD X", "C  D X", "C XD  "}};
+  for (const auto& [printed, before, compacted, withCountry] : cases) {
+    SCOPED_TRACE(before);
     TagAddress address = AddressOf(before);
-    AddressCompactLines(address, contact);
+    AddressCompactLines(address, printed);
     EXPECT_EQ(LettersOf(address), compacted);
-    AddressMoveExtraLine(address, contact);
+    AddressMoveExtraLine(address, printed);
     EXPECT_EQ(LettersOf(address), withCountry);
   }
   TagAddress company = AddressOf("AB DEX");

@@ -31,7 +31,7 @@ TEST_F(MergeTest, FindsFieldsAndTheirFaults) {
 
   const std::vector<std::string> letter = {"{CONTACT..}", "{NEW_PG}", ""};
   const MergeTemplateSummary summary = MergeScanTemplate(letter);
-  EXPECT_TRUE(summary.usesContact && summary.endsWithNewPage && !summary.usesCountry);
+  EXPECT_TRUE(summary.usesContact() && summary.endsWithNewPage && !summary.usesCountry);
 }
 
 TEST_F(MergeTest, ZeroRules) {

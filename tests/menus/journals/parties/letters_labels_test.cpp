@@ -8,6 +8,8 @@
 #include "messages/document_forms.h"
 #include "messages/reports.h"
 #include "platform/framework/paths.h"
+#include "platform/values/calendar.h"
+#include "platform/values/code_page.h"
 #include "platform/values/strings.h"
 #include "tests/support/company_test.h"
 #include "tests/support/parties.h"
@@ -16,6 +18,30 @@
 namespace {
 
 using testing::ElementsAre;
+
+// The pages of a text file, without their blank ends.
+std::vector<std::vector<std::string>> PagesOf(const std::string& file) {
+  std::vector<std::vector<std::string>> pages(1);
+  std::string line;
+  const auto endLine = [&] {
+    pages.back().push_back(ZqFxStrTrim(line, Trim::kRight));
+    line.clear();
+  };
+  for (const char character : file) {
+    if (character == '\n') endLine();
+    if (character == '\f') {
+      if (!line.empty()) endLine();
+      pages.emplace_back();
+    }
+    if (character != '\r' && character != '\n' && character != '\f') line += character;
+  }
+  if (!line.empty()) endLine();
+  for (auto& page : pages) {
+    while (!page.empty() && page.back().empty()) page.pop_back();
+  }
+  std::erase_if(pages, [](const auto& page) { return page.empty(); });
+  return pages;
+}
 
 class LettersLabelsTest : public CompanyTest {
  protected:
@@ -96,6 +122,70 @@ TEST_F(LettersLabelsTest, AmountsOfALetterStandAtTheRightOfTheirFields) {
   EXPECT_EQ(endOf(" 0.00"), endOf("1564.25"));
 }
 
+// What is too wide for its field moves the layout's text after it, and a text narrower than its
+// variable is cut to its field; nothing is covered, and a value prints as it is stored.
+TEST_F(LettersLabelsTest, AValueTooWideForItsFieldMovesWhatFollowsIt) {
+  FixClock({2026, 3, 9}, {.hour = 14, .minute = 5});
+  AddCustomer({.code = "COL", .name = "Col\xB7legi Verd Hardware"});
+  AddReceivable({.code = "COL", .invoice = "1", .amount = 12345678.9, .due = {2026, 4, 1}});
+  WriteLayout("CUSTLETT.FMT",
+              "Owing {BALANCE.}; thanks\n"
+              "Owing {BALANCE..}; thanks\n"
+              "{BALANCE.}due\n"
+              "Hi {SAL........} Thanks!\n"
+              "At {S_TIME}end\n"
+              "To {NAME.......} now\n");
+  const std::vector<std::string> expected = {"Owing 12345678.90 ; thanks",
+                                             "Owing 12345678.90; thanks",
+                                             "12345678.90 due",
+                                             "Hi Dear Col\xB7legi Verd Hardware: Thanks!",
+                                             "At 02:05:00 PM end",
+                                             "To Col\xB7legi Verd now"};
+  Start(CommandId::kCustomerLetters);
+  EXPECT_EQ(Print().Lines(), expected);
+
+  Start(CommandId::kCustomerLetters);
+  user.Press(Key::kF10);
+  std::vector<std::string> lines;
+  for (const auto& page : PagesOf(ReportAsFile(user, "Text file"))) {
+    for (const std::string& line : page) {
+      // The file is in UTF-8.
+      if (!line.empty()) lines.push_back(SingleSpaced(*FromUtf8(line)));
+    }
+  }
+  EXPECT_EQ(lines, expected);
+
+  // A label places its values by the same rule, within its width.
+  WriteLayout("CVLABEL.FMT", "Owing {BALANCE.}; thanks\n{BALANCE.}due\nAt {S_TIME}end\n");
+  Start(CommandId::kCustomerLabels);
+  EXPECT_THAT(Print().Lines(),
+              ElementsAre("Owing 12345678.90 ; thanks", "12345678.90 due", "At 02:05:00 PM end"));
+}
+
+// With blank lines suppressed, the country moves up only into a line that the layout prints.
+TEST_F(LettersLabelsTest, TheCountryStaysWhereTheLayoutPrintsIt) {
+  AddCustomer({.code = "ABLE", .name = "Able Hardware"});
+  books.Change<TagCustVend>(FileNo::kCustomers, "ABLE", [](TagCustVend& able) {
+    able.address.address1 = "12 Main Street";
+    able.address.country = "Canada";
+  });
+  const std::pair<std::string_view, std::vector<std::string>> layouts[] = {
+      {"{NAME..........}\n{ADDR1.........}\n{CNTRY.........}\n",
+       {"Able Hardware", "12 Main Street", "Canada"}},
+      {"{NAME..........}\n{ADDR1.........}\n{ADDR2.........}\n{CNTRY.........}\n",
+       {"Able Hardware", "12 Main Street", "Canada"}},
+  };
+  for (const auto& [layout, lines] : layouts) {
+    SCOPED_TRACE(layout);
+    for (const auto& [command, file] : {std::pair{CommandId::kCustomerLetters, "CUSTLETT.FMT"},
+                                        std::pair{CommandId::kCustomerLabels, "CVLABEL.FMT"}}) {
+      WriteLayout(file, layout);
+      Start(command);
+      EXPECT_EQ(Print().Lines(), lines);
+    }
+  }
+}
+
 TEST_F(LettersLabelsTest, ALineWithAnUnknownFieldIsLeftOutAndReported) {
   AddCustomer({.code = "ABLE", .name = "Able Hardware"});
   WriteLayout("CUSTLETT.FMT", "To {NAME.........}\n{NOSUCH....}\nKind regards\n");
@@ -154,6 +244,39 @@ TEST_F(LettersLabelsTest, ARunSavesOnlyItsOwnStockAndNeverOverAnotherStationsCha
   EXPECT_EQ(*books.Settings<TagLabelDefaults>().stocks[LabelKind::kProduct].linesPerLabel, 9);
   user.Press(Key::kEsc);
   while (!user.Finished() && user.SeesBox()) user.Answer("Yes");
+}
+
+// A file takes a row of labels whole, at the row's height, as the page shows it.
+TEST_F(LettersLabelsTest, LabelsSentToAFileKeepTheirRowsAndColumns) {
+  for (const char* code : {"A1", "A2", "A3", "A4", "A5", "A6", "A7"}) {
+    AddVendor({.code = code, .name = code});
+    AddCustomer({.code = code, .name = code});
+  }
+  const auto lineOf = [](const std::string& file, std::string_view name) {
+    return std::ranges::count(file.substr(0, file.find(name)), '\n');
+  };
+  for (const auto& [command, stock] : {std::pair{CommandId::kVendorLabels, "Avery 5160 Laser"},
+                                       {CommandId::kCustomerLabels, "Standard Label"}}) {
+    SCOPED_TRACE(stock);
+    const auto start = [&] {
+      Start(command);
+      user.Fill("Label type", stock);
+      user.Press(Key::kF10);
+    };
+    start();
+    const PrintedReport preview = PreviewReport(user);
+    start();
+    const std::string text = ReportAsFile(user, "Text file");
+    EXPECT_EQ(PagesOf(text), preview.pages);
+    for (const std::string_view kind : {"Delimited file", "Plain HTML file"}) {
+      SCOPED_TRACE(kind);
+      start();
+      const std::string file = ReportAsFile(user, kind);
+      // Labels across share their line, and each row keeps its height.
+      EXPECT_EQ(lineOf(file, "A2") - lineOf(file, "A1"), lineOf(text, "A2") - lineOf(text, "A1"));
+      EXPECT_EQ(lineOf(file, "A4") - lineOf(file, "A1"), lineOf(text, "A4") - lineOf(text, "A1"));
+    }
+  }
 }
 
 // A letter or label layout with nothing to print says so, and the run does not start.

@@ -65,8 +65,10 @@ TEST_F(CustVendStatementsTest, AStatementShowsTheOpenItemsTheirAgingAndTheOldest
   ASSERT_EQ(report.pages.size(), 1);
   EXPECT_EQ(report.Line("Account:"), "Account: ABLE");
   EXPECT_EQ(report.Line("Balance due:"), "Balance due: 204.00");
-  EXPECT_THAT(report.Lines("Payment"), ElementsAre("03/01/26 Payment -50.00"));
-  EXPECT_THAT(report.Lines("Discount"), ElementsAre("03/01/26 Discount -5.00"));
+  // Each line of an invoice shows what is left of it after that line.
+  EXPECT_EQ(report.Line("100 01/15/26"), "100 01/15/26 Invoice 250.00 250.00");
+  EXPECT_THAT(report.Lines("Payment"), ElementsAre("03/01/26 Payment -50.00 195.00"));
+  EXPECT_THAT(report.Lines("Discount"), ElementsAre("03/01/26 Discount -5.00 195.00"));
   EXPECT_EQ(report.Line("101"), "101 01/15/26 Invoice 9.00 6 9.00");
   EXPECT_EQ(report.Line("100 Balance"), "100 Balance due on this invoice 61 195.00");
   EXPECT_EQ(report.Line("Current"), "Current 1-30 days 31-60 days Over 60 days Balance due");
@@ -83,6 +85,18 @@ TEST_F(CustVendStatementsTest, AStatementLayoutThatPrintsNothingIsRefused) {
   Start();
   user.Press(Key::kF10);
   user.Dismiss(Msg::kFormLayoutPrintsNothing);
+  EXPECT_TRUE(user.Finished());
+}
+
+// A form that cannot be read is said once, and ends the command.
+TEST_F(CustVendStatementsTest, MissingFormsAreSaidOnce) {
+  AddAccounts();
+  for (const char* form : {"STATE.FMT", "STATEBAL.FMT"}) {
+    std::filesystem::remove(JoinPath(FilesGetDataFolder(), form));
+  }
+  Start();
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kCannotOpenFormLayout);
   EXPECT_TRUE(user.Finished());
 }
 
@@ -255,6 +269,32 @@ TEST_F(CustVendStatementsTest, StatementsLettersAndLabelsTakeTheSameChoiceOfCust
   }
 }
 
+// On the shipped form, an amount wider than its field moves what follows it, and covers nothing.
+TEST_F(CustVendStatementsTest, AnAmountWiderThanItsFieldMovesWhatFollowsIt) {
+  AddCustomer({.code = "ABLE", .name = "Zed Able"});
+  AddReceivable({.code = "ABLE",
+                 .invoice = "900",
+                 .amount = 1234567890,
+                 .due = {2026, 1, 29},
+                 .reference = "ORDER-7788"});
+  Start();
+  const std::string row = Print().Row("ORDER-7788");
+  EXPECT_EQ(SingleSpaced(row), "900 01/15/26 Invoice ORDER-7788 1234567890.00 61 1234567890.00");
+}
+
+// An invoice aged by its finance charge shows its days past due, as the aging counts them.
+TEST_F(CustVendStatementsTest, AFinanceChargeGivesItsInvoiceItsDaysPastDue) {
+  AddCustomer({.code = "ABLE", .name = "Zed Able"});
+  AddReceivable({.code = "ABLE",
+                 .invoice = "FC-1",
+                 .amount = 12.5,
+                 .type = kFinanceCharge,
+                 .date = {2026, 2, 28},
+                 .due = {2026, 3, 1}});
+  Start();
+  EXPECT_EQ(Print().Line("FC-1"), "FC-1 02/28/26 Fin. Chg. 12.50 30 12.50");
+}
+
 TEST_F(CustVendStatementsTest, AVendorStatementShowsWhatIsOwedToTheVendor) {
   AddVendor({.code = "ALDER", .name = "Alder Mills"});
   AddPayable({.code = "ALDER", .invoice = "A-1", .amount = 500, .due = {2026, 2, 14}});
@@ -262,7 +302,7 @@ TEST_F(CustVendStatementsTest, AVendorStatementShowsWhatIsOwedToTheVendor) {
   Start(PartyKind::kVendor);
   const PrintedReport report = Print();
   EXPECT_EQ(report.Line("Balance due:"), "Balance due: 440.00");
-  EXPECT_THAT(report.Lines("Debit"), ElementsAre("01/15/26 Debit -60.00"));
+  EXPECT_THAT(report.Lines("Debit"), ElementsAre("01/15/26 Debit -60.00 440.00"));
   EXPECT_EQ(report.Line("440.00 0.00 440.00"), "0.00 0.00 440.00 0.00 440.00");  // 45 days
 }
 

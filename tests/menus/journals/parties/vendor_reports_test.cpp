@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <sstream>
 #include <string>
 
 #include "base/include/records/company.h"
@@ -87,6 +88,42 @@ TEST_F(VendorReportsTest, ALoneFormOnTheLastPageIsMarked) {
   EXPECT_EQ(ColumnOf(all.pages[1], 33 + 13, "ELM"), 4);
   EXPECT_EQ(all.Lines("X").size(), 0);
   EXPECT_EQ(all.Lines("DOGWOOD").size(), 0);
+}
+
+// A file holds each form's 33 lines as the page does, a box on each of its lines.
+TEST_F(VendorReportsTest, FormsSentToAFileStandAsOnThePage) {
+  AddPayees();
+  const auto start = [&] {
+    user.Start(Vendor1099Print);
+    user.Fill("Year", "2025");
+    user.Fill("Minimum", "1");
+    user.Press(Key::kF10);
+  };
+  start();
+  const PrintedReport preview = PreviewReport(user);
+  ASSERT_EQ(preview.pages.size(), 2);
+  start();
+  std::vector<std::string> lines;
+  std::istringstream text(ReportAsFile(user, "Text file"));
+  for (std::string line; std::getline(text, line, '\n');) {
+    std::erase_if(line, [](char character) { return character == '\r' || character == '\f'; });
+    lines.emplace_back(ZqFxStrTrim(line, Trim::kRight));
+  }
+  std::vector<std::string> printed = preview.pages[0];
+  printed.resize(2 * 33);
+  printed.insert(printed.end(), preview.pages[1].begin(), preview.pages[1].end());
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  EXPECT_EQ(lines, printed);
+  EXPECT_EQ(lines.at(15).substr(38, 11), "    1200.00");
+
+  for (const std::string_view kind : {"Plain HTML file", "Delimited file"}) {
+    SCOPED_TRACE(kind);
+    start();
+    const std::string file = ReportAsFile(user, kind);
+    EXPECT_THAT(file, testing::HasSubstr("1200.00"));
+    EXPECT_THAT(file, testing::HasSubstr("CEDAR"));
+    EXPECT_LT(file.find("Harbor Supply"), file.find("ALDER"));
+  }
 }
 
 TEST_F(VendorReportsTest, NoQualifyingVendorPrintsNothing) {

@@ -93,6 +93,19 @@ TEST_F(LabelScreensTest, PassingThroughLabelTypeKeepsTheLayoutEditedForTheStock)
   EXPECT_EQ(*StoredDefaults().stocks[LabelKind::kProduct].stockKey, 4);
 }
 
+// A text file takes the rows of labels whole, the last one left part full too.
+TEST_F(LabelScreensTest, ProductLabelsInATextFileKeepTheirRows) {
+  WriteTemplate("INVPROD.FMT", "{CODE..........}\n");
+  for (const char* code : {"KETTLE", "LADLE", "MUG"}) AddProduct({.code = code});
+  user.Start(ProductLabels);
+  user.Fill("Scope", "All");
+  user.Fill("Label type", "Avery 5161 Laser");  // two across
+  user.Press(Key::kF10);
+  std::string file = ReportAsFile(user, "Text file");
+  std::erase(file, '\r');
+  EXPECT_THAT(file, testing::ContainsRegex("\n KETTLE +LADLE *\n( *\n){5} MUG *\n"));
+}
+
 // The layout of a stock is saved over the defaults as another station left them: a change of
 // theirs to another stock stays, and one to this stock since the screen read it is said and shown.
 TEST_F(LabelScreensTest, TheLayoutIsSavedOnlyOverTheStockThatThisStationRead) {

@@ -177,6 +177,63 @@ TEST_F(PrintingTest, EveryShippedLayoutPrintsWithoutAFault) {
   }
 }
 
+// On the shipped layouts, a figure wider than its field grows into the blank on its left and moves
+// what it still reaches to the right: no figure runs into another, nothing is covered.
+TEST_F(PrintingTest, AFigureWiderThanItsFieldMovesWhatFollowsIt) {
+  const std::string description(30, 'd');
+  const struct {
+    DocKind kind;
+    std::string_view layout;
+    double quantity, price;
+    std::string_view line;  // from the description on
+  } cases[] = {
+      {DocKind::kInvoice, "INVOICE", 1, 100000.25, " 1 100000.2500 100000.25"},
+      {DocKind::kInvoice, "INVOICE", -1, -100000.25, " -1 -100000.2500 100000.25"},
+      {DocKind::kInvoice, "INVOICE", 1, 10000.25, " 1 10000.2500 10000.25"},
+      {DocKind::kSalesReturn, "SALESRET", 2, 1250000.5, " 2 1250000.5000 2500001.00"},
+      {DocKind::kPurchaseOrder, "PO", 12345.5, 2, " 12345.5000 2.0000 24691.00"},
+  };
+  int number = 100;
+  for (const auto& [kind, layout, quantity, price, line] : cases) {
+    SCOPED_TRACE(fmt::format("{} {} at {}", layout, quantity, price));
+    TagDocLine item = ItemLine(kind, 1);
+    item.description = description;
+    item.ordered = item.shipped = quantity;
+    item.price = price;
+    item.discount = {};
+    DocLineCompute(kind, item);
+    const TagDocHdr header = Add({.kind = kind, .number = ++number, .items = 0, .more = {item}});
+    const TransKind formKind = DocFormOf(kind, false);
+    books.ChangeSettings<TagFormatFiles>(
+        [&](TagFormatFiles& files) { files.names[FormFormatIndex(formKind)] = layout; });
+    user.Start([&] {
+      FormPrintRun run(kind, formKind);
+      ASSERT_TRUE(run.Open() && run.Begin());
+      EXPECT_EQ(run.FormPrintDocument(header), FormResult::kPrinted);
+    });
+    const PrintedReport report = PreviewReport(user);
+    const std::string row = report.Line(description);
+    EXPECT_EQ(row.substr(row.find(description) + description.size()), line);
+  }
+}
+
+// With blank lines suppressed, the country moves up only into a line that the layout prints.
+TEST_F(PrintingTest, TheCountryStaysWhereTheLayoutPrintsIt) {
+  UseLayout("{CV_NAME...........}\n{CV_ADDR1..........}\n{CV_CNTRY..........}\n");
+  books.ChangeSettings<TagTransInfo>(
+      [](TagTransInfo& info) { info.forms[TransKind::kInvoice].suppressBlankAddressLines = true; });
+  TagDocHdr header = HeaderFor({});
+  header.billTo.country = "Canada";
+  books.Add(DocKindOf(DocKind::kInvoice).headers, header);
+  user.Start([&] {
+    FormPrintRun run(DocKind::kInvoice, TransKind::kInvoice);
+    ASSERT_TRUE(run.Open() && run.Begin());
+    EXPECT_EQ(run.FormPrintDocument(header), FormResult::kPrinted);
+  });
+  EXPECT_THAT(PreviewReport(user).Lines(),
+              ElementsAre("Harbour Supplies", "14 Quay Street", "Canada"));
+}
+
 TEST_F(PrintingTest, MarkersSerialNumbersAndTextLines) {
   UseLayout(
       "{TOTAL} top{SLF}\n"
@@ -375,6 +432,20 @@ TEST_F(PrintingTest, ABreakMarksTheDocumentInHandAndEndsTheRun) {
   user.TypeAhead({Key::kF10, Key::kEsc});
   user.Answer(Msg::kAskStopReport, "Yes");
   EXPECT_EQ(Marks(), "YN");
+}
+
+// A default laser template prints nothing on paper, says why, and marks nothing.
+TEST_F(PrintingTest, ADefaultLaserTemplateSaysWhyNothingPrinted) {
+  Add({});
+  books.ChangeSettings<TagTransInfo>([](TagTransInfo& info) {
+    info.forms[TransKind::kInvoice].laserTemplate = LaserTemplate::kProduct;
+  });
+  PickInvoices();
+  user.Press(Key::kF10);
+  user.Fill("Print to:", "Printer");
+  user.Press(Key::kF10);
+  user.Dismiss(Msg::kDefaultLaserTemplateNotPrinted);
+  EXPECT_EQ(Marks(), "N");
 }
 
 TEST_F(PrintingTest, AFormThatIsNotAllowedLeavesTheDocumentUnmarked) {
