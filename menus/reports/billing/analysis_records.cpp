@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 
-#include "base/include/document_totals.h"
 #include "platform/values/code_page.h"
 #include "platform/values/numbers.h"
 #include "platform/values/strings.h"
@@ -113,7 +112,7 @@ TagBillAnalWork BillRecordOf(const TagDocHdr& header, const TagDocLine& line, Bi
       .unitsSold = units ? sign * quantity : 0.0,
       .salesUnits = units && fraction != 0 ? quantity / fraction : 0.0,
       .sales = sign * line.extendedAmount,
-      .cost = sign * DocLineCostOfSale(line),
+      .cost = ZqFxNumRound(quantity * line.unitCost * sign),
   };
   record.document = header.key.number;
   record.customer = header.party;

@@ -49,6 +49,13 @@ TEST(BillRecord, ReturnCountsNegativeAndCostIsPerPartRoundedToCents) {
   EXPECT_DOUBLE_EQ(back.cost, -10);
   EXPECT_DOUBLE_EQ(back.profit, -20);
   EXPECT_EQ(back.department, "EAST");
+
+  // Books of earlier versions can hold a unit cost on a line of a non-inventory product.
+  const auto bought =
+      BillRecordOf(Header(DocClass::kInvoice, "C1"),
+                   Line(DocLineKind::kNonInventoryProduct, "N-1", 3, 30, 3.333), BillFocus::kItems);
+  EXPECT_DOUBLE_EQ(bought.cost, 10);
+  EXPECT_DOUBLE_EQ(bought.profit, 20);
 }
 
 TEST(BillRecord, DescriptionLineAddsItsAmountWithoutUnits) {

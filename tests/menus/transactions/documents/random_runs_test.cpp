@@ -135,10 +135,19 @@ class DocRandomTest : public DocumentTest {
                               [](TagTaxTable& tax) { tax.taxFreight = true; });
   }
 
-  // No one answers the messages of another station, so nothing may run out of stock there.
+  // The station answers no message about running short, so nothing may run out of stock there.
   void AllowNegativeStock() {
     for (const auto* code : {"MUG", "EGG"}) {
       ChangeProduct(code, [](TagProduct& item) { item.tracking = InventoryTracking::kNegative; });
+    }
+  }
+
+  // At a station that its alarm kills. Stock that may go below nothing still refuses to give up a
+  // receipt whose worth a return took since, so the station answers that refusal.
+  void WorkUntilKilled(RandomClerk& clerk) {
+    while (!HasFailure()) {
+      user.Start([&] { clerk.WorkOnOneDocument(); });
+      while (!user.Finished() && !HasFailure()) user.Dismiss("worth less than nothing");
     }
   }
 
@@ -233,9 +242,10 @@ TEST_F(DocRandomTest, AKilledStationLeavesNoLockAndNothingThatASaveCannotMend) {
   AllowNegativeStock();
   for (unsigned round = 1; round <= 20 && !HasFailure(); ++round) {
     SCOPED_TRACE(round);
-    const pid_t station = StartStation([round] {
+    const pid_t station = StartStation([this, round] {
       ualarm(20'000 + round * 7'919, 0);
-      for (RandomClerk clerk(round); !HasFailure();) clerk.WorkOnOneDocument();
+      RandomClerk clerk(round);
+      WorkUntilKilled(clerk);
     });
     const int end = EndOf(station);
     ASSERT_TRUE(WIFSIGNALED(end) && WTERMSIG(end) == SIGALRM);
@@ -297,9 +307,10 @@ TEST_F(DocRandomTest, ManyRandomKillsLeaveTheSalespeopleRight) {
   for (int round = 1; round <= kills && !HasFailure(); ++round) {
     SCOPED_TRACE(round);
     workedOn->known = false;
-    const pid_t station = StartStation([=] {
+    const pid_t station = StartStation([=, this] {
       ualarm(5'000 + round * 7'919 % 60'000, 0);
-      for (RandomClerk clerk(round, workedOn); !HasFailure();) clerk.WorkOnOneDocument();
+      RandomClerk clerk(round, workedOn);
+      WorkUntilKilled(clerk);
     });
     const int end = EndOf(station);
     ASSERT_TRUE(WIFSIGNALED(end) && WTERMSIG(end) == SIGALRM);
