@@ -147,7 +147,7 @@ class DocRandomTest : public DocumentTest {
   void WorkUntilKilled(RandomClerk& clerk) {
     while (!HasFailure()) {
       user.Start([&] { clerk.WorkOnOneDocument(); });
-      while (!user.Finished() && !HasFailure()) user.Dismiss("worth less than nothing");
+      while (!user.Finished() && !HasFailure()) user.Dismiss("valued below zero");
     }
   }
 
@@ -224,9 +224,9 @@ TEST_P(DocSeededTest, TheBooksAgreeAfterEveryDocument) {
     SCOPED_TRACE(round);
     user.Start([&] { clerk.WorkOnOneDocument(); });
     while (!user.Finished()) {
-      user.Dismiss(user.Sees("committed") ? "committed"
-                   : user.Sees("worth")   ? "worth less than nothing"
-                                          : "available");
+      user.Dismiss(user.Sees("committed")    ? "committed"
+                   : user.Sees("below zero") ? "valued below zero"
+                                             : "available");
     }
     ExpectBooksAgree();
   }
