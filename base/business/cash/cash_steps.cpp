@@ -407,8 +407,8 @@ PostOutcome CashPostUpdateCustVend(CashPostWork& work) {
     // A refund straight to accounts is no payment.
     const bool refund = IsDeposit(cash) && cash.application == CashApplication::kGeneralLedger;
     if (!refund && VendAdd1099Payment(cash, *party) != Status::kOk) return PostOutcome::kAbort;
-    work.cash.counted1099 = !refund && VendCounts1099(cash, *party) ? Counted1099::kCounted
-                                                                     : Counted1099::kNotCounted;
+    work.cash.counted1099 =
+        !refund && VendCounts1099(cash, *party) ? Counted1099::kCounted : Counted1099::kNotCounted;
   }
   const Outcome updated = (customer ? files.customers : files.vendors).Update(*party);
   return updated ? PostOutcome::kContinue : CashDbError(updated.error(), PostOutcome::kAbort);

@@ -291,8 +291,7 @@ class CheckVoider {
     switch (cash().counted1099) {
       case Counted1099::kNotCounted: return true;
       case Counted1099::kCounted:
-        return VendAdd1099Amount(vendor.code, (*cash().date).year(), -cash().amount) ==
-               Status::kOk;
+        return VendAdd1099Amount(vendor.code, (*cash().date).year(), -cash().amount) == Status::kOk;
       case Counted1099::kUnknown: break;
     }
     TagCashTranHdr reversed = cash();

@@ -78,14 +78,14 @@ TEST_F(HistoryTest, GoesToTheSideOfItsSourceAndOnlyForOpenItemAccounts) {
   Enter(memo, TagCashTranHdr{.number = Text<6>("00007"),
                              .type = CashType::kReceipt,
                              .application = CashApplication::kPayables});
-  Enter(memo, TagCashTranHdr{.type = CashType::kPayment,
-                             .application = CashApplication::kGeneralLedger});
+  Enter(memo,
+        TagCashTranHdr{.type = CashType::kPayment, .application = CashApplication::kGeneralLedger});
   Enter(memo, TagCashTranLine{.number = Text<6>("00008"),
                               .type = CashType::kPayment,
                               .application = CashApplication::kReceivables});
   customer.accountType = CustVendAccountType::kBalanceForward;
-  Enter(memo, TagCashTranHdr{.type = CashType::kReceipt,
-                             .application = CashApplication::kReceivables});
+  Enter(memo,
+        TagCashTranHdr{.type = CashType::kReceipt, .application = CashApplication::kReceivables});
 
   EXPECT_EQ(*books.Get<TagHistSummary>(FileNo::kVendorHistorySummary, {"A", "1"}).charges, 5);
   const auto vendorDetail = books.All<TagHistDetail>(FileNo::kVendorHistoryDetail).at(0);
