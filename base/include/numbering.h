@@ -33,6 +33,8 @@ using NumberOnFile = std::function<Result<bool>(std::string_view number)>;
 // at 00001 after 99999. Taking leaves the counter at the number taken.
 std::optional<std::string> DocNextFreeNumberText(TransKind counter, Numbering numbering,
                                                  const NumberOnFile& onFile);
+std::optional<std::string> DocNextFreeNumberText(TransKind counter, Numbering numbering,
+                                                 SettingsFile& general, const NumberOnFile& onFile);
 
 // For the above: whether `file` holds the number under the key, which it keeps.
 template <class Record, class Key>

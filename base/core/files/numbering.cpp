@@ -144,6 +144,12 @@ std::optional<std::string> DocNextFreeNumberText(TransKind counter, Numbering nu
                                                  const NumberOnFile& onFile) {
   SettingsFile general{OpenMode::kShared};
   if (!Succeeded(general.Open())) return std::nullopt;
+  return DocNextFreeNumberText(counter, numbering, general, onFile);
+}
+
+std::optional<std::string> DocNextFreeNumberText(TransKind counter, Numbering numbering,
+                                                 SettingsFile& general,
+                                                 const NumberOnFile& onFile) {
   const auto before = ReadCounters(general, LockFor(numbering));
   if (!Succeeded(before)) return std::nullopt;
 

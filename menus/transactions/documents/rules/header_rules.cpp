@@ -5,6 +5,7 @@
 #include "base/include/accounts.h"
 #include "base/include/credit_check.h"
 #include "base/include/document_totals.h"
+#include "base/include/look_state.h"
 #include "base/include/periods.h"
 #include "base/include/system_preferences.h"
 #include "keys/codes.h"
@@ -84,7 +85,31 @@ void Retax(TagDocHdr& header) {
   DocTotalsCompute(header);
 }
 
+constexpr size_t kNumberWidth = decltype(TagDocKey::number)::kLength;
+
+// Whether a document of the kind has the number.
+NumberOnFile DocumentHolds(DocBooks& books) {
+  return [&books](std::string_view number) -> Result<bool> {
+    const LookState state(books.headers, DocHdrKey::kDocument);
+    const auto onFile =
+        books.headers.Peek({books.info().docClass, ZqFxStrZeroFill(number, kNumberWidth), 0});
+    if (onFile.missing()) return false;
+    if (!onFile) return onFile.error();
+    return true;
+  };
+}
+
 }  // namespace
+
+std::optional<std::string> DocDrawNumber(DocBooks& books, Numbering numbering) {
+  const TransKind counter = TransKindOf(books.kind);
+  const auto drawn =
+      books.Is(DocKind::kMerchandiseReceived)
+          ? DocNextNumberText(counter, numbering, books.general)
+          : DocNextFreeNumberText(counter, numbering, books.general, DocumentHolds(books));
+  if (!drawn) return std::nullopt;
+  return ZqFxStrZeroFill(*drawn, kNumberWidth);
+}
 
 void DocStartNew(TagDocEntryState& state, std::string_view number) {
   state.document = {};

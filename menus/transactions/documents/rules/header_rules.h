@@ -6,10 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "base/include/numbering.h"
 #include "menus/transactions/documents/rules/entry_state.h"
 
 // A new document, dated with the program date.
 void DocStartNew(TagDocEntryState& state, std::string_view number);
+// The next drawn number of the kind, zero-filled as stored. A counter set back passes over the
+// documents of the kind on file; a receipt's number is its order's, and is drawn as it stands. A
+// failure is shown.
+std::optional<std::string> DocDrawNumber(DocBooks& books, Numbering numbering);
 
 // The customer or vendor of that code, if the document can be made out to it.
 std::optional<TagCustVend> DocHdrCustomerCheck(TagDocEntryState& state, std::string_view code);

@@ -5,6 +5,7 @@
 #include "base/include/numbering.h"
 #include "base/include/open_invoices.h"
 #include "base/include/periods.h"
+#include "menus/transactions/documents/rules/header_rules.h"
 #include "menus/transactions/documents/rules/keyed_records.h"
 #include "menus/transactions/documents/rules/redating.h"
 #include "menus/transactions/documents/rules/saving.h"
@@ -87,9 +88,9 @@ bool Update(TagDocEntryState& state, TagDocHdr& header) {
 // The number is used up even when it turns out to be taken, so that the next try gets another.
 HeaderWrite TakeNumber(DocBooks& books, TagDocHdr& header) {
   if (!books.typedNumbers) {
-    const auto number = DocNextNumberText(TransKindOf(books.kind), Numbering::kTake, books.general);
+    const auto number = DocDrawNumber(books, Numbering::kTake);
     if (!number) return HeaderWrite::kRefused;
-    header.key.number = ZqFxStrZeroFill(*number, header.key.number.kLength);
+    header.key.number = *number;
   }
   const auto other = books.headers.Find(DocKeyValue(header.key), Lock::kMultiple);
   if (other.missing()) return HeaderWrite::kWritten;

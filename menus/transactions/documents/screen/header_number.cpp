@@ -26,8 +26,7 @@ Hook HeaderStage::DocNumberExit() {
     return Refuse(Msg::kDocumentNumberIsBlank);
   }
   const auto number =
-      typed.empty() ? DocNextNumberText(TransKindOf(state_.kind), Numbering::kLook, state_.general)
-                    : typed;
+      typed.empty() ? DocDrawNumber(state_, Numbering::kLook) : std::optional<std::string>(typed);
   if (!number) return Hook::kRefuse;
   return TakeNumber(ZqFxStrZeroFill(*number, header_.key.number.kLength), sequence, typed.empty());
 }

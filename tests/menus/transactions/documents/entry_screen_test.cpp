@@ -145,6 +145,27 @@ TEST_F(DocScreenTest, AnInvoiceByMouse) {
   ExpectTheInvoice();
 }
 
+// A counter set back, as Forms Setup allows after a warning, passes over the documents on file:
+// both the number shown for a new one and the number it is saved under.
+TEST_F(DocScreenTest, ACounterSetBackPassesOverTheDocumentsOnFile) {
+  Enter(kInvoice, {{"MUG", 1}});
+  Enter(kInvoice, {{"MUG", 2}});
+  const double first = Header(kInvoice, 1).total;
+  books.ChangeSettings<TagTransInfo>([](auto& info) { info.lastNumber[TransKind::kInvoice] = 0; });
+  Run(kInvoice);
+  Keys({""});
+  EXPECT_EQ(user.Read("Invoice number"), "0000000003");
+  EXPECT_EQ(user.Read("Customer code"), "");
+  user.Press(Key::kEsc);
+
+  StartLines(kInvoice);
+  Keys({"MUG", "", "4"});
+  Save();
+  EXPECT_EQ(Header(kInvoice, 3).total, 4 * first);
+  EXPECT_EQ(Header(kInvoice, 1).total, first);
+  EXPECT_EQ(books.Settings<TagTransInfo>().lastNumber[TransKind::kInvoice], 3u);
+}
+
 TEST_F(DocScreenTest, NumbersAreDrawnLookedUpAndRefused) {
   Enter(kInvoice, {{"MUG", 1}});
   Run(kInvoice);
