@@ -28,6 +28,9 @@ std::optional<std::string> InterfaceCheckDepartment(const TagAccount& account);
 // Whether it is the interface's receivables, payables or inventory account; true after a failure.
 // No refusal is shown.
 bool InterfaceIsControlAccount(std::string_view account);
+// Whether it is such a control account and its ledger keeps records behind it: customers behind
+// receivables, vendors behind payables, products behind inventory. True after a failure.
+bool InterfaceControlKeepsRecords(std::string_view account);
 // Also counts the customers' and vendors' own control accounts, and tells the user when true.
 bool AcctIsControlAccount(std::string_view account, const TagInterface& interface);
 

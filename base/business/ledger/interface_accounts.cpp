@@ -1,7 +1,10 @@
 #include "base/include/interface_accounts.h"
 
+#include "base/include/data_file.h"
 #include "base/include/look_state.h"
 #include "base/include/messages.h"
+#include "base/include/records/cust_vend.h"
+#include "base/include/records/product.h"
 #include "base/include/settings.h"
 #include "base/include/system_preferences.h"
 #include "keys/ledger.h"
@@ -17,6 +20,15 @@ bool IsChecked(InterfaceAccount kind) { return kind < kCurrentEarnings; }
 bool IsInterfaceControl(std::string_view account, const TagInterface& interface) {
   return interface.accounts[kReceivables] == account || interface.accounts[kPayables] == account ||
          interface.accounts[kInventory] == account;
+}
+
+// True after a failure, which keeps what the caller guards.
+template <class Record>
+bool KeepsRecords(FileNo file) {
+  DataFile<Record> records{file};
+  if (!records.Open()) return true;
+  const auto count = records.Count();
+  return !count || *count > 0;
 }
 
 // A code has five characters, and a sixth is let through.
@@ -86,6 +98,19 @@ std::optional<std::string> InterfaceCheckDepartment(const TagAccount& account) {
 bool InterfaceIsControlAccount(std::string_view account) {
   const auto interface = SettingsRead<TagInterface>();
   return !interface || IsInterfaceControl(account, *interface);
+}
+
+bool InterfaceControlKeepsRecords(std::string_view account) {
+  const auto interface = SettingsRead<TagInterface>();
+  if (!interface) return true;
+  if (interface->accounts[kReceivables] == account &&
+      KeepsRecords<TagCustVend>(FileNo::kCustomers)) {
+    return true;
+  }
+  if (interface->accounts[kPayables] == account && KeepsRecords<TagCustVend>(FileNo::kVendors)) {
+    return true;
+  }
+  return interface->accounts[kInventory] == account && KeepsRecords<TagProduct>(FileNo::kProducts);
 }
 
 bool AcctIsControlAccount(std::string_view account, const TagInterface& interface) {

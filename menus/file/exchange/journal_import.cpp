@@ -116,10 +116,16 @@ bool JournalImport::CheckLine(AccountFile& accounts, const TagGLTranLine& line) 
   if (account->kind != AccountKind::kDetail) {
     return RefuseField(kAccountField, Msg::kAccountIsGeneral);
   }
-  // A comma file, which may be a company's balances passed whole to its group, may carry the
-  // balances of receivables, payables and stock. What Chronotab bills belongs with customers.
-  return !file_.isTransfer() || !InterfaceIsControlAccount(line.account) ||
-         RefuseField(kAccountField, Msg::kAccountIsControl);
+  // A company's balances passed whole to its group carry those of receivables, payables and stock.
+  // The group takes them on a control account that keeps nothing behind it, as a group that
+  // consolidates its companies keeps no customers, vendors or products of its own. Where the
+  // account keeps them, a line on it would part the account from them, and what Chronotab bills
+  // belongs with customers.
+  if (!InterfaceIsControlAccount(line.account)) return true;
+  if (file_.isTransfer() || InterfaceControlKeepsRecords(line.account)) {
+    return RefuseField(kAccountField, Msg::kAccountIsControl);
+  }
+  return true;
 }
 
 bool JournalImport::GLImportValidate(AccountFile& accounts) {

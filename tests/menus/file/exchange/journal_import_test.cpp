@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <random>
 
 #include "base/include/records/account.h"
@@ -18,7 +19,9 @@
 #include "platform/recmgr/recmgr.h"
 #include "platform/values/strings.h"
 #include "tests/support/company_test.h"
+#include "tests/support/items.h"
 #include "tests/support/killed_runs.h"
+#include "tests/support/parties.h"
 
 namespace {
 
@@ -163,6 +166,33 @@ TEST_F(JournalImportTest, ARefusedFileSaysWhyAndWritesNothing) {
     Import(bytes);
     EXPECT_THAT(user.Screen(), testing::HasSubstr(place));
     user.Dismiss(message);
+    EXPECT_TRUE(user.Finished());
+    EXPECT_EQ(Records(), before);
+  }
+}
+
+// A company's balances of receivables, payables and stock go into a group that keeps no
+// customers, vendors or products of its own; a company that keeps them refuses a line that would
+// part its control account from them.
+TEST_F(JournalImportTest, AControlAccountTakesALineOnlyWhereItKeepsNothingBehindIt) {
+  const struct {
+    const char* account;
+    std::function<void()> keep;
+  } cases[] = {
+      {"1210", [] { AddCustomer({.code = "ACME"}); }},
+      {"2110", [] { AddVendor({.code = "PAPER"}); }},
+      {"1310", [] { AddProduct({.code = "MUG"}); }},
+  };
+  for (const auto& [account, keep] : cases) {
+    SCOPED_TRACE(account);
+    const std::string file = fmt::format("{}{},x,D,5\n6210,x,C,5\n", kHead, account);
+    Import(file);
+    user.Answer(Msg::kImportFinished, "Continue");
+    const int before = Records();
+    keep();
+    Import(file);
+    EXPECT_THAT(user.Screen(), testing::HasSubstr("Record No. 1\n Field  No. 1"));
+    user.Dismiss(Msg::kAccountIsControl);
     EXPECT_TRUE(user.Finished());
     EXPECT_EQ(Records(), before);
   }
