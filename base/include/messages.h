@@ -45,6 +45,10 @@ bool MsgConfirm(MessageId message, std::string_view buttons = kYesNo, int defaul
 class [[nodiscard]] LostSaveNote {
  public:
   explicit LostSaveNote(std::function<std::vector<std::string>()> note);
+  // For a screen that stores records of its own: what it loses is to be entered again, and what
+  // the note around it says of the document that it was opened from follows.
+  struct OwnRecords {};
+  explicit LostSaveNote(OwnRecords);
   ~LostSaveNote();
   LostSaveNote(const LostSaveNote&) = delete;
   LostSaveNote& operator=(const LostSaveNote&) = delete;

@@ -87,6 +87,20 @@ void MsgFileErrorPath(Status status, Operation operation, std::string_view path,
 LostSaveNote::LostSaveNote(std::function<std::vector<std::string>()> note)
     : note_(std::move(note)), outer_(std::exchange(innermostNote, this)) {}
 
+LostSaveNote::LostSaveNote(OwnRecords)
+    : LostSaveNote([this] {
+        auto around = outer_ ? outer_->note_() : std::vector<std::string>();
+        if (around.empty()) return around;
+        std::vector<std::string> lines;
+        if (const auto lost =
+                ReadMessageLines(FileNo::kLineLists, static_cast<int>(Lines::kSaveLost))) {
+          lines = *lost;
+          lines.emplace_back();
+        }
+        lines.insert(lines.end(), around.begin(), around.end());
+        return lines;
+      }) {}
+
 LostSaveNote::~LostSaveNote() { innermostNote = outer_; }
 
 std::vector<std::string> LostSaveNote::Current() {

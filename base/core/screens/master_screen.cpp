@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/include/messages.h"
 #include "base/include/users.h"
 
 MasterScreenBase::MasterScreenBase(const MasterScreenSetup& setup,
@@ -20,6 +21,7 @@ EditResult MasterScreenBase::Run() {
   if (needsRight && !UserMayRunCommand(setup_.command)) return EditResult::kNone;
   const ListedFile own[] = {file()};
   if (FileOpenList(own) != Status::kOk || !Prepare()) return EditResult::kNone;
+  const LostSaveNote ownRecords(LostSaveNote::OwnRecords{});
   ZqFxFormRun(form_);
   return result_;
 }

@@ -90,6 +90,7 @@ class FillScreen {
   }
 
   Hook ShowMode() {
+    if (!byCustomer()) invoices().parties.Unlock();
     form_.Hide(kCustomerCode, !byCustomer());
     form_.Hide(kProductCode, byCustomer());
     return Hook::kContinue;
@@ -102,6 +103,7 @@ class FillScreen {
     // Held while its lines are worked, so that no other station fills them meanwhile.
     const auto customer = invoices().parties.Find(form_.Text(kCustomerCode), Lock::kSingle);
     if (!customer) {
+      invoices().parties.Unlock();
       return customer.missing() ? Refuse(Msg::kCustomerNotFound) : Refuse(customer.error());
     }
     form_.SetText(kName, customer->address.name);
@@ -131,6 +133,8 @@ class FillScreen {
       rows_.Append({file.position(), backOrder});
     }
     file.UseKey(BackOrderKey::kCustomer);
+    // A customer with nothing to work is not held.
+    if (walk.failed() || rows_.empty()) invoices().parties.Unlock();
     if (walk.failed()) return Refuse(walk.error());
     return rows_.empty() ? Refuse(Msg::kNoBackOrders) : Hook::kContinue;
   }

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <csignal>
+
 #include "base/include/records/trans_info.h"
 #include "base/include/system_preferences.h"
 #include "menus/transactions/documents/rules/saving.h"
@@ -311,6 +313,39 @@ TEST_F(BackorderFillTest, ACustomerWhoseBackOrdersAnotherStationWorksIsRefused) 
   user.Enter("Code:", "ACME");
   user.Dismiss("84");
   EXPECT_TRUE(user.Rows().empty());
+}
+
+// The customer is held while its back orders are worked, and let go once they are not: when its
+// code is refused, and when the back orders are chosen by product instead.
+TEST_F(BackorderFillTest, ACustomerWhoseBackOrdersAreNotWorkedIsLetGo) {
+  AddBackOrders({{"BOLT", "MUG", 4, 7}});
+  const auto otherStationMayTake = [this](std::string_view code,
+                                          const std::function<void()>& work) {
+    const pid_t other = StartStation([code] {
+      raise(SIGSTOP);
+      DataFile<TagCustVend> customers{FileNo::kCustomers};
+      ASSERT_TRUE(customers.Open());
+      EXPECT_TRUE(customers.Find({code}, Lock::kSingle)) << code << " is still held";
+    });
+    ASSERT_TRUE(WIFSTOPPED(EndOf(other)));
+    user.Start(FillBackorders);
+    work();
+    kill(other, SIGCONT);
+    const int status = EndOf(other);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    user.Press(Key::kEsc);
+  };
+  otherStationMayTake("ACME", [this] {
+    user.Enter("Generate by:", "Customer");
+    user.Enter("Code:", "ACME");
+    user.Dismiss(Msg::kNoBackOrders);
+  });
+  otherStationMayTake("BOLT", [this] {
+    user.Enter("Generate by:", "Customer");
+    user.Enter("Code:", "BOLT");
+    user.Press(Key::kUp, 2);
+    user.Enter("Generate by:", "Product");
+  });
 }
 
 TEST(BackorderNumbersTest, TypedNumbersCountOnAndStartAgainAtTheTop) {

@@ -648,6 +648,29 @@ TEST_F(DocScreenTest, ASaveThatTheDiskCannotHoldNamesTheDocumentItLeavesUnfinish
   ExpectBooksAgree();
 }
 
+// A customer added from the header of a stored invoice is lost to the disk: the customer is to be
+// entered again, and the invoice stays on file as it was.
+TEST_F(DocScreenTest, ARecordLostInAScreenOpenedFromADocumentIsToBeEnteredAgain) {
+  Enter(kInvoice, {{"MUG", 10}});
+  Run(kInvoice);
+  Keys({"1", ""});
+  user.Press(Key::kF8);
+  user.Enter("Code", "ZED");
+  user.Enter("Name", "Zed Supply");
+  user.Enter("Tax table", "NONE");
+  user.Enter("Terms table", "N30");
+  {
+    const FullDisk full;
+    user.Press(Key::kF10);
+  }
+  const std::string box = user.Screen();
+  EXPECT_THAT(box, testing::HasSubstr("then enter them again."));
+  user.Dismiss("Invoice 0000000001 is on file");
+  EXPECT_TRUE(user.Finished());
+  EXPECT_EQ(books.Count(FileNo::kCustomers), 2);
+  EXPECT_EQ(Header(kInvoice).subtotal, 65);
+}
+
 // Damaged periods that leave March 1 to 19 out: a date there is refused as it is typed.
 TEST_F(DocScreenTest, ADateBetweenTwoPeriodsIsRefusedWhereItIsTyped) {
   books.ChangeSettings<TagPeriods>(
