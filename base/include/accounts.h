@@ -69,12 +69,13 @@ Result<TagAccount> AcctEnsureDifference(AccountFile& accounts, Lock lock);
 // Whether the interface, a tax code, or a billing or purchasing code keeps the account from being
 // deleted. If so, the user has been told why.
 bool AcctCheckInUse(std::string_view number);
-// Whether work that would need the account later names it: a ledger or cash entry not yet posted,
-// a recurring entry or payment, a fixed asset, a customer's or vendor's default account, the bank
-// account of an unposted or recurring invoice, or a department in use. If so, or when that cannot
-// be read, the user has been told why.
+// Whether work that would need the account later names it: a ledger, cash, receivables or payables
+// entry not yet posted, a recurring entry or payment, a fixed asset, a customer's or vendor's
+// default account, the bank account of an unposted or recurring invoice, or a department in use. If
+// so, or when that cannot be read, the user has been told why.
 bool AcctKeptByWork(std::string_view number);
-// Whether a ledger or cash entry not yet posted names the account, which then has amounts to come.
+// Whether a ledger, cash, receivables or payables entry not yet posted names the account, which
+// then has amounts to come.
 // A failure has been shown, and counts as one.
 bool AcctHasEntriesWaiting(std::string_view number);
 // Locks the account and its parents until the caller unlocks the file.

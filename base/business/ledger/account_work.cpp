@@ -7,6 +7,7 @@
 #include "base/include/accounts.h"
 #include "base/include/departments.h"
 #include "base/include/messages.h"
+#include "base/include/records/arap_transaction.h"
 #include "base/include/records/cash_transaction.h"
 #include "base/include/records/cust_vend.h"
 #include "base/include/records/document.h"
@@ -17,6 +18,7 @@
 #include "base/include/records/service.h"
 #include "base/include/settings.h"
 #include "keys/cash.h"
+#include "keys/cust_vend.h"
 #include "keys/ledger.h"
 #include "messages/ledger.h"
 #include "platform/values/strings.h"
@@ -26,6 +28,7 @@ namespace {
 bool Pending(const TagGLTranHdr& header) { return GLEntryIsWaiting(header); }
 bool Pending(const TagCashTranHdr& header) { return !header.posted && !header.deleted; }
 bool Pending(const TagDocHdr& header) { return !header.posted && !header.deleted; }
+bool Pending(const TagARAPTranHdr& header) { return !header.posted && !header.deleted; }
 
 // What a check found. A failure has been shown, and keeps the account too.
 enum class Use { kFree, kNamed, kUnreadable };
@@ -64,6 +67,21 @@ Use WaitsInLedgerEntry(std::string_view number) {
   return AnyOf(lines.Matching({number}), [&](const auto& line) {
     return PendingAt(headers, {line.journal, line.entry});
   });
+}
+
+// The distribution of a receivables or payables transaction that is still to be posted.
+Use WaitsInSubledgerEntry(std::string_view number) {
+  const auto waits = [number](FileNo headerFile, FileNo lineFile) {
+    DataFile<TagARAPTranLine> lines{lineFile};
+    DataFile<TagARAPTranHdr> headers{headerFile};
+    if (FileOpenList(lines, headers) != Status::kOk) return Use::kUnreadable;
+    lines.UseKey(ARAPTranLineKey::kAccount);
+    return AnyOf(lines.Matching({number}),
+                 [&](const auto& line) { return PendingAt(headers, {line.entry}); });
+  };
+  return FirstOf(
+      [&] { return waits(FileNo::kReceivablesTranHeaders, FileNo::kReceivablesTranLines); },
+      [&] { return waits(FileNo::kPayablesTranHeaders, FileNo::kPayablesTranLines); });
 }
 
 Use NamedByRecurringEntry(std::string_view number) {
@@ -199,6 +217,7 @@ bool AcctKeptByWork(std::string_view number) {
   } kChecks[] = {
       {NamedByLedgerEntry, Msg::kAccountUsedByLedgerEntry},
       {NamedByCashTransaction, Msg::kAccountUsedByCashTransaction},
+      {WaitsInSubledgerEntry, Msg::kAccountUsedBySubledgerEntry},
       {NamedByFixedAsset, Msg::kAccountUsedByFixedAsset},
       {NamedAsPartyDefault, Msg::kAccountUsedForPartyDefault},
       {NamedByInvoice, Msg::kAccountUsedByInvoice},
@@ -214,5 +233,6 @@ bool AcctKeptByWork(std::string_view number) {
 
 bool AcctHasEntriesWaiting(std::string_view number) {
   return FirstOf([&] { return WaitsInLedgerEntry(number); },
-                 [&] { return WaitsInCashTransaction(number); }) != Use::kFree;
+                 [&] { return WaitsInCashTransaction(number); },
+                 [&] { return WaitsInSubledgerEntry(number); }) != Use::kFree;
 }

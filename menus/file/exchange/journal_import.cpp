@@ -236,19 +236,26 @@ bool SettleBooking(std::string_view path) {
   return Succeeded(ZqFxFileDelete(note));
 }
 
+// What a station stopped while it booked the file left, settled by one that holds the file.
+bool SettleHeld(std::string_view path) {
+  return !ZqFxFileAccess(BookingNote(path)) || SettleBooking(path);
+}
+
 // What another station left, while none is at work on the file.
 bool SettleTransfer(std::string_view path, ImportStart start) {
   if (!ZqFxFileAccess(BookingNote(path))) return true;
   const auto hold = RecMgrHoldName(path);
   if (!hold) return RefuseFile(start);
-  return SettleBooking(path);
+  return SettleHeld(path);
 }
 
 // The file is read again once the user has answered, and held until its count is cleared: another
-// station may have booked it meanwhile, or be booking it now.
+// station may have booked it meanwhile, or be booking it now, or have stopped before it cleared
+// the count.
 bool ImportTransfer(std::string_view path, ImportStart start) {
   const auto hold = RecMgrHoldName(path);
   if (!hold) return RefuseFile(start);
+  if (!SettleHeld(path)) return false;
   auto bytes = ReadStart(path);
   if (!bytes) return RefuseFile(start);
   JournalImport import(*bytes, ImportStart::kByUser);

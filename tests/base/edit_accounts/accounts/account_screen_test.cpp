@@ -1,5 +1,6 @@
 #include "base/include/account_screens.h"
 #include "base/include/accounts.h"
+#include "base/include/records/arap_transaction.h"
 #include "base/include/records/cash_transaction.h"
 #include "base/include/records/cust_vend.h"
 #include "base/include/records/document.h"
@@ -104,6 +105,22 @@ TEST_F(AccountScreenTest, AnAccountWithAmountsOfAnyKindKeepsItsPlaceAndType) {
          EnterEntry(kTestToday, {Debit(number, 80), Credit("1110", 80)});
        },
        Msg::kAccountUsedByLedgerEntry},
+      {"6295",
+       [this](auto number) {
+         TagARAPTranHdr memo;
+         memo.number = "00001";
+         memo.posted = false;
+         books.Add(FileNo::kReceivablesTranHeaders, memo);
+         TagARAPTranLine line;
+         line.journal = "AR";
+         line.entry = "00001";
+         line.line = 1;
+         line.account = number;
+         line.side = Side::kCredit;
+         line.amount = 80;
+         books.Add(FileNo::kReceivablesTranLines, line);
+       },
+       Msg::kAccountUsedBySubledgerEntry},
       {"6293",
        [&](auto number) {
          Change(number, [](TagAccount& account) { account.lastYearBeginningBalance = 500; });

@@ -300,6 +300,28 @@ TEST_F(JournalImportTest, ATransferFileBookedAtAnotherStationMeanwhileIsNotBooke
   EXPECT_TRUE(Lines().empty());
 }
 
+// Asked, and meanwhile another station booked the file and stopped before it cleared the count:
+// the answer finds the file booked.
+TEST_F(JournalImportTest, AFileThatAStoppedStationBookedMeanwhileIsNotBookedAgain) {
+  ASSERT_TRUE(WriteWholeFile(Path(), TransferHead(2) + TransferLine("1110", "Fees", "75.50", "") +
+                                         TransferLine("4410", "Fees", "", "75.50")));
+  user.Start(GLTransferAutoImport);
+  ASSERT_TRUE(user.SeesBox(Msg::kAskImportChronotab));
+  TagGLTranHdr booked;
+  booked.journal = "CT";
+  booked.entry = "00001";
+  booked.reference.SetUnpadded("Chronotab");
+  books.Add(FileNo::kGLTranHeaders, booked);
+  ASSERT_TRUE(WriteWholeFile(Path() + ".booking", "CT,00001"));
+
+  user.Answer(Msg::kAskImportChronotab, "Yes");
+  user.Dismiss(Msg::kNoEntriesToImport);
+  EXPECT_TRUE(user.Finished());
+  EXPECT_EQ(books.Count(FileNo::kGLTranHeaders), 1);
+  EXPECT_TRUE(Lines().empty());
+  EXPECT_FALSE(ZqFxFileAccess(Path() + ".booking"));
+}
+
 // Stopped at any moment, the file is either booked with its count cleared, or offered again with
 // nothing of it on file; once the next import has settled what was left.
 TEST_F(JournalImportTest, ATransferFileStoppedWhileBookedIsBookedOnce) {
