@@ -168,6 +168,12 @@ class RecordFile : public RawFile {
   Result<Record> Find(const KeyValue& key, Lock lock = Lock::kNone) {
     return Read(Operation::kGetEqual, key, lock);
   }
+  // A code as the user typed it, by a key that minds the case (see GetEqualAnyCase).
+  Result<Record> FindAnyCase(std::string_view code) {
+    Result<Record> record = Record{};
+    if (auto read = GetEqualAnyCase(code, BytesOf(*record)); !read) return read.error();
+    return record;
+  }
   Result<Record> AtOrAfter(const KeyValue& key, Lock lock = Lock::kNone) {
     return Read(Operation::kGetGreaterOrEqual, key, lock);
   }

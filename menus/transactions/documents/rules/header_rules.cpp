@@ -133,10 +133,10 @@ void DocStartNew(TagDocEntryState& state, std::string_view number) {
 
 std::optional<TagCustVend> DocHdrCustomerCheck(TagDocEntryState& state, std::string_view code) {
   const PartyMessages& says = IsBilling(state.kind) ? kCustomerMessages : kVendorMessages;
-  const auto party = DocRecordFetch(state.parties, code, says.notFound);
+  const auto party = DocCodeFetch(state.parties, code, says.notFound);
   const bool accepted =
       party && DocHdrAccountCheck(state, *party, says) &&
-      (!state.Is(DocKind::kRecurringInvoice) || HasNoOtherRecurringInvoice(state, code)) &&
+      (!state.Is(DocKind::kRecurringInvoice) || HasNoOtherRecurringInvoice(state, party->code)) &&
       (party->accountType != CustVendAccountType::kCash || Refused(says.isCashOnly));
   return accepted ? party : std::nullopt;
 }

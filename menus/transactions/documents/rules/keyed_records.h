@@ -17,6 +17,18 @@ std::optional<Record> DocRecordFetch(RecordFile<Record>& file, const KeyValue& k
   return Succeeded(record) ? std::optional(*record) : std::nullopt;
 }
 
+// A code that the user typed: the record it names, whatever the case earlier books stored it in.
+template <class Record>
+std::optional<Record> DocCodeFetch(RecordFile<Record>& file, std::string_view code,
+                                   MessageId ifMissing) {
+  const auto record = file.FindAnyCase(code);
+  if (record.missing()) {
+    MsgShow(ifMissing);
+    return std::nullopt;
+  }
+  return Succeeded(record) ? std::optional(*record) : std::nullopt;
+}
+
 // Whatever the record holds now, so the caller must have had it, or its document, locked.
 template <class Record>
 bool DocRecordReplace(RecordFile<Record>& file, const KeyValue& key, const Record& record) {

@@ -28,7 +28,7 @@ DocLineKind KindOf(const TagProduct& product) {
 
 Result<DocItem> FindProduct(DocBooks& books, std::string_view text, ProductKey key, Recall recall) {
   books.products.UseKey(key);
-  const auto product = books.products.Find(text);
+  const auto product = books.products.FindAnyCase(text);
   books.products.UseKey(ProductKey::kCode);
   if (!product) return product.error();
 
@@ -40,7 +40,7 @@ Result<DocItem> FindProduct(DocBooks& books, std::string_view text, ProductKey k
 }
 
 Result<DocItem> FindService(DocBooks& books, std::string_view text) {
-  const auto service = books.services.Find(text);
+  const auto service = books.services.FindAnyCase(text);
   if (!service) return service.error();
   return DocItem{.kind = kService, .product = ProdFromServiceRecord(*service)};
 }

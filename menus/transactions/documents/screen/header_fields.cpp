@@ -83,7 +83,7 @@ Hook HeaderStage::DocHdrCodeExit() {
 bool HeaderStage::TakeParty(std::string_view code) {
   const auto party = DocHdrCustomerCheck(state_, code);
   if (party) CustShowMessage(*party, state_.messages);
-  if (!party || !DocCreditCheck(state_, code, CreditMoment::kCustomerChosen)) {
+  if (!party || !DocCreditCheck(state_, party->code, CreditMoment::kCustomerChosen)) {
     form_.SetText(kParty, "");
     return false;
   }

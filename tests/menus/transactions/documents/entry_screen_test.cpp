@@ -810,6 +810,29 @@ TEST_F(DocScreenTest, WhatEarlierBooksStoredOpensAsItWasEntered) {
   EXPECT_EQ(user.Read("Date"), "06/15/1899");
 }
 
+// Earlier books stored some codes in lower or mixed case, which the code fields type in capitals:
+// the customer and the items typed on an invoice are those they name, kept as they are stored.
+TEST_F(DocScreenTest, CodesStoredInAnotherCaseAreBilled) {
+  for (TagCustVend customer : books.All<TagCustVend>(FileNo::kCustomers)) {
+    if (customer.code != "ACME") continue;
+    customer.code = "low cust";
+    books.Add(FileNo::kCustomers, customer);
+  }
+  AddProduct({.code = "Low Mug", .price = 2, .units = 5});
+  AddService({.code = "repair", .price = 45});
+  Run(kInvoice);
+  Keys({"", "", "low cust"});
+  user.Press(Key::kF10);
+  Keys({"low mug", "", "3", "", "", ""});
+  Keys({"REPAIR", "", "1", "", "", ""});
+  Save();
+
+  const TagDocHdr invoice = Header(kInvoice);
+  EXPECT_EQ(invoice.party, "low cust");
+  EXPECT_EQ(NumberedItems(kInvoice), (std::vector<std::string>{"5 Low Mug", "10 repair"}));
+  EXPECT_EQ(ProductOnFile("Low Mug").committed, 3);
+}
+
 // Only what would change the document is grey: its lines' serial numbers can still be seen.
 TEST_F(DocScreenTest, APostedInvoiceShowsTheSerialNumbersOfItsLines) {
   ChangeProduct("PIN", [](TagProduct& pin) { pin.serialNumbers = true; });
