@@ -57,10 +57,12 @@ struct TagCashTranHdr {
   Stored<double> amount;
   Stored<double> discount;
   TagAddress payee;
+  char depositKind = 0;  // 'K', a deposit of checks, on headers brought over from earlier books
   Counted1099 counted1099{};
-  Reserved<8> reserved;
+  Reserved<7> reserved;
 };
 static_assert(sizeof(TagCashTranHdr) == 484);
+static_assert(offsetof(TagCashTranHdr, depositKind) == 475);
 static_assert(offsetof(TagCashTranHdr, type) == 79);
 static_assert(offsetof(TagCashTranHdr, date) == 86);
 static_assert(offsetof(TagCashTranHdr, payee) == 118);

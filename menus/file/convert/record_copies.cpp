@@ -125,7 +125,7 @@ TagHistDetail ConvHistoryV13(ConstBytes old, FileNo historyFile) {
 
 TagCashTranHdr ConvCashHeaderV10(ConstBytes old) {
   auto header = Widened<TagCashTranHdr>(old.first(std::min(old.size(), kCashHeaderLengthV10)));
-  header.reserved.bytes[0] = kDepositByCheck;
+  header.depositKind = kDepositByCheck;
   return header;
 }
 

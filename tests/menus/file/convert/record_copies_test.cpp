@@ -101,7 +101,9 @@ TEST(RecordCopiesTest, WiderRecordsGetWhatTheOldLayoutLacked) {
   const TagCashTranHdr header = ConvCashHeaderV10(Cut(cash, kCashHeaderLengthV10));
   EXPECT_EQ(header.number, "00012");
   EXPECT_EQ(header.amount, 40);
-  EXPECT_EQ(header.reserved.bytes[0], 'K');
+  // The deposit kind is the byte just past the old layout.
+  EXPECT_EQ(static_cast<char>(BytesOf(header)[kCashHeaderLengthV10]), 'K');
+  EXPECT_EQ(header.counted1099, Counted1099::kUnknown);
 
   TagDocHdr document{};
   document.exportMark = 5;
