@@ -1,10 +1,14 @@
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <future>
 #include <regex>
+#include <thread>
 
 #include "base/include/app_state.h"
 #include "base/include/arg_string.h"
@@ -152,6 +156,32 @@ TEST_F(DestinationTest, NoFileTakesThePlaceOfTheBooksOrOfTheProgram) {
   EXPECT_FALSE(ZqFxFileAccess(JoinPath(folder, "ZQACUST.DB-journal")));
   EXPECT_FALSE(ZqFxFileAccess(PathOf("zqawreg.ini")));
   EXPECT_EQ(Contents("backup.sh"), "#!/bin/sh\n");
+}
+
+// A pipe to another program, a spooler say, is written as it stands: nothing waits to read it
+// first, which would wait for good.
+TEST_F(DestinationTest, AReportGoesIntoAPipeWithoutReadingIt) {
+  const std::string pipe = PathOf("spooler.prn");
+  ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+  const int spooler = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(spooler, 0);
+  std::promise<void> printed;
+  // Lets go of whatever waits to read the pipe, so that the test fails rather than hangs.
+  std::jthread watchdog([&pipe, done = printed.get_future()] {
+    if (done.wait_for(std::chrono::seconds(10)) == std::future_status::ready) return;
+    ADD_FAILURE() << "The report waited to read the pipe.";
+    close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
+  });
+  Print(Ledger);
+  SendReportToFile(user, "Text file", pipe);
+  user.Answer(Msg::kAskOverwriteOrAppend, "Overwrite");
+  EXPECT_TRUE(user.Finished());
+  printed.set_value();
+  watchdog.join();
+  std::string received(size_t{64} * 1024, '\0');
+  received.resize(std::max<ssize_t>(read(spooler, received.data(), received.size()), 0));
+  close(spooler);
+  EXPECT_THAT(received, HasSubstr("Harbour Supply"));
 }
 
 TEST_F(DestinationTest, FullDiskStopsTheReportOnce) {
