@@ -232,6 +232,14 @@ TEST_F(DestinationTest, OutputArgumentReplacesOnlyAPageOfItsOwn) {
   Print(Ledger, {.output = PathOf("books.htm.d/ZQACUST.DB")});
   user.Dismiss(Msg::kOutputWouldReplaceBooks);
   EXPECT_TRUE(*ReadWholeFile(JoinPath(folder, "ZQACUST.DB")) == customers);
+  // A link to a file that is not there yet leads there all the same: here to the log of the
+  // company's next save, which a page would make unreadable.
+  const std::string log = JoinPath(folder, ".quillet-log");
+  ASSERT_FALSE(ZqFxFileAccess(log));
+  ASSERT_EQ(symlink(log.c_str(), PathOf("next.htm").c_str()), 0);
+  Print(Ledger, {.output = PathOf("next.htm")});
+  user.Dismiss(Msg::kOutputWouldReplaceBooks);
+  EXPECT_FALSE(ZqFxFileAccess(log));
 
   // A value is kept whole, so a name of 255 characters is refused rather than cut to another.
   const std::string room(254 - PathOf("").size() - std::string_view(".htm").size(), 'x');
