@@ -223,6 +223,12 @@ TEST_F(DestinationTest, OutputArgumentReplacesOnlyAPageOfItsOwn) {
     Print(Ledger, {.output = PathOf("Linked.HTM")});
     ASSERT_TRUE(user.Finished()) << run;
   }
+  // A page made on the screen, without links, is the program's too.
+  Print(Ledger);
+  SendReportToFile(user, "Plain HTML file", PathOf("Plain.HTM"));
+  Print(Ledger, {.output = PathOf("Plain.HTM")});
+  ASSERT_TRUE(user.Finished());
+  EXPECT_THAT(Contents("Plain.HTM"), HasSubstr("<section>"));
   ASSERT_TRUE(WriteWholeFile(PathOf("Mine.htm"), "mine"));
   Print(Ledger, {.output = PathOf("Mine.htm")});
   user.Dismiss(Msg::kExportFileExists);
