@@ -26,8 +26,12 @@ void Say(MessageId message, std::string_view what = {}) {
 void SayWhatTheRunLacked(const CommandLine& line) {
   const ArgPairs given = ArgReadPairs(line.arguments);
   if (!given.unreadable.empty()) Say(Msg::kRunArgumentUnreadable, given.unreadable);
+  // The billing export has no screen to skip: what stopped it, it has said.
   const std::string* input = given.Find(ArgKey::kInput);
-  if (input == nullptr || ArgInputShowsScreen(ToLower(*input))) Say(Msg::kRunNeedsDefaultInput);
+  const bool hasScreen = line.command != static_cast<int>(CommandId::kExportBilling);
+  if (hasScreen && (input == nullptr || ArgInputShowsScreen(ToLower(*input)))) {
+    Say(Msg::kRunNeedsDefaultInput);
+  }
   if (line.command == static_cast<int>(CommandId::kLedgerJournal) &&
       given.Find(ArgKey::kReportType) == nullptr) {
     Say(Msg::kRunJournalNeedsType);

@@ -1,5 +1,6 @@
 #include "base/include/output_files.h"
 
+#include <filesystem>
 #include <string>
 
 #include "base/include/catalogue.h"
@@ -11,6 +12,8 @@
 #include "platform/values/code_page.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // Enough of a file to know what wrote it.
 constexpr size_t kHeadLength = 1024;
@@ -45,10 +48,24 @@ bool BelongsToBooksOrProgram(std::string_view path) {
          LiesIn(path, FilesGetDictionaryFolder());
 }
 
+// Where a write through the path lands. A link to a file that is not there yet leads there all
+// the same, and a page written through it makes that file.
+std::string PlaceOf(std::string_view path) {
+  constexpr int kMostLinks = 40;  // as many as the host follows
+  std::string place = AbsolutePath(path);
+  std::error_code error;
+  for (int link = 0; link < kMostLinks && fs::is_symlink(place, error); ++link) {
+    const fs::path target = fs::read_symlink(place, error);
+    if (error) break;
+    place = AbsolutePath((fs::path(place).parent_path() / target).string());
+  }
+  return place;
+}
+
 }  // namespace
 
 std::optional<MessageId> OutputPathObjection(std::string_view path) {
-  if (BelongsToBooksOrProgram(AbsolutePath(path))) return Msg::kOutputWouldReplaceBooks;
+  if (BelongsToBooksOrProgram(PlaceOf(path))) return Msg::kOutputWouldReplaceBooks;
   return std::nullopt;
 }
 

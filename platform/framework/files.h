@@ -31,7 +31,8 @@ std::string AbsolutePath(std::string_view path);
 bool IsSamePath(std::string_view left, std::string_view right);
 
 Result<std::string> ReadWholeFile(std::string_view path);
-// At most `length` bytes from the start of the file; empty when it cannot be read.
+// At most `length` bytes from the start of the file; empty when it cannot be read or is no plain
+// file.
 std::string ReadFileHead(std::string_view path, size_t length);
 // All or nothing: after a failure or a crash the old file is still there, whole.
 Outcome WriteWholeFile(std::string_view path, std::string_view bytes);

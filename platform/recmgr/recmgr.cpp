@@ -213,6 +213,9 @@ bool RecMgrKeepsFile(std::string_view path) {
   if (file.ends_with(journal) && RecMgrKeepsFile(file.substr(0, file.size() - journal.size()))) {
     return true;
   }
+  // A pipe or a device is never a record file, and reading one could wait for good.
+  const auto stamp = recmgr::StampOf(file);
+  if (!stamp || !stamp->regular) return false;
   std::ifstream stream(file, std::ios::binary);
   std::string head(recmgr::kRecordFileSignature.size(), '\0');
   stream.read(head.data(), std::ssize(head));

@@ -18,6 +18,7 @@
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using StartUpTest = InstalledTest;
 
 TEST_F(StartUpTest, AFolderWithoutACompanyIsRefused) {
@@ -184,6 +185,10 @@ TEST_F(ExecutableTest, AnEmbeddedRunReplacesOnlyWhatItMadeAndFailsOtherwise) {
     EXPECT_EQ(Run("SAMPDATA --embedded --date 2026-03-15 --command " + test.command), 1)
         << test.command;
     EXPECT_THAT(output, HasSubstr(test.says)) << test.command;
+    // The export has no screen, so no input='default' could have spared it.
+    if (test.command.starts_with("115")) {
+      EXPECT_THAT(output, Not(HasSubstr("input="))) << output;
+    }
   }
   EXPECT_EQ(FileSize(customers), size);
   EXPECT_EQ(FileSize(home + "/zqa12"), FileSize(QUILLET_STAGE "/zqa12"));

@@ -3,6 +3,7 @@
 #include "base/include/data_file.h"
 #include "base/include/messages.h"
 #include "base/include/numbering.h"
+#include "base/include/output_files.h"
 #include "base/include/screen.h"
 #include "base/include/users.h"
 #include "layouts/RSFILECONSOLIDATE.h"
@@ -36,7 +37,7 @@ std::optional<MessageId> ObjectionToPath(std::string_view path) {
   if (!ZqFxPathIsAccessible(path)) return Msg::kFolderUnreachable;
   if (IsFolder(path)) return Msg::kFolderIsBlank;
   if (ZqFxFileAccess(path)) return Msg::kExportFileExists;
-  return std::nullopt;
+  return OutputPathObjection(path);
 }
 
 class ConsolidationScreen {

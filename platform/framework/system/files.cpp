@@ -89,6 +89,8 @@ Result<std::string> ReadWholeFile(std::string_view path) {
 
 std::string ReadFileHead(std::string_view path, size_t length) {
   std::string head;
+  // Of a pipe or a device there is nothing to read but what another program sends, whenever.
+  if (!FileSize(path)) return head;
   static_cast<void>(ReadBlocks(path, [&](std::string_view block) {
     head += block.substr(0, length - head.size());
     return head.size() < length;

@@ -1,10 +1,14 @@
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <future>
 #include <regex>
+#include <thread>
 
 #include "base/include/app_state.h"
 #include "base/include/arg_string.h"
@@ -154,6 +158,32 @@ TEST_F(DestinationTest, NoFileTakesThePlaceOfTheBooksOrOfTheProgram) {
   EXPECT_EQ(Contents("backup.sh"), "#!/bin/sh\n");
 }
 
+// A pipe to another program, a spooler say, is written as it stands: nothing waits to read it
+// first, which would wait for good.
+TEST_F(DestinationTest, AReportGoesIntoAPipeWithoutReadingIt) {
+  const std::string pipe = PathOf("spooler.prn");
+  ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+  const int spooler = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(spooler, 0);
+  std::promise<void> printed;
+  // Lets go of whatever waits to read the pipe, so that the test fails rather than hangs.
+  std::jthread watchdog([&pipe, done = printed.get_future()] {
+    if (done.wait_for(std::chrono::seconds(10)) == std::future_status::ready) return;
+    ADD_FAILURE() << "The report waited to read the pipe.";
+    close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
+  });
+  Print(Ledger);
+  SendReportToFile(user, "Text file", pipe);
+  user.Answer(Msg::kAskOverwriteOrAppend, "Overwrite");
+  EXPECT_TRUE(user.Finished());
+  printed.set_value();
+  watchdog.join();
+  std::string received(size_t{64} * 1024, '\0');
+  received.resize(std::max<ssize_t>(read(spooler, received.data(), received.size()), 0));
+  close(spooler);
+  EXPECT_THAT(received, HasSubstr("Harbour Supply"));
+}
+
 TEST_F(DestinationTest, FullDiskStopsTheReportOnce) {
   int lines = 0;
   Print([&](TagRepInfo& report) {
@@ -193,6 +223,12 @@ TEST_F(DestinationTest, OutputArgumentReplacesOnlyAPageOfItsOwn) {
     Print(Ledger, {.output = PathOf("Linked.HTM")});
     ASSERT_TRUE(user.Finished()) << run;
   }
+  // A page made on the screen, without links, is the program's too.
+  Print(Ledger);
+  SendReportToFile(user, "Plain HTML file", PathOf("Plain.HTM"));
+  Print(Ledger, {.output = PathOf("Plain.HTM")});
+  ASSERT_TRUE(user.Finished());
+  EXPECT_THAT(Contents("Plain.HTM"), HasSubstr("<section>"));
   ASSERT_TRUE(WriteWholeFile(PathOf("Mine.htm"), "mine"));
   Print(Ledger, {.output = PathOf("Mine.htm")});
   user.Dismiss(Msg::kExportFileExists);
@@ -202,6 +238,14 @@ TEST_F(DestinationTest, OutputArgumentReplacesOnlyAPageOfItsOwn) {
   Print(Ledger, {.output = PathOf("books.htm.d/ZQACUST.DB")});
   user.Dismiss(Msg::kOutputWouldReplaceBooks);
   EXPECT_TRUE(*ReadWholeFile(JoinPath(folder, "ZQACUST.DB")) == customers);
+  // A link to a file that is not there yet leads there all the same: here to the log of the
+  // company's next save, which a page would make unreadable.
+  const std::string log = JoinPath(folder, ".quillet-log");
+  ASSERT_FALSE(ZqFxFileAccess(log));
+  ASSERT_EQ(symlink(log.c_str(), PathOf("next.htm").c_str()), 0);
+  Print(Ledger, {.output = PathOf("next.htm")});
+  user.Dismiss(Msg::kOutputWouldReplaceBooks);
+  EXPECT_FALSE(ZqFxFileAccess(log));
 
   // A value is kept whole, so a name of 255 characters is refused rather than cut to another.
   const std::string room(254 - PathOf("").size() - std::string_view(".htm").size(), 'x');

@@ -10,6 +10,7 @@
 #include "messages/import.h"
 #include "messages/ledger.h"
 #include "messages/periods.h"
+#include "messages/reports.h"
 #include "platform/framework/files.h"
 #include "platform/values/strings.h"
 #include "tests/support/company_test.h"
@@ -137,6 +138,10 @@ TEST_F(ConsolidationTest, EveryRefusalLeavesTheScreenOpen) {
   Refused("Path and file name", "group.csv", Msg::kPathMustBeComplete);
   Refused("Path and file name", home + "/none/group.csv", Msg::kFolderUnreachable);
   Refused("Path and file name", home + "/old one.csv", Msg::kExportFileExists);
+  // Not there yet, but the books' own: the log of their next save, another company's customers.
+  Refused("Path and file name", JoinPath(FilesGetDataFolder(), ".quillet-log"),
+          Msg::kOutputWouldReplaceBooks);
+  Refused("Path and file name", home + "/zqacust.db", Msg::kOutputWouldReplaceBooks);
   Refused("Path and file name", Path(), Msg::kNoAccountsToExport);
   user.Fill("Current balance", "No");
   Refused("To period", "2", Msg::kRangeIsReversed);
