@@ -264,6 +264,30 @@ TEST_F(PrintingTest, TheCountryStaysWhereTheLayoutPrintsIt) {
               ElementsAre("Harbour Supplies", "14 Quay Street", "Canada"));
 }
 
+// The bill-to and the ship-to address each close up among the lines that the form prints of it.
+TEST_F(PrintingTest, EachAddressClosesUpAmongItsOwnLines) {
+  UseLayout(
+      "{CV_NAME...........} {S_NAME............}\n"
+      "{CV_ADDR1..........} {S_ADDR1...........}\n"
+      "{CV_ADDR2..........}\n"
+      "{CV_ADDR3..........} {S_ADDR3...........}\n");
+  books.ChangeSettings<TagTransInfo>(
+      [](TagTransInfo& info) { info.forms[TransKind::kInvoice].suppressBlankAddressLines = true; });
+  TagDocHdr header = HeaderFor({});
+  header.billTo.address2 = "Suite 4";
+  header.shipTo.city = "Bangor";
+  header.shippingChoice = ShippingChoice::kShipTo;
+  books.Add(DocKindOf(DocKind::kInvoice).headers, header);
+  user.Start([&] {
+    FormPrintRun run(DocKind::kInvoice, TransKind::kInvoice);
+    ASSERT_TRUE(run.Open() && run.Begin());
+    EXPECT_EQ(run.FormPrintDocument(header), FormResult::kPrinted);
+  });
+  EXPECT_THAT(PreviewReport(user).Lines(),
+              ElementsAre("Harbour Supplies Harbour Supplies", "14 Quay Street 14 Quay Street",
+                          "Suite 4", "Portland ME 04101 Bangor ME 04101"));
+}
+
 TEST_F(PrintingTest, MarkersSerialNumbersAndTextLines) {
   UseLayout(
       "{TOTAL} top{SLF}\n"
