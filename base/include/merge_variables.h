@@ -119,7 +119,10 @@ struct MergePiece {
 // stands in its field as it was justified. One too wide for its field grows out of it: one aligned
 // to the right into the room on its left, as far as that is blank, and then to the right. What it
 // reaches moves right after it, a blank apart, and so on down the line: nothing covers a
-// neighbour, and no figure runs into another.
-std::vector<MergePiece> MergePlaceLine(std::string_view text, std::span<const MergeValue> values);
+// neighbour, and no figure runs into another. What that takes past `width`, where the line ends
+// (0 for no end), comes back to the left with what stands before it, as far as there is room.
+std::vector<MergePiece> MergePlaceLine(std::string_view text, std::span<const MergeValue> values,
+                                       size_t width = 0);
 // The same, as one line of text.
-std::string MergeLineText(std::string_view text, std::span<const MergeValue> values);
+std::string MergeLineText(std::string_view text, std::span<const MergeValue> values,
+                          size_t width = 0);

@@ -130,7 +130,9 @@ bool FormPrintBegin(TagRepInfo& report, TransKind form, const TagFormOptions& op
 
 void ReportWriteMergeLine(TagRepInfo& report, std::string_view text,
                           std::span<const MergeValue> values) {
-  for (const MergePiece& piece : MergePlaceLine(text, values)) {
+  // A file ends its lines at the width of the report.
+  const size_t width = static_cast<size_t>(std::max(report.width, 0));
+  for (const MergePiece& piece : MergePlaceLine(text, values, width)) {
     const int column = static_cast<int>(piece.column);
     if (piece.field == nullptr) {
       WriteWord(report, column, piece.text);

@@ -1,5 +1,6 @@
 #include "base/include/label_template.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "base/include/address_lines.h"
@@ -69,7 +70,8 @@ void MergeLine(const LabelTemplate& labels, std::string line, int& labelLine,
     values.push_back({std::move(*field), std::move(value)});
   }
   if (control) return;
-  LabelPutText(report, rows, MergeLineText(line, values), labelLine, stock);
+  const size_t width = static_cast<size_t>(std::max<int>(LabelColumnsOf(stock).width, 0));
+  LabelPutText(report, rows, MergeLineText(line, values, width), labelLine, stock);
   ++labelLine;
 }
 

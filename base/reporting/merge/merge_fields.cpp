@@ -254,33 +254,60 @@ bool MergeAlignsRight(const TagColumnVar& variable) {
          (variable.justify == MergeAlignment::kAsFormatted && HasDecimals(variable.dataType));
 }
 
-std::vector<MergePiece> MergePlaceLine(std::string_view text, std::span<const MergeValue> values) {
+// What has been moved or has grown past the end of the line comes back to the left, and what
+// stands before it with it, each keeping the blank before the next that it had. A line that has
+// not the room stays as it was.
+void PullBackFromEnd(std::vector<Placed>& line, size_t width) {
+  if (line.empty() || width == 0) return;
+  std::vector<int> shifts(line.size(), 0);
+  int limit = std::max(static_cast<int>(width), line.back().fieldEnd);
+  for (size_t i = line.size(); i-- > 0;) {
+    const Placed& piece = line[i];
+    const int shift = std::max(0, piece.to - limit);
+    if (shift == 0) break;
+    if (piece.from - shift < 0) return;
+    shifts[i] = shift;
+    const bool apart = i > 0 && piece.from > line[i - 1].to;
+    limit = piece.from - shift - (apart ? 1 : 0);
+  }
+  for (size_t i = 0; i < line.size(); ++i) {
+    line[i].from -= shifts[i];
+    line[i].to -= shifts[i];
+  }
+}
+
+std::vector<MergePiece> MergePlaceLine(std::string_view text, std::span<const MergeValue> values,
+                                       size_t width) {
   std::vector<Placed> line;
   AddWords(text, line);
   for (const MergeValue& value : values) AddValue(value, line);
   // In the order of the layout: a value that grew to the left still comes after what it reaches.
   std::ranges::stable_sort(line, {}, &Placed::fieldStart);
 
-  std::vector<MergePiece> pieces;
   bool moved = false;
-  for (size_t i = 0; i < line.size(); ++i) {
+  for (size_t i = 1; i < line.size(); ++i) {
     Placed& next = line[i];
-    const bool movesOn = i > 0 && RunsInto(line[i - 1], moved, next);
+    const bool movesOn = RunsInto(line[i - 1], moved, next);
     if (movesOn) {
       const int shift = line[i - 1].to + 1 - next.from;
       next.from += shift;
       next.to += shift;
     }
     moved = movesOn;
-    next.piece.column = static_cast<size_t>(next.from);
-    pieces.push_back(std::move(next.piece));
+  }
+  PullBackFromEnd(line, width);
+
+  std::vector<MergePiece> pieces;
+  for (Placed& placed : line) {
+    placed.piece.column = static_cast<size_t>(placed.from);
+    pieces.push_back(std::move(placed.piece));
   }
   return pieces;
 }
 
-std::string MergeLineText(std::string_view text, std::span<const MergeValue> values) {
+std::string MergeLineText(std::string_view text, std::span<const MergeValue> values, size_t width) {
   std::string line;
-  for (const MergePiece& piece : MergePlaceLine(text, values)) {
+  for (const MergePiece& piece : MergePlaceLine(text, values, width)) {
     line.resize(piece.column, ' ');
     line += piece.text;
   }

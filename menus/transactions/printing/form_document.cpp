@@ -20,13 +20,14 @@ void PrepareAddress(TagAddress& address, const TagFormOptions& options, FormAddr
 
 }  // namespace
 
-TagDocHdr FormPrepareHeader(TagDocHdr header, const TagFormOptions& options, FormAddressUse use) {
+TagDocHdr FormPrepareHeader(TagDocHdr header, const TagFormOptions& options,
+                            const FormAddresses& use) {
   if (!ZqFxNumIsZero(header.payment)) {
     header.payment = -header.payment;
     if (header.paymentReference.blank()) header.paymentReference = "Payment";
   }
-  PrepareAddress(header.billTo, options, use);
-  PrepareAddress(header.shipTo, options, use);
+  PrepareAddress(header.billTo, options, use.billTo);
+  PrepareAddress(header.shipTo, options, use.shipTo);
   return header;
 }
 

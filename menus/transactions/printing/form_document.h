@@ -12,7 +12,8 @@
 #include "base/include/records/serial_number.h"
 #include "menus/transactions/printing/form_template.h"
 
-TagDocHdr FormPrepareHeader(TagDocHdr header, const TagFormOptions& options, FormAddressUse use);
+TagDocHdr FormPrepareHeader(TagDocHdr header, const TagFormOptions& options,
+                            const FormAddresses& use);
 
 class FormLineReader {
  public:

@@ -43,7 +43,7 @@ bool IsDetailLine(const FormTemplateLine& line) {
   return first != line.fields.end() && first->variable.group == MergeGroup::kDocumentLine;
 }
 
-void NoteAddressUse(const TagColumnVar& variable, FormAddressUse& use) {
+void NoteAddressUse(const TagColumnVar& variable, FormAddresses& use) {
   using enum MergeAddressField;
   // The fields of each address line, in the order of TagAddress::line.
   constexpr MergeAddressField kLines[][2] = {{kName, kShipName},
@@ -55,9 +55,11 @@ void NoteAddressUse(const TagColumnVar& variable, FormAddressUse& use) {
   if (variable.group != MergeGroup::kDocumentAddresses) return;
   const auto id = MergeFieldId<MergeAddressField>(variable);
   for (size_t index = 0; index < std::size(kLines); ++index) {
-    if (std::ranges::find(kLines[index], id) != std::end(kLines[index])) use.lines.set(index);
+    if (id == kLines[index][0]) use.billTo.lines.set(index);
+    if (id == kLines[index][1]) use.shipTo.lines.set(index);
   }
-  use.country |= id == kCountry || id == kShipCountry;
+  use.billTo.country |= id == kCountry;
+  use.shipTo.country |= id == kShipCountry;
 }
 
 void FormTemplateScan(FormTemplate& form) {

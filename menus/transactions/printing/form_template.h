@@ -16,12 +16,17 @@ struct FormTemplateLine {
 // Whether a row of the detail block prints nothing.
 bool FormTemplateLineIsBlank(const FormTemplateLine& line);
 
-// Which address lines the form prints, of the bill-to or the ship-to address.
+// Which lines of an address the form prints.
 struct FormAddressUse {
   bool cityLine() const { return lines[kAddressCityLine]; }
 
   AddressLineSet lines;
   bool country = false;
+};
+// Of the bill-to and of the ship-to address, each of which closes up among its own lines.
+struct FormAddresses {
+  FormAddressUse billTo;
+  FormAddressUse shipTo;
 };
 
 // The detail area runs from the first to the last line that begins with a field of the document's
@@ -40,7 +45,7 @@ struct FormTemplate {
   size_t detailEnd = 0;
   size_t blockRows = 0;
   FormTemplateLine textRow;  // the block's description and amount, for a line that has no more
-  FormAddressUse addresses;
+  FormAddresses addresses;
 };
 
 // Failures are shown. So is the first faulty field, and the form then prints without such fields.

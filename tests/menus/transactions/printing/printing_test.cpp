@@ -217,6 +217,36 @@ TEST_F(PrintingTest, AFigureWiderThanItsFieldMovesWhatFollowsIt) {
   }
 }
 
+// What a figure pushes past the end of the line comes back within it, with what stands before it,
+// so that a text file, which ends its lines there, holds it whole as the page does.
+TEST_F(PrintingTest, AFigurePushedPastTheEndOfTheLineComesBackWithinIt) {
+  const std::string description(30, 'd');
+  TagDocLine item = ItemLine(DocKind::kInvoice, 1);
+  item.description = description;
+  item.ordered = item.shipped = 12345.5;
+  item.price = 100000.25;
+  item.discount = {};
+  DocLineCompute(DocKind::kInvoice, item);
+  const TagDocHdr header = Add({.items = 0, .more = {item}});
+  const auto start = [&] {
+    user.Start([&] {
+      FormPrintRun run(DocKind::kInvoice, TransKind::kInvoice);
+      ASSERT_TRUE(run.Open() && run.Begin());
+      EXPECT_EQ(run.FormPrintDocument(header), FormResult::kPrinted);
+    });
+  };
+  start();
+  const std::string row = PreviewReport(user).Row(description);
+  EXPECT_EQ(SingleSpaced(row), "MUG-1 " + description + " 12345.5000 100000.2500 1234553086.38");
+  EXPECT_EQ(row.size(), 80);
+  start();
+  const std::string file = ReportAsFile(user, "Text file");
+  const size_t at = file.find(description);
+  ASSERT_NE(at, std::string::npos);
+  const size_t begin = file.rfind('\n', at) + 1;
+  EXPECT_EQ(file.substr(begin, file.find_first_of("\r\n", at) - begin), row);
+}
+
 // With blank lines suppressed, the country moves up only into a line that the layout prints.
 TEST_F(PrintingTest, TheCountryStaysWhereTheLayoutPrintsIt) {
   UseLayout("{CV_NAME...........}\n{CV_ADDR1..........}\n{CV_CNTRY..........}\n");
@@ -232,6 +262,30 @@ TEST_F(PrintingTest, TheCountryStaysWhereTheLayoutPrintsIt) {
   });
   EXPECT_THAT(PreviewReport(user).Lines(),
               ElementsAre("Harbour Supplies", "14 Quay Street", "Canada"));
+}
+
+// The bill-to and the ship-to address each close up among the lines that the form prints of it.
+TEST_F(PrintingTest, EachAddressClosesUpAmongItsOwnLines) {
+  UseLayout(
+      "{CV_NAME...........} {S_NAME............}\n"
+      "{CV_ADDR1..........} {S_ADDR1...........}\n"
+      "{CV_ADDR2..........}\n"
+      "{CV_ADDR3..........} {S_ADDR3...........}\n");
+  books.ChangeSettings<TagTransInfo>(
+      [](TagTransInfo& info) { info.forms[TransKind::kInvoice].suppressBlankAddressLines = true; });
+  TagDocHdr header = HeaderFor({});
+  header.billTo.address2 = "Suite 4";
+  header.shipTo.city = "Bangor";
+  header.shippingChoice = ShippingChoice::kShipTo;
+  books.Add(DocKindOf(DocKind::kInvoice).headers, header);
+  user.Start([&] {
+    FormPrintRun run(DocKind::kInvoice, TransKind::kInvoice);
+    ASSERT_TRUE(run.Open() && run.Begin());
+    EXPECT_EQ(run.FormPrintDocument(header), FormResult::kPrinted);
+  });
+  EXPECT_THAT(PreviewReport(user).Lines(),
+              ElementsAre("Harbour Supplies Harbour Supplies", "14 Quay Street 14 Quay Street",
+                          "Suite 4", "Portland ME 04101 Bangor ME 04101"));
 }
 
 TEST_F(PrintingTest, MarkersSerialNumbersAndTextLines) {
