@@ -223,27 +223,24 @@ Hook FormsScreen::Print() {
               mark);
     ++printed;
   };
-  bool stopped = false;
+  // The last form of the run, also of one that stops: each form before the stop is printed.
+  const auto printLast = [&] {
+    if (waiting) printWaiting(printed % kFormsOnPage == 0 ? Mark::kSingleForm : Mark::kNone);
+    return Hook::kEndForm;
+  };
   auto walk = vendors_.All();
   for (const TagCustVend& vendor : walk) {
     std::optional<double> amount;
-    if (!AmountOf(vendor, amount)) return Hook::kEndForm;
+    if (!AmountOf(vendor, amount)) return printLast();
     if (!amount) continue;
     if (!waiting && printed == 0 && !ReportOpen(report, "1099s")) return Hook::kEndForm;
-    if (ReportCheckBreakInfo(report)) {
-      stopped = true;
-      break;
-    }
+    if (ReportCheckBreakInfo(report)) return printLast();
     if (waiting) printWaiting(Mark::kNone);
     waiting = Waiting{vendor, *amount};
   }
-  if (!Succeeded(walk.outcome()) || stopped) return Hook::kEndForm;
-  if (!waiting) {
-    MsgShow(Msg::kNothingToReport);
-  } else {
-    printWaiting(printed % kFormsOnPage == 0 ? Mark::kSingleForm : Mark::kNone);
-  }
-  return Hook::kEndForm;
+  if (!Succeeded(walk.outcome())) return printLast();
+  if (!waiting) MsgShow(Msg::kNothingToReport);
+  return printLast();
 }
 
 }  // namespace
