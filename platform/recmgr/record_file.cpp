@@ -92,7 +92,8 @@ Outcome RawFile::GetEqualAnyCase(std::string_view text, Bytes record) {
   const KeySpec* spec = CurrentKeyOf(HandleOf(*this));
   if (!read.missing() || !spec || spec->segments.size() != 1) return read;
   const KeySegment& segment = spec->segments.front();
-  if (segment.foldCase || static_cast<size_t>(segment.offset + segment.length) > record.size()) {
+  if (segment.foldCase ||
+      static_cast<size_t>(segment.offset) + static_cast<size_t>(segment.length) > record.size()) {
     return read;
   }
 

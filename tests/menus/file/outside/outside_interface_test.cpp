@@ -85,7 +85,9 @@ TEST_F(OutsideProgramTest, RegistersACompanyAndFindsEveryCompanyInTheList) {
       {"", Msg::kCompanyFolderNotFull},        {" ", Msg::kCompanyFolderNotFull},
       {"OUTSIDE", Msg::kCompanyFolderNotFull}, {"/", Msg::kFolderHoldsNoCompany},
       {empty, Msg::kFolderHoldsNoCompany},     {home + "/NOWHERE", Msg::kFolderHoldsNoCompany}};
-  for (const auto& [refused, why] : kRefused) {
+  for (const auto& stray : kRefused) {
+    const std::string& refused = stray.folder;
+    const MessageId why = stray.why;
     int result = -1;
     user.Start([&] { result = update("Stray", refused.c_str()); });
     user.Dismiss(why);

@@ -255,8 +255,10 @@ TEST_F(LettersLabelsTest, LabelsSentToAFileKeepTheirRowsAndColumns) {
   const auto lineOf = [](const std::string& file, std::string_view name) {
     return std::ranges::count(file.substr(0, file.find(name)), '\n');
   };
-  for (const auto& [command, stock] : {std::pair{CommandId::kVendorLabels, "Avery 5160 Laser"},
-                                       {CommandId::kCustomerLabels, "Standard Label"}}) {
+  for (const auto& run : {std::pair{CommandId::kVendorLabels, "Avery 5160 Laser"},
+                          {CommandId::kCustomerLabels, "Standard Label"}}) {
+    const CommandId command = run.first;
+    const char* stock = run.second;
     SCOPED_TRACE(stock);
     const auto start = [&] {
       Start(command);

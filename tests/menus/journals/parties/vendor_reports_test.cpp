@@ -110,7 +110,7 @@ TEST_F(VendorReportsTest, FormsSentToAFileStandAsOnThePage) {
     lines.emplace_back(ZqFxStrTrim(line, Trim::kRight));
   }
   std::vector<std::string> printed = preview.pages[0];
-  printed.resize(2 * 33);
+  printed.resize(size_t{2} * 33);
   printed.insert(printed.end(), preview.pages[1].begin(), preview.pages[1].end());
   while (!lines.empty() && lines.back().empty()) lines.pop_back();
   EXPECT_EQ(lines, printed);

@@ -628,7 +628,7 @@ TEST_F(DocScreenTest, AStoredDocumentKeepsTheTaxItsLinesWereTaxedBy) {
 // The lines were stored as they were entered; the save of the totals and the open item is lost, at
 // its commit, before anything of it stands.
 TEST_F(DocScreenTest, ASaveThatTheDiskCannotHoldNamesTheDocumentItLeavesUnfinished) {
-  constexpr rlim_t kRoomForTheJournalsOnly = 23 * 1024;
+  constexpr rlim_t kRoomForTheJournalsOnly = rlim_t{23} * 1024;
   StartLines(kInvoice);
   Keys({"MUG", "", "10"});
   user.Press(Key::kF10);  // the footer

@@ -194,7 +194,12 @@ TEST_F(PrintingTest, AFigureWiderThanItsFieldMovesWhatFollowsIt) {
       {DocKind::kPurchaseOrder, "PO", 12345.5, 2, " 12345.5000 2.0000 24691.00"},
   };
   int number = 100;
-  for (const auto& [kind, layout, quantity, price, line] : cases) {
+  for (const auto& example : cases) {
+    const DocKind kind = example.kind;
+    const std::string_view layout = example.layout;
+    const double quantity = example.quantity;
+    const double price = example.price;
+    const std::string_view line = example.line;
     SCOPED_TRACE(fmt::format("{} {} at {}", layout, quantity, price));
     TagDocLine item = ItemLine(kind, 1);
     item.description = description;
