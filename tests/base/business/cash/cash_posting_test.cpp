@@ -108,13 +108,9 @@ TEST_F(CashPostingTest, AdjustmentsAndVoidsPostNoTransaction) {
   EnterCash({.type = CashType::kAdjustment,
              .code = "ACME",
              .lines = {{.invoice = "100", .amount = 100}}});
-  EnterCash({.type = CashType::kPayment,
-             .method = CashMethod::kManualCheck,
-             .payeeKind = PayeeKind::kGeneral,
-             .application = CashApplication::kGeneralLedger,
-             .check = "555",
-             .lines = {{.account = "6210", .amount = 40}},
-             .name = "DELETED"});
+  TestCash voided = CheckToAccount("", "6210", 40, PayeeKind::kGeneral, "555");
+  voided.name = "DELETED";
+  EnterCash(voided);
   user.Start([this] {
     result = CashPostRun(files, {.date = kTestToday, .purge = true});
     CashPostShowResult(result);
@@ -256,12 +252,7 @@ TEST_F(CashPostingTest, CashToLedgerAccountsLeavesWhatIsOwedAlone) {
   EnterCash({.application = CashApplication::kGeneralLedger,
              .code = "ACME",
              .lines = {{.account = "4410", .amount = 60}}});
-  EnterCash({.type = CashType::kPayment,
-             .method = CashMethod::kManualCheck,
-             .payeeKind = PayeeKind::kVendor,
-             .application = CashApplication::kGeneralLedger,
-             .code = "PAPER",
-             .lines = {{.account = "6210", .amount = 75}}});
+  EnterCash(CheckToAccount("PAPER", "6210", 75));
   Post();
 
   const TagCustVend acme = Customer("ACME");

@@ -11,6 +11,19 @@
 #include "tests/support/company_test.h"
 #include "tests/support/parties.h"
 
+// A check written by hand straight to a ledger account: of a vendor, or with kGeneral of no party
+// or of one known only by its code.
+inline TestCash CheckToAccount(std::string_view code, std::string_view account, double amount,
+                               PayeeKind payee = PayeeKind::kVendor, std::string_view check = {}) {
+  return {.type = CashType::kPayment,
+          .method = CashMethod::kManualCheck,
+          .payeeKind = payee,
+          .application = CashApplication::kGeneralLedger,
+          .code = code,
+          .check = check,
+          .lines = {{.account = account, .amount = amount}}};
+}
+
 class CashTest : public CompanyTest {
  protected:
   void SetUp() override {

@@ -105,39 +105,21 @@ TEST_F(CheckVoidTest, AVoidBringsBackWhatThePostingChanged) {
         .check = "904",
         .lines = {{.invoice = "100", .amount = 25}}}},
       {"vendor paid through the ledger",
-       {.type = CashType::kPayment,
-        .method = CashMethod::kManualCheck,
-        .payeeKind = PayeeKind::kGeneral,
-        .application = CashApplication::kGeneralLedger,
-        .code = "PAPER",
-        .check = "905",
-        .lines = {{.account = "6210", .amount = 75}}}},
+       CheckToAccount("PAPER", "6210", 75, PayeeKind::kGeneral, "905")},
       {"customer's receipt to an account",
        {.application = CashApplication::kGeneralLedger,
         .code = "ACME",
         .check = "908",
         .lines = {{.account = "4410", .amount = 60}}}},
       {"vendor's check to an account",
-       {.type = CashType::kPayment,
-        .method = CashMethod::kManualCheck,
-        .payeeKind = PayeeKind::kVendor,
-        .application = CashApplication::kGeneralLedger,
-        .code = "PAPER",
-        .check = "909",
-        .lines = {{.account = "6210", .amount = 75}}}},
+       CheckToAccount("PAPER", "6210", 75, PayeeKind::kVendor, "909")},
       {"cash customer through the ledger",
        {.payeeKind = PayeeKind::kGeneral,
         .application = CashApplication::kGeneralLedger,
         .code = "CASHY",
         .check = "906",
         .lines = {{.account = "4410", .amount = 60}}}},
-      {"transfer to savings",
-       {.type = CashType::kPayment,
-        .method = CashMethod::kManualCheck,
-        .payeeKind = PayeeKind::kGeneral,
-        .application = CashApplication::kGeneralLedger,
-        .check = "907",
-        .lines = {{.account = "1130", .amount = 40}}}},
+      {"transfer to savings", CheckToAccount("", "1130", 40, PayeeKind::kGeneral, "907")},
   };
   AddParties();
   for (const auto& [story, cash] : cases) {
@@ -262,13 +244,7 @@ TEST_F(CheckVoidTest, TheMemoOfAPurgedRefundGoesToThePartysOwnHistory) {
 TEST_F(CheckVoidTest, AVoidTakesBackWhatThePaymentCountedFor1099) {
   AddParties();
   const auto check = [](std::string_view number, double amount) {
-    return TestCash{.type = CashType::kPayment,
-                    .method = CashMethod::kManualCheck,
-                    .payeeKind = PayeeKind::kVendor,
-                    .application = CashApplication::kGeneralLedger,
-                    .code = "PAPER",
-                    .check = number,
-                    .lines = {{.account = "6210", .amount = amount}}};
+    return CheckToAccount("PAPER", "6210", amount, PayeeKind::kVendor, number);
   };
   const auto tick = [this](bool on) {
     books.Change<TagCustVend>(FileNo::kVendors, "PAPER",
